@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("i岚医");
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct FormField {
+    std::string name;
+    std::string value;
+    bool isFile = false;     // a file part: sent as multipart form data
+    std::string fileName;    // for file parts
+    std::string contentType; // for file parts
+};
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+    Method method = Method::Get;
+    std::string url;
+    double timeoutSeconds = 30; // counted from when the request is sent, not while queued
+    std::vector<FormField> form; // URL-encoded, or multipart when any field is a file
+    std::map<std::string, std::string> headers;
+    std::optional<std::filesystem::path> downloadTo; // body into this file, renamed only on 2xx
+    bool allowResume = false;                         // resume a partial download (206 only)
+};
+
+struct HttpResponse {
+    int status = 0;
+    std::map<std::string, std::string> headers; // lower-case names
+    std::string body;                           // empty for downloads to a file
+    // The body as UTF-8 text (declared charset, else UTF-8 with invalid bytes replaced).
+    std::string text() const;
+};
+
+struct HttpError {
+    enum class Kind { Transport, Timeout, Cancelled, InvalidUrl, TooLarge, File };
+    Kind kind = Kind::Transport;
+    std::string description;
+};
+
+// HTTP over a queue of limited width; every callback arrives on the main thread, once.
+class HttpClient final {
+public:
+    using RequestId = std::uint64_t;
+    using Finished = std::function<void(const HttpResponse&)>;
+    using Failed = std::function<void(const HttpError&)>;
+    using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+    explicit HttpClient(int queueWidth);
+    ~HttpClient(); // cancels everything silently
+
+    // Any HTTP answer (whatever its status) goes to onFinished; no answer goes to onFailed.
+    RequestId send(HttpRequest request, Finished onFinished, Failed onFailed,
+                   Progress onUploadProgress = {});
+    // Cancels with callbacks cleared: neither callback runs afterwards.
+    void cancel(RequestId id);
+    void cancelAll();
+
+    int queueWidth() const;
+    int runningCount() const;
+    int waitingCount() const;
+
+    static constexpr std::int64_t kMaxBodyBytes = 64LL * 1024 * 1024;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Plain debug lines through one logger that redacts secrets.
+class Log final {
+public:
+    static void debug(std::string_view line);
+
+    // Masks the values of the secret keys ("passwd", "password", "oldpasswd", "newpasswd",
+    // "newPwd", "authCode", "iPlanetDirectoryPro") in form fields and JSON texts, and every
+    // value marked secret.
+    static std::string redact(std::string_view line);
+    static void markSecret(const std::string& value);
+    static void forgetSecret(const std::string& value);
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A WebSocket client; callbacks on the main thread.
+class WebSocket final {
+public:
+    WebSocket();
+    ~WebSocket(); // closes without calling back
+
+    std::function<void()> onOpen;
+    std::function<void(const std::string& text)> onText;
+    std::function<void(int code, const std::string& reason)> onClose;
+    std::function<void(const std::string& error)> onError;
+
+    void open(const std::string& url);
+    bool sendText(const std::string& text);
+    void close();
+    bool isOpen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform
