@@ -10,7 +10,7 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswsc
 pkg_check_modules(AMRNB REQUIRED IMPORTED_TARGET opencore-amrnb)
 if(ILANYI_BUILD_TESTS AND NOT ILANYI_FUZZ)
     find_package(GTest REQUIRED)
-    find_package(httplib REQUIRED)
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ILANYI_BUILD_BENCH AND NOT ILANYI_FUZZ)
     find_package(benchmark REQUIRED)
