@@ -1,0 +1,17 @@
+#include "tests/support/HttpStandin.h"
+
+#include "platform/RunLoop.h"
+
+namespace test {
+
+HttpStandin::HttpStandin() : standin::StandinServer(0) {}
+
+bool HttpStandin::waitForRequests(std::size_t count, double timeoutSeconds) {
+    return platform::RunLoop::runUntil([&] { return requestCount() >= count; }, timeoutSeconds);
+}
+
+bool HttpStandin::waitForHeld(std::size_t count, double timeoutSeconds) {
+    return platform::RunLoop::runUntil([&] { return heldCount() >= count; }, timeoutSeconds);
+}
+
+} // namespace test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/standin/StandinServer.h"
+
+#include <cstddef>
+
+namespace test {
+
+using standin::RecordedPart;
+using standin::RecordedRequest;
+using standin::Reply;
+
+// The in-process HTTP stand-in of the tests: 127.0.0.1, an ephemeral port, its own thread.
+class HttpStandin final : public standin::StandinServer {
+public:
+    HttpStandin();
+
+    // Turns the run loop until count requests arrived in all, or timeoutSeconds passed.
+    bool waitForRequests(std::size_t count, double timeoutSeconds = 10);
+    // Turns the run loop until count handlers are held in holdUntilReleased().
+    bool waitForHeld(std::size_t count, double timeoutSeconds = 10);
+};
+
+} // namespace test

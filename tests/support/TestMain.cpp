@@ -1,0 +1,29 @@
+// GoogleTest main of every test binary: an offscreen QApplication and a fresh data root.
+#include "platform/Paths.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "ilanyi-test.XXXXXX").string();
+    const char* home = mkdtemp(pattern.data());
+    if (!home)
+        return 2;
+    platform::Paths::setHome(home);
+
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return result;
+}
