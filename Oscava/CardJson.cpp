@@ -1,0 +1,37 @@
+#include "Oscava/CardJson.h"
+
+namespace oscava {
+
+nlohmann::json CardJson::parse(std::string_view bytes) {
+    auto value = nlohmann::json::parse(bytes, nullptr, false);
+    if (value.is_discarded())
+        return nullptr;
+    return value;
+}
+
+std::string CardJson::text(const nlohmann::json& value) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::string:
+        return value.get_ref<const std::string&>();
+    case nlohmann::json::value_t::boolean:
+        return value.get<bool>() ? "1" : "0";
+    case nlohmann::json::value_t::null:
+        return "<null>";
+    default:
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+const nlohmann::json& CardJson::member(const nlohmann::json& object, std::string_view key) {
+    static const nlohmann::json null;
+    if (!object.is_object())
+        return null;
+    auto it = object.find(key);
+    return it == object.end() ? null : *it;
+}
+
+bool CardJson::isSuccess(const nlohmann::json& envelope) {
+    return text(member(envelope, "success")) == "1";
+}
+
+} // namespace oscava

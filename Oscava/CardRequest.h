@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/HttpClient.h"
+
+namespace oscava {
+
+// Form fields of a card request, in sending order; a file part makes the form multipart.
+using CardForm = std::vector<platform::FormField>;
+
+// One request at a time to the card server. Starting a request cancels the one in flight;
+// destroying the object cancels silently. The outcome always arrives later on the main thread,
+// never from inside the starting call.
+class CardRequest final {
+public:
+    CardRequest(std::function<void()> onComplete, std::function<void()> onFailed);
+    ~CardRequest();
+    CardRequest(const CardRequest&) = delete;
+    CardRequest& operator=(const CardRequest&) = delete;
+
+    // timeoutSeconds: nothing keeps the HTTP client's default.
+    void post(const std::string& url, const CardForm& form, int tag,
+              std::optional<double> timeoutSeconds);
+    void get(const std::string& url, int tag, std::optional<double> timeoutSeconds);
+
+    // The reply bytes of the last request (empty until it answers, and after a failure).
+    const std::string& data() const { return m_data; }
+    // The tag of the last request started.
+    int tag() const { return m_tag; }
+
+    // Percent-escapes what may not stand in a URL (blanks, '%', non-ASCII bytes ...) as %XX;
+    // the URL's delimiters stay.
+    static std::string escapedUrl(std::string_view url);
+
+private:
+    void start(platform::HttpRequest request, int tag);
+    void cancel();
+
+    std::function<void()> m_onComplete;
+    std::function<void()> m_onFailed;
+    std::unique_ptr<platform::HttpClient> m_http;
+    std::optional<platform::HttpClient::RequestId> m_inFlight;
+    std::shared_ptr<bool> m_alive;
+    std::string m_data;
+    int m_tag = 0;
+};
+
+} // namespace oscava

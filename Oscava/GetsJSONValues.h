@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Oscava/CardJson.h"
+#include "Oscava/ClassUtils.h"
+#include "Oscava/HttpDataItem.h"
+
+namespace oscava {
+
+// Turns card reply bytes into lists of records. Every operation gives an empty list when the
+// bytes are not a JSON object or a value it needs is missing or null.
+class GetsJSONValues final {
+public:
+    // One Record per object element of the "obj" array, in order.
+    template <class Record> static std::vector<Record> tranHttpDataToModel(std::string_view bytes) {
+        std::vector<Record> records;
+        const auto reply = CardJson::parse(bytes);
+        const auto& list = CardJson::member(reply, "obj");
+        if (!list.is_array())
+            return records;
+        for (const auto& element : list) {
+            if (element.is_object())
+                records.push_back(ClassUtils::getModel<Record>(element));
+        }
+        return records;
+    }
+
+    // At most one Record, from the object under inStr (the whole reply when inStr is empty).
+    template <class Record>
+    static std::vector<Record> tranHttpDataToModel(std::string_view bytes, std::string_view inStr) {
+        std::vector<Record> records;
+        const auto reply = CardJson::parse(bytes);
+        const auto& value = inStr.empty() ? reply : CardJson::member(reply, inStr);
+        if (reply.is_object() && value.is_object())
+            records.push_back(ClassUtils::getModel<Record>(value));
+        return records;
+    }
+
+    static std::vector<HttpDataItem> getsAweekAndHistoryData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsAppIdData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsLoginTypeData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsLoginData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsInfoData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsCardLossData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsEaccInfoData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsBankTransferData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsCardTypeData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsPayTypeListData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsCardTypeNumData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsNFixCardListData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsAllSubsidyTrjnData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsContentsData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsSchoolInfoData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsMFTrjnsData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsNetFeeTypeData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsXiaoQuData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsOrderListData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsReceiveListData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsRecByContentData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsCopyrightContactData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsLatestUpgradeData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsHisTotalData(std::string_view bytes);
+    static std::vector<HttpDataItem> getsClickAppData(std::string_view bytes);
+    static std::vector<HttpDataItem> TransferInfoData(std::string_view bytes);
+};
+
+} // namespace oscava
