@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ public:
     static std::string redact(std::string_view line);
     static void markSecret(const std::string& value);
     static void forgetSecret(const std::string& value);
+
+    // The log file under the data root (Library/Logs).
+    static std::filesystem::path file();
 };
 
 } // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/Log.h"
+
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using platform::Log;
+
+TEST(LogRedaction, MasksSecretKeysInFormsAndJson) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // form fields
+        {"account=a&passwd=s3cret&x=1", "account=a&passwd=***&x=1"},
+        {"ms:http://h/p?password=abc", "ms:http://h/p?password=***"},
+        {"oldpasswd=a&newpasswd=b&newPwd=c&authCode=1234",
+         "oldpasswd=***&newpasswd=***&newPwd=***&authCode=***"},
+        {"iPlanetDirectoryPro=AQIC5w%2BK&sno=1", "iPlanetDirectoryPro=***&sno=1"},
+        // JSON texts, strings with escapes and bare values
+        {R"({"account":"a","passwd":"se\"c,ret","userId":"1"})",
+         R"({"account":"a","passwd":"***","userId":"1"})"},
+        {R"({"password" : "x y", "n": 1})", R"({"password" : "***", "n": 1})"},
+        {R"({"authCode":123456,"a":1})", R"({"authCode":***,"a":1})"},
+        // JSON inside a form field, plain and URL-encoded
+        {R"(requestBody={"passwd":"x","a":"b"})", R"(requestBody={"passwd":"***","a":"b"})"},
+        {"requestBody=%7B%22passwd%22%3A%22x%22%2C%22a%22%3A%22b%22%7D",
+         "requestBody=%7B%22passwd%22%3A%22***%22%2C%22a%22%3A%22b%22%7D"},
+        {"uploadParam=%7B%22newPwd%22%3A+%22p%25w%22%7D",
+         "uploadParam=%7B%22newPwd%22%3A+%22***%22%7D"},
+        // JSON escaped inside JSON
+        {R"({"requestBody":"{\"oldpasswd\":\"x\\\"y\",\"a\":\"b\"}"})",
+         R"({"requestBody":"{\"oldpasswd\":\"***\",\"a\":\"b\"}"})"},
+        // case does not matter for the key
+        {"PASSWORD=x", "PASSWORD=***"},
+        // neither a value nor one of the keys: unchanged
+        {"passwd is wrong", "passwd is wrong"},
+        {"mypasswd=x&passwdHint=y", "mypasswd=x&passwdHint=y"},
+        {R"({"passwd"})", R"({"passwd"})"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Log::redact(c.line), c.expected) << c.line;
+}
+
+TEST(LogRedaction, UnterminatedValuesAreMaskedToTheEnd) {
+    EXPECT_EQ(Log::redact(R"({"passwd":"abc)"), R"({"passwd":"***)");
+    EXPECT_EQ(Log::redact("requestBody=%7B%22passwd%22%3A%22abc"),
+              "requestBody=%7B%22passwd%22%3A%22***");
+}
+
+TEST(LogRedaction, MarkedSecretsAreMaskedInEverySpelling) {
+    const std::string token = "AQIC/5w+K \"x\"";
+    Log::markSecret(token);
+    EXPECT_EQ(Log::redact("raw " + token + " end"), "raw *** end");
+    EXPECT_EQ(Log::redact("url t=AQIC%2F5w%2BK%20%22x%22&u=1"), "url t=***&u=1");
+    EXPECT_EQ(Log::redact("form t=AQIC%2F5w%2BK+%22x%22"), "form t=***");
+    EXPECT_EQ(Log::redact(R"(json {"t":"AQIC/5w+K \"x\""})"), R"(json {"t":"***"})");
+    Log::forgetSecret(token);
+    EXPECT_EQ(Log::redact("raw " + token), "raw " + token);
+}
+
+TEST(Log, WritesRedactedLinesToTheLogFile) {
+    platform::Paths::setHome(std::filesystem::temp_directory_path() / "ilanyi-log-test");
+    std::filesystem::remove(Log::file());
+    Log::debug("sign-in account=zhang&passwd=hunter2 done");
+    std::ifstream in(Log::file());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("account=zhang&passwd=*** done\n"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("hunter2"), std::string::npos);
+}

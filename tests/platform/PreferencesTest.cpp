@@ -1,0 +1,130 @@
+#include "platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::Preferences;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("ilanyi-prefs-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path file() const { return m_dir / "Preferences/preferences.json"; }
+
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST_F(PreferencesTest, EveryKindSurvivesARestart) {
+    const std::vector<std::pair<std::string, json>> values = {
+        {"text", "岚医"},
+        {"flag", true},
+        {"number", 42},
+        {"real", 2.5},
+        {"dict", json{{"userId", "7"}, {"name", "张三"}}},
+        {"list", json::array({1, "two", json::object()})},
+    };
+    {
+        Preferences prefs(file());
+        for (const auto& [key, value] : values)
+            prefs.setObject(key, value);
+        prefs.setObject("gone", "soon");
+        prefs.removeObjectForKey("gone");
+        EXPECT_TRUE(prefs.synchronize());
+    }
+    Preferences restarted(file());
+    for (const auto& [key, value] : values)
+        EXPECT_EQ(restarted.objectForKey(key), value) << key;
+    EXPECT_FALSE(restarted.objectForKey("gone").has_value());
+
+    // reload() drops what is in memory and reads the file again.
+    Preferences other(file());
+    other.setString("text", "changed");
+    restarted.reload();
+    EXPECT_EQ(restarted.stringForKey("text"), "changed");
+}
+
+TEST_F(PreferencesTest, TypedReadersConvertLikeThePlatformStore) {
+    struct Case {
+        json stored;
+        std::optional<std::string> text;
+        bool flag;
+        long long integer;
+    };
+    const std::vector<Case> cases = {
+        {"hello", "hello", false, 0},
+        {"YES", "YES", true, 0},
+        {"  42abc", "  42abc", true, 42},
+        {"-007", "-007", true, -7},
+        {"0", "0", false, 0},
+        {"", "", false, 0},
+        {17, "17", true, 17},
+        {0, "0", false, 0},
+        {2.75, "2.75", true, 2},
+        {true, std::nullopt, true, 1},
+        {false, std::nullopt, false, 0},
+        {json::object(), std::nullopt, false, 0},
+        {json::array({1}), std::nullopt, false, 0},
+        {nullptr, std::nullopt, false, 0},
+        {1e300, "1e+300", true, std::numeric_limits<long long>::max()},
+    };
+    Preferences prefs(file());
+    for (const auto& c : cases) {
+        prefs.setObject("k", c.stored);
+        EXPECT_EQ(prefs.stringForKey("k"), c.text) << c.stored;
+        EXPECT_EQ(prefs.boolForKey("k"), c.flag) << c.stored;
+        EXPECT_EQ(prefs.integerForKey("k"), c.integer) << c.stored;
+    }
+    EXPECT_FALSE(prefs.stringForKey("missing").has_value());
+    EXPECT_FALSE(prefs.boolForKey("missing"));
+    EXPECT_EQ(prefs.integerForKey("missing"), 0);
+}
+
+TEST_F(PreferencesTest, WritesAtomicallyAndToleratesABrokenFile) {
+    fs::create_directories(file().parent_path());
+    for (const char* broken : {"{not json", "[1,2,3]", ""}) {
+        std::ofstream(file()) << broken;
+        Preferences prefs(file());
+        EXPECT_FALSE(prefs.objectForKey("a").has_value());
+        prefs.setString("a", "b");
+        EXPECT_EQ(json::parse(std::ifstream(file())), (json{{"a", "b"}}));
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file().parent_path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+}
+
+TEST_F(PreferencesTest, ConcurrentWritersLoseNothing) {
+    Preferences prefs(file());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&prefs, t] {
+            for (int i = 0; i < 50; ++i) {
+                const auto key = "t" + std::to_string(t) + "-" + std::to_string(i);
+                prefs.setInteger(key, i);
+                EXPECT_EQ(prefs.integerForKey(key), i);
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    Preferences restarted(file());
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(restarted.integerForKey("t" + std::to_string(t) + "-" + std::to_string(i)),
+                      i);
+}
