@@ -1,0 +1,112 @@
+#include "UI/IM/DatabaseQueue.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "platform/Log.h"
+
+namespace {
+
+void bindAll(SQLite::Statement& statement, const std::vector<DatabaseQueue::Value>& values) {
+    int index = 1;
+    for (const auto& value : values) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            statement.bind(index, *text);
+        else if (const auto* integer = std::get_if<std::int64_t>(&value))
+            statement.bind(index, *integer);
+        else
+            statement.bind(index);
+        ++index;
+    }
+}
+
+void logFailure(const std::string& sql, const std::exception& e) {
+    platform::Log::debug("database: " + std::string(e.what()) + " in: " + sql);
+}
+
+} // namespace
+
+DatabaseQueue::DatabaseQueue(const std::filesystem::path& file) {
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        m_db = std::make_unique<SQLite::Database>(file.string(),
+                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        m_handle = std::make_unique<Database>(*m_db);
+    } catch (const std::exception& e) {
+        logFailure("open " + file.string(), e);
+        m_db.reset();
+    }
+}
+
+DatabaseQueue::~DatabaseQueue() {
+    std::lock_guard lock(m_mutex);
+    m_handle.reset(); // statements go before their database
+    m_db.reset();
+}
+
+void DatabaseQueue::inDatabase(const std::function<void(Database&)>& block) {
+    std::lock_guard lock(m_mutex);
+    if (m_handle)
+        block(*m_handle);
+}
+
+void DatabaseQueue::inTransaction(const std::function<void(Database&)>& block) {
+    std::lock_guard lock(m_mutex);
+    if (!m_handle)
+        return;
+    bool began = m_handle->executeUpdate("BEGIN");
+    block(*m_handle);
+    if (began && !m_handle->executeUpdate("COMMIT"))
+        m_handle->executeUpdate("ROLLBACK");
+}
+
+SQLite::Statement& DatabaseQueue::Database::prepared(const std::string& sql) {
+    auto& slot = m_statements[sql];
+    if (!slot)
+        slot = std::make_unique<SQLite::Statement>(m_db, sql);
+    else {
+        slot->tryReset();
+        slot->clearBindings();
+    }
+    return *slot;
+}
+
+bool DatabaseQueue::Database::executeUpdate(const std::string& sql,
+                                            const std::vector<Value>& values) {
+    try {
+        auto& statement = prepared(sql);
+        bindAll(statement, values);
+        while (statement.executeStep()) {
+        }
+        statement.tryReset();
+        return true;
+    } catch (const std::exception& e) {
+        logFailure(sql, e);
+        return false;
+    }
+}
+
+std::vector<DatabaseQueue::Row>
+DatabaseQueue::Database::executeQuery(const std::string& sql, const std::vector<Value>& values) {
+    std::vector<Row> rows;
+    try {
+        auto& statement = prepared(sql);
+        bindAll(statement, values);
+        const int columns = statement.getColumnCount();
+        while (statement.executeStep()) {
+            Row row(static_cast<std::size_t>(columns));
+            for (int i = 0; i < columns; ++i) {
+                auto column = statement.getColumn(i);
+                auto& field = row[static_cast<std::size_t>(i)];
+                field.isNull = column.isNull();
+                field.integer = column.getInt64();
+                field.text = column.getString();
+            }
+            rows.push_back(std::move(row));
+        }
+        statement.tryReset();
+    } catch (const std::exception& e) {
+        logFailure(sql, e);
+    }
+    return rows;
+}

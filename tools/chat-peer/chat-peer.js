@@ -1,0 +1,141 @@
+#!/usr/bin/env node
+// A scriptable socket.io 0.9 chat service for the chat client's interop tests.
+//
+// Listens on 127.0.0.1 only. Prints one JSON object per line on stdout: first
+// {"event":"listening","port":N}, then what the clients do ("connection", "received",
+// "disconnect"). Takes one JSON command per line on stdin:
+//   {"cmd":"emit","name":"msg","args":[...]}      event to every connected client
+//   {"cmd":"ack","name":"bind","args":[...]}      what the acknowledgement of an event carries
+//   {"cmd":"drop"}                                cuts every connection without a goodbye
+//   {"cmd":"disconnect"}                          closes every session with a disconnect packet
+//   {"cmd":"stale"}                               forgets the next handshake's session id
+//   {"cmd":"silent","on":true}                    accepts WebSockets and says nothing on them
+//   {"cmd":"cut"}                                 sends half a frame to every client, then closes
+// Options: --port N (0: ephemeral), --heartbeat-interval S, --heartbeat-timeout S,
+//          --close-timeout S
+'use strict';
+
+const crypto = require('crypto');
+const http = require('http');
+const readline = require('readline');
+const socketio = require('socket.io');
+
+function option(name, fallback) {
+    const i = process.argv.indexOf('--' + name);
+    return i > 0 && i + 1 < process.argv.length ? Number(process.argv[i + 1]) : fallback;
+}
+
+function report(object) {
+    process.stdout.write(JSON.stringify(object) + '\n');
+}
+
+const acks = { bind: [{ success: 1 }] };
+const clients = new Map(); // session id -> socket
+const rawSockets = new Set();
+let staleNext = false;
+let silent = false;
+
+const server = http.createServer();
+server.on('connection', (s) => {
+    rawSockets.add(s);
+    s.on('close', () => rawSockets.delete(s));
+});
+
+const io = socketio.listen(server, {
+    'log level': 0,
+    'log colors': false,
+    'browser client': false,
+    'flash policy server': false,
+    'heartbeat interval': option('heartbeat-interval', 25),
+    'heartbeat timeout': option('heartbeat-timeout', 60),
+    'close timeout': option('close-timeout', 60),
+});
+
+// "stale": the next handshake answers a session id the server does not keep.
+const onHandshake = io.onHandshake;
+io.onHandshake = function (id, data) {
+    if (staleNext && data && 'issued' in data) {
+        staleNext = false;
+        report({ event: 'forgot', sid: id });
+        return;
+    }
+    return onHandshake.call(this, id, data);
+};
+
+// "silent": WebSocket upgrades are accepted by hand and never spoken to.
+const upgradeListeners = server.listeners('upgrade').splice(0);
+server.removeAllListeners('upgrade');
+server.on('upgrade', (req, socket, head) => {
+    if (!silent) {
+        upgradeListeners.forEach((l) => l.call(server, req, socket, head));
+        return;
+    }
+    const accept = crypto.createHash('sha1')
+        .update(req.headers['sec-websocket-key'] + '258EAFA5-E914-47DA-95CA-C5AB0DC11B85')
+        .digest('base64');
+    socket.write('HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n'
+        + 'Connection: Upgrade\r\nSec-WebSocket-Accept: ' + accept + '\r\n\r\n');
+    report({ event: 'silent-upgrade' });
+});
+
+io.sockets.on('connection', (socket) => {
+    clients.set(socket.id, socket);
+    report({ event: 'connection', sid: socket.id });
+    socket.on('disconnect', (reason) => {
+        clients.delete(socket.id);
+        report({ event: 'disconnect', sid: socket.id, reason: String(reason) });
+    });
+    // Every event the client sends is reported; acknowledged when the client asks.
+    const $emit = socket.$emit;
+    socket.$emit = function (name, ...args) {
+        if (name !== 'disconnect') {
+            const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
+            report({ event: 'received', sid: socket.id, name, args, ack: !!ack });
+            if (ack)
+                ack(...(acks[name] || [{ success: 1 }]));
+        }
+        return $emit.call(this, name, ...args);
+    };
+});
+
+function rawSocketOf(client) {
+    const transport = io.transports[client.id];
+    return transport && transport.socket;
+}
+
+const commands = {
+    emit: (c) => clients.forEach((s) => s.emit(c.name, ...(c.args || []))),
+    ack: (c) => { acks[c.name] = c.args || []; },
+    drop: () => rawSockets.forEach((s) => s.destroy()),
+    disconnect: () => clients.forEach((s) => s.disconnect()),
+    stale: () => { staleNext = true; },
+    silent: (c) => { silent = !!c.on; },
+    cut: () => clients.forEach((s) => {
+        const raw = rawSocketOf(s);
+        if (raw) {
+            raw.write(Buffer.from([0x81, 0x7e, 0x01]));
+            raw.destroy();
+        }
+    }),
+};
+
+readline.createInterface({ input: process.stdin }).on('line', (line) => {
+    let command;
+    try {
+        command = JSON.parse(line);
+    } catch (e) {
+        report({ event: 'error', error: 'not JSON: ' + line });
+        return;
+    }
+    const run = commands[command.cmd];
+    if (!run) {
+        report({ event: 'error', error: 'unknown command: ' + command.cmd });
+        return;
+    }
+    run(command);
+    report({ event: 'done', cmd: command.cmd });
+}).on('close', () => process.exit(0));
+
+server.listen(option('port', 0), '127.0.0.1', () => {
+    report({ event: 'listening', port: server.address().port });
+});
