@@ -1,0 +1,142 @@
+#include "platform/Configuration.h"
+
+#include "platform/LaunchArguments.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using platform::Configuration;
+using platform::LaunchArguments;
+
+namespace {
+fs::path scratch(const std::string& name) {
+    const auto dir = platform::Paths::home() / name;
+    fs::create_directories(dir);
+    return dir;
+}
+} // namespace
+
+TEST(Configuration, BasesAreFormedFromHostsAndPorts) {
+    Configuration config;
+    config.mainHost = "campus.example";
+    config.cardHost = "card.example";
+    config.chatHost = "chat.example";
+    EXPECT_EQ(config.mainServiceBase(), "http://campus.example:8081/corvane");
+    EXPECT_EQ(config.forumServiceBase(), "http://campus.example:8080/forum");
+    EXPECT_EQ(config.cardServiceBase(), "http://card.example:8070");
+    EXPECT_EQ(config.chatMediaBase(), "http://chat.example:9081");
+    EXPECT_EQ(config.chatPort, 9080);
+
+    config.mainPort = 40001;
+    config.forumPort = 40002;
+    config.cardPort = 40003;
+    EXPECT_EQ(config.mainServiceBase(), "http://campus.example:40001/corvane");
+    EXPECT_EQ(config.forumServiceBase(), "http://campus.example:40002/forum");
+    EXPECT_EQ(config.cardServiceBase(), "http://card.example:40003");
+    config.mainBaseOverride = "https://gw.example/corvane";
+    EXPECT_EQ(config.mainServiceBase(), "https://gw.example/corvane");
+}
+
+TEST(Configuration, LoadsAFileAndRoundTrips) {
+    const auto dir = scratch("config-load");
+    std::ofstream(dir / "key.txt") << "\n  MIIBVAIBADANBgkqhkiG9w0BAQEFAASC  \n";
+    std::ofstream(dir / "settings.json") << R"({
+        "mainHost": "10.1.2.3", "mainPort": 18081, "chatMediaPort": 19081,
+        "aboutCopyright": "岚川医科大学", "paymentPartner": "2088",
+        "paymentSigningKeyFile": "key.txt", "unknownKey": true })";
+    std::string error;
+    const auto config = Configuration::load(dir / "settings.json", error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->mainServiceBase(), "http://10.1.2.3:18081/corvane");
+    EXPECT_EQ(config->chatMediaPort, 19081);
+    EXPECT_EQ(config->chatPort, 9080);
+    EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
+    EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
+    EXPECT_EQ(config->readPaymentSigningKey(), "MIIBVAIBADANBgkqhkiG9w0BAQEFAASC");
+    EXPECT_EQ(config->toJson().value("paymentSigningKeyFile", ""), (dir / "key.txt").string());
+
+    const auto again = Configuration::fromJson(config->toJson(), "/", error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->toJson(), config->toJson());
+}
+
+TEST(Configuration, RejectsWrongTypesAndBadFiles) {
+    const char* badSettings[] = {
+        R"([1, 2])",          R"({"mainPort": "8081"})",
+        R"({"mainPort": 0})", R"({"chatPort": 70000})",
+        R"({"mainHost": 5})", R"({"paymentSigningKeyFile": null})",
+    };
+    for (const char* text : badSettings) {
+        std::string error;
+        EXPECT_FALSE(Configuration::fromJson(nlohmann::json::parse(text), "/", error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    const auto dir = scratch("config-bad");
+    std::ofstream(dir / "broken.json") << "{not json";
+    std::string error;
+    EXPECT_FALSE(Configuration::load(dir / "broken.json", error));
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos);
+    EXPECT_FALSE(Configuration::load(dir / "missing.json", error));
+    Configuration noKey;
+    EXPECT_FALSE(noKey.readPaymentSigningKey());
+    noKey.paymentSigningKeyFile = dir / "missing.key";
+    EXPECT_FALSE(noKey.readPaymentSigningKey());
+}
+
+TEST(LaunchArguments, ParsesOwnOptionsAndKeepsTheRest) {
+    struct Case {
+        std::vector<const char*> argv;
+        std::optional<fs::path> config;
+        std::optional<fs::path> home;
+        std::vector<std::string> remaining;
+    };
+    const Case cases[] = {
+        {{"ilanyi"}, {}, {}, {"ilanyi"}},
+        {{"ilanyi", "--config", "a.json", "--drive", "s.txt", "--home=/tmp/h"},
+         "a.json",
+         "/tmp/h",
+         {"ilanyi", "--drive", "s.txt"}},
+        {{"ilanyi", "--home", "h", "--config=c"}, "c", "h", {"ilanyi"}},
+        {{"--config"}, {}, {}, {"--config"}}, // the program name is never an option
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto args =
+            LaunchArguments::parse(static_cast<int>(c.argv.size()), c.argv.data(), error);
+        ASSERT_TRUE(args) << error;
+        EXPECT_EQ(args->configFile, c.config);
+        EXPECT_EQ(args->home, c.home);
+        EXPECT_EQ(args->remaining, c.remaining);
+    }
+    for (std::vector<const char*> bad : {std::vector<const char*>{"ilanyi", "--config"},
+                                         std::vector<const char*>{"ilanyi", "--home="},
+                                         std::vector<const char*>{"ilanyi", "--home", ""}}) {
+        std::string error;
+        EXPECT_FALSE(LaunchArguments::parse(static_cast<int>(bad.size()), bad.data(), error));
+        EXPECT_NE(error.find("needs a value"), std::string::npos);
+    }
+}
+
+TEST(LaunchArguments, ApplySetsTheHomeAndTheSharedSettings) {
+    const auto dir = scratch("config-apply");
+    std::ofstream(dir / "s.json") << R"({"chatHost": "chat.test", "chatPort": 19080})";
+    const auto home = platform::Paths::home();
+    LaunchArguments args;
+    args.configFile = dir / "s.json";
+    args.home = dir / "root";
+    std::string error;
+    ASSERT_TRUE(args.apply(error)) << error;
+    EXPECT_EQ(platform::Paths::home(), dir / "root");
+    EXPECT_EQ(Configuration::shared().chatHost, "chat.test");
+    EXPECT_EQ(Configuration::shared().chatPort, 19080);
+
+    args.configFile = dir / "absent.json";
+    EXPECT_FALSE(args.apply(error));
+    EXPECT_EQ(Configuration::shared().chatHost, "chat.test") << "a failed load changes nothing";
+    platform::Paths::setHome(home);
+    Configuration::setShared({});
+}
