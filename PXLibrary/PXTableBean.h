@@ -17,6 +17,10 @@ public:
     virtual void fillDataWithDict(const nlohmann::json& dict);
     // The record as a dictionary to store; here null.
     virtual nlohmann::json toDict() const;
+    // Fills the record from what the preferences store holds under dataCacheKey, if anything.
+    void loadData();
+    // Stores toDict under dataCacheKey (a null dictionary removes the key).
+    void saveData() const;
 
     float height() const { return m_height; }
     void setHeight(float height) { m_height = height; }

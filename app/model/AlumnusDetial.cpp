@@ -1,0 +1,3 @@
+#include "app/model/AlumnusDetial.h"
+
+AlumnusDetial::AlumnusDetial(const nlohmann::json& dict) : Alumnus(dict) {}

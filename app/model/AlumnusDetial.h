@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/model/Alumnus.h"
+
+// One alumni association in detail.
+class AlumnusDetial final : public Alumnus {
+public:
+    AlumnusDetial() = default;
+    explicit AlumnusDetial(const nlohmann::json& dict);
+};

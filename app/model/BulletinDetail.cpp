@@ -1,0 +1,3 @@
+#include "app/model/BulletinDetail.h"
+
+BulletinDetail::BulletinDetail(const nlohmann::json& dict) : BulletinRecord(dict) {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/model/BulletinRecord.h"
+
+// The detail of one news item or notice.
+class BulletinDetail final : public BulletinRecord {
+public:
+    BulletinDetail() = default;
+    explicit BulletinDetail(const nlohmann::json& dict);
+};
