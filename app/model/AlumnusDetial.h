@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include <nlohmann/json.hpp>
 
 #include "app/model/Alumnus.h"
