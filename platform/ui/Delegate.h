@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+// Base of the delegate roles (alert, table, scroll view delegates). A view holds its delegate as a
+// DelegateRef, which turns null once the delegate is gone, so no call reaches a destroyed object.
+class DelegateAnchor {
+public:
+    DelegateAnchor() = default;
+    DelegateAnchor(const DelegateAnchor&) {}
+    DelegateAnchor& operator=(const DelegateAnchor&) { return *this; }
+    virtual ~DelegateAnchor() = default;
+    std::weak_ptr<void> anchor() const { return m_anchor; }
+
+private:
+    std::shared_ptr<char> m_anchor = std::make_shared<char>();
+};
+
+template <typename T> class DelegateRef {
+public:
+    DelegateRef() = default;
+    DelegateRef(T* delegate) : m_ptr(delegate) {
+        if (delegate)
+            m_anchor = static_cast<const DelegateAnchor*>(delegate)->anchor();
+    }
+    T* get() const { return m_anchor.expired() ? nullptr : m_ptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* m_ptr = nullptr;
+    std::weak_ptr<void> m_anchor;
+};
+
+} // namespace platform

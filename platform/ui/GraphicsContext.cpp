@@ -1,0 +1,75 @@
+#include "platform/ui/GraphicsContext.h"
+
+#include "platform/ui/internal/QtBridge.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+QPainter& painterOf(void* p) {
+    return *static_cast<QPainter*>(p);
+}
+
+int qtAlignment(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    case TextAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+} // namespace
+
+void GraphicsContext::fillRect(const Rect& rect, const Color& color) {
+    detail::fill(painterOf(m_painter), detail::toQRectF(rect), color);
+}
+
+void GraphicsContext::strokeRect(const Rect& rect, const Color& color, double lineWidth) {
+    QPainter& p = painterOf(m_painter);
+    p.save();
+    QPen pen(detail::toQColor(color));
+    pen.setWidthF(lineWidth);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(detail::toQRectF(rect));
+    p.restore();
+}
+
+void GraphicsContext::drawImage(const Image& image, const Rect& rect) {
+    detail::drawImage(painterOf(m_painter), image, detail::toQRectF(rect));
+}
+
+void GraphicsContext::drawText(const std::string& text, const Rect& rect, const Font& font,
+                               const Color& color, TextAlignment alignment) {
+    QPainter& p = painterOf(m_painter);
+    p.save();
+    p.setFont(detail::toQFont(font));
+    p.setPen(detail::toQColor(color));
+    p.drawText(detail::toQRectF(rect), qtAlignment(alignment) | Qt::AlignVCenter | Qt::TextWordWrap,
+               detail::qs(text));
+    p.restore();
+}
+
+void GraphicsContext::strokeArc(Point center, double radius, double startAngle, double endAngle,
+                                const Color& color, double lineWidth, bool roundCaps) {
+    QPainter& p = painterOf(m_painter);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(detail::toQColor(color));
+    pen.setWidthF(lineWidth);
+    pen.setCapStyle(roundCaps ? Qt::RoundCap : Qt::FlatCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // Qt counts angles counter-clockwise in 1/16 degree; the screen's y axis points down.
+    const double toSixteenth = 180.0 / std::numbers::pi * 16;
+    const QRectF box(center.x - radius, center.y - radius, 2 * radius, 2 * radius);
+    p.drawArc(box, int(std::lround(-startAngle * toSixteenth)),
+              int(std::lround(-(endAngle - startAngle) * toSixteenth)));
+    p.restore();
+}
+
+} // namespace platform

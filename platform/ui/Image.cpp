@@ -1,0 +1,284 @@
+#include "platform/ui/Image.h"
+
+#include "platform/ui/internal/QtBridge.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <map>
+
+#ifndef ILANYI_RESOURCE_DIR
+#define ILANYI_RESOURCE_DIR "resources"
+#endif
+
+namespace platform {
+namespace {
+
+std::filesystem::path& resourceDir() {
+    static std::filesystem::path dir = ILANYI_RESOURCE_DIR;
+    return dir;
+}
+
+std::map<std::string, Image>& namedCache() {
+    static std::map<std::string, Image> cache;
+    return cache;
+}
+
+Image decode(QImageReader& reader, double scale) {
+    auto data = std::make_shared<detail::ImageData>();
+    data->scale = scale;
+    QImage frame;
+    while (reader.read(&frame)) {
+        data->frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const int delay = reader.nextImageDelay();
+        data->durations.push_back(delay > 0 ? delay / 1000.0 : 0.1);
+        if (!reader.supportsAnimation())
+            break;
+    }
+    if (data->frames.empty())
+        return {};
+    data->image = data->frames.front();
+    return Image(std::move(data));
+}
+
+Image withNewPixels(const Image& from, QImage pixels) {
+    if (!from.data() || pixels.isNull())
+        return {};
+    return detail::makeImage(std::move(pixels), from.scale());
+}
+
+} // namespace
+
+Image::Image(std::shared_ptr<const detail::ImageData> data) : m_data(std::move(data)) {}
+
+void Image::setResourceDirectory(const std::filesystem::path& dir) {
+    resourceDir() = dir;
+    namedCache().clear();
+}
+
+std::filesystem::path Image::resourceDirectory() {
+    return resourceDir();
+}
+
+Image Image::named(const std::string& name) {
+    if (name.empty())
+        return {};
+    auto& cache = namedCache();
+    if (auto it = cache.find(name); it != cache.end())
+        return it->second;
+    std::filesystem::path base(name);
+    std::string ext = base.extension().string();
+    if (ext.empty())
+        ext = ".png";
+    const std::string stem = (base.parent_path() / base.stem()).string();
+    Image image;
+    for (double scale : {2.0, 1.0}) {
+        const std::string file = stem + (scale == 2.0 ? "@2x" : "") + ext;
+        const auto path = resourceDir() / file;
+        if (!std::filesystem::exists(path))
+            continue;
+        QImageReader reader(detail::qs(path.string()));
+        image = decode(reader, scale);
+        if (image)
+            break;
+    }
+    if (image)
+        cache.emplace(name, image);
+    return image;
+}
+
+Image Image::fromFile(const std::filesystem::path& file) {
+    QImageReader reader(detail::qs(file.string()));
+    const std::string stem = file.stem().string();
+    const double scale = stem.size() > 3 && stem.ends_with("@2x") ? 2.0 : 1.0;
+    return decode(reader, scale);
+}
+
+Image Image::fromData(std::string_view bytes) {
+    QByteArray array(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&array);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decode(reader, 1.0);
+}
+
+bool Image::isNull() const {
+    return !m_data || m_data->image.isNull();
+}
+
+Size Image::size() const {
+    if (isNull())
+        return {};
+    return {m_data->image.width() / m_data->scale, m_data->image.height() / m_data->scale};
+}
+
+double Image::scale() const {
+    return m_data ? m_data->scale : 1.0;
+}
+
+Image Image::resizableImage(const EdgeInsets& capInsets) const {
+    if (isNull())
+        return {};
+    auto data = std::make_shared<detail::ImageData>(*m_data);
+    data->caps = capInsets;
+    data->resizable = true;
+    return Image(std::move(data));
+}
+
+Image Image::stretchableImage(int leftCapWidth, int topCapHeight) const {
+    const Size s = size();
+    EdgeInsets caps;
+    if (leftCapWidth > 0) {
+        caps.left = leftCapWidth;
+        caps.right = std::max(0.0, s.width - leftCapWidth - 1);
+    }
+    if (topCapHeight > 0) {
+        caps.top = topCapHeight;
+        caps.bottom = std::max(0.0, s.height - topCapHeight - 1);
+    }
+    return resizableImage(caps);
+}
+
+bool Image::isResizable() const {
+    return m_data && m_data->resizable;
+}
+EdgeInsets Image::capInsets() const {
+    return m_data ? m_data->caps : EdgeInsets{};
+}
+
+Image Image::scaledToSize(const Size& target) const {
+    if (isNull() || target.width <= 0 || target.height <= 0)
+        return {};
+    const int w = std::max(1, int(std::lround(target.width * scale())));
+    const int h = std::max(1, int(std::lround(target.height * scale())));
+    return withNewPixels(
+        *this, m_data->image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+Image Image::cropped(const Rect& rect) const {
+    if (isNull())
+        return {};
+    const QRect px = detail::toQRect(
+        {rect.x * scale(), rect.y * scale(), rect.width * scale(), rect.height * scale()});
+    const QRect clipped = px.intersected(m_data->image.rect());
+    if (clipped.isEmpty())
+        return {};
+    return withNewPixels(*this, m_data->image.copy(clipped));
+}
+
+Image Image::rounded(double cornerRadius) const {
+    if (isNull())
+        return {};
+    QImage out(m_data->image.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const double r = cornerRadius * scale();
+    path.addRoundedRect(QRectF(out.rect()), r, r);
+    p.setClipPath(path);
+    p.drawImage(0, 0, m_data->image);
+    p.end();
+    return withNewPixels(*this, std::move(out));
+}
+
+std::vector<Image> Image::frames() const {
+    std::vector<Image> out;
+    if (isNull())
+        return out;
+    for (const QImage& f : m_data->frames)
+        out.push_back(detail::makeImage(f, scale()));
+    return out;
+}
+
+std::vector<double> Image::frameDurations() const {
+    return m_data ? m_data->durations : std::vector<double>{};
+}
+
+namespace {
+std::string encode(const Image& image, const char* format, int quality) {
+    if (image.isNull())
+        return {};
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.data()->image.save(&buffer, format, quality))
+        return {};
+    return out.toStdString();
+}
+} // namespace
+
+std::string Image::pngData() const {
+    return encode(*this, "PNG", -1);
+}
+
+std::string Image::jpegData(double quality) const {
+    return encode(*this, "JPEG", int(std::clamp(quality, 0.0, 1.0) * 100));
+}
+
+bool Image::writePng(const std::filesystem::path& file) const {
+    return !isNull() && m_data->image.save(detail::qs(file.string()), "PNG");
+}
+
+namespace detail {
+
+Image makeImage(QImage image, double scale) {
+    if (image.isNull())
+        return {};
+    auto data = std::make_shared<ImageData>();
+    data->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    data->frames.push_back(data->image);
+    data->durations.push_back(0);
+    data->scale = scale;
+    return Image(std::move(data));
+}
+
+QRect toQRect(const Rect& r) {
+    const int x0 = int(std::lround(r.x));
+    const int y0 = int(std::lround(r.y));
+    const int x1 = int(std::lround(r.x + r.width));
+    const int y1 = int(std::lround(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void drawImage(QPainter& p, const Image& image, const QRectF& target) {
+    const ImageData* d = image.data();
+    if (!d || d->image.isNull() || target.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!d->resizable) {
+        p.drawImage(target, d->image);
+        p.restore();
+        return;
+    }
+    // Nine patches: corners kept, edges stretched in one direction, the middle in both.
+    const double s = d->scale;
+    const EdgeInsets c = d->caps;
+    const double iw = d->image.width(), ih = d->image.height();
+    const double sx[4] = {0, c.left * s, iw - c.right * s, iw};
+    const double sy[4] = {0, c.top * s, ih - c.bottom * s, ih};
+    const double left = std::min(c.left, target.width() / 2);
+    const double right = std::min(c.right, target.width() / 2);
+    const double top = std::min(c.top, target.height() / 2);
+    const double bottom = std::min(c.bottom, target.height() / 2);
+    const double tx[4] = {target.left(), target.left() + left, target.right() - right,
+                          target.right()};
+    const double ty[4] = {target.top(), target.top() + top, target.bottom() - bottom,
+                          target.bottom()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRectF src(sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]);
+            const QRectF dst(tx[col], ty[row], tx[col + 1] - tx[col], ty[row + 1] - ty[row]);
+            if (src.width() > 0 && src.height() > 0 && dst.width() > 0 && dst.height() > 0)
+                p.drawImage(dst, d->image, src);
+        }
+    }
+    p.restore();
+}
+
+} // namespace detail
+} // namespace platform

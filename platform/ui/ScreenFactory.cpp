@@ -1,0 +1,27 @@
+#include "platform/ui/ScreenFactory.h"
+
+#include <map>
+
+namespace platform {
+namespace {
+std::map<std::string, ScreenFactory::Maker>& makers() {
+    static std::map<std::string, ScreenFactory::Maker> table;
+    return table;
+}
+} // namespace
+
+void ScreenFactory::add(const std::string& className, Maker maker) {
+    if (maker)
+        makers()[className] = std::move(maker);
+}
+
+std::shared_ptr<ViewController> ScreenFactory::make(const std::string& className) {
+    auto it = makers().find(className);
+    return it == makers().end() ? nullptr : it->second();
+}
+
+bool ScreenFactory::has(const std::string& className) {
+    return makers().count(className) > 0;
+}
+
+} // namespace platform

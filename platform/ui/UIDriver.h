@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// Runs driver scripts against the window, one command a line:
+//   tap TARGET | type TARGET "text" | tab N | back | alert "button text"
+//   wait TARGET [SECONDS] | expect TARGET | expect-not TARGET | dump | shot FILE.png
+//   pause MS | quit
+// TARGET is @name (a view's object name) or "text" (a visible view showing that text).
+// Blank lines and lines starting with # are skipped.
+class UIDriver final {
+public:
+    struct Result {
+        bool ok = true;
+        int line = 0;         // the failing line (1-based), 0 when all held
+        std::string lineText; // its text
+        std::string message;  // why it failed
+        bool quit = false;    // the script ended with quit
+    };
+
+    explicit UIDriver(Window& window);
+
+    Result runScript(const std::string& script);
+    // One command; Result.line is 0.
+    Result runCommand(const std::string& command);
+
+    // The visible view tree, one view a line, indented.
+    std::string dump() const;
+    // Where dump and messages go (stdout by default).
+    void setOutput(std::function<void(const std::string&)> output) { m_output = std::move(output); }
+
+    // The first visible view matching @name or "text", or nullptr.
+    std::shared_ptr<View> find(const std::string& target) const;
+    // A tap at the view's centre as the window delivers it; false with a reason when it is not
+    // visible or another view covers it.
+    bool tap(const View& view, std::string* why = nullptr);
+    // Turns the run loop until running animations and posted work are done (at most 5 s).
+    static void settle();
+
+    // The app's way to select a tab (the main tab strip); without one, the root tab controller.
+    static void setTabSelector(std::function<bool(std::size_t)> selector);
+
+private:
+    bool isVisible(const View& view) const;
+    std::string dumpView(const View& view, int depth) const;
+    Result fail(const std::string& message) const;
+
+    Window& m_window;
+    std::function<void(const std::string&)> m_output;
+};
+
+} // namespace platform

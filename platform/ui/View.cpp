@@ -1,0 +1,597 @@
+#include "platform/ui/View.h"
+
+#include "platform/ui/Window.h"
+#include "platform/ui/internal/Animator.h"
+#include "platform/ui/internal/QtBridge.h"
+#include "platform/ui/internal/ViewWidget.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsEffect>
+#include <QMouseEvent>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cxxabi.h>
+#include <typeinfo>
+
+namespace platform {
+namespace detail {
+
+namespace {
+
+// Alpha and scale of a view with its subviews.
+class ViewEffect final : public QGraphicsEffect {
+public:
+    double opacity = 1;
+    double sx = 1;
+    double sy = 1;
+
+protected:
+    QRectF boundingRectFor(const QRectF& rect) const override {
+        const double f = std::max({1.0, sx, sy});
+        const QPointF c = rect.center();
+        return {c.x() - rect.width() * f / 2, c.y() - rect.height() * f / 2, rect.width() * f,
+                rect.height() * f};
+    }
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
+        const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
+        const QPointF c = source.center();
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity);
+        painter->translate(c);
+        painter->scale(sx, sy);
+        painter->translate(-c);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+};
+
+double secondsNow() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+ViewWidget::ViewWidget(View* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+    if (!m_owner)
+        return;
+    QPainter painter(this);
+    m_owner->paint(&painter);
+}
+
+namespace {
+Point localPoint(const QMouseEvent* e) {
+    return {e->position().x(), e->position().y()};
+}
+} // namespace
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (!m_owner || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    auto keep = m_owner->weak_from_this().lock();
+    m_tracking = m_owner->handlePress(localPoint(event));
+    event->setAccepted(m_tracking);
+}
+
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_owner || !m_tracking) {
+        event->ignore();
+        return;
+    }
+    auto keep = m_owner->weak_from_this().lock();
+    m_owner->touchMoved(localPoint(event));
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_owner || !m_tracking) {
+        event->ignore();
+        return;
+    }
+    m_tracking = false;
+    auto keep = m_owner->weak_from_this().lock();
+    m_owner->handleRelease(localPoint(event));
+}
+
+} // namespace detail
+
+View::View(const Rect& frame)
+    : m_widget(new detail::ViewWidget(this)), m_frame(frame), m_presentedFrame(frame) {
+    m_widget->setGeometry(detail::toQRect(frame));
+}
+
+View::~View() {
+    m_alive.reset();
+    detail::Animator::shared().finishAll(this);
+    for (auto& sub : m_subviews) {
+        sub->m_superview = nullptr;
+        if (sub->m_widget) {
+            sub->m_widget->hide();
+            sub->m_widget->setParent(nullptr);
+        }
+    }
+    m_subviews.clear();
+    if (m_widget) {
+        m_widget->forgetOwner();
+        m_widget->hide();
+        m_widget->setParent(nullptr);
+        m_widget->deleteLater();
+    }
+}
+
+void View::setFrame(const Rect& frame) {
+    const Size oldSize = m_frame.size();
+    m_frame = frame;
+    const Rect from = m_presentedFrame;
+    if (!addAnimationStep(KeyFrame, [this, from, frame](double t) {
+            applyPresentationFrame({from.x + (frame.x - from.x) * t,
+                                    from.y + (frame.y - from.y) * t,
+                                    from.width + (frame.width - from.width) * t,
+                                    from.height + (frame.height - from.height) * t});
+        })) {
+        cancelAnimation(KeyFrame);
+        applyPresentationFrame(frame);
+    }
+    if (oldSize != frame.size()) {
+        autoresizeSubviews(oldSize);
+        layoutSubviews();
+        setNeedsDisplay();
+    }
+}
+
+void View::applyPresentationFrame(const Rect& frame) {
+    m_presentedFrame = frame;
+    if (!m_widget)
+        return;
+    const Point origin = m_superview ? m_superview->containerOrigin() : Point{};
+    m_widget->setGeometry(
+        detail::toQRect({frame.x + origin.x, frame.y + origin.y, frame.width, frame.height}));
+}
+
+void View::setCenter(Point center) {
+    setFrame({center.x - m_frame.width / 2, center.y - m_frame.height / 2, m_frame.width,
+              m_frame.height});
+}
+
+void View::autoresizeSubviews(const Size& oldSize) {
+    const double dw = m_frame.width - oldSize.width;
+    const double dh = m_frame.height - oldSize.height;
+    // Shares a change of the superview's size among the flexible parts, by their sizes.
+    auto share = [](double delta, double total, bool fa, double a, bool fb, double b, bool fc,
+                    double c, double& na, double& nb, double& nc) {
+        na = a;
+        nb = b;
+        nc = c;
+        const double weight = (fa ? a : 0) + (fb ? b : 0) + (fc ? c : 0);
+        const int count = int(fa) + int(fb) + int(fc);
+        if (count == 0)
+            return;
+        auto part = [&](bool f, double v) {
+            if (!f)
+                return 0.0;
+            return weight > 0 ? delta * v / weight : delta / count;
+        };
+        na += part(fa, a);
+        nb += part(fb, b);
+        nc += part(fc, c);
+        (void)total;
+    };
+    for (auto& sub : m_subviews) {
+        const unsigned m = sub->m_autoresizing;
+        if (m == AutoresizingNone)
+            continue;
+        Rect f = sub->m_frame;
+        double left, width, right, top, height, bottom;
+        share(dw, oldSize.width, m & FlexibleLeftMargin, f.x, m & FlexibleWidth, f.width,
+              m & FlexibleRightMargin, oldSize.width - f.maxX(), left, width, right);
+        share(dh, oldSize.height, m & FlexibleTopMargin, f.y, m & FlexibleHeight, f.height,
+              m & FlexibleBottomMargin, oldSize.height - f.maxY(), top, height, bottom);
+        sub->setFrame({left, top, std::max(0.0, width), std::max(0.0, height)});
+    }
+}
+
+void View::placeSubviewWidgets() {
+    for (auto& sub : m_subviews)
+        sub->applyPresentationFrame(sub->m_presentedFrame);
+}
+
+void View::attachWidget(View* superview) {
+    if (!m_widget)
+        return;
+    if (superview) {
+        m_widget->setParent(superview->containerWidget());
+        applyPresentationFrame(m_presentedFrame);
+    } else {
+        m_widget->hide();
+        m_widget->setParent(nullptr);
+    }
+    updateVisibility();
+}
+
+void View::updateVisibility() {
+    if (m_widget && (m_superview || dynamic_cast<Window*>(this)))
+        m_widget->setVisible(!m_hidden);
+}
+
+void View::addSubview(std::shared_ptr<View> view) {
+    insertSubview(std::move(view), m_subviews.size());
+}
+
+void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
+    if (!view || view.get() == this || isDescendantOf(view.get()))
+        return;
+    auto keep = view;
+    if (view->m_superview)
+        view->removeFromSuperview();
+    index = std::min(index, m_subviews.size());
+    m_subviews.insert(m_subviews.begin() + std::ptrdiff_t(index), view);
+    view->m_superview = this;
+    view->attachWidget(this);
+    if (index + 1 < m_subviews.size() && m_subviews[index + 1]->m_widget)
+        view->m_widget->stackUnder(m_subviews[index + 1]->m_widget);
+    else
+        view->m_widget->raise();
+    view->didMoveToSuperview();
+    view->notifyMovedToWindow();
+}
+
+void View::insertSubviewAbove(std::shared_ptr<View> view, const View* sibling) {
+    auto it = std::find_if(m_subviews.begin(), m_subviews.end(),
+                           [&](const auto& s) { return s.get() == sibling; });
+    const std::size_t index =
+        it == m_subviews.end() ? m_subviews.size() : std::size_t(it - m_subviews.begin()) + 1;
+    if (view && view->m_superview == this && it != m_subviews.end() &&
+        std::size_t(std::find(m_subviews.begin(), m_subviews.end(), view) - m_subviews.begin()) <
+            index) {
+        insertSubview(std::move(view), index - 1);
+        return;
+    }
+    insertSubview(std::move(view), index);
+}
+
+void View::insertSubviewBelow(std::shared_ptr<View> view, const View* sibling) {
+    if (view && view->m_superview == this)
+        view->removeFromSuperview();
+    auto it = std::find_if(m_subviews.begin(), m_subviews.end(),
+                           [&](const auto& s) { return s.get() == sibling; });
+    const std::size_t index = it == m_subviews.end() ? 0 : std::size_t(it - m_subviews.begin());
+    insertSubview(std::move(view), index);
+}
+
+void View::bringSubviewToFront(const View* view) {
+    auto it = std::find_if(m_subviews.begin(), m_subviews.end(),
+                           [&](const auto& s) { return s.get() == view; });
+    if (it == m_subviews.end())
+        return;
+    auto keep = *it;
+    m_subviews.erase(it);
+    m_subviews.push_back(keep);
+    if (keep->m_widget)
+        keep->m_widget->raise();
+}
+
+void View::sendSubviewToBack(const View* view) {
+    auto it = std::find_if(m_subviews.begin(), m_subviews.end(),
+                           [&](const auto& s) { return s.get() == view; });
+    if (it == m_subviews.end())
+        return;
+    auto keep = *it;
+    m_subviews.erase(it);
+    m_subviews.insert(m_subviews.begin(), keep);
+    if (keep->m_widget)
+        keep->m_widget->lower();
+}
+
+void View::removeFromSuperview() {
+    View* super = m_superview;
+    if (!super)
+        return;
+    auto keep = shared_from_this();
+    auto& subs = super->m_subviews;
+    subs.erase(
+        std::remove_if(subs.begin(), subs.end(), [this](const auto& s) { return s.get() == this; }),
+        subs.end());
+    m_superview = nullptr;
+    attachWidget(nullptr);
+    didMoveToSuperview();
+    notifyMovedToWindow();
+}
+
+void View::notifyMovedToWindow() {
+    didMoveToWindow();
+    for (auto& sub : std::vector<std::shared_ptr<View>>(m_subviews))
+        sub->notifyMovedToWindow();
+}
+
+bool View::isDescendantOf(const View* view) const {
+    for (const View* v = this; v; v = v->m_superview)
+        if (v == view)
+            return true;
+    return false;
+}
+
+View* View::viewWithTag(int tag) {
+    if (m_tag == tag)
+        return this;
+    for (auto& sub : m_subviews)
+        if (View* found = sub->viewWithTag(tag))
+            return found;
+    return nullptr;
+}
+
+std::shared_ptr<View> View::subviewWithTag(int tag) const {
+    for (auto& sub : m_subviews) {
+        if (sub->m_tag == tag)
+            return sub;
+        if (auto found = sub->subviewWithTag(tag))
+            return found;
+    }
+    return nullptr;
+}
+
+Window* View::window() const {
+    const View* v = this;
+    while (v->m_superview)
+        v = v->m_superview;
+    return dynamic_cast<Window*>(const_cast<View*>(v));
+}
+
+void View::setName(const std::string& name) {
+    m_name = name;
+    if (m_widget)
+        m_widget->setObjectName(detail::qs(name));
+}
+
+void View::setHidden(bool hidden) {
+    m_hidden = hidden;
+    updateVisibility();
+}
+
+void View::setAlpha(double alpha) {
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    m_alpha = alpha;
+    const double from = m_presentedAlpha;
+    if (!addAnimationStep(KeyAlpha, [this, from, alpha](double t) {
+            m_presentedAlpha = from + (alpha - from) * t;
+            updateEffect();
+        })) {
+        cancelAnimation(KeyAlpha);
+        m_presentedAlpha = alpha;
+        updateEffect();
+    }
+}
+
+void View::setTransformScale(double sx, double sy) {
+    m_scale = {sx, sy};
+    const Size from = m_presentedScale;
+    if (!addAnimationStep(KeyScale, [this, from, sx, sy](double t) {
+            m_presentedScale = {from.width + (sx - from.width) * t,
+                                from.height + (sy - from.height) * t};
+            updateEffect();
+        })) {
+        cancelAnimation(KeyScale);
+        m_presentedScale = m_scale;
+        updateEffect();
+    }
+}
+
+void View::updateEffect() {
+    if (!m_widget)
+        return;
+    const bool plain = m_presentedAlpha >= 1 && m_presentedScale == Size{1, 1};
+    auto* effect = dynamic_cast<detail::ViewEffect*>(m_widget->graphicsEffect());
+    if (plain) {
+        if (effect)
+            m_widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new detail::ViewEffect();
+        m_widget->setGraphicsEffect(effect); // the widget owns it
+    }
+    effect->opacity = m_presentedAlpha;
+    effect->sx = m_presentedScale.width;
+    effect->sy = m_presentedScale.height;
+    effect->update();
+}
+
+void View::setBackgroundColor(const Color& color) {
+    m_backgroundColor = color;
+    setNeedsDisplay();
+}
+
+void View::setUserInteractionEnabled(bool enabled) {
+    m_userInteraction = enabled;
+    if (m_widget)
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void View::setCornerRadius(double radius) {
+    m_cornerRadius = radius;
+    setNeedsDisplay();
+}
+
+void View::setBorder(double width, const Color& color) {
+    m_borderWidth = width;
+    m_borderColor = color;
+    setNeedsDisplay();
+}
+
+Point View::convertToWindow(Point p) const {
+    for (const View* v = this; v; v = v->m_superview) {
+        const Rect b = v->bounds();
+        p = {p.x - b.x, p.y - b.y};
+        if (!v->m_superview)
+            break;
+        p = {p.x + v->m_frame.x, p.y + v->m_frame.y};
+    }
+    return p;
+}
+
+Point View::convertFromWindow(Point p) const {
+    const Point origin = convertToWindow({0, 0});
+    return {p.x - origin.x, p.y - origin.y};
+}
+
+Point View::convertPoint(Point point, const View* to) const {
+    const Point w = convertToWindow(point);
+    return to ? to->convertFromWindow(w) : w;
+}
+
+Rect View::convertRect(const Rect& rect, const View* to) const {
+    const Point o = convertPoint(rect.origin(), to);
+    return {o.x, o.y, rect.width, rect.height};
+}
+
+void View::addTapHandler(std::function<void()> handler, int taps) {
+    m_tapHandlers.push_back({std::move(handler), std::max(1, taps)});
+}
+
+void View::removeTapHandlers() {
+    m_tapHandlers.clear();
+}
+
+bool View::handlePress(Point point) {
+    if (!m_userInteraction || m_hidden)
+        return false;
+    const bool taken = touchBegan(point);
+    return taken || !m_tapHandlers.empty();
+}
+
+void View::handleRelease(Point point) {
+    touchEnded(point);
+    if (m_tapHandlers.empty() || !bounds().contains({point.x + bounds().x, point.y + bounds().y}))
+        return;
+    const double now = detail::secondsNow();
+    m_tapCount = (m_lastTapTime >= 0 && now - m_lastTapTime < 0.35) ? m_tapCount + 1 : 1;
+    m_lastTapTime = now;
+    auto handlers = m_tapHandlers;
+    for (auto& h : handlers)
+        if (h.taps == m_tapCount && h.handler)
+            h.handler();
+}
+
+bool View::touchBegan(Point) {
+    return false;
+}
+void View::touchMoved(Point) {}
+void View::touchEnded(Point) {}
+void View::touchCancelled() {}
+
+void View::setNeedsDisplay() {
+    if (m_widget)
+        m_widget->update();
+}
+
+void View::setNeedsLayout() {
+    layoutSubviews();
+}
+
+void View::drawRect(GraphicsContext&, const Rect&) {}
+
+void View::paint(void* p) {
+    auto& painter = *static_cast<QPainter*>(p);
+    const QRectF r(0, 0, m_frame.width, m_frame.height);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_cornerRadius > 0) {
+        QPainterPath path;
+        path.addRoundedRect(r, m_cornerRadius, m_cornerRadius);
+        painter.setClipPath(path);
+    }
+    detail::fill(painter, r, m_backgroundColor);
+    GraphicsContext context = detail::GraphicsContextAccess::make(&painter);
+    drawRect(context, bounds());
+    if (m_borderWidth > 0 && !m_borderColor.isClear()) {
+        painter.setClipping(false);
+        QPen pen(detail::toQColor(m_borderColor));
+        pen.setWidthF(m_borderWidth);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const double h = m_borderWidth / 2;
+        painter.drawRoundedRect(r.adjusted(h, h, -h, -h), m_cornerRadius, m_cornerRadius);
+    }
+}
+
+Image View::snapshot() const {
+    if (!m_widget)
+        return {};
+    const double scale = 2;
+    QImage image(
+        QSize(int(std::ceil(m_frame.width * scale)), int(std::ceil(m_frame.height * scale))),
+        QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    m_widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    image.setDevicePixelRatio(1);
+    return detail::makeImage(std::move(image), scale);
+}
+
+std::string View::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    if (auto pos = name.rfind("::"); pos != std::string::npos)
+        name = name.substr(pos + 2);
+    return name;
+}
+
+void View::animate(double duration, const std::function<void()>& changes,
+                   std::function<void(bool)> completion, const AnimationOptions& options) {
+    auto& animator = detail::Animator::shared();
+    animator.begin(duration, std::move(completion), options);
+    if (changes)
+        changes();
+    animator.commit();
+}
+
+void View::removeAllAnimations() {
+    detail::Animator::shared().finishAll(this);
+}
+
+AnimationCurve View::curveFromNumber(int curve) {
+    switch (curve) {
+    case 1:
+        return AnimationCurve::EaseIn;
+    case 2:
+        return AnimationCurve::EaseOut;
+    case 3:
+        return AnimationCurve::Linear;
+    default:
+        return AnimationCurve::EaseInOut;
+    }
+}
+
+bool View::addAnimationStep(int key, std::function<void(double)> step) {
+    return detail::Animator::shared().addStep(this, key, std::move(step));
+}
+
+void View::cancelAnimation(int key) {
+    detail::Animator::shared().cancel(this, key);
+}
+
+bool View::isAnimating() {
+    return detail::Animator::shared().isCapturing();
+}
+
+} // namespace platform

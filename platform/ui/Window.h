@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+
+namespace platform {
+
+// The one window: the phone's screen, 320 × 568 points. Holds the root screen, the screens
+// presented over it and, above all, the overlays (alerts, toasts).
+class Window final : public View {
+public:
+    explicit Window(const Rect& frame = {0, 0, 320, 568});
+    ~Window() override;
+
+    static Window* keyWindow();
+    void makeKeyAndVisible();
+    bool isVisible() const;
+
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+    const std::shared_ptr<ViewController>& rootViewController() const { return m_root; }
+    // The screen on top: the last one presented over the root, else the root.
+    ViewController* topScreen() const;
+
+    // A presented screen's view goes above the screens and below the overlays.
+    void addPresentedView(std::shared_ptr<View> view);
+    // Overlays stay above everything else.
+    void addOverlay(std::shared_ptr<View> view);
+
+    // The window as a picture at twice its size in points.
+    Image screenshot() const;
+
+private:
+    std::shared_ptr<ViewController> m_root;
+    std::vector<std::weak_ptr<View>> m_overlays;
+};
+
+} // namespace platform

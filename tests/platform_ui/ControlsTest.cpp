@@ -1,0 +1,94 @@
+#include "UiTestWindow.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+using namespace platform;
+
+namespace {
+
+Image solid(int w, int h, double scale = 1) {
+    // A picture of w × h pixels, made through the PNG decoder.
+    auto view = std::make_shared<View>(Rect{0, 0, w / 2.0, h / 2.0});
+    view->setBackgroundColor(Color::redColor());
+    const Image shot = view->snapshot();
+    Image img = Image::fromData(shot.pngData());
+    return scale == 1 ? img : img.scaledToSize({w / scale, h / scale});
+}
+
+TEST(ButtonTest, StateLookUpFallsBackToNormal) {
+    Button button;
+    const Image normal = solid(4, 4), selected = solid(6, 6);
+    button.setTitle("关注");
+    button.setTitle("已关注", StateSelected);
+    button.setTitleColor(Color::redColor(), StateHighlighted);
+    button.setBackgroundImage(normal);
+    button.setBackgroundImage(selected, StateSelected);
+    struct Case {
+        bool selected, highlighted, enabled;
+        const char* title;
+        Color color;
+        const Image* background;
+    };
+    const Case cases[] = {
+        {false, false, true, "关注", Color::whiteColor(), &normal},
+        {false, true, true, "关注", Color::redColor(), &normal},
+        {true, false, true, "已关注", Color::whiteColor(), &selected},
+        {true, true, true, "已关注", Color::redColor(), &selected},
+        {false, false, false, "关注", Color::whiteColor(), &normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        button.setSelected(c.selected);
+        button.setHighlighted(c.highlighted);
+        button.setEnabled(c.enabled);
+        EXPECT_EQ(button.currentTitle(), c.title);
+        EXPECT_EQ(button.currentTitleColor(), c.color);
+        EXPECT_EQ(button.currentBackgroundImage().data(), c.background->data());
+    }
+}
+
+class ControlsTest : public UiTest {};
+
+TEST_F(ControlsTest, UntouchableViewsPassTouchesToWhatIsBelow) {
+    // A picture view (no touches by default) over a button lets the tap through; a button that
+    // ignores touches lets it reach its superview's tap handler.
+    auto root = std::make_shared<ViewController>();
+    window->setRootViewController(root);
+    int buttonTaps = 0, stripTaps = 0;
+    auto strip = std::make_shared<View>(Rect{0, 400, 320, 49});
+    strip->addTapHandler([&] { ++stripTaps; });
+    auto button = std::make_shared<Button>(Rect{0, 0, 80, 49});
+    button->setName("tab");
+    button->addAction(ControlEvent::TouchUpInside, [&] { ++buttonTaps; });
+    auto picture = std::make_shared<ImageView>(Rect{0, 0, 80, 49});
+    picture->setName("picture");
+    strip->addSubview(button);
+    strip->addSubview(picture);
+    root->view()->addSubview(strip);
+    ASSERT_TRUE(run("tap @tab").ok);
+    EXPECT_EQ(buttonTaps, 1);
+    button->setUserInteractionEnabled(false);
+    ASSERT_TRUE(run("tap @tab").ok);
+    EXPECT_EQ(buttonTaps, 1);
+    EXPECT_EQ(stripTaps, 1);
+}
+
+TEST(LabelTest, MeasuresWrappedText) {
+    Label label;
+    label.setFont(Font::systemFont(14));
+    label.setText("岚川医科大学岚川医科大学岚川医科大学岚川医科大学");
+    const Size one = label.sizeThatFits({0, 0});
+    EXPECT_GT(one.width, 200);
+    label.setNumberOfLines(0);
+    const Size wrapped = label.sizeThatFits({100, 0});
+    EXPECT_LE(wrapped.width, 100);
+    EXPECT_GE(wrapped.height, 3 * one.height);
+    label.setNumberOfLines(2);
+    EXPECT_NEAR(label.sizeThatFits({100, 0}).height, 2 * Font::systemFont(14).lineHeight(), 1);
+    label.setText("");
+    EXPECT_EQ(label.sizeThatFits({100, 0}), (Size{0, 0}));
+}
+
+} // namespace

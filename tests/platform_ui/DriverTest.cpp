@@ -1,0 +1,156 @@
+#include "UiTestWindow.h"
+
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+
+namespace {
+
+class DriverTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        screen = std::make_shared<ViewController>();
+        screen->setTitle("首页");
+        button = std::make_shared<Button>(Rect{20, 100, 120, 40});
+        button->setName("loginBtn");
+        button->setTitle("登录");
+        button->addAction(ControlEvent::TouchUpInside, [this] { ++taps; });
+        screen->view()->addSubview(button);
+        window->setRootViewController(std::make_shared<NavigationController>(screen));
+    }
+    std::shared_ptr<ViewController> screen;
+    std::shared_ptr<Button> button;
+    int taps = 0;
+};
+
+TEST_F(DriverTest, TapsByNameAndByText) {
+    ASSERT_TRUE(run("# a comment\n\ntap @loginBtn\ntap \"登录\"").ok);
+    EXPECT_EQ(taps, 2);
+    button->setEnabled(false);
+    ASSERT_TRUE(run("tap @loginBtn").ok);
+    EXPECT_EQ(taps, 2) << "a disabled button does not act";
+}
+
+TEST_F(DriverTest, FailingLinesAreNamed) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect @loginBtn\nfrobnicate @x", 2, "unknown command 'frobnicate'"},
+        {"tap", 1, "tap needs a target: @name or \"text\""},
+        {"tap loginBtn", 1, "tap needs a target: @name or \"text\""},
+        {"tap @nothere", 1, "no visible view @nothere"},
+        {"expect \"首页\"\nexpect-not \"登录\"", 2, "\"登录\" is on screen"},
+        {"type @loginBtn \"x\"", 1, "@loginBtn is not a text field or text view"},
+        {"alert \"确定\"", 1, "no alert or action sheet on screen"},
+        {"wait \"never\" 0.05", 1, "\"never\" did not appear within 0.05 s"},
+        {"tap \"unterminated", 1, "unterminated quoted text"},
+        {"pause soon", 1, "pause needs milliseconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto r = run(c.script);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.message, c.message);
+    }
+    // quit ends the script; what follows is not run
+    const auto r = run("quit\nfrobnicate");
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.quit);
+}
+
+TEST_F(DriverTest, HiddenAndCoveredViewsCannotBeTapped) {
+    button->setHidden(true);
+    EXPECT_FALSE(run("tap @loginBtn").ok);
+    button->setHidden(false);
+    auto cover = std::make_shared<View>(Rect{0, 0, 320, 504});
+    cover->setName("cover");
+    cover->addTapHandler([] {});
+    screen->view()->addSubview(cover);
+    const auto r = run("tap @loginBtn");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "cannot tap @loginBtn: covered by View @cover");
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DriverTest, AlertAnswersThroughTheDelegate) {
+    struct Delegate final : AlertViewDelegate {
+        int clicked = -1;
+        void clickedButtonAtIndex(AlertOverlay&, int index) override { clicked = index; }
+    } delegate;
+    auto alert = std::make_shared<AlertView>("提示", "确定要退出吗？", &delegate,
+                                             std::string("取消"), std::vector<std::string>{"确定"});
+    alert->show();
+    alert.reset(); // a shown alert keeps itself
+    ASSERT_TRUE(run("expect \"确定要退出吗？\"").ok);
+    EXPECT_EQ(run("tap @loginBtn").message,
+              "cannot tap @loginBtn: covered by AlertView @alertView");
+    EXPECT_EQ(taps, 0) << "the alert takes every touch";
+    const auto wrong = run("alert \"好\"");
+    EXPECT_EQ(wrong.message, "the alert has no button \"好\" (it has \"取消\", \"确定\")");
+    ASSERT_TRUE(run("alert \"确定\"\nexpect-not \"确定要退出吗？\"").ok);
+    EXPECT_EQ(delegate.clicked, 1);
+    EXPECT_TRUE(AlertOverlay::visibleOverlays().empty());
+}
+
+TEST_F(DriverTest, DumpListsTheVisibleTree) {
+    ASSERT_TRUE(run("dump").ok);
+    EXPECT_NE(output.find("  Button @loginBtn \"登录\" (20, 100, 120, 40)\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Label @navigationTitle \"首页\""), std::string::npos);
+}
+
+TEST_F(DriverTest, ShotWritesThePicture) {
+    const auto file = std::filesystem::temp_directory_path() / "ilanyi-driver-shot" / "a.png";
+    std::filesystem::remove_all(file.parent_path());
+    ASSERT_TRUE(run("shot " + file.string()).ok);
+    const Image shot = Image::fromFile(file);
+    EXPECT_EQ(shot.size(), (Size{640, 1136})) << "twice the window's points";
+    std::filesystem::remove_all(file.parent_path());
+}
+
+// The app binary runs a script and exits 1 naming the failing line.
+TEST(DriveBinary, FailingScriptExitsOneAndNamesTheLine) {
+    const auto dir = std::filesystem::temp_directory_path() / "ilanyi-drive-binary";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* stderrHas;
+    };
+    const Case cases[] = {
+        {"expect \"设置\"\ntab 2\nexpect \"设置\"\nquit\n", 0, ""},
+        {"tab 1\nexpect \"no such text\"\n", 1, "line 2: expect \"no such text\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ofstream(dir / "script.txt") << c.script;
+        const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + ILANYI_BINARY +
+                                    " --home " + (dir / "home").string() + " --drive " +
+                                    (dir / "script.txt").string() + " 2>" +
+                                    (dir / "err.txt").string() + " >/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        std::stringstream err;
+        err << std::ifstream(dir / "err.txt").rdbuf();
+        EXPECT_NE(err.str().find(c.stderrHas), std::string::npos) << err.str();
+        if (c.exitCode) {
+            EXPECT_NE(err.str().find("Window @window"), std::string::npos) << "the dump follows";
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+
+namespace {
+
+Image checker(int w, int h) {
+    auto view = std::make_shared<View>(Rect{0, 0, w / 2.0, h / 2.0});
+    view->setBackgroundColor(Color::blueColor());
+    return Image::fromData(view->snapshot().pngData());
+}
+
+class ImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "ilanyi-image-test";
+        std::filesystem::create_directories(dir);
+        saved = Image::resourceDirectory();
+        Image::setResourceDirectory(dir);
+    }
+    void TearDown() override {
+        Image::setResourceDirectory(saved);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::filesystem::path saved;
+};
+
+TEST_F(ImageTest, NamedPicturesPreferTwiceTheirSize) {
+    ASSERT_TRUE(checker(20, 10).writePng(dir / "top7@2x.png"));
+    ASSERT_TRUE(checker(8, 8).writePng(dir / "plain.png"));
+    struct Case {
+        const char* name;
+        Size size;
+        double scale;
+    };
+    const Case cases[] = {{"top7.png", {10, 5}, 2}, {"top7", {10, 5}, 2}, {"plain.png", {8, 8}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image image = Image::named(c.name);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.scale(), c.scale);
+    }
+    EXPECT_FALSE(Image::named("missing.png"));
+    EXPECT_FALSE(Image::named(""));
+}
+
+TEST_F(ImageTest, DecodesPngJpegAndGifAndRejectsGarbage) {
+    const Image source = checker(12, 6);
+    EXPECT_EQ(Image::fromData(source.pngData()).size(), (Size{12, 6}));
+    EXPECT_EQ(Image::fromData(source.jpegData(0.8)).size(), (Size{12, 6}));
+    // A two-frame GIF (89a, 1 × 1, global colour table of 2, each frame 0.1 s).
+    const unsigned char gif[] = {
+        'G', 'I',  'F',  '8', '9',  'a',  1,    0,   1,    0,    0x80, 0,   0,   0,    0,
+        0,   255,  255,  255, 0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S',  'C', 'A', 'P',  'E',
+        '2', '.',  '0',  3,   1,    0,    0,    0,   0x21, 0xF9, 4,    0,   10,  0,    0,
+        0,   0x2C, 0,    0,   0,    0,    1,    0,   1,    0,    0,    2,   2,   0x44, 1,
+        0,   0x21, 0xF9, 4,   0,    10,   0,    0,   0,    0x2C, 0,    0,   0,   0,    1,
+        0,   1,    0,    0,   2,    2,    0x4C, 1,   0,    0x3B};
+    const Image animated =
+        Image::fromData(std::string_view(reinterpret_cast<const char*>(gif), sizeof gif));
+    ASSERT_TRUE(animated);
+    EXPECT_EQ(animated.frames().size(), 2u);
+    EXPECT_NEAR(animated.frameDurations().at(0), 0.1, 1e-9);
+    for (std::string_view bad : {std::string_view(), std::string_view("not a picture"),
+                                 std::string_view(source.pngData()).substr(0, 30)})
+        EXPECT_FALSE(Image::fromData(bad));
+    std::ofstream(dir / "broken.png") << "broken";
+    EXPECT_FALSE(Image::fromFile(dir / "broken.png"));
+    // A view given a broken picture shows nothing and goes on.
+    ImageView view(Rect{0, 0, 10, 10});
+    view.setImage(Image::fromFile(dir / "broken.png"));
+    EXPECT_FALSE(view.image());
+    EXPECT_TRUE(view.snapshot());
+}
+
+TEST_F(ImageTest, ScaleCropRoundAndCaps) {
+    const Image image = checker(40, 20);
+    EXPECT_EQ(image.scaledToSize({10, 10}).size(), (Size{10, 10}));
+    EXPECT_EQ(image.cropped({30, 10, 20, 20}).size(), (Size{10, 10})) << "cut at the edges";
+    EXPECT_FALSE(image.cropped({50, 50, 5, 5}));
+    EXPECT_EQ(image.rounded(5).size(), image.size());
+    const Image caps = image.resizableImage({0, 4, 0, 4});
+    EXPECT_TRUE(caps.isResizable());
+    EXPECT_EQ(caps.capInsets(), (EdgeInsets{0, 4, 0, 4}));
+    EXPECT_EQ(image.stretchableImage(30, 15).capInsets(), (EdgeInsets{15, 30, 4, 9}));
+    EXPECT_FALSE(Image().resizableImage({1, 1, 1, 1}));
+    EXPECT_EQ(imageRectForContentMode(ContentMode::ScaleAspectFit, {40, 20}, {0, 0, 20, 20}),
+              (Rect{0, 5, 20, 10}));
+    EXPECT_EQ(imageRectForContentMode(ContentMode::ScaleAspectFill, {40, 20}, {0, 0, 20, 20}),
+              (Rect{-10, 0, 40, 20}));
+}
+
+} // namespace
