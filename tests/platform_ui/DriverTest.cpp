@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -113,7 +115,8 @@ TEST_F(DriverTest, DumpListsTheVisibleTree) {
 }
 
 TEST_F(DriverTest, ShotWritesThePicture) {
-    const auto file = std::filesystem::temp_directory_path() / "ilanyi-driver-shot" / "a.png";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("ilanyi-driver-shot-" + std::to_string(getpid())) / "a.png";
     std::filesystem::remove_all(file.parent_path());
     ASSERT_TRUE(run("shot " + file.string()).ok);
     const Image shot = Image::fromFile(file);
@@ -123,7 +126,8 @@ TEST_F(DriverTest, ShotWritesThePicture) {
 
 // The app binary runs a script and exits 1 naming the failing line.
 TEST(DriveBinary, FailingScriptExitsOneAndNamesTheLine) {
-    const auto dir = std::filesystem::temp_directory_path() / "ilanyi-drive-binary";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ilanyi-drive-binary-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     struct Case {
         const char* script;

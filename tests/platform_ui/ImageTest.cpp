@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -19,7 +21,8 @@ Image checker(int w, int h) {
 class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "ilanyi-image-test";
+        dir = std::filesystem::temp_directory_path() /
+              ("ilanyi-image-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         saved = Image::resourceDirectory();
         Image::setResourceDirectory(dir);
