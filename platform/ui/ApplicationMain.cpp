@@ -1,6 +1,6 @@
 #include "platform/ui/ApplicationMain.h"
 
-#include "platform/Paths.h"
+#include "platform/LaunchArguments.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UIDriver.h"
@@ -30,10 +30,6 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
         };
         if (a == "--drive")
             options.driveScript = value();
-        else if (a == "--config")
-            options.configFile = value();
-        else if (a == "--home")
-            options.home = value();
         else
             options.unknown.push_back(a);
         if (!options.error.empty())
@@ -47,16 +43,20 @@ int applicationMain(int argc, char** argv,
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ilanyi"));
 
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(argv[i]);
-    const LaunchOptions options = parseLaunchOptions(arguments);
+    std::string error;
+    const auto settings = LaunchArguments::parse(argc, argv, error);
+    if (!settings || !settings->apply(error)) {
+        std::fprintf(stderr, "ilanyi: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<std::string> rest = settings->remaining;
+    if (!rest.empty())
+        rest.erase(rest.begin()); // the program name
+    const LaunchOptions options = parseLaunchOptions(rest);
     if (!options.error.empty()) {
         std::fprintf(stderr, "ilanyi: %s\n", options.error.c_str());
         return 2;
     }
-    if (options.home)
-        Paths::setHome(*options.home);
 
     std::string script;
     if (options.driveScript) {

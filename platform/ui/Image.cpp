@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/Bundle.h"
 #include "platform/ui/internal/QtBridge.h"
 
 #include <QBuffer>
@@ -10,15 +11,12 @@
 #include <algorithm>
 #include <map>
 
-#ifndef ILANYI_RESOURCE_DIR
-#define ILANYI_RESOURCE_DIR "resources"
-#endif
-
 namespace platform {
 namespace {
 
+// Set by setResourceDirectory; empty means the bundle's resources.
 std::filesystem::path& resourceDir() {
-    static std::filesystem::path dir = ILANYI_RESOURCE_DIR;
+    static std::filesystem::path dir;
     return dir;
 }
 
@@ -64,7 +62,11 @@ std::filesystem::path Image::resourceDirectory() {
 }
 
 Image Image::named(const std::string& name) {
-    if (name.empty())
+    // Names stay inside the resources folder.
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute() ||
+        std::any_of(relative.begin(), relative.end(),
+                    [](const auto& part) { return part == ".."; }))
         return {};
     auto& cache = namedCache();
     if (auto it = cache.find(name); it != cache.end())
@@ -77,7 +79,7 @@ Image Image::named(const std::string& name) {
     Image image;
     for (double scale : {2.0, 1.0}) {
         const std::string file = stem + (scale == 2.0 ? "@2x" : "") + ext;
-        const auto path = resourceDir() / file;
+        const auto path = resourceDirectory() / file;
         if (!std::filesystem::exists(path))
             continue;
         QImageReader reader(detail::qs(path.string()));
