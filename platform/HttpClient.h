@@ -17,17 +17,26 @@ struct FormField {
     bool isFile = false;     // a file part: sent as multipart form data
     std::string fileName;    // for file parts
     std::string contentType; // for file parts
+
+    static FormField text(std::string name, std::string value) {
+        return {std::move(name), std::move(value), false, {}, {}};
+    }
+    static FormField file(std::string name, std::string bytes, std::string fileName,
+                          std::string contentType) {
+        return {std::move(name), std::move(bytes), true, std::move(fileName),
+                std::move(contentType)};
+    }
 };
 
 struct HttpRequest {
     enum class Method { Get, Post };
     Method method = Method::Get;
     std::string url;
-    double timeoutSeconds = 30; // counted from when the request is sent, not while queued
+    double timeoutSeconds = 30;  // counted from when the request is sent, not while queued
     std::vector<FormField> form; // URL-encoded, or multipart when any field is a file
     std::map<std::string, std::string> headers;
     std::optional<std::filesystem::path> downloadTo; // body into this file, renamed only on 2xx
-    bool allowResume = false;                         // resume a partial download (206 only)
+    bool allowResume = false;                        // resume a partial download (206 only)
 };
 
 struct HttpResponse {

@@ -56,10 +56,23 @@ RecordedRequest record(const httplib::Request& req) {
     return r;
 }
 
-void apply(const Reply& reply, httplib::Response& res) {
+void apply(const Reply& reply, const httplib::Request& req, httplib::Response& res) {
     res.status = reply.status;
     for (const auto& [name, value] : reply.headers)
         res.set_header(name, value);
+    if (!req.ranges.empty() && !reply.cutAfter) {
+        // the handler answers ranges itself: a chunked body is sent as it is, never sliced
+        const auto body = std::make_shared<std::string>(reply.body);
+        res.set_chunked_content_provider(
+            reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < body->size())
+                    sink.write(body->data() + offset, body->size() - offset);
+                else
+                    sink.done();
+                return true;
+            });
+        return;
+    }
     if (!reply.cutAfter) {
         res.set_content(reply.body, reply.contentType);
         return;
@@ -144,7 +157,7 @@ struct StandinServer::Impl {
                 reply = Reply::text(e.what(), 500);
             }
         }
-        apply(reply, res);
+        apply(reply, req, res);
     }
 };
 

@@ -50,7 +50,8 @@ struct Reply {
 };
 
 // An HTTP server on 127.0.0.1 in its own thread: records every request and answers from handlers
-// registered by exact path (default 404).
+// registered by exact path (default 404). A request with a Range header gets the handler's body
+// as it is: handlers answer ranges themselves.
 class StandinServer {
 public:
     using Handler = std::function<Reply(const RecordedRequest&)>;

@@ -1,0 +1,261 @@
+#include "platform/HttpClient.h"
+
+#include "platform/HttpTransfer.h"
+#include "platform/RunLoop.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QStringDecoder>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+namespace platform {
+namespace {
+std::string charsetOf(const std::string& contentType) {
+    std::string lower = contentType;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto at = lower.find("charset=");
+    if (at == std::string::npos)
+        return {};
+    std::string charset = lower.substr(at + 8);
+    charset = charset.substr(0, charset.find(';'));
+    charset.erase(std::remove_if(charset.begin(), charset.end(),
+                                 [](char c) { return c == '"' || c == '\'' || c == ' '; }),
+                  charset.end());
+    return charset;
+}
+} // namespace
+
+std::string HttpResponse::text() const {
+    const auto type = headers.find("content-type");
+    const std::string charset = type == headers.end() ? std::string() : charsetOf(type->second);
+    const QByteArray bytes =
+        QByteArray::fromRawData(body.data(), static_cast<qsizetype>(body.size()));
+    if (!charset.empty() && charset != "utf-8" && charset != "utf8") {
+        QStringDecoder decoder(charset.c_str());
+        if (decoder.isValid())
+            return QString(decoder.decode(bytes)).toStdString();
+    }
+    // UTF-8, invalid sequences replaced
+    return QString::fromUtf8(bytes).toStdString();
+}
+
+struct HttpClient::Impl {
+    enum class State { Waiting, Running, Delivering };
+    struct Pending {
+        HttpRequest request;
+        Finished onFinished;
+        Failed onFailed;
+        Progress onProgress;
+        State state = State::Waiting;
+    };
+
+    explicit Impl(int width) : width(std::max(1, width)) {
+        context = std::make_unique<QObject>();
+        if (QCoreApplication::instance())
+            context->moveToThread(QCoreApplication::instance()->thread());
+    }
+
+    // Runs fn on the main thread, later; dropped when the client is gone.
+    void later(std::function<void()> fn) {
+        QMetaObject::invokeMethod(context.get(), std::move(fn), Qt::QueuedConnection);
+    }
+
+    // Main thread: starts waiting requests while slots are free.
+    void pump() {
+        std::vector<std::pair<RequestId, HttpRequest>> starting;
+        {
+            std::lock_guard lock(mutex);
+            while (running < width && !queue.empty()) {
+                const RequestId id = queue.front();
+                queue.pop_front();
+                auto& entry = pending.at(id);
+                entry.state = State::Running;
+                ++running;
+                starting.emplace_back(id, entry.request);
+            }
+        }
+        if (!starting.empty() && !manager)
+            manager = std::make_unique<QNetworkAccessManager>();
+        for (auto& [id, request] : starting) {
+            transfers[id] = std::make_unique<HttpTransfer>(
+                *manager, request,
+                [this, id = id](HttpTransfer::Outcome outcome) { onDone(id, std::move(outcome)); },
+                [this, id = id](std::int64_t done, std::int64_t total) {
+                    later([this, id, done, total] { progress(id, done, total); });
+                });
+        }
+    }
+
+    // Main thread, from inside the transfer: frees the slot and hands the outcome on later.
+    void onDone(RequestId id, HttpTransfer::Outcome outcome) {
+        {
+            std::lock_guard lock(mutex);
+            const auto it = pending.find(id);
+            if (it != pending.end() && it->second.state == State::Running) {
+                it->second.state = State::Delivering;
+                --running;
+            }
+        }
+        transfers.erase(id);
+        later([this, id, outcome = std::move(outcome)] { deliver(id, outcome); });
+        pump();
+    }
+
+    // Main thread: calls the request's callback once, unless it was cancelled.
+    void deliver(RequestId id, const HttpTransfer::Outcome& outcome) {
+        Pending entry;
+        {
+            std::lock_guard lock(mutex);
+            const auto it = pending.find(id);
+            if (it == pending.end())
+                return;
+            entry = std::move(it->second);
+            pending.erase(it);
+        }
+        if (const auto* response = std::get_if<HttpResponse>(&outcome)) {
+            if (entry.onFinished)
+                entry.onFinished(*response);
+        } else if (entry.onFailed) {
+            entry.onFailed(std::get<HttpError>(outcome));
+        }
+    }
+
+    void progress(RequestId id, std::int64_t done, std::int64_t total) {
+        Progress callback;
+        {
+            std::lock_guard lock(mutex);
+            const auto it = pending.find(id);
+            if (it == pending.end() || it->second.state != State::Running)
+                return;
+            callback = it->second.onProgress;
+        }
+        if (callback)
+            callback(done, total);
+    }
+
+    // Forgets the given requests; those on the wire are aborted on the main thread.
+    void drop(const std::vector<RequestId>& ids) {
+        bool anyRunning = false;
+        {
+            std::lock_guard lock(mutex);
+            for (const RequestId id : ids) {
+                const auto it = pending.find(id);
+                if (it == pending.end())
+                    continue;
+                if (it->second.state == State::Waiting)
+                    queue.erase(std::remove(queue.begin(), queue.end(), id), queue.end());
+                if (it->second.state == State::Running) {
+                    --running;
+                    anyRunning = true;
+                }
+                pending.erase(it);
+            }
+        }
+        if (!anyRunning)
+            return;
+        auto abort = [this, ids] {
+            for (const RequestId id : ids)
+                transfers.erase(id);
+            pump();
+        };
+        if (RunLoop::isMainThread())
+            abort();
+        else
+            later(abort);
+    }
+
+    const int width;
+    std::atomic<RequestId> nextId{1};
+
+    mutable std::mutex mutex;
+    std::map<RequestId, Pending> pending;
+    std::deque<RequestId> queue;
+    int running = 0;
+
+    // main thread only
+    std::unique_ptr<QObject> context;
+    std::unique_ptr<QNetworkAccessManager> manager;
+    std::map<RequestId, std::unique_ptr<HttpTransfer>> transfers;
+};
+
+HttpClient::HttpClient(int queueWidth) : m_impl(std::make_unique<Impl>(queueWidth)) {}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->pending.clear();
+        m_impl->queue.clear();
+        m_impl->running = 0;
+    }
+    RunLoop::postAndWait([this] {
+        m_impl->transfers.clear();
+        m_impl->manager.reset();
+        m_impl->context.reset(); // drops every queued call
+    });
+}
+
+HttpClient::RequestId HttpClient::send(HttpRequest request, Finished onFinished, Failed onFailed,
+                                       Progress onUploadProgress) {
+    const RequestId id = m_impl->nextId++;
+    const bool valid = HttpTransfer::isValidUrl(request.url);
+    const std::string url = request.url;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        auto& entry = m_impl->pending[id];
+        entry.request = std::move(request);
+        entry.onFinished = std::move(onFinished);
+        entry.onFailed = std::move(onFailed);
+        entry.onProgress = std::move(onUploadProgress);
+        entry.state = valid ? Impl::State::Waiting : Impl::State::Delivering;
+        if (valid)
+            m_impl->queue.push_back(id);
+    }
+    if (!valid) {
+        m_impl->later([impl = m_impl.get(), id, url] {
+            impl->deliver(id, HttpError{HttpError::Kind::InvalidUrl, "Invalid URL: " + url});
+        });
+    } else if (RunLoop::isMainThread()) {
+        m_impl->pump();
+    } else {
+        m_impl->later([impl = m_impl.get()] { impl->pump(); });
+    }
+    return id;
+}
+
+void HttpClient::cancel(RequestId id) {
+    m_impl->drop({id});
+}
+
+void HttpClient::cancelAll() {
+    std::vector<RequestId> ids;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        for (const auto& [id, entry] : m_impl->pending)
+            ids.push_back(id);
+    }
+    m_impl->drop(ids);
+}
+
+int HttpClient::queueWidth() const {
+    return m_impl->width;
+}
+
+int HttpClient::runningCount() const {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->running;
+}
+
+int HttpClient::waitingCount() const {
+    std::lock_guard lock(m_impl->mutex);
+    return static_cast<int>(m_impl->queue.size());
+}
+
+} // namespace platform

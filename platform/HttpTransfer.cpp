@@ -1,0 +1,215 @@
+#include "platform/HttpTransfer.h"
+
+#include "platform/DownloadFile.h"
+#include "platform/HttpForm.h"
+#include "platform/RunLoop.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+QUrl toQUrl(const std::string& url) {
+    return QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())),
+                QUrl::TolerantMode);
+}
+
+int timeoutMilliseconds(double seconds) {
+    if (!(seconds > 0))
+        seconds = HttpRequest{}.timeoutSeconds;
+    const double ms = std::ceil(RunLoop::scaledSeconds(seconds) * 1000.0);
+    return static_cast<int>(std::clamp(ms, 1.0, 2147483647.0));
+}
+
+// Qt reports 4xx and 5xx statuses as content and server errors: those are HTTP answers. Any
+// other error (transport, protocol, a body that fails to decompress) is a failure.
+bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
+    const int code = error;
+    return code == QNetworkReply::NoError ||
+           (status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499)));
+}
+
+std::optional<std::int64_t> rangeStart(const QByteArray& contentRange) {
+    // "bytes START-END/TOTAL"
+    const QByteArray value = contentRange.trimmed();
+    if (!value.startsWith("bytes "))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 start = value.mid(6, value.indexOf('-') - 6).trimmed().toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(start) : std::nullopt;
+}
+} // namespace
+
+bool HttpTransfer::isValidUrl(const std::string& url) {
+    const QUrl parsed = toQUrl(url);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && (scheme == "http" || scheme == "https") && !parsed.host().isEmpty();
+}
+
+HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& request, Done done,
+                           HttpClient::Progress uploadProgress)
+    : m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)), m_done(std::move(done)),
+      m_uploadProgress(std::move(uploadProgress)) {
+    QNetworkRequest req(toQUrl(request.url));
+    req.setRawHeader("Connection", "close");
+    for (const auto& [name, value] : request.headers)
+        req.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    if (request.downloadTo) {
+        m_file = std::make_unique<DownloadFile>(*request.downloadTo, request.allowResume);
+        // ranges of a compressed body would not fit the partial file
+        req.setRawHeader("Accept-Encoding", "identity");
+        if (m_file->resumeOffset() > 0)
+            req.setRawHeader("Range", "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
+    }
+    if (request.method == HttpRequest::Method::Post) {
+        const HttpForm form(request.form);
+        req.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray::fromStdString(form.contentType()));
+        m_reply = manager.post(req, QByteArray::fromStdString(form.body()));
+    } else {
+        m_reply = manager.get(req);
+    }
+    m_timeout = new QTimer(m_reply);
+    m_timeout->setSingleShot(true);
+    m_timeout->setTimerType(Qt::PreciseTimer);
+
+    m_connections = {
+        QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply,
+                         [this] { onMetaData(); }),
+        QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { onReadyRead(); }),
+        QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { onFinished(); }),
+        QObject::connect(m_reply, &QNetworkReply::downloadProgress, m_reply,
+                         [this] { restartTimeout(); }),
+        QObject::connect(m_reply, &QNetworkReply::uploadProgress, m_reply,
+                         [this](qint64 sent, qint64 total) {
+                             restartTimeout();
+                             if (m_uploadProgress && total > 0)
+                                 m_uploadProgress(sent, total);
+                         }),
+        QObject::connect(m_timeout, &QTimer::timeout, m_reply,
+                         [this] { fail(HttpError::Kind::Timeout, "The request timed out"); }),
+    };
+    restartTimeout();
+}
+
+HttpTransfer::~HttpTransfer() {
+    detach();
+}
+
+void HttpTransfer::detach() {
+    if (!m_reply)
+        return;
+    for (const auto& connection : m_connections)
+        QObject::disconnect(connection);
+    m_connections.clear();
+    m_timeout->stop();
+    if (!m_reply->isFinished())
+        m_reply->abort();
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    m_timeout = nullptr;
+}
+
+void HttpTransfer::restartTimeout() {
+    if (m_timeout)
+        m_timeout->start(m_timeoutMs);
+}
+
+void HttpTransfer::onMetaData() {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((status < 300 || status >= 400) && length.isValid() &&
+        length.toLongLong() > HttpClient::kMaxBodyBytes)
+        fail(HttpError::Kind::TooLarge, "The reply body is larger than the limit");
+}
+
+void HttpTransfer::onReadyRead() {
+    const QByteArray data = m_reply->readAll();
+    m_received += data.size();
+    if (m_received > HttpClient::kMaxBodyBytes) {
+        fail(HttpError::Kind::TooLarge, "The reply body is larger than the limit");
+        return;
+    }
+    if (!m_file) {
+        m_response.body.append(data.constData(), static_cast<std::size_t>(data.size()));
+        return;
+    }
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status >= 300)
+        return; // an error page never reaches the file
+    if (!m_writingFile) {
+        m_writingFile = m_file->begin(status, rangeStart(m_reply->rawHeader("Content-Range")));
+        if (!m_writingFile) {
+            fail(HttpError::Kind::File, "The download file cannot be written");
+            return;
+        }
+    }
+    if (!m_file->write({data.constData(), static_cast<std::size_t>(data.size())}))
+        fail(HttpError::Kind::File, "The download file cannot be written");
+}
+
+bool HttpTransfer::bodyIsComplete() const {
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!length.isValid() || (!encoding.isEmpty() && encoding != "identity"))
+        return true;
+    return m_received >= length.toLongLong();
+}
+
+void HttpTransfer::onFinished() {
+    const auto error = m_reply->error();
+    const QVariant statusAttribute = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusAttribute.isValid() || !isHttpAnswer(error, statusAttribute.toInt())) {
+        fail(HttpError::Kind::Transport, m_reply->errorString().toStdString());
+        return;
+    }
+    onReadyRead();
+    if (!m_done)
+        return; // the rest of the body failed
+    if (!bodyIsComplete()) {
+        fail(HttpError::Kind::Transport, "The connection closed before the whole body arrived");
+        return;
+    }
+    m_response.status = statusAttribute.toInt();
+    for (const auto& [name, value] : m_reply->rawHeaderPairs()) {
+        auto& entry = m_response.headers[name.toLower().toStdString()];
+        entry += (entry.empty() ? "" : ", ") + value.toStdString();
+    }
+    if (m_file) {
+        const int status = m_response.status;
+        if (status >= 200 && status < 300) {
+            if (!m_writingFile && !m_file->begin(status, std::nullopt)) {
+                fail(HttpError::Kind::File, "The download file cannot be written");
+                return;
+            }
+            if (!m_file->commit()) {
+                fail(HttpError::Kind::File, "The download file cannot be written");
+                return;
+            }
+        } else if (status == 416) {
+            m_file->forgetPartial();
+        }
+    }
+    complete(std::move(m_response));
+}
+
+void HttpTransfer::fail(HttpError::Kind kind, std::string description) {
+    complete(HttpError{kind, std::move(description)});
+}
+
+void HttpTransfer::complete(Outcome outcome) {
+    if (!m_done)
+        return;
+    detach();
+    const Done done = std::move(m_done);
+    m_done = nullptr;
+    done(std::move(outcome)); // may destroy this transfer
+}
+
+} // namespace platform

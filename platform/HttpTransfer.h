@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QMetaObject>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+namespace platform {
+
+class DownloadFile;
+
+// One request on the wire: sends it, reads the answer into memory or a file, watches the
+// time-out and the body limit, and reports the outcome once. Main thread only.
+class HttpTransfer final {
+public:
+    using Outcome = std::variant<HttpResponse, HttpError>;
+    using Done = std::function<void(Outcome)>;
+
+    // Sends at once; the time-out starts now. done runs later (never inside the constructor),
+    // at most once; the owner may destroy the transfer inside it.
+    HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& request, Done done,
+                 HttpClient::Progress uploadProgress);
+    ~HttpTransfer(); // aborts silently when still running
+
+    // An absolute http or https address with a host.
+    static bool isValidUrl(const std::string& url);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+private:
+    void onMetaData();
+    void onReadyRead();
+    void onFinished();
+    void restartTimeout();
+    void fail(HttpError::Kind kind, std::string description);
+    void complete(Outcome outcome);
+    void detach();
+    bool bodyIsComplete() const;
+
+    QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
+    QTimer* m_timeout = nullptr;      // a child of the reply
+    int m_timeoutMs = 0;
+    Done m_done;
+    HttpClient::Progress m_uploadProgress;
+    std::unique_ptr<DownloadFile> m_file;
+    bool m_writingFile = false;
+    HttpResponse m_response;
+    std::int64_t m_received = 0;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+} // namespace platform
