@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// A WebSocket client; callbacks on the main thread.
+// A WebSocket client; callbacks on the main thread. onClose follows only a connection that
+// opened; an attempt that never opens ends in one onError.
 class WebSocket final {
 public:
     WebSocket();

@@ -1,0 +1,129 @@
+#include "platform/WebSocket.h"
+
+#include "platform/RunLoop.h"
+
+#include <QAbstractSocket>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace platform {
+
+struct WebSocket::Impl {
+    WebSocket* owner = nullptr;
+    QWebSocket* socket = nullptr; // main thread; deleted later, it may be inside its own signal
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    bool opened = false;
+    bool failed = false; // one error per connection
+
+    // Calls one of the owner's callbacks through a copy: the callback may destroy the owner.
+    template <typename Callback, typename... Args>
+    void call(Callback WebSocket::*member, Args&&... args) {
+        const Callback callback = owner->*member;
+        if (callback)
+            callback(std::forward<Args>(args)...);
+    }
+
+    void fail(const std::string& error) {
+        if (failed)
+            return;
+        failed = true;
+        call(&WebSocket::onError, error);
+    }
+
+    void release() {
+        if (!socket)
+            return;
+        QObject::disconnect(socket, nullptr, nullptr, nullptr);
+        socket->abort();
+        socket->deleteLater();
+        socket = nullptr;
+    }
+
+    void open(const std::string& url) {
+        release();
+        socket = new QWebSocket();
+        opened = false;
+        failed = false;
+        std::weak_ptr<bool> guard = alive;
+        QObject::connect(socket, &QWebSocket::connected, socket, [this, guard] {
+            if (guard.expired())
+                return;
+            opened = true;
+            call(&WebSocket::onOpen);
+        });
+        QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
+                         [this, guard](const QString& text) {
+                             if (!guard.expired())
+                                 call(&WebSocket::onText, text.toStdString());
+                         });
+        // A connection that never opened ends in one error, not in a close.
+        QObject::connect(socket, &QWebSocket::disconnected, socket, [this, guard] {
+            if (guard.expired() || !socket)
+                return;
+            if (!opened) {
+                fail(socket->errorString().toStdString());
+                return;
+            }
+            opened = false;
+            const int code = socket->closeCode();
+            const std::string reason = socket->closeReason().toStdString();
+            call(&WebSocket::onClose, code, reason);
+        });
+        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                         socket, [this, guard] {
+                             if (!guard.expired() && socket)
+                                 fail(socket->errorString().toStdString());
+                         });
+        const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+        const QString scheme = parsed.scheme().toLower();
+        if (!parsed.isValid() || (scheme != "ws" && scheme != "wss") || parsed.host().isEmpty()) {
+            // reported later, like every other failure
+            RunLoop::post([this, guard, url] {
+                if (!guard.expired())
+                    call(&WebSocket::onError, "Invalid WebSocket URL: " + url);
+            });
+            release();
+            return;
+        }
+        socket->open(parsed);
+    }
+};
+
+WebSocket::WebSocket() : m_impl(std::make_unique<Impl>()) {
+    m_impl->owner = this;
+}
+
+WebSocket::~WebSocket() {
+    m_impl->alive.reset();
+    RunLoop::postAndWait([this] { m_impl->release(); });
+}
+
+void WebSocket::open(const std::string& url) {
+    RunLoop::postAndWait([this, &url] { m_impl->open(url); });
+}
+
+bool WebSocket::sendText(const std::string& text) {
+    bool sent = false;
+    RunLoop::postAndWait([&] {
+        if (isOpen())
+            sent = m_impl->socket->sendTextMessage(QString::fromStdString(text)) >= 0;
+    });
+    return sent;
+}
+
+void WebSocket::close() {
+    RunLoop::postAndWait([this] {
+        if (m_impl->socket)
+            m_impl->socket->close();
+    });
+}
+
+bool WebSocket::isOpen() const {
+    bool open = false;
+    RunLoop::postAndWait([&] {
+        open = m_impl->socket && m_impl->socket->state() == QAbstractSocket::ConnectedState;
+    });
+    return open;
+}
+
+} // namespace platform
