@@ -1,0 +1,133 @@
+// The stand-in services of the demo on 127.0.0.1: each service on its own port (given, or
+// ephemeral), a deployment settings file for the app, the ports printed one per line.
+// Usage: standin [--config-out FILE] [--data DIR] [--main-port N] [--forum-port N]
+//                [--card-port N] [--media-port N] [--chat-port N]
+#include "platform/Configuration.h"
+#include "platform/Paths.h"
+#include "tools/standin/CardService.h"
+#include "tools/standin/StandinServer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+int g_stopPipe[2] = {-1, -1};
+
+struct Service {
+    std::string name;
+    std::function<void(standin::StandinServer&, const std::filesystem::path& data)> install;
+};
+
+// Every stand-in service; a service without handlers yet answers 404.
+const std::vector<Service>& services() {
+    static const std::vector<Service> all = {
+        {"main", {}},
+        {"forum", {}},
+        {"card",
+         [](standin::StandinServer& server, const std::filesystem::path& data) {
+             standin::CardService::install(server, data / "card");
+         }},
+        {"media", {}},
+    };
+    return all;
+}
+
+std::optional<int> port(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used == text.size() && value >= 0 && value <= 65535)
+            return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+int usage() {
+    std::cerr << "usage: standin [--config-out FILE] [--data DIR] [--main-port N] "
+                 "[--forum-port N] [--card-port N] [--media-port N] [--chat-port N]\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, int> ports; // service name -> requested port
+    std::optional<std::filesystem::path> configOut;
+    std::filesystem::path data = standin::CardService::defaultDataDirectory().parent_path();
+    int chatPort = platform::Configuration{}.chatPort;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
+        if (arg == "--config-out") {
+            configOut = value;
+        } else if (arg == "--data") {
+            data = value;
+        } else if (arg.rfind("--", 0) == 0 && arg.size() > 7 &&
+                   arg.compare(arg.size() - 5, 5, "-port") == 0 && port(value)) {
+            const std::string name = arg.substr(2, arg.size() - 7);
+            if (name == "chat")
+                chatPort = *port(value);
+            else
+                ports[name] = *port(value);
+        } else {
+            return usage();
+        }
+    }
+
+    // SIGINT and SIGTERM end the program, through a pipe that main waits on
+    if (::pipe(g_stopPipe) != 0)
+        return 1;
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+        const char byte = 0;
+        [[maybe_unused]] const auto written = ::write(g_stopPipe[1], &byte, 1);
+    };
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    std::map<std::string, std::unique_ptr<standin::StandinServer>> servers;
+    for (const auto& service : services()) {
+        auto server = std::make_unique<standin::StandinServer>(ports[service.name]);
+        if (server->port() == 0) {
+            std::cerr << "standin: cannot listen for " << service.name << "\n";
+            return 1;
+        }
+        if (service.install)
+            service.install(*server, data);
+        std::cout << service.name << " " << server->port() << "\n";
+        servers[service.name] = std::move(server);
+    }
+
+    if (configOut) {
+        platform::Configuration settings;
+        settings.mainHost = settings.cardHost = settings.chatHost = "127.0.0.1";
+        settings.mainPort = servers["main"]->port();
+        settings.forumPort = servers["forum"]->port();
+        settings.cardPort = servers["card"]->port();
+        settings.chatMediaPort = servers["media"]->port();
+        settings.chatPort = chatPort;
+        if (!platform::writeFileAtomically(*configOut, settings.toJson().dump(2))) {
+            std::cerr << "standin: cannot write " << configOut->string() << "\n";
+            return 1;
+        }
+    }
+    std::cout << "ready" << std::endl;
+
+    char byte = 0;
+    while (::read(g_stopPipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    return 0;
+}
