@@ -60,6 +60,14 @@ void DatabaseQueue::inTransaction(const std::function<void(Database&)>& block) {
         m_handle->executeUpdate("ROLLBACK");
 }
 
+DatabaseQueue::Database::Database(SQLite::Database& db) : m_db(db) {}
+
+DatabaseQueue::Database::~Database() = default;
+
+std::int64_t DatabaseQueue::Database::lastInsertRowId() const {
+    return m_db.getLastInsertRowid();
+}
+
 SQLite::Statement& DatabaseQueue::Database::prepared(const std::string& sql) {
     auto& slot = m_statements[sql];
     if (!slot)

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -37,13 +37,16 @@ public:
         // The rows it got (none when the statement fails).
         std::vector<Row> executeQuery(const std::string& sql,
                                       const std::vector<Value>& values = {});
+        // The row id of the last row inserted on this database.
+        std::int64_t lastInsertRowId() const;
 
-        explicit Database(SQLite::Database& db) : m_db(db) {}
+        explicit Database(SQLite::Database& db);
+        ~Database();
 
     private:
         SQLite::Statement& prepared(const std::string& sql);
         SQLite::Database& m_db;
-        std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+        std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     };
 
     // Opens (creating when missing) the file; isOpen() tells whether that worked.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 // One chat message, filled field by field by the chat client, the chat screen or the store.
 class IMMessageObj final {
 public:
-    using Time = std::chrono::system_clock::time_point;
+    using Time = double; // seconds since 1970
 
     // Display class bits of msgStyle
     static constexpr int kReceived = 1;
