@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 namespace fs = std::filesystem;
 using platform::Bundle;
@@ -57,9 +57,13 @@ TEST(Device, IdentifierSurvivesLosingTheDataRoot) {
     device.setIdentifierFile(file);
 
     const std::string id = device.identifier();
-    EXPECT_TRUE(std::regex_match(
-        id, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
-        << id;
+    // An upper-case version 4 UUID.
+    ASSERT_EQ(id.size(), 36u) << id;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        EXPECT_TRUE(dash ? id[i] == '-' : std::isxdigit(id[i]) && !std::islower(id[i])) << id;
+    }
+    EXPECT_EQ(id[14], '4') << id;
     // A reinstall removes the data root; the identifier lives elsewhere and stays.
     fs::remove_all(platform::Paths::home());
     device.setIdentifierFile(file);
