@@ -1,0 +1,259 @@
+#include "PXLibrary/NetworkManager.h"
+
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/RunLoop.h"
+
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace {
+constexpr double kGetTimeout = 20;
+constexpr double kPostTimeout = 30;
+constexpr const char* kTransportFailure = "网络连接失败，请检查网络设置！";
+
+bool isDownloadType(std::uint32_t reqType) {
+    return reqType == 0 || reqType == 1;
+}
+} // namespace
+
+struct NetworkManager::Core {
+    struct Pending {
+        std::shared_ptr<NetworkHeader> header;
+        std::optional<platform::HttpClient::RequestId> requestId;
+    };
+
+    platform::HttpClient client{4};
+    std::recursive_mutex pendingLock;
+    std::map<std::uint64_t, Pending> pending;
+    std::uint64_t nextSerial = 1;
+    mutable std::mutex registryLock;
+    std::map<std::uint64_t, std::weak_ptr<const NetworkProtocol::Handle>> registry;
+
+    // Cancels the request with its callbacks cleared and drops the entry.
+    void cancel(std::uint64_t serial) {
+        std::lock_guard lock(pendingLock);
+        const auto it = pending.find(serial);
+        if (it == pending.end())
+            return;
+        if (it->second.requestId)
+            client.cancel(*it->second.requestId);
+        pending.erase(it);
+    }
+};
+
+NetworkManager::NetworkManager() : m_core(std::make_shared<Core>()) {}
+
+NetworkManager::~NetworkManager() {
+    std::lock_guard lock(m_core->pendingLock);
+    m_core->pending.clear();
+    m_core->client.cancelAll();
+}
+
+bool NetworkManager::registNetwork(NetworkProtocol* delegate) {
+    if (!delegate)
+        return false;
+    std::lock_guard lock(m_core->registryLock);
+    std::erase_if(m_core->registry, [](const auto& entry) { return entry.second.expired(); });
+    m_core->registry[delegate->networkId()] = delegate->networkHandle();
+    return true;
+}
+
+bool NetworkManager::checkRegist(NetworkProtocol* delegate) const {
+    if (!delegate)
+        return false;
+    std::lock_guard lock(m_core->registryLock);
+    return m_core->registry.contains(delegate->networkId());
+}
+
+bool NetworkManager::unregistNetwork(NetworkProtocol* delegate) {
+    if (!delegate)
+        return false;
+    const std::uint64_t id = delegate->networkId();
+    {
+        std::lock_guard lock(m_core->registryLock);
+        m_core->registry.erase(id);
+    }
+    std::lock_guard lock(m_core->pendingLock);
+    for (auto it = m_core->pending.begin(); it != m_core->pending.end();) {
+        const auto& header = it->second.header;
+        if (header->netDelegateId() != id) {
+            ++it;
+            continue;
+        }
+        platform::Log::debug("unregist " + std::to_string(id));
+        if (it->second.requestId)
+            m_core->client.cancel(*it->second.requestId);
+        header->setRequest({});
+        it = m_core->pending.erase(it);
+    }
+    return true;
+}
+
+std::shared_ptr<NetworkHeader> NetworkManager::addGetOperation(const std::string& url,
+                                                               std::uint32_t reqType,
+                                                               NetworkProtocol* delegate) {
+    registNetwork(delegate);
+    platform::Log::debug("murl:{" + url + "}");
+    platform::HttpRequest request;
+    request.method = platform::HttpRequest::Method::Get;
+    request.url = url;
+    request.timeoutSeconds = kGetTimeout;
+    return enqueue(std::move(request), reqType, {}, delegate);
+}
+
+std::shared_ptr<NetworkHeader> NetworkManager::addPostOperation(const std::string& url,
+                                                                std::uint32_t reqType,
+                                                                const PostDatas& postDatas,
+                                                                NetworkProtocol* delegate) {
+    registNetwork(delegate);
+    platform::HttpRequest request;
+    request.method = platform::HttpRequest::Method::Post;
+    request.url = url;
+    request.timeoutSeconds = kPostTimeout;
+    for (const auto& [key, value] : postDatas) {
+        platform::FormField field;
+        field.name = key;
+        if (const auto* bytes = std::get_if<PostBytes>(&value)) {
+            field.value = bytes->bytes;
+            field.isFile = true;
+            field.fileName = "pic.jpg";
+            field.contentType = "file";
+        } else {
+            field.value = std::get<std::string>(value);
+        }
+        request.form.push_back(std::move(field));
+    }
+    return enqueue(std::move(request), reqType, {}, delegate);
+}
+
+std::shared_ptr<NetworkHeader> NetworkManager::downloadImage(const std::string& url,
+                                                             const std::string& localeFile,
+                                                             NetworkProtocol* delegate) {
+    return startDownload(url, localeFile, 0, 10, localeFile, delegate);
+}
+
+std::shared_ptr<NetworkHeader> NetworkManager::downloadAndResizeImage(const std::string& url,
+                                                                      const std::string& localeFile,
+                                                                      NetworkProtocol* delegate) {
+    return startDownload(url, localeFile, 1, 30, localeFile, delegate);
+}
+
+std::shared_ptr<NetworkHeader> NetworkManager::startDownload(const std::string& url,
+                                                             const std::string& localeFile,
+                                                             std::uint32_t reqType,
+                                                             double timeoutSeconds, std::any data,
+                                                             NetworkProtocol* delegate) {
+    if (!registNetwork(delegate)) {
+        platform::Log::debug("registed (null) failed...");
+        return nullptr;
+    }
+    if (url.empty() || localeFile.empty())
+        return nullptr;
+    platform::HttpRequest request;
+    request.method = platform::HttpRequest::Method::Get;
+    request.url = url;
+    request.timeoutSeconds = timeoutSeconds;
+    request.downloadTo = std::filesystem::path(m_downloadImageFolder) / localeFile;
+    request.allowResume = true;
+    return enqueue(std::move(request), reqType, std::move(data), delegate);
+}
+
+std::shared_ptr<NetworkHeader> NetworkManager::enqueue(platform::HttpRequest request,
+                                                       std::uint32_t reqType, std::any data,
+                                                       NetworkProtocol* delegate) {
+    auto header = std::make_shared<NetworkHeader>();
+    header->setNetDelegate(delegate);
+    header->setReqType(reqType);
+    header->setData(std::move(data));
+
+    std::uint64_t serial = 0;
+    {
+        std::lock_guard lock(m_core->pendingLock);
+        serial = m_core->nextSerial++;
+        m_core->pending[serial] = Core::Pending{header, std::nullopt};
+    }
+    header->setRequest([weakCore = std::weak_ptr<Core>(m_core), serial] {
+        if (const auto core = weakCore.lock())
+            core->cancel(serial);
+    });
+
+    // Sent from the main thread; an image-loading thread hands the sending over and waits,
+    // holding no lock meanwhile.
+    const auto send = [this, serial, &request] {
+        const auto id = m_core->client.send(
+            std::move(request),
+            [this, serial](const platform::HttpResponse& response) {
+                requestFinished(serial, response);
+            },
+            [this, serial](const platform::HttpError& error) { requestFailed(serial, error); });
+        std::lock_guard lock(m_core->pendingLock);
+        const auto it = m_core->pending.find(serial);
+        if (it != m_core->pending.end())
+            it->second.requestId = id;
+        else
+            m_core->client.cancel(id); // cancelled while being sent
+    };
+    if (platform::RunLoop::isMainThread())
+        send();
+    else
+        platform::RunLoop::postAndWait(send);
+    return header;
+}
+
+void NetworkManager::cancelHeader(const std::shared_ptr<NetworkHeader>& header) {
+    if (!header)
+        return;
+    header->setNetDelegate(nullptr);
+    header->cancelRequest();
+}
+
+bool NetworkManager::filter(NetworkHeader&) {
+    return false;
+}
+
+std::size_t NetworkManager::pendingCount() const {
+    std::lock_guard lock(m_core->pendingLock);
+    return m_core->pending.size();
+}
+
+NetworkProtocol* NetworkManager::registeredDelegate(const NetworkHeader& header) const {
+    NetworkProtocol* delegate = header.netDelegate();
+    return checkRegist(delegate) ? delegate : nullptr;
+}
+
+void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpResponse& response) {
+    std::lock_guard lock(m_core->pendingLock);
+    const auto it = m_core->pending.find(serial);
+    if (it == m_core->pending.end())
+        return;
+    const auto header = it->second.header;
+    if (!isDownloadType(header->reqType()))
+        header->setData(response.text());
+    const bool accepted = filter(*header);
+    if (NetworkProtocol* delegate = registeredDelegate(*header)) {
+        if (accepted)
+            delegate->networkFinished(header);
+        else
+            delegate->networkFailed(header);
+    }
+    m_core->pending.erase(serial);
+}
+
+void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpError& error) {
+    {
+        std::lock_guard lock(m_core->pendingLock);
+        const auto it = m_core->pending.find(serial);
+        if (it != m_core->pending.end()) {
+            const auto header = it->second.header;
+            if (!isDownloadType(header->reqType()))
+                header->setData(std::string(kTransportFailure));
+            header->setReplyType(2);
+            if (NetworkProtocol* delegate = registeredDelegate(*header))
+                delegate->networkFailed(header);
+            m_core->pending.erase(serial);
+        }
+    }
+    platform::Log::debug(error.description);
+}

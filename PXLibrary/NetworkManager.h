@@ -1,0 +1,88 @@
+#pragma once
+
+#include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/NetworkProtocol.h"
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace platform {
+struct HttpError;
+struct HttpRequest;
+struct HttpResponse;
+} // namespace platform
+
+// Raw bytes in a form: sent as a file part "pic.jpg" with the content type "file".
+struct PostBytes {
+    std::string bytes;
+};
+using PostValue = std::variant<std::string, PostBytes>;
+using PostDatas = std::map<std::string, PostValue>;
+
+// The request manager: a queue of at most four requests, one record per pending request, and
+// a registry of the delegates that may still be called.
+class NetworkManager {
+public:
+    NetworkManager();
+    NetworkManager(const NetworkManager&) = delete;
+    NetworkManager& operator=(const NetworkManager&) = delete;
+    virtual ~NetworkManager();
+
+    bool registNetwork(NetworkProtocol* delegate);
+    bool checkRegist(NetworkProtocol* delegate) const;
+    // Forgets the delegate and cancels its pending requests; no reply reaches it afterwards.
+    bool unregistNetwork(NetworkProtocol* delegate);
+
+    virtual std::shared_ptr<NetworkHeader>
+    addGetOperation(const std::string& url, std::uint32_t reqType, NetworkProtocol* delegate);
+    virtual std::shared_ptr<NetworkHeader> addPostOperation(const std::string& url,
+                                                            std::uint32_t reqType,
+                                                            const PostDatas& postDatas,
+                                                            NetworkProtocol* delegate);
+
+    // Downloads into downloadImageFolder()/localeFile; nothing without a delegate, URL or name.
+    std::shared_ptr<NetworkHeader>
+    downloadImage(const std::string& url, const std::string& localeFile, NetworkProtocol* delegate);
+    std::shared_ptr<NetworkHeader> downloadAndResizeImage(const std::string& url,
+                                                          const std::string& localeFile,
+                                                          NetworkProtocol* delegate);
+    // An image option (its url() and key()); the record's data is the option itself.
+    template <class Option>
+    std::shared_ptr<NetworkHeader> downloadImage(const std::shared_ptr<Option>& option,
+                                                 NetworkProtocol* delegate) {
+        if (!option)
+            return nullptr;
+        return startDownload(option->url(), option->key(), 0, 10, option, delegate);
+    }
+
+    // Any manager's record may be given.
+    void cancelHeader(const std::shared_ptr<NetworkHeader>& header);
+
+    // Whether a reply counts as success; the record's data holds the reply text.
+    virtual bool filter(NetworkHeader& header);
+
+    const std::string& downloadImageFolder() const { return m_downloadImageFolder; }
+    void setDownloadImageFolder(const std::string& folder) { m_downloadImageFolder = folder; }
+
+    std::size_t pendingCount() const;
+
+private:
+    struct Core;
+
+    std::shared_ptr<NetworkHeader> enqueue(platform::HttpRequest request, std::uint32_t reqType,
+                                           std::any data, NetworkProtocol* delegate);
+    std::shared_ptr<NetworkHeader> startDownload(const std::string& url,
+                                                 const std::string& localeFile,
+                                                 std::uint32_t reqType, double timeoutSeconds,
+                                                 std::any data, NetworkProtocol* delegate);
+    void requestFinished(std::uint64_t serial, const platform::HttpResponse& response);
+    void requestFailed(std::uint64_t serial, const platform::HttpError& error);
+    NetworkProtocol* registeredDelegate(const NetworkHeader& header) const;
+
+    std::shared_ptr<Core> m_core;
+    std::string m_downloadImageFolder;
+};

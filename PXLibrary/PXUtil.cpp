@@ -1,0 +1,240 @@
+#include "PXLibrary/PXUtil.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <mutex>
+#include <regex>
+#include <vector>
+
+namespace {
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty())
+        return;
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
+// Replaces until no occurrence is left (the replacement may form new ones).
+void collapseAll(std::string& text, std::string_view from, std::string_view to) {
+    while (text.find(from) != std::string::npos)
+        replaceAll(text, from, to);
+}
+
+bool isWhiteSpaceOrNewline(char32_t c) {
+    switch (c) {
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\r':
+    case U'\v':
+    case U'\f':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+// Decodes UTF-8; a malformed byte stands for itself.
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        char32_t value = length == 1 ? c : c & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            value = (value << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        out.push_back(value);
+        i += length;
+    }
+    return out;
+}
+
+std::string withoutBlanks(std::string_view value) {
+    std::string rest;
+    for (const char c : value) {
+        if (c != '\n' && c != ' ')
+            rest += c;
+    }
+    return rest;
+}
+
+bool matchesWhole(std::string_view text, const std::regex& pattern) {
+    return std::regex_match(text.begin(), text.end(), pattern);
+}
+
+const std::array<std::uint32_t, 1280>& cryptTable() {
+    static const std::array<std::uint32_t, 1280> table = [] {
+        std::array<std::uint32_t, 1280> entries{};
+        std::uint32_t seed = 0x00100001;
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            for (std::uint32_t row = 0; row < 5; ++row) {
+                seed = (seed * 125 + 3) % 0x2AAAAB;
+                const std::uint32_t high = seed & 0xFFFF;
+                seed = (seed * 125 + 3) % 0x2AAAAB;
+                const std::uint32_t low = seed & 0xFFFF;
+                entries[i + 256 * row] = high << 16 | low;
+            }
+        }
+        return entries;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::string PXUtil::filterHtml(std::string_view input) {
+    std::string text(input);
+    replaceAll(text, "<p>", " ");
+    replaceAll(text, "</p>", "");
+    replaceAll(text, "<br />", "\r\n");
+    replaceAll(text, "<br>", "\r\n");
+    replaceAll(text, "<br/>", "\r\n");
+    replaceAll(text, "&nbsp;", " ");
+    replaceAll(text, "\t", " ");
+    replaceAll(text, "&#", " ");
+    while (text.starts_with("\r\n")) {
+        const std::size_t head = std::min<std::size_t>(5, text.size());
+        std::string start = text.substr(0, head);
+        replaceAll(start, "\r\n", "");
+        text = start + text.substr(head);
+    }
+    collapseAll(text, "\r\n\r\n", "\r\n");
+    collapseAll(text, "\n\n", "\n");
+    return text;
+}
+
+std::string PXUtil::flattenHTML(std::string_view input) {
+    std::string result(input);
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = input.find('<', at);
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = input.find('>', open);
+        if (close == std::string_view::npos)
+            break;
+        replaceAll(result, std::string(input.substr(open, close - open)) + ">", " ");
+        at = close;
+    }
+    return result;
+}
+
+std::string PXUtil::hashString(std::string_view text) {
+    const auto& table = cryptTable();
+    std::uint32_t seed1 = 0x7FED7FED;
+    std::uint32_t seed2 = 0xEEEEEEEE;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        seed1 = table[256 + b] ^ (seed1 + seed2);
+        seed2 = b + seed1 + seed2 + (seed2 << 5) + 3;
+    }
+    return std::to_string(seed1);
+}
+
+bool PXUtil::isEmptyString(std::string_view value) {
+    for (const char32_t c : codePoints(value)) {
+        if (!isWhiteSpaceOrNewline(c))
+            return false;
+    }
+    return true;
+}
+
+bool PXUtil::isEmptyStringFilterBlank(std::string_view value) {
+    return withoutBlanks(value).empty();
+}
+
+std::uint32_t PXUtil::theLenthOfStringFilterBlank(std::string_view value) {
+    std::uint32_t units = 0;
+    for (const char32_t c : codePoints(withoutBlanks(value)))
+        units += c > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+bool PXUtil::isMobileNumber(std::string_view text) {
+    static const std::array<std::regex, 5> patterns{
+        std::regex(R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)"),
+        std::regex(R"(^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\d)\d{7}$)"),
+        std::regex(R"(^1(3[0-2]|5[256]|8[56])\d{8}$)"),
+        std::regex(R"(^1((33|53|8[09])[0-9]|349)\d{7}$)"),
+        std::regex(R"(^0(10|2[0-5789]|\d{3})\d{7,8}$)"),
+    };
+    for (const auto& pattern : patterns) {
+        if (matchesWhole(text, pattern))
+            return true;
+    }
+    return text.starts_with("14");
+}
+
+bool PXUtil::isPhoneNumber(std::string_view text) {
+    static const std::regex pattern(R"((^(0[0-9]{2,3}\-)?([2-9][0-9]{6,7})+(\-[0-9]{1,4})?$))"
+                                    R"(|(^(0[0-9]{2,3})?([2-9][0-9]{6,7})+(\-[0-9]{1,4})?$))"
+                                    R"(|(^((\(\d{3}\))|(\d{3}\-))?13[0-9]\d{8}))"
+                                    R"(|(15[89]\d{8}))"
+                                    R"(|(189\d{8}))");
+    return matchesWhole(text, pattern);
+}
+
+bool PXUtil::isURL(std::string_view text) {
+    static const std::regex pattern(
+        R"((http[s]{0,1}|ftp)://[a-zA-Z0-9\.\-]+\.([a-zA-Z]{2,4})(:\d+)?(/[a-zA-Z0-9\.\-~!@#$%^&*+?:_/=<>]*)?)");
+    return matchesWhole(text, pattern);
+}
+
+bool PXUtil::checkEmailInput(std::string_view text) {
+    static const std::regex pattern(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,4})");
+    return matchesWhole(text, pattern);
+}
+
+std::string PXUtil::encodeBase64(std::string_view bytes) {
+    if (bytes.empty())
+        return {};
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                        reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()));
+    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+    return out;
+}
+
+std::uint32_t PXUtil::hexToDec(std::string_view text) {
+    std::uint32_t sum = 0;
+    std::uint32_t weight = 1;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        const auto c = static_cast<unsigned char>(*it);
+        std::uint32_t digit = c - 48;
+        if (c >= 'a' && c <= 'f')
+            digit = c - 87;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 55;
+        sum += digit * weight;
+        weight *= 16;
+    }
+    return sum;
+}

@@ -1,0 +1,214 @@
+#include "PXLibrary/NetworkManager.h"
+#include "PXLibrary/PXNetworkManager.h"
+
+#include "platform/Paths.h"
+#include "platform/RunLoop.h"
+#include "tests/PXLibrary/RecordingDelegate.h"
+#include "tests/support/HttpStandin.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+using test::HttpStandin;
+using test::Reply;
+
+namespace {
+
+// A manager whose verdict the test chooses; it counts what it was asked.
+class VerdictManager final : public NetworkManager {
+public:
+    bool verdict = true;
+    std::vector<std::string> filtered;
+    bool filter(NetworkHeader& header) override {
+        filtered.push_back(header.dataText() ? *header.dataText() : "<not text>");
+        return verdict;
+    }
+};
+
+using Recorder = test::RecordingDelegate;
+
+bool settle(const std::function<bool()>& cond) {
+    return platform::RunLoop::runUntil(cond, 10);
+}
+
+class NetworkManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        standin.on("/reply", [](const test::RecordedRequest&) { return Reply::json("{\"a\":1}"); });
+        standin.on("/slow", [this](const test::RecordedRequest&) {
+            standin.holdUntilReleased();
+            return Reply::json("late");
+        });
+    }
+    void TearDown() override { standin.release(); }
+
+    HttpStandin standin;
+    VerdictManager manager;
+    Recorder delegate;
+};
+
+TEST_F(NetworkManagerTest, VerdictOfFilterChoosesTheCallbackAndTheRecordLeavesTheTable) {
+    for (const bool verdict : {true, false}) {
+        Recorder recorder;
+        manager.verdict = verdict;
+        const auto header = manager.addPostOperation(standin.url("/reply"), 105, {}, &recorder);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->reqType(), 105u);
+        EXPECT_EQ(manager.pendingCount(), 1u);
+        ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+        EXPECT_EQ((verdict ? recorder.finished : recorder.failed).front(), header);
+        ASSERT_NE(header->dataText(), nullptr);
+        EXPECT_EQ(*header->dataText(), "{\"a\":1}");
+        EXPECT_EQ(header->replyType(), 0u);
+        EXPECT_EQ(manager.pendingCount(), 0u);
+    }
+}
+
+TEST_F(NetworkManagerTest, FormValuesTravelAsTextFieldsAndBytesAsFilePicJpg) {
+    const PostDatas form{{"requestBody", std::string("{\"k\":\"中\"}")},
+                         {"file", PostBytes{std::string("\xFF\xD8\0\x01", 4)}}};
+    manager.addPostOperation(standin.url("/reply"), 157, form, &delegate);
+    ASSERT_TRUE(standin.waitForRequests(1));
+    const auto request = standin.requests().front();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.field("requestBody").value_or(""), "{\"k\":\"中\"}");
+    const auto* file = request.part("file");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->fileName, "pic.jpg");
+    EXPECT_EQ(file->contentType, "file");
+    EXPECT_EQ(file->content, std::string("\xFF\xD8\0\x01", 4));
+}
+
+TEST_F(NetworkManagerTest, UnregisteringCancelsEveryPendingRequestOfThatDelegateOnly) {
+    Recorder other;
+    manager.addPostOperation(standin.url("/slow"), 101, {}, &delegate);
+    manager.addPostOperation(standin.url("/slow"), 102, {}, &delegate);
+    const auto kept = manager.addPostOperation(standin.url("/reply"), 103, {}, &other);
+    ASSERT_TRUE(standin.waitForHeld(2));
+    EXPECT_TRUE(manager.unregistNetwork(&delegate));
+    EXPECT_FALSE(manager.checkRegist(&delegate));
+    EXPECT_EQ(manager.pendingCount(), 1u);
+    ASSERT_TRUE(settle([&] { return other.calls() == 1; }));
+    standin.release();
+    platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(delegate.calls(), 0u);
+    EXPECT_EQ(manager.pendingCount(), 0u);
+    EXPECT_EQ(manager.filtered.size(), 1u) << "a cancelled reply is never parsed";
+}
+
+TEST_F(NetworkManagerTest, DelegateGoneWithoutUnregisteringIsNeverCalledNorIsItsSuccessor) {
+    // A second delegate built at the very address of the first must not inherit its requests.
+    alignas(Recorder) unsigned char storage[sizeof(Recorder)];
+    auto* first = new (storage) Recorder;
+    manager.addPostOperation(standin.url("/slow"), 101, {}, first);
+    ASSERT_TRUE(standin.waitForHeld(1));
+    first->~Recorder();
+    auto* successor = new (storage) Recorder;
+    ASSERT_EQ(static_cast<void*>(successor), static_cast<void*>(storage));
+    EXPECT_FALSE(manager.checkRegist(successor));
+    standin.release();
+    ASSERT_TRUE(settle([&] { return manager.pendingCount() == 0; }));
+    EXPECT_EQ(successor->calls(), 0u);
+    EXPECT_EQ(manager.filtered.size(), 1u) << "the reply is still parsed";
+    successor->~Recorder();
+}
+
+TEST_F(NetworkManagerTest, RequestWithoutDelegateRunsAndIsParsedForNobody) {
+    EXPECT_FALSE(manager.registNetwork(nullptr));
+    const auto header = manager.addGetOperation(standin.url("/reply"), 100, nullptr);
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(settle([&] { return manager.pendingCount() == 0; }));
+    EXPECT_EQ(manager.filtered, std::vector<std::string>{"{\"a\":1}"});
+}
+
+TEST_F(NetworkManagerTest, DelegateMaySendCancelAndUnregisterFromInsideItsCallback) {
+    std::shared_ptr<NetworkHeader> second;
+    std::shared_ptr<NetworkHeader> third;
+    delegate.onReply = [&](const std::shared_ptr<NetworkHeader>& header) {
+        if (header->reqType() != 101)
+            return;
+        second = manager.addPostOperation(standin.url("/reply"), 102, {}, &delegate);
+        third = manager.addPostOperation(standin.url("/slow"), 103, {}, &delegate);
+        manager.cancelHeader(third);
+    };
+    manager.addPostOperation(standin.url("/reply"), 101, {}, &delegate);
+    ASSERT_TRUE(settle([&] { return delegate.calls() == 2; }));
+    EXPECT_EQ(delegate.finished.back(), second);
+    EXPECT_FALSE(third->hasRequest());
+    EXPECT_EQ(third->netDelegate(), nullptr);
+    EXPECT_EQ(manager.pendingCount(), 0u);
+}
+
+TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads) {
+    const std::string refused = [] {
+        HttpStandin gone;
+        return gone.url("/x");
+    }();
+    PXNetworkManager images;
+    images.setDownloadImageFolder(platform::Paths::temporary().string());
+    const auto request = manager.addPostOperation(refused, 110, {}, &delegate);
+    const auto download = images.downloadImage(refused, "f.jpg", &delegate);
+    ASSERT_TRUE(download);
+    ASSERT_TRUE(settle([&] { return delegate.failed.size() == 2; }));
+    EXPECT_EQ(*request->dataText(), "网络连接失败，请检查网络设置！");
+    EXPECT_EQ(request->replyType(), 2u);
+    EXPECT_EQ(*download->dataText(), "f.jpg");
+    EXPECT_EQ(download->replyType(), 2u);
+    EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
+}
+
+TEST_F(NetworkManagerTest, ImageDownloadKeepsItsDataWritesTheFileAndCountsAsSuccess) {
+    standin.on("/pic.jpg", [](const test::RecordedRequest&) {
+        Reply reply;
+        reply.body = "JPEGBYTES";
+        reply.contentType = "image/jpeg";
+        return reply;
+    });
+    const auto folder = platform::Paths::temporary() / "downloads";
+    std::filesystem::create_directories(folder);
+    PXNetworkManager images;
+    images.setDownloadImageFolder(folder.string());
+
+    struct Option {
+        std::string url() const { return m_url; }
+        std::string key() const { return "k1"; }
+        std::string m_url;
+    };
+    const auto option = std::make_shared<Option>(Option{standin.url("/pic.jpg")});
+    const auto byOption = images.downloadImage(option, &delegate);
+    const auto byName = images.downloadAndResizeImage(standin.url("/pic.jpg"), "n1", &delegate);
+    ASSERT_TRUE(byOption && byName);
+    EXPECT_EQ(byName->reqType(), 1u);
+    ASSERT_TRUE(settle([&] { return delegate.finished.size() == 2; }));
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Option>>(byOption->data()), option);
+    EXPECT_EQ(*byName->dataText(), "n1");
+    EXPECT_EQ(platform::readFile(folder / "k1").value_or(""), "JPEGBYTES");
+    EXPECT_EQ(platform::readFile(folder / "n1").value_or(""), "JPEGBYTES");
+}
+
+TEST_F(NetworkManagerTest, DownloadWithoutDelegateUrlOrNameIsNotStarted) {
+    PXNetworkManager images;
+    EXPECT_EQ(images.downloadImage(standin.url("/pic.jpg"), "a", nullptr), nullptr);
+    EXPECT_EQ(images.downloadImage("", "a", &delegate), nullptr);
+    EXPECT_EQ(images.downloadImage(standin.url("/pic.jpg"), "", &delegate), nullptr);
+    EXPECT_EQ(images.pendingCount(), 0u);
+    platform::RunLoop::runFor(0.2);
+    EXPECT_EQ(standin.requestCount(), 0u);
+}
+
+TEST(PXNetworkManager, AcceptsOnlyDownloads) {
+    PXNetworkManager images;
+    for (const auto& [type, accepted] : std::vector<std::pair<std::uint32_t, bool>>{
+             {0, true}, {1, true}, {2, false}, {105, false}}) {
+        NetworkHeader header;
+        header.setReqType(type);
+        EXPECT_EQ(images.filter(header), accepted) << type;
+    }
+}
+
+} // namespace
