@@ -2,8 +2,59 @@
 
 #include "PXLibrary/PXRecordRule.h"
 #include "app/User.h"
+#include "app/model/AddressBook.h"
+#include "app/model/Advert.h"
 #include "app/model/AlumniFriend.h"
 #include "app/model/AlumniTouchInfo.h"
+#include "app/model/Alumnus.h"
+#include "app/model/AlumnusDetial.h"
+#include "app/model/AlumuiUserInfo.h"
+#include "app/model/AlumunsGroup.h"
+#include "app/model/AlumunsMember.h"
+#include "app/model/Area.h"
+#include "app/model/AttachmentDto.h"
+#include "app/model/Balance.h"
+#include "app/model/Building.h"
+#include "app/model/Bulletin.h"
+#include "app/model/BulletinDetail.h"
+#include "app/model/BulletinType.h"
+#include "app/model/Campas.h"
+#include "app/model/Campus.h"
+#include "app/model/CardInfo.h"
+#include "app/model/ClassTable.h"
+#include "app/model/Classmate.h"
+#include "app/model/Club.h"
+#include "app/model/DepPage.h"
+#include "app/model/Duty.h"
+#include "app/model/Faculty.h"
+#include "app/model/FreeRoom.h"
+#include "app/model/Grade.h"
+#include "app/model/HeaderPic.h"
+#include "app/model/Meeting.h"
+#include "app/model/Menu.h"
+#include "app/model/MyClub.h"
+#include "app/model/MyPayList.h"
+#include "app/model/OnDuty.h"
+#include "app/model/OneCard.h"
+#include "app/model/PatyType.h"
+#include "app/model/PayOrder.h"
+#include "app/model/Post.h"
+#include "app/model/PostChildComment.h"
+#include "app/model/PostComment.h"
+#include "app/model/PostDetial.h"
+#include "app/model/Privacy.h"
+#include "app/model/Remind.h"
+#include "app/model/RoomDetial.h"
+#include "app/model/SchoolDay.h"
+#include "app/model/SchoolMan.h"
+#include "app/model/SchoolYear.h"
+#include "app/model/Score.h"
+#include "app/model/Share.h"
+#include "app/model/SingleWeek.h"
+#include "app/model/TeachWeek.h"
+#include "app/model/UserInfo.h"
+#include "app/model/Video.h"
+#include "app/model/busTime.h"
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -179,7 +230,77 @@ constexpr char kResetPwdMsg[] = "RESETPWD_MSG";
 constexpr char kFeedbackMsg[] = "FEEDBACK_MSG";
 constexpr char kUpdateTelMsg[] = "UPDATE_TEL_MSG";
 
+bool balance(Reply& reply) {
+    const json* list = reply.filledList();
+    if (!list || !list->front().is_object())
+        return false;
+    static const json kNull;
+    const json* inner = PXRecordRule::value(list->front(), "balance");
+    reply.header.setData(std::make_shared<Balance>(inner ? *inner : kNull));
+    return true;
+}
+
+bool addressBook(Reply& reply) {
+    const json* list = reply.filledList();
+    if (!list)
+        return false;
+    auto records = objectsOf<AddressBook>(*list);
+    if (records.empty()) {
+        reply.header.setData(std::string(kNothingFound));
+        return false;
+    }
+    reply.header.setDataList(std::move(records));
+    return true;
+}
+
 // Nested records.
+
+std::shared_ptr<OneCard> oneCard(const json& element) {
+    auto card = std::make_shared<OneCard>(element);
+    if (const json* value = PXRecordRule::list(element, "value"); value && !value->empty())
+        card->setValue(everyElementOf<CardInfo>(*value));
+    return card;
+}
+
+std::shared_ptr<TeachWeek> teachWeek(const json& element) {
+    auto week = std::make_shared<TeachWeek>(element);
+    if (const json* days = PXRecordRule::list(element, "dateTeachWeekList"); days && !days->empty())
+        week->setDateTeachWeekList(objectsOf<SingleWeek>(*days));
+    return week;
+}
+
+std::shared_ptr<PostDetial> postDetial(const json& element) {
+    auto post = std::make_shared<PostDetial>(element);
+    if (const json* dtos = PXRecordRule::list(element, "attachmentDtos"); dtos && !dtos->empty()) {
+        for (const json& dto : *dtos) {
+            platform::Log::debug("attachmentD:" +
+                                 dto.dump(-1, ' ', false, json::error_handler_t::replace));
+            post->setPostAttachmentDto(std::make_shared<AttachmentDto>(dto));
+        }
+        for (auto& attachment : objectsOf<AttachmentDto>(*dtos))
+            post->attachmentList().push_back(std::move(attachment));
+    }
+    return post;
+}
+
+std::shared_ptr<PostComment> postComment(const json& element) {
+    auto comment = std::make_shared<PostComment>(element);
+    if (const json* children = PXRecordRule::list(element, "children"))
+        for (auto& child : objectsOf<PostChildComment>(*children))
+            comment->children().push_back(std::move(child));
+    return comment;
+}
+
+std::shared_ptr<MyPayList> myPayList(const json& element) {
+    auto payList = std::make_shared<MyPayList>();
+    static const json kNull;
+    const json* total = PXRecordRule::value(element, "total");
+    payList->setTotalCount(PXRecordRule::text(total ? *total : kNull, "totalCount"));
+    payList->setTotalFee(PXRecordRule::text(total ? *total : kNull, "totalFee"));
+    if (const json* donates = PXRecordRule::list(element, "donates"))
+        payList->setDonates(everyElementOf<PayOrder>(*donates));
+    return payList;
+}
 
 // Every element, whatever its kind, becomes a section.
 bool contactSections(Reply& reply) {
@@ -202,31 +323,93 @@ bool contactSections(Reply& reply) {
 
 const std::unordered_map<std::uint32_t, Shape>& shapes() {
     static const std::unordered_map<std::uint32_t, Shape> table{
+        {100, tolerantList<Menu>},
+        {101, tolerantList<BulletinType>},
+        {102, tolerantList<Bulletin>},
+        {103, detail<BulletinDetail>},
+        {104, tolerantList<DepPage>},
         {105, firstRecord<User>},
         {106, acknowledge},
         {107, failure},
+        {108, strictList<Building>},
+        {109, strictList<Campus>},
+        {110, balance},
         {111, message<kAuthCodeMsg, false>},
+        {112, addressBook},
         {113, message<kFindPwdMsg, true>},
         {114, message<kResetPwdMsg, true>},
         {115, message<kFeedbackMsg, true>},
         {116, message<kUpdateTelMsg, true>},
+        {117, lenientList<Meeting>},
+        {118, strictList<Meeting>},
+        {119, lenientList<Meeting>},
+        {120, strictList<OneCard, oneCard>},
+        {121, strictList<Campas>},
+        {122, strictList<Campas>},
+        {123, strictList<busTime>},
         {124, firstRecord<User>},
+        {125, firstRecord<UserInfo>},
         {126, acknowledge},
+        {127, strictList<Faculty>},
+        {128, strictList<Grade>},
         {129, acknowledge},
+        {130, strictList<Area>},
+        {131, strictList<Area>},
+        {132, tolerantList<Bulletin>},
+        {133, tolerantList<Bulletin>},
+        {134, strictList<Duty>},
+        {135, strictList<FreeRoom>},
+        {136, strictList<RoomDetial>},
+        {137, strictList<SchoolYear>},
+        {138, strictList<Score>},
+        {139, strictList<Remind>},
         {140, acknowledge},
+        {141, strictList<Privacy>},
         {142, acknowledge},
+        {143, lenientList<SchoolDay>},
+        {144, lenientList<SchoolDay>},
+        {145, lenientList<TeachWeek, teachWeek>},
+        {146, lenientList<ClassTable>},
+        {147, lenientList<Share>},
+        {148, lenientList<Club>},
+        {149, lenientList<MyClub>},
+        {150, lenientList<Club>},
         {151, acknowledge},
+        {152, lenientList<Post>},
+        {153, lenientList<Post>},
+        {154, lenientList<PostDetial, postDetial>},
+        {155, lenientList<PostComment, postComment>},
+        {156, lenientList<PostComment, postComment>},
         {157, acknowledge},
         {158, cardToken},
         {159, cardTokenCheck},
         {160, contactSections},
+        {161, lenientList<HeaderPic>},
         {162, acknowledge},
+        {163, lenientList<PostComment, postComment>},
+        {164, lenientList<PostComment>},
+        {165, lenientList<PostComment>},
+        {166, lenientList<Classmate>},
+        {167, lenientList<SchoolMan>},
+        {168, lenientList<AlumuiUserInfo>},
         {169, acknowledge},
+        {170, lenientList<Alumnus>},
         {171, acknowledge},
+        {172, lenientList<AlumnusDetial>},
+        {173, lenientList<AlumunsMember>},
+        {174, lenientList<AlumunsGroup>},
+        {175, lenientList<SchoolMan>},
         {176, acknowledge},
         {177, acknowledge},
+        {178, lenientList<PostComment, postComment>},
+        {179, lenientList<Video>},
+        {180, lenientList<OnDuty>},
+        {181, lenientList<Advert>},
         {182, raw},
+        {183, lenientList<PatyType>},
         {184, raw},
+        {185, lenientList<PayOrder>},
+        {186, lenientList<MyPayList, myPayList>},
         {187, acknowledge},
     };
     return table;

@@ -1,6 +1,18 @@
 #include "app/ReplyParser.h"
 #include "app/User.h"
+#include "app/model/AddressBook.h"
 #include "app/model/AlumniTouchInfo.h"
+#include "app/model/Balance.h"
+#include "app/model/Building.h"
+#include "app/model/Bulletin.h"
+#include "app/model/BulletinDetail.h"
+#include "app/model/Meeting.h"
+#include "app/model/MyPayList.h"
+#include "app/model/OneCard.h"
+#include "app/model/PostComment.h"
+#include "app/model/PostDetial.h"
+#include "app/model/SchoolDay.h"
+#include "app/model/TeachWeek.h"
 
 #include "platform/Preferences.h"
 
@@ -204,6 +216,156 @@ TEST(ReplyParser, ServerMessagesAndTheCardTokenReachThePreferences) {
         run({{"failure", row.type, R"({"success":0,"msg":"no"})", false, DataIs::text("no")}});
         EXPECT_EQ(store.stringForKey(row.key).value_or(""), "M-" + std::to_string(row.type));
     }
+}
+
+TEST(ReplyParser, ListShapesTellEmptyAndOddItemsApart) {
+    const auto ids = [](std::vector<std::string> expected) {
+        return [expected](const std::vector<std::shared_ptr<Bulletin>>& records) {
+            std::vector<std::string> got;
+            for (const auto& record : records)
+                got.push_back(record->bulletinId());
+            EXPECT_EQ(got, expected);
+        };
+    };
+    const std::string two = R"([{"bulletinId":1},{"bulletinId":"b2"}])";
+    run({
+        // Tolerant: any element, a single object, or nothing at all.
+        {"tolerant list", 102, R"({"success":1,"items":)" + two + "}", true,
+         DataIs::list<Bulletin>(2, ids({"1", "b2"}))},
+        {"tolerant single object", 132, R"({"success":1,"items":{"bulletinId":7}})", true,
+         DataIs::list<Bulletin>(1, ids({"7"}))},
+        {"tolerant without items", 133, R"({"success":1})", true, DataIs::list<Bulletin>(0)},
+        {"tolerant takes odd elements too", 102, R"({"success":1,"items":[3,{"bulletinId":4}]})",
+         true, DataIs::list<Bulletin>(2, ids({"", "4"}))},
+        // Detail: the first record, or a text when there is none.
+        {"detail", 103, R"({"success":1,"items":[{"bulletinId":5},{"bulletinId":6}]})", true,
+         DataIs::record<BulletinDetail>(
+             [](const BulletinDetail& d) { EXPECT_EQ(d.bulletinId(), "5"); })},
+        {"detail of nothing", 103, R"({"success":1,"items":[]})", false,
+         DataIs::text("没有详情数据")},
+        // Strict: a non-empty list; only object elements make records.
+        {"strict list", 108, R"({"success":1,"items":[{"buildingName":"一号楼"},"x"]})", true,
+         DataIs::list<Building>(1,
+                                [](const auto& b) { EXPECT_EQ(b[0]->buildingName(), "一号楼"); })},
+        {"strict empty list", 118, R"({"success":1,"items":[]})", false, DataIs::left()},
+        {"strict single object", 118, R"({"success":1,"items":{"status":"1"}})", false,
+         DataIs::left()},
+        {"strict with no object left", 118, R"({"success":1,"items":[1,2]})", true,
+         DataIs::list<Meeting>(0)},
+        {"address book with no object", 112, R"({"success":1,"items":[1,"a"]})", false,
+         DataIs::text("没有查询到相关信息！")},
+        {"address book", 112, R"({"success":1,"items":[{"userName":"王五"}]})", true,
+         DataIs::list<AddressBook>(1)},
+        // Lenient: an empty list is success with the reply text left.
+        {"lenient empty list", 143, R"({"success":1,"items":[]})", true, DataIs::left()},
+        {"lenient list", 143, R"({"success":1,"items":[{"a":1},"x",{"b":2}]})", true,
+         DataIs::list<SchoolDay>(2)},
+        {"lenient without a list", 117, R"({"success":1,"items":"x"})", false, DataIs::left()},
+        // First record made from the element's "balance" object.
+        {"balance", 110, R"({"success":1,"items":[{"balance":{"account":"A1"}}]})", true,
+         DataIs::record<Balance>([](const Balance& b) { EXPECT_EQ(b.account(), "A1"); })},
+        {"balance without balance", 110, R"({"success":1,"items":[{"x":1}]})", true,
+         DataIs::record<Balance>([](const Balance& b) { EXPECT_EQ(b.account(), ""); })},
+        {"balance of an odd element", 110, R"({"success":1,"items":[7]})", false, DataIs::left()},
+    });
+}
+
+TEST(ReplyParser, BeanListsCanBeReadAsBeans) {
+    NetworkHeader header;
+    header.setReqType(102);
+    header.setData(std::string(R"({"success":1,"items":[{"bulletinId":1},{"bulletinId":2}]})"));
+    ASSERT_TRUE(ReplyParser::filter(header));
+    const auto beans = header.dataBeans();
+    ASSERT_TRUE(beans.has_value());
+    ASSERT_EQ(beans->size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Bulletin>(beans->at(1)),
+              header.dataList<Bulletin>()->at(1));
+
+    header.setReqType(118);
+    header.setData(std::string(R"({"success":1,"items":[{"status":"1"}]})"));
+    ASSERT_TRUE(ReplyParser::filter(header));
+    EXPECT_FALSE(header.dataBeans().has_value()) << "meetings are no beans";
+}
+
+TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
+    run({
+        {"card records with their entries", 120,
+         R"({"success":1,"items":[{"key":"k","value":[{"effectdate":"d1"},"odd"]},{"value":[]},"x"]})",
+         true,
+         DataIs::list<OneCard>(2,
+                               [](const auto& cards) {
+                                   EXPECT_EQ(cards[0]->key(), "k");
+                                   ASSERT_EQ(cards[0]->value().size(), 2u) << "every element";
+                                   EXPECT_EQ(cards[0]->value()[0]->effectdate(), "d1");
+                                   EXPECT_EQ(cards[0]->value()[1]->effectdate(), "");
+                                   EXPECT_TRUE(cards[1]->value().empty());
+                               })},
+        {"teaching weeks with their days", 145,
+         R"({"success":1,"items":[{"schoolYear":"2014","dateTeachWeekList":[{"teachWeek":"3"},"odd"]},
+             {"dateTeachWeekList":null},{"dateTeachWeekList":{"teachWeek":"9"}}]})",
+         true,
+         DataIs::list<TeachWeek>(3,
+                                 [](const auto& weeks) {
+                                     ASSERT_EQ(weeks[0]->dateTeachWeekList().size(), 1u);
+                                     EXPECT_EQ(weeks[0]->dateTeachWeekList()[0]->teachWeek(), "3");
+                                     EXPECT_TRUE(weeks[1]->dateTeachWeekList().empty());
+                                     EXPECT_TRUE(weeks[2]->dateTeachWeekList().empty());
+                                 })},
+        {"topic with attachments", 154,
+         R"({"success":1,"items":[{"tid":"t1","attachmentList":["kept"],
+             "attachmentDtos":[{"pid":"a1"},{"pid":"a2"},"odd"]}]})",
+         true,
+         DataIs::list<PostDetial>(1,
+                                  [](const auto& posts) {
+                                      const auto& post = *posts[0];
+                                      EXPECT_EQ(post.tid(), "t1");
+                                      ASSERT_NE(post.postAttachmentDto(), nullptr);
+                                      EXPECT_EQ(post.postAttachmentDto()->pid(), "")
+                                          << "the last element stays";
+                                      ASSERT_EQ(post.attachmentList().size(), 3u);
+                                      EXPECT_EQ(std::get<json>(post.attachmentList()[0]),
+                                                json("kept"));
+                                      const auto& second = std::get<std::shared_ptr<AttachmentDto>>(
+                                          post.attachmentList()[2]);
+                                      EXPECT_EQ(second->pid(), "a2");
+                                  })},
+        {"comments with their children", 155,
+         R"({"success":1,"items":[{"pid":"c1","children":[{"pid":"r1"},{"pid":"r2"},"odd"]},
+             {"pid":"c2","children":{"pid":"r3"}}]})",
+         true,
+         DataIs::list<PostComment>(
+             2,
+             [](const auto& comments) {
+                 // The three elements as they stand, then a record per object element.
+                 const auto& children = comments[0]->children();
+                 ASSERT_EQ(children.size(), 5u);
+                 EXPECT_EQ(std::get<json>(children[2]), json("odd"));
+                 EXPECT_EQ(std::get<std::shared_ptr<PostChildComment>>(children[3])->pid(), "r1");
+                 EXPECT_EQ(std::get<std::shared_ptr<PostChildComment>>(children[4])->pid(), "r2");
+                 EXPECT_TRUE(comments[1]->children().empty());
+             })},
+        {"new reply gets its children too", 178,
+         R"({"success":1,"items":[{"pid":"c1","children":[{"pid":"r1"}]}]})", true,
+         DataIs::list<PostComment>(1,
+                                   [](const auto& c) { EXPECT_EQ(c[0]->children().size(), 2u); })},
+        {"reply list leaves children as they stand", 164,
+         R"({"success":1,"items":[{"pid":"c1","children":[{"pid":"r1"}]}]})", true,
+         DataIs::list<PostComment>(1,
+                                   [](const auto& c) { EXPECT_EQ(c[0]->children().size(), 1u); })},
+        {"donations with their orders", 186,
+         R"({"success":1,"items":[{"total":{"totalCount":3,"totalFee":12.5},"donates":[{"donorId":"d1"},2]},
+             {"total":"none","donates":{"donorId":"d9"}}]})",
+         true,
+         DataIs::list<MyPayList>(2,
+                                 [](const auto& lists) {
+                                     EXPECT_EQ(lists[0]->totalCount(), "3");
+                                     EXPECT_EQ(lists[0]->totalFee(), "12.5");
+                                     ASSERT_EQ(lists[0]->donates().size(), 2u) << "every element";
+                                     EXPECT_EQ(lists[0]->donates()[0]->donorId(), "d1");
+                                     EXPECT_EQ(lists[1]->totalCount(), "") << "never (null)";
+                                     EXPECT_TRUE(lists[1]->donates().empty());
+                                 })},
+    });
 }
 
 } // namespace
