@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Oscava/CardRequest.h"
+
+namespace oscava {
+
+// Where the module's requests go and what they carry, from the user-preferences store.
+class CardServer final {
+public:
+    // The stored "Server" address followed by path ("/Api/Card/GetCardInfo").
+    static std::string url(std::string_view path);
+    // The form field iPlanetDirectoryPro with the stored card session token.
+    static platform::FormField tokenField();
+    // A form field whose value is the stored value under key (a number as its decimal text).
+    static platform::FormField storedField(const std::string& name, const std::string& key);
+};
+
+} // namespace oscava
