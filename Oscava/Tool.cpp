@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/ui/Label.h"
+
 namespace oscava {
 namespace {
 
@@ -16,6 +18,25 @@ std::string floatingAmountText(double hundredths) {
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%0.2f", hundredths / 100.0);
     return buffer;
+}
+
+// A two-digit hexadecimal pair at text[at]; anything else reads as 0.
+int hexPair(std::string_view text, std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 2; ++i) {
+        const char c = text[i];
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return 0;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 std::string amountFromDouble(double hundredths) {
@@ -79,6 +100,33 @@ std::string Tool::amountText(const nlohmann::json& hundredths) {
     default:
         return amountText(std::int64_t{0});
     }
+}
+
+platform::Color Tool::colorWithHexColor(std::string_view text) {
+    return colorWithHexColor(text, 1);
+}
+
+platform::Color Tool::colorWithHexColor(std::string_view text, double alpha) {
+    if (text.size() < 7)
+        return platform::Color(0, 0, 0, alpha);
+    return platform::Color(hexPair(text, 1) / 255.0, hexPair(text, 3) / 255.0,
+                           hexPair(text, 5) / 255.0, alpha);
+}
+
+std::shared_ptr<platform::View> Tool::initWith(const platform::Rect& frame, double,
+                                               const std::string& text) {
+    auto box =
+        std::make_shared<platform::View>(platform::Rect{(frame.width - 220) / 2, 100, 220, 300});
+    box->setBackgroundColor(platform::Color::whiteColor());
+    box->setCornerRadius(5);
+    box->setBorder(1, platform::Color::blackColor());
+    auto title = std::make_shared<platform::Label>(platform::Rect{0, 0, 220, 40});
+    title->setBackgroundColor(colorWithHexColor("#055e87"));
+    title->setText(text);
+    title->setTextAlignment(platform::TextAlignment::Center);
+    title->setTextColor(platform::Color::whiteColor());
+    box->addSubview(title);
+    return box;
 }
 
 } // namespace oscava

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/View.h"
 
 namespace oscava {
 
@@ -15,6 +20,16 @@ public:
     // amount is formatted exactly, a fractional one is first rounded to whole hundredths.
     static std::string amountText(const nlohmann::json& hundredths);
     static std::string amountText(std::int64_t hundredths);
+
+    // "#RRGGBB": the pairs at positions 1, 3 and 5 (the first character is skipped unread),
+    // each over 255; a text too short gives black, a pair that is not hexadecimal reads as 0.
+    static platform::Color colorWithHexColor(std::string_view text);
+    static platform::Color colorWithHexColor(std::string_view text, double alpha);
+
+    // The fee pickers' panel: a white 220 x 300 box at ((frame width - 220) / 2, 100), corner
+    // radius 5 (cornerRadius is not used), a black border of 1 and a 40-high title band.
+    static std::shared_ptr<platform::View> initWith(const platform::Rect& frame,
+                                                    double cornerRadius, const std::string& text);
 };
 
 } // namespace oscava

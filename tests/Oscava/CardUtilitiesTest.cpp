@@ -91,3 +91,25 @@ TEST(GetsDateTest, TodayFollowsTheDeviceTimeZone) {
     EXPECT_NE(west, east);
     EXPECT_EQ(west.size(), 10u);
 }
+
+TEST(ToolTest, HexColoursReadThreePairsAfterTheFirstCharacter) {
+    struct Case {
+        const char* text;
+        int red, green, blue;
+    };
+    const Case cases[] = {
+        {"#055e87", 5, 94, 135}, {"x055E87", 5, 94, 135},
+        {"#zz5e87", 0, 94, 135}, {"#055e87ff", 5, 94, 135},
+        {"#055e8", 0, 0, 0},     {"#05", 0, 0, 0},
+        {"", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto colour = Tool::colorWithHexColor(c.text, 0.5);
+        EXPECT_DOUBLE_EQ(colour.red(), c.red / 255.0);
+        EXPECT_DOUBLE_EQ(colour.green(), c.green / 255.0);
+        EXPECT_DOUBLE_EQ(colour.blue(), c.blue / 255.0);
+        EXPECT_DOUBLE_EQ(colour.alpha(), 0.5);
+    }
+    EXPECT_DOUBLE_EQ(Tool::colorWithHexColor("#055e87").alpha(), 1);
+}

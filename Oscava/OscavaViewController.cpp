@@ -1,0 +1,35 @@
+#include "Oscava/OscavaViewController.h"
+
+#include "Oscava/CardScreens.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
+
+namespace oscava {
+
+OscavaViewController::OscavaViewController(std::string ID, std::string cookie, std::string url)
+    : m_ID(std::move(ID)), m_cookie(std::move(cookie)), m_url(std::move(url)) {
+    CardScreens::registerAll();
+    if (!m_cookie.empty())
+        platform::Log::markSecret(m_cookie);
+}
+
+void OscavaViewController::viewDidLoad() {
+    if (m_ID.empty() || m_cookie.empty() || m_url.empty())
+        return;
+    auto& preferences = platform::Preferences::standard();
+    preferences.setString("Server", m_url);
+    preferences.setString("iPlanetDirectoryPro", m_cookie);
+    // The card owner's numbers belong to whoever enters now: the home menu stores them again
+    // once the card server names them, so a failed look-up never shows or sends an earlier
+    // user's.
+    preferences.removeObjectForKey("account");
+    preferences.removeObjectForKey("sno");
+
+    auto screen = platform::ScreenFactory::make(m_ID + "ViewController");
+    if (screen && navigationController())
+        navigationController()->pushViewController(std::move(screen), true);
+}
+
+} // namespace oscava

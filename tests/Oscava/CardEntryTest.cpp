@@ -1,0 +1,150 @@
+#include "CardScreenTest.h"
+
+#include "Oscava/OscButton.h"
+#include "Oscava/OscMainViewController.h"
+#include "platform/Log.h"
+#include "platform/RunLoop.h"
+
+using nlohmann::json;
+using standin::CardService;
+using test::Reply;
+
+namespace {
+
+TEST_F(CardScreenTest, EntryWithATextMissingStoresAndPushesNothing) {
+    struct Case {
+        const char* ID;
+        const char* token;
+        bool server;
+    };
+    const Case cases[] = {
+        {"", CardService::kToken, true},
+        {"OscMain", "", true},
+        {"OscMain", CardService::kToken, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ID) + "|" + c.token + "|" + (c.server ? "server" : ""));
+        enterAt(c.server ? card.url() : "", c.ID, c.token);
+        EXPECT_FALSE(stored("Server"));
+        EXPECT_FALSE(stored("iPlanetDirectoryPro"));
+        EXPECT_EQ(top(), entry.get());
+        opener->dismissViewController(false);
+    }
+    // An ID that names no screen stores the texts but leaves the empty entry in place.
+    enter("NoSuch");
+    EXPECT_EQ(stored("Server"), json(card.url()));
+    EXPECT_EQ(top(), entry.get());
+    EXPECT_EQ(card.requestCount(), 0u);
+}
+
+TEST_F(CardScreenTest, EntryStoresServerAndTokenAndPushesTheHomeMenu) {
+    enter();
+    EXPECT_EQ(stored("Server"), json(card.url()));
+    EXPECT_EQ(stored("iPlanetDirectoryPro"), json(CardService::kToken));
+    ASSERT_NE(dynamic_cast<oscava::OscMainViewController*>(top()), nullptr);
+    EXPECT_TRUE(stack()->isNavigationBarHidden());
+    drive("expect \"校园一卡通\"\nexpect @Nav\nexpect \"基本信息\"");
+    // The token is a secret of the log from the entry on.
+    EXPECT_EQ(platform::Log::redact(std::string("token ") + CardService::kToken)
+                  .find(CardService::kToken),
+              std::string::npos);
+}
+
+TEST_F(CardScreenTest, HomeMenuTilesSitInSixRowsOfTwo) {
+    enter();
+    const auto scroll = driver->find("@scrollView");
+    ASSERT_TRUE(scroll);
+    std::vector<const oscava::OscButton*> tiles;
+    for (const auto& view : scroll->subviews())
+        if (auto* tile = dynamic_cast<const oscava::OscButton*>(view.get()))
+            tiles.push_back(tile);
+    ASSERT_EQ(tiles.size(), 11u);
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->tag(), 1001 + i);
+        const platform::Rect expected{20.0 + (i % 2) * 145, 10.0 + 100 * (i / 2), 130, 80};
+        EXPECT_EQ(tiles[static_cast<std::size_t>(i)]->frame(), expected);
+    }
+    const auto& last = tiles.back()->subviews();
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1]->displayedText(), "交网费");
+}
+
+// The card owner's numbers: stored from a successful reply, removed where the reply has none,
+// and never those of an earlier user when the look-up fails.
+TEST_F(CardScreenTest, HomeMenuStoresTheOwnersNumbers) {
+    struct Case {
+        const char* name;
+        std::string reply; // empty: the card service is down
+        std::optional<json> account;
+        std::optional<json> sno;
+    };
+    const Case cases[] = {
+        {"text fields", R"({"success":1,"msg":{"sno":"s1","cardno":"c1"}})", json("c1"),
+         json("s1")},
+        {"numeric card number, no sno", R"({"success":"1","msg":{"cardno":7}})", json(7),
+         std::nullopt},
+        {"null sno", R"({"success":true,"msg":{"sno":null,"cardno":"c"}})", json("c"),
+         std::nullopt},
+        {"failure envelope", R"({"success":0,"msg":{"sno":"s","cardno":"c"}})", std::nullopt,
+         std::nullopt},
+        {"msg not an object", R"({"success":1,"msg":"ok"})", std::nullopt, std::nullopt},
+        {"not JSON", "<html>502</html>", std::nullopt, std::nullopt},
+        {"service down", "", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        card.clearRequests();
+        card.on("/Api/Card/GetCardInfo",
+                [&c](const test::RecordedRequest&) { return Reply::json(c.reply); });
+        platform::Preferences::standard().setString("account", "earlier-user");
+        platform::Preferences::standard().setString("sno", "earlier-sno");
+        if (c.reply.empty())
+            enterAt("http://127.0.0.1:1", "OscMain", CardService::kToken);
+        else
+            enter();
+        if (!c.reply.empty()) {
+            ASSERT_TRUE(card.waitForRequests(1));
+            const auto request = card.requests().front();
+            EXPECT_EQ(request.path, "/Api/Card/GetCardInfo");
+            EXPECT_EQ(request.field("iPlanetDirectoryPro"), CardService::kToken);
+        }
+        if (c.account)
+            EXPECT_TRUE(
+                platform::RunLoop::runUntil([] { return stored("account").has_value(); }, 10));
+        else
+            platform::RunLoop::runFor(0.3);
+        EXPECT_EQ(stored("account"), c.account);
+        EXPECT_EQ(stored("sno"), c.sno);
+        opener->dismissViewController(false);
+        platform::UIDriver::settle();
+    }
+}
+
+TEST_F(CardScreenTest, BackLeavesTheModuleAndDropsTheReplyInFlight) {
+    card.on("/Api/Card/GetCardInfo", [this](const test::RecordedRequest&) {
+        card.holdUntilReleased();
+        return Reply::json(R"({"success":1,"msg":{"sno":"late","cardno":"late"}})");
+    });
+    enter();
+    ASSERT_TRUE(card.waitForHeld(1));
+    std::weak_ptr<platform::ViewController> menu = top()->weak_from_this();
+    drive("tap @backButton");
+    platform::UIDriver::settle();
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    entry.reset();
+    EXPECT_TRUE(menu.expired());
+    card.release();
+    platform::RunLoop::runFor(0.3);
+    EXPECT_FALSE(stored("account"));
+}
+
+TEST_F(CardScreenTest, TilesWithoutTheirScreenPushNothing) {
+    enter();
+    auto* menu = top();
+    drive("tap \"交电费\"");
+    platform::UIDriver::settle();
+    EXPECT_EQ(top(), menu);
+}
+
+} // namespace
