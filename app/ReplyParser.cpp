@@ -445,13 +445,25 @@ bool succeeded(const json& root) {
            (i + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[i + 1])));
 }
 
-// The reply text for the log; the card sign-in's token is masked.
+// The reply text for the log: the card sign-in's token masked, and a long reply shortened to its
+// envelope with the number of items.
 std::string loggedReply(const NetworkHeader& header, const std::string& text, const json& root) {
-    if (header.reqType() != 158 || !root.is_object() || !root.contains("msg"))
+    constexpr std::size_t kLongReply = 4096;
+    const bool maskToken = header.reqType() == 158 && root.is_object() && root.contains("msg");
+    if (text.size() <= kLongReply && !maskToken)
         return text;
-    json masked = root;
-    masked["msg"] = "***";
-    return masked.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (!root.is_object())
+        return "<" + std::to_string(text.size()) + " bytes, not a JSON object>";
+    json shown = json::object();
+    for (const auto& [key, value] : root.items()) {
+        if (key == "items" && text.size() > kLongReply)
+            shown[key] = "<" + std::to_string(value.is_array() ? value.size() : 1) + " items>";
+        else
+            shown[key] = value;
+    }
+    if (maskToken)
+        shown["msg"] = "***";
+    return shown.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 bool parse(NetworkHeader& header) {

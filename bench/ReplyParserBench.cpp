@@ -1,0 +1,61 @@
+// A reply of 5,000 bulletin records through the API client's parser against parsing the same
+// text with bare nlohmann-json, in the same run; "ratio" is ours / bare.
+#include "app/CVNetworkManager.h"
+#include "app/model/Bulletin.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <string>
+
+namespace {
+constexpr int kRecords = 5000;
+
+std::string bulletinReply() {
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 0; i < kRecords; ++i) {
+        items.push_back(
+            {{"bulletinId", 100000 + i},
+             {"bulletinTypeId", i % 7},
+             {"title", "关于2014年秋季学期教学安排的通知（第" + std::to_string(i) + "号）"},
+             {"content", "/bulletin/page/" + std::to_string(i) + ".html"},
+             {"createTime", "2014-09-0" + std::to_string(1 + i % 9) + " 08:30:00"},
+             {"count", i * 3},
+             {"picUrl", i % 3 ? "" : "/upload/pic/" + std::to_string(i) + ".jpg"},
+             {"type", "1"}});
+    }
+    return nlohmann::json{{"success", 1}, {"code", "0"}, {"msg", ""}, {"items", items}}.dump();
+}
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_BulletinReplyThroughFilter(benchmark::State& state) {
+    const std::string reply = bulletinReply();
+    CVNetworkManager client(ServiceBases{}, "d-1", "1.0.0");
+    double ours = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        NetworkHeader header;
+        header.setReqType(102);
+        header.setReqName("getBulletinListByType");
+        header.setData(reply);
+        const bool accepted = client.filter(header);
+        ours += seconds(std::chrono::steady_clock::now() - start);
+        if (!accepted || header.dataList<Bulletin>()->size() != kRecords)
+            state.SkipWithError("the reply was not parsed into every record");
+
+        start = std::chrono::steady_clock::now();
+        auto parsed = nlohmann::json::parse(reply);
+        benchmark::DoNotOptimize(parsed);
+        bare += seconds(std::chrono::steady_clock::now() - start);
+    }
+    state.counters["ours_s"] = ours / static_cast<double>(state.iterations());
+    state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
+}
+BENCHMARK(BM_BulletinReplyThroughFilter)->Iterations(20)->Unit(benchmark::kMillisecond);
+} // namespace
