@@ -1,5 +1,7 @@
 #include "app/GlobalSetting.h"
 
+#include "app/CrashRecorder.h"
+
 #include "platform/Preferences.h"
 
 namespace {
@@ -20,6 +22,7 @@ void GlobalSetting::setLoginUser(const std::shared_ptr<User>& user) {
     else
         store.removeObjectForKey(kLoginUser);
     store.synchronize();
+    CrashRecorder::refreshContext();
 }
 
 GlobalSetting& gSetting() {
