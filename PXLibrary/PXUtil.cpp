@@ -1,6 +1,10 @@
 #include "PXLibrary/PXUtil.h"
 
+#include "platform/DateFormatter.h"
+
 #include <openssl/evp.h>
+
+#include <cmath>
 
 #include <array>
 #include <mutex>
@@ -177,19 +181,23 @@ std::uint32_t PXUtil::theLenthOfStringFilterBlank(std::string_view value) {
     return units;
 }
 
-bool PXUtil::isMobileNumber(std::string_view text) {
-    static const std::array<std::regex, 5> patterns{
+bool PXUtil::matchesMobilePattern(std::string_view text) {
+    static const std::array<std::regex, 4> patterns{
         std::regex(R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)"),
         std::regex(R"(^1(34[0-8]|(3[5-9]|5[017-9]|8[278])\d)\d{7}$)"),
         std::regex(R"(^1(3[0-2]|5[256]|8[56])\d{8}$)"),
         std::regex(R"(^1((33|53|8[09])[0-9]|349)\d{7}$)"),
-        std::regex(R"(^0(10|2[0-5789]|\d{3})\d{7,8}$)"),
     };
     for (const auto& pattern : patterns) {
         if (matchesWhole(text, pattern))
             return true;
     }
-    return text.starts_with("14");
+    return false;
+}
+
+bool PXUtil::isMobileNumber(std::string_view text) {
+    static const std::regex fixedLine(R"(^0(10|2[0-5789]|\d{3})\d{7,8}$)");
+    return matchesMobilePattern(text) || matchesWhole(text, fixedLine) || text.starts_with("14");
 }
 
 bool PXUtil::isPhoneNumber(std::string_view text) {
@@ -237,4 +245,49 @@ std::uint32_t PXUtil::hexToDec(std::string_view text) {
         weight *= 16;
     }
     return sum;
+}
+
+std::int32_t PXUtil::intervalSinceNow(std::string_view text, const std::string& format) {
+    const platform::DateFormatter formatter(format);
+    const double now = platform::DateFormatter::now();
+    if (formatter.stringFromDate(now) == text)
+        return 0;
+    const double parsed = formatter.dateFromString(text).value_or(0);
+    const auto seconds = static_cast<long long>(std::fabs(std::trunc(now - parsed)));
+    const auto days = static_cast<std::int32_t>(seconds / 86400);
+    return seconds % 86400 != 0 ? days + 1 : days;
+}
+
+std::string PXUtil::timeIntervalSince1970(double seconds, const std::string& format) {
+    return platform::DateFormatter(format).stringFromDate(seconds);
+}
+
+double PXUtil::secTimeInterValSice1970(std::string_view text, const std::string& format) {
+    return platform::DateFormatter(format).dateFromString(text).value_or(0);
+}
+
+std::string PXUtil::timeSinceDate(double date) {
+    const double seconds = platform::DateFormatter::now() - date;
+    if (seconds > 86400) {
+        const auto days = static_cast<int>(seconds / 3600 / 24);
+        if (days <= 2)
+            return std::to_string(days) + "天前";
+        return platform::DateFormatter("yyyy-MM-dd").stringFromDate(date);
+    }
+    if (seconds > 3600)
+        return std::to_string(static_cast<int>(seconds / 3600)) + "小时前";
+    return std::to_string(seconds > 0 ? static_cast<int>(seconds / 60) : 0) + "分钟前";
+}
+
+std::string PXUtil::timeSinceDate(std::string_view text, const std::string& format) {
+    return timeSinceDate(secTimeInterValSice1970(text, format));
+}
+
+std::optional<double> PXUtil::convertDateFromString(std::string_view text,
+                                                    const std::string& format) {
+    return platform::DateFormatter(format).dateFromString(text);
+}
+
+std::string PXUtil::stringFromDate(double date, const std::string& format) {
+    return platform::DateFormatter(format).stringFromDate(date);
 }

@@ -26,6 +26,8 @@ public:
     static std::uint32_t theLenthOfStringFilterBlank(std::string_view value);
 
     static bool isPhoneNumber(std::string_view text);
+    // One of the four mobile-number patterns (no fixed line, no "14" rule).
+    static bool matchesMobilePattern(std::string_view text);
     static bool isMobileNumber(std::string_view text);
     static bool isURL(std::string_view text);
     static bool checkEmailInput(std::string_view text);
@@ -33,4 +35,19 @@ public:
     // Base64 (RFC 4648 section 4) without line breaks.
     static std::string encodeBase64(std::string_view bytes);
     static std::uint32_t hexToDec(std::string_view text);
+
+    // Dates: moments are seconds since 1970, texts in the device's time zone; formats are
+    // Unicode date patterns.
+
+    // Whole days between now and the parsed text, a started day counting whole; 0 for today.
+    static std::int32_t intervalSinceNow(std::string_view text, const std::string& format);
+    static std::string timeIntervalSince1970(double seconds, const std::string& format);
+    // Seconds since 1970 of the parsed text (0 when it does not parse).
+    static double secTimeInterValSice1970(std::string_view text, const std::string& format);
+    // "%d分钟前", "%d小时前", "%d天前" (up to 2 days), else the date as "yyyy-MM-dd".
+    static std::string timeSinceDate(double date);
+    static std::string timeSinceDate(std::string_view text, const std::string& format);
+    static std::optional<double> convertDateFromString(std::string_view text,
+                                                       const std::string& format);
+    static std::string stringFromDate(double date, const std::string& format);
 };
