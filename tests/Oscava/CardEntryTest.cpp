@@ -110,8 +110,9 @@ TEST_F(CardScreenTest, HomeMenuStoresTheOwnersNumbers) {
             EXPECT_EQ(request.field("iPlanetDirectoryPro"), CardService::kToken);
         }
         if (c.account)
-            EXPECT_TRUE(
-                platform::RunLoop::runUntil([] { return stored("account").has_value(); }, 10));
+            EXPECT_TRUE(waitFor([] { return stored("account").has_value(); }))
+                << card.requestCount() << " requests, " << stack()->viewControllers().size()
+                << " screens";
         else
             platform::RunLoop::runFor(0.3);
         EXPECT_EQ(stored("account"), c.account);

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Oscava/OscavaViewController.h"
 #include "platform/Preferences.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/platform_ui/UiTestWindow.h"
 #include "tests/support/HttpStandin.h"
@@ -19,6 +22,8 @@ class CardScreenTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // Long enough for the driver to see a fading banner, short enough not to wait.
+        platform::RunLoop::setTimeScale(0.2);
         for (const char* key : {"Server", "iPlanetDirectoryPro", "account", "sno"})
             platform::Preferences::standard().removeObjectForKey(key);
         standin::CardService::install(card);
@@ -48,6 +53,54 @@ protected:
         ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.lineText << ": "
                                << result.message << "\n"
                                << driver->dump();
+    }
+    // Enters the module and opens the service screen of the tile titled title.
+    // With ownerKnown, first waits until the home menu has stored the owner's numbers.
+    template <class Screen> Screen* openTile(const std::string& title, bool ownerKnown = true) {
+        enter();
+        if (ownerKnown)
+            waitFor([] { return stored("account").has_value(); });
+        drive("tap \"" + title + "\"");
+        platform::UIDriver::settle();
+        return dynamic_cast<Screen*>(top());
+    }
+    std::vector<test::RecordedRequest> requestsTo(const std::string& path) const {
+        std::vector<test::RecordedRequest> found;
+        for (auto& request : card.requests())
+            if (request.path == path)
+                found.push_back(request);
+        return found;
+    }
+    // Generous: the machine running the tests may be busy.
+    static bool waitFor(const std::function<bool()>& condition) {
+        return platform::RunLoop::runUntil(condition, 30);
+    }
+    // A handler whose answer waits for releaseHeld(): a banner that the answer brings then
+    // appears after the screen has settled, not while it is pushed.
+    standin::StandinServer::Handler held(std::function<test::Reply()> reply) {
+        return [this, reply](const test::RecordedRequest&) {
+            card.holdUntilReleased();
+            return reply();
+        };
+    }
+    void releaseHeld() {
+        ASSERT_TRUE(card.waitForHeld(1));
+        card.release();
+    }
+    // Waits until text is on screen, also in a fading failure banner (which the driver does not
+    // count as visible).
+    bool waitForShown(const std::string& text) const {
+        return waitFor([&] {
+            return driver->find("\"" + text + "\"") != nullptr || hasBanner(*window, text);
+        });
+    }
+    static bool hasBanner(const platform::View& view, const std::string& text) {
+        if (view.name() == "Types" && view.displayedText() == text)
+            return true;
+        for (const auto& sub : view.subviews())
+            if (hasBanner(*sub, text))
+                return true;
+        return false;
     }
     static std::optional<nlohmann::json> stored(const std::string& key) {
         return platform::Preferences::standard().objectForKey(key);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Oscava/BaseViewController.h"
+#include "Oscava/BasicInfoModel.h"
+#include "Oscava/HttpDownLoadData.h"
+#include "Oscava/RetryImage.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+namespace oscava {
+
+// The card owner: the card photo, the name, the loss and frozen badges and seven rows of card
+// data.
+class BasicInfoViewController final : public BaseViewController, public HttpDownLoadDataDelegate {
+public:
+    // The card data request (tag 1).
+    void startDownLoad();
+    // The card photo request (tag 16).
+    void startDownLoadHeadImage();
+    // Shows the failure banner with text.
+    void initWithFaildLabel(const std::string& text);
+    void tapPress();
+    void barButtonItemClicked();
+
+    void downLoadComplete(HttpDownLoadData& client) override;
+    void downLoadFaild(HttpDownLoadData& client) override;
+
+    const std::vector<BasicInfoModel>& dataArray() const { return m_dataArray; }
+    const std::vector<std::string>& nameArray() const { return m_nameArray; }
+    // The value shown in row (0 to 6) for the owner, and the row's height.
+    static std::string rowValue(const BasicInfoModel& owner, std::size_t row);
+    static double rowHeight(const BasicInfoModel& owner, std::size_t row);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    // Builds the photo area, the name and the badges from the owner.
+    void headImage(const BasicInfoModel& owner);
+    void showMessage(const std::string& text);
+
+    std::vector<BasicInfoModel> m_dataArray;
+    std::vector<std::string> m_nameArray;
+    std::shared_ptr<platform::View> m_headArea;
+    std::shared_ptr<platform::ImageView> m_headImage;
+    std::shared_ptr<platform::Label> m_message;
+    RetryImage m_faildImage;
+    std::unique_ptr<HttpDownLoadData> m_hd;
+    double m_mHeight = 20;
+};
+
+} // namespace oscava

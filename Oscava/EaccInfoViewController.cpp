@@ -1,0 +1,86 @@
+#include "Oscava/EaccInfoViewController.h"
+
+#include "Oscava/CardJson.h"
+#include "Oscava/CardServer.h"
+#include "Oscava/GetsJSONValues.h"
+#include "Oscava/Nav.h"
+#include "Oscava/NoticeLabel.h"
+#include "Oscava/Tool.h"
+#include "Oscava/Types.h"
+#include "Oscava/WeakAction.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+
+namespace oscava {
+namespace {
+constexpr int kAccountsTag = 4;
+} // namespace
+
+void EaccInfoViewController::viewDidLoad() {
+    auto& root = *view();
+    const auto bounds = root.bounds();
+    auto background = std::make_shared<platform::ImageView>(bounds);
+    background->setImage(platform::Image::named("bgrepeat"));
+    background->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    root.addSubview(background);
+    root.addSubview(Nav::initWith2(
+        "", bounds.width, weakAction(this, &EaccInfoViewController::barButtonItemClicked)));
+    root.addSubview(Nav::titleLabel("电子账户信息", bounds.width));
+    m_nameArray = {"账户类型", "账户名称", "账户余额"};
+    m_dataArray.clear();
+    startDownLoad();
+}
+
+void EaccInfoViewController::startDownLoad() {
+    if (!m_hd)
+        m_hd = std::make_unique<HttpDownLoadData>();
+    m_hd->setDelegate(this);
+    m_hd->downLoadDataWithUrl(
+        CardServer::url("/Api/Card/GetEaccInfo"),
+        {CardServer::storedField("account", "account"), CardServer::tokenField()}, kAccountsTag);
+}
+
+void EaccInfoViewController::downLoadComplete(HttpDownLoadData& client) {
+    if (client.mData().empty() || client.mNumber() != kAccountsTag)
+        return;
+    m_dataArray = GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mData());
+    if (m_dataArray.empty() && !m_emptyLabel) {
+        const auto bounds = view()->bounds();
+        m_emptyLabel =
+            NoticeLabel::make({0, 93.5, bounds.width, bounds.height - 93.5}, "没有您要查询的记录");
+        view()->addSubview(m_emptyLabel);
+    }
+}
+
+void EaccInfoViewController::downLoadFaild(HttpDownLoadData&) {
+    auto& root = *view();
+    const auto bounds = root.bounds();
+    m_faildImage.place(root, bounds.width, bounds.height,
+                       weakAction(this, &EaccInfoViewController::tapPress), true);
+    Types::showFading(root, "数据获取失败", bounds.width, bounds.height);
+}
+
+void EaccInfoViewController::tapPress() {
+    m_faildImage.hide();
+    startDownLoad();
+}
+
+void EaccInfoViewController::barButtonItemClicked() {
+    if (auto* navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+std::string EaccInfoViewController::rowValue(const EaccInfoModel& account, std::size_t row) {
+    switch (row) {
+    case 0:
+        return CardJson::text(account.acctype());
+    case 1:
+        return CardJson::text(account.name());
+    case 2:
+        return Tool::amountText(account.accamt());
+    default:
+        return {};
+    }
+}
+
+} // namespace oscava

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Label.h"
+
+namespace oscava {
+
+// The centred text that a screen shows over its list area when there is nothing to list.
+class NoticeLabel final {
+public:
+    static std::shared_ptr<platform::Label> make(const platform::Rect& frame,
+                                                 const std::string& text);
+};
+
+} // namespace oscava
