@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/HTTPCookieJar.h"
 #include "platform/HttpTransfer.h"
 #include "platform/RunLoop.h"
 
@@ -82,8 +83,10 @@ struct HttpClient::Impl {
                 starting.emplace_back(id, entry.request);
             }
         }
-        if (!starting.empty() && !manager)
+        if (!starting.empty() && !manager) {
             manager = std::make_unique<QNetworkAccessManager>();
+            detail::useSharedCookies(*manager);
+        }
         for (auto& [id, request] : starting) {
             transfers[id] = std::make_unique<HttpTransfer>(
                 *manager, request,

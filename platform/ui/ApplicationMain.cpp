@@ -40,6 +40,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
 
 int applicationMain(int argc, char** argv,
                     const std::function<void(Window&, const LaunchOptions&)>& didFinishLaunching) {
+    // Lets the web engine start later, with the first web view.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ilanyi"));
 

@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Tests run as root, where the web engine starts only without its sandbox.
+    if (!std::getenv("QTWEBENGINE_DISABLE_SANDBOX"))
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    // Lets the web engine start later, when a test makes the first web view.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
     std::string pattern = (std::filesystem::temp_directory_path() / "ilanyi-test.XXXXXX").string();

@@ -1,0 +1,49 @@
+#include "platform/ui/StatusBar.h"
+
+namespace platform {
+namespace {
+struct State {
+    StatusBarStyle style = StatusBarStyle::Default;
+    bool hidden = false;
+    InterfaceOrientation orientation = InterfaceOrientation::Portrait;
+};
+State& state() {
+    static State s;
+    return s;
+}
+} // namespace
+
+StatusBarStyle StatusBar::style() {
+    return state().style;
+}
+
+void StatusBar::setStyle(StatusBarStyle style, bool) {
+    state().style = style;
+}
+
+bool StatusBar::isHidden() {
+    return state().hidden;
+}
+
+void StatusBar::setHidden(bool hidden, bool) {
+    state().hidden = hidden;
+}
+
+InterfaceOrientation StatusBar::orientation() {
+    return state().orientation;
+}
+
+void StatusBar::setOrientation(InterfaceOrientation orientation, bool) {
+    state().orientation = orientation;
+}
+
+bool StatusBar::isLandscape() {
+    const auto o = state().orientation;
+    return o == InterfaceOrientation::LandscapeLeft || o == InterfaceOrientation::LandscapeRight;
+}
+
+void StatusBar::reset() {
+    state() = State{};
+}
+
+} // namespace platform

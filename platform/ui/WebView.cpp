@@ -1,0 +1,276 @@
+#include "platform/ui/WebView.h"
+
+#include "platform/HTTPCookieJar.h"
+#include "platform/HTTPCookieStorage.h"
+#include "platform/Log.h"
+#include "platform/ui/URLHandoff.h"
+#include "platform/ui/internal/QtBridge.h"
+#include "platform/ui/internal/ViewWidget.h"
+#include "platform/ui/internal/WebEngineBackend.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace platform {
+
+bool WebViewDelegate::shouldStartLoadWithRequest(WebView&, const std::string&,
+                                                 WebViewNavigationType) {
+    return true;
+}
+void WebViewDelegate::webViewDidStartLoad(WebView&) {}
+void WebViewDelegate::webViewDidFinishLoad(WebView&) {}
+void WebViewDelegate::didFailLoadWithError(WebView&, const WebError&) {}
+void WebViewDelegate::loadProgressChanged(WebView&, double) {}
+
+namespace {
+
+// Keeps the shared cookie store and the engine's cookies the same.
+class CookieBridge final : public detail::WebCookieEvents {
+public:
+    explicit CookieBridge(detail::WebEngine& engine) : m_engine(engine) {
+        for (const auto& cookie : HTTPCookieStorage::shared().cookies())
+            m_engine.setCookie(detail::toQt(cookie));
+        HTTPCookieStorage::shared().addObserver([this](const HTTPCookie& cookie, bool added) {
+            if (m_fromEngine)
+                return;
+            if (added)
+                m_engine.setCookie(detail::toQt(cookie));
+            else
+                m_engine.deleteCookie(detail::toQt(cookie));
+        });
+        m_engine.setCookieEvents(this);
+    }
+    void cookieAdded(const QNetworkCookie& cookie) override {
+        m_fromEngine = true;
+        HTTPCookieStorage::shared().setCookie(detail::fromQt(cookie));
+        m_fromEngine = false;
+    }
+    void cookieRemoved(const QNetworkCookie& cookie) override {
+        m_fromEngine = true;
+        HTTPCookieStorage::shared().deleteCookie(detail::fromQt(cookie));
+        m_fromEngine = false;
+    }
+
+private:
+    detail::WebEngine& m_engine;
+    bool m_fromEngine = false;
+};
+
+QStringList moduleCandidates() {
+    QStringList list;
+    if (const char* configured = std::getenv("ILANYI_WEB_MODULE"))
+        list << QString::fromLocal8Bit(configured);
+    list << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("platform_web"));
+    list << QStringLiteral(ILANYI_WEB_MODULE);
+    return list;
+}
+
+// The engine, loaded once; nullptr when its library cannot be loaded.
+detail::WebEngine* engine() {
+    static detail::WebEngine* loaded = []() -> detail::WebEngine* {
+        for (const QString& path : moduleCandidates()) {
+            QLibrary library(path);
+            library.setLoadHints(QLibrary::PreventUnloadHint);
+            auto entry = reinterpret_cast<detail::WebEngineEntry>(
+                library.resolve(detail::kWebEngineEntryName));
+            if (!entry)
+                continue;
+            detail::WebEngine* made = entry();
+            static CookieBridge bridge(*made); // for the rest of the process
+            return made;
+        }
+        Log::debug("The web engine library could not be loaded");
+        return nullptr;
+    }();
+    return loaded;
+}
+
+bool& engineLoaded() {
+    static bool loaded = false;
+    return loaded;
+}
+
+WebViewNavigationType typeOf(detail::WebPageEvents::Navigation type) {
+    using N = detail::WebPageEvents::Navigation;
+    switch (type) {
+    case N::LinkClicked:
+        return WebViewNavigationType::LinkClicked;
+    case N::FormSubmitted:
+        return WebViewNavigationType::FormSubmitted;
+    case N::BackForward:
+        return WebViewNavigationType::BackForward;
+    case N::Reload:
+        return WebViewNavigationType::Reload;
+    default:
+        return WebViewNavigationType::Other;
+    }
+}
+
+} // namespace
+
+struct WebView::Page final : detail::WebPageEvents {
+    explicit Page(WebView& owner) : owner(owner) {}
+
+    bool acceptNavigation(const QUrl& url, Navigation type) override {
+        const std::string address = detail::ss(url.toString());
+        if (approvedNext && type == Navigation::Other) {
+            approvedNext = false; // asked already by loadRequest
+            return true;
+        }
+        auto keep = owner.shared_from_this();
+        if (auto* d = owner.m_delegate.get();
+            d && !d->shouldStartLoadWithRequest(owner, address, typeOf(type)))
+            return false;
+        if (!URLHandoff::isWebScheme(URLHandoff::schemeOf(address))) {
+            URLHandoff::openURL(address);
+            return false;
+        }
+        return true;
+    }
+    void loadStarted() override {
+        auto keep = owner.shared_from_this();
+        owner.m_loading = true;
+        owner.setProgress(0);
+        if (auto* d = owner.m_delegate.get())
+            d->webViewDidStartLoad(owner);
+    }
+    void loadProgress(int percent) override {
+        if (owner.m_loading)
+            owner.setProgress(std::clamp(percent, 0, 100) / 100.0);
+    }
+    void loadEnded(Outcome outcome, int code, const QString& domain, const QString& text) override {
+        auto keep = owner.shared_from_this();
+        owner.m_loading = false;
+        // An error status of the server still shows its page, as a finished load.
+        if (outcome == Outcome::Succeeded || domain == QStringLiteral("http")) {
+            owner.setProgress(1);
+            if (auto* d = owner.m_delegate.get())
+                d->webViewDidFinishLoad(owner);
+            return;
+        }
+        WebError error;
+        if (outcome == Outcome::Stopped)
+            error = {WebError::kCancelled, "cancelled", "已取消"};
+        else
+            error = {code, detail::ss(domain), detail::ss(text)};
+        if (auto* d = owner.m_delegate.get())
+            d->didFailLoadWithError(owner, error);
+    }
+
+    WebView& owner;
+    std::unique_ptr<detail::WebPage> page;
+    bool approvedNext = false;
+};
+
+WebView::WebView(const Rect& frame) : View(frame) {
+    setName("webView");
+    setBackgroundColor(Color::whiteColor());
+    setClipsToBounds(true);
+}
+
+WebView::~WebView() = default;
+
+bool WebView::isEngineLoaded() {
+    return engineLoaded();
+}
+
+bool WebView::ensurePage() {
+    if (m_page && m_page->page)
+        return true;
+    detail::WebEngine* web = engine();
+    if (!web)
+        return false;
+    engineLoaded() = true;
+    m_page = std::make_unique<Page>(*this);
+    m_page->page = web->makePage(widget(), *m_page);
+    QWidget* shown = m_page->page->widget();
+    shown->setGeometry(0, 0, int(frame().width), int(frame().height));
+    shown->show();
+    return true;
+}
+
+void WebView::failWithoutEngine() {
+    auto keep = shared_from_this();
+    if (auto* d = m_delegate.get())
+        d->didFailLoadWithError(*this, {-1, "internal", "网页引擎不可用"});
+}
+
+void WebView::loadRequest(const std::string& url) {
+    auto keep = shared_from_this();
+    if (auto* d = m_delegate.get();
+        d && !d->shouldStartLoadWithRequest(*this, url, WebViewNavigationType::Other))
+        return;
+    if (!URLHandoff::isWebScheme(URLHandoff::schemeOf(url))) {
+        URLHandoff::openURL(url);
+        return;
+    }
+    if (!ensurePage()) {
+        failWithoutEngine();
+        return;
+    }
+    m_page->approvedNext = true;
+    m_page->page->load(QUrl(detail::qs(url)));
+}
+
+void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    if (!ensurePage()) {
+        failWithoutEngine();
+        return;
+    }
+    m_page->approvedNext = true;
+    m_page->page->setHtml(detail::qs(html), QUrl(detail::qs(baseURL)));
+}
+
+void WebView::goBack() {
+    if (canGoBack())
+        m_page->page->back();
+}
+
+void WebView::goForward() {
+    if (canGoForward())
+        m_page->page->forward();
+}
+
+void WebView::reload() {
+    if (m_page && m_page->page)
+        m_page->page->reload();
+}
+
+void WebView::stopLoading() {
+    if (m_page && m_page->page && m_loading)
+        m_page->page->stop();
+}
+
+bool WebView::canGoBack() const {
+    return m_page && m_page->page && m_page->page->canGoBack();
+}
+
+bool WebView::canGoForward() const {
+    return m_page && m_page->page && m_page->page->canGoForward();
+}
+
+std::string WebView::url() const {
+    return m_page && m_page->page ? detail::ss(m_page->page->url().toString()) : std::string();
+}
+
+std::string WebView::pageTitle() const {
+    return m_page && m_page->page ? detail::ss(m_page->page->title()) : std::string();
+}
+
+void WebView::setProgress(double progress) {
+    m_progress = progress;
+    auto keep = shared_from_this();
+    if (auto* d = m_delegate.get())
+        d->loadProgressChanged(*this, progress);
+}
+
+void WebView::layoutSubviews() {
+    if (m_page && m_page->page)
+        m_page->page->widget()->setGeometry(0, 0, int(frame().width), int(frame().height));
+}
+
+} // namespace platform
