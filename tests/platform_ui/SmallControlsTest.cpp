@@ -1,0 +1,158 @@
+#include "UiTestWindow.h"
+
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
+
+using namespace platform;
+
+namespace {
+
+class SmallControlsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        root = std::make_shared<ViewController>();
+        window->setRootViewController(root);
+    }
+    void add(const std::shared_ptr<View>& view, const std::string& name) {
+        view->setName(name);
+        root->view()->addSubview(view);
+    }
+    std::shared_ptr<ViewController> root;
+};
+
+TEST_F(SmallControlsTest, SwitchFlipsOnATap) {
+    auto toggle = std::make_shared<Switch>(Rect{200, 100, 10, 10});
+    EXPECT_EQ(toggle->frame(), (Rect{200, 100, 51, 31}));
+    add(toggle, "privacySwitch");
+    int changes = 0;
+    toggle->addAction(ControlEvent::ValueChanged, [&] { ++changes; });
+    toggle->setOn(true, true);
+    EXPECT_EQ(changes, 0) << "setting the value sends nothing";
+    ASSERT_TRUE(run("tap @privacySwitch").ok);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(changes, 1);
+    toggle->setEnabled(false);
+    ASSERT_TRUE(run("tap @privacySwitch").ok);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(SmallControlsTest, SegmentedControlSelectsTheTappedSegment) {
+    auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"课表", "成绩"},
+                                                       Rect{10, 100, 300, 30});
+    add(segments, "segment");
+    std::vector<int> changes;
+    segments->addAction(ControlEvent::ValueChanged,
+                        [&] { changes.push_back(segments->selectedSegmentIndex()); });
+    EXPECT_EQ(segments->selectedSegmentIndex(), SegmentedControl::noSegment);
+    ASSERT_TRUE(run("tap \"成绩\"").ok);
+    segments->insertSegmentWithTitle("考场", 0);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 2) << "the selection stays on its segment";
+    EXPECT_EQ(segments->segments()[1]->frame(), (Rect{100, 0, 100, 30}));
+    segments->setMomentary(true);
+    ASSERT_TRUE(run("tap \"考场\"").ok);
+    EXPECT_EQ(changes, (std::vector<int>{1, SegmentedControl::noSegment}));
+    segments->setSelectedSegmentIndex(7);
+    EXPECT_EQ(segments->selectedSegmentIndex(), SegmentedControl::noSegment);
+    segments->removeSegmentAtIndex(9);
+    EXPECT_EQ(segments->titleForSegmentAtIndex(9), "");
+    EXPECT_EQ(segments->numberOfSegments(), 3);
+}
+
+// Dots with pictures, restyled after the base has coloured them.
+class PictureDots final : public PageControl {
+public:
+    using PageControl::PageControl;
+    std::vector<int> shown;
+    void setCurrentPage(int page) override {
+        PageControl::setCurrentPage(page);
+        shown.push_back(currentPage());
+        for (std::size_t i = 0; i < subviews().size(); ++i)
+            subviews()[i]->setTag(int(i) == currentPage() ? 1 : 0);
+    }
+};
+
+TEST_F(SmallControlsTest, PageControlTurnsPagesWithItsDots) {
+    auto dots = std::make_shared<PictureDots>(Rect{0, 200, 320, 20});
+    add(dots, "pageControl");
+    dots->setNumberOfPages(3);
+    ASSERT_EQ(dots->subviews().size(), 3u);
+    EXPECT_EQ(dots->subviews()[0]->frame(), (Rect{(320 - 39) / 2.0, 6.5, 7, 7}));
+    EXPECT_EQ(dots->subviews()[0]->backgroundColor(), Color::whiteColor());
+    int changes = 0;
+    dots->addAction(ControlEvent::ValueChanged, [&] { ++changes; });
+    // Taps in the middle (not left of it) turn forward, never past the last page.
+    ASSERT_TRUE(run("tap @pageControl\ntap @pageControl\ntap @pageControl").ok);
+    EXPECT_EQ(dots->currentPage(), 2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(dots->shown, (std::vector<int>{1, 2}));
+    EXPECT_EQ(dots->subviews()[2]->tag(), 1);
+    dots->setCurrentPage(-4);
+    EXPECT_EQ(dots->currentPage(), 0);
+    dots->setNumberOfPages(1);
+    dots->setHidesForSinglePage(true);
+    EXPECT_TRUE(dots->subviews()[0]->isHidden());
+}
+
+TEST_F(SmallControlsTest, IndicatorsShowTheirStateAndSize) {
+    struct Case {
+        ActivityIndicatorViewStyle style;
+        double size;
+        Color color;
+    };
+    const Case cases[] = {
+        {ActivityIndicatorViewStyle::WhiteLarge, 37, Color::whiteColor()},
+        {ActivityIndicatorViewStyle::White, 20, Color::whiteColor()},
+        {ActivityIndicatorViewStyle::Gray, 20, Color::grayColor()},
+    };
+    for (const Case& c : cases) {
+        ActivityIndicatorView spinner(c.style);
+        EXPECT_EQ(spinner.frame().size(), (Size{c.size, c.size}));
+        EXPECT_EQ(spinner.color(), c.color);
+        EXPECT_TRUE(spinner.isHidden()) << "stopped and hidden";
+        spinner.startAnimating();
+        EXPECT_FALSE(spinner.isHidden());
+        spinner.setHidesWhenStopped(false);
+        spinner.stopAnimating();
+        EXPECT_FALSE(spinner.isHidden());
+        EXPECT_FALSE(spinner.isAnimating());
+    }
+    ProgressView bar;
+    bar.setProgress(0.4, true);
+    EXPECT_EQ(bar.progress(), 0.4);
+    bar.setProgress(3);
+    EXPECT_EQ(bar.progress(), 1);
+    bar.setProgress(-1);
+    EXPECT_EQ(bar.progress(), 0);
+}
+
+TEST_F(SmallControlsTest, ActionSheetOrdersItsButtonsAndAnswersThroughTheDriver) {
+    struct Delegate final : ActionSheetDelegate {
+        std::vector<int> clicked;
+        void clickedButtonAtIndex(AlertOverlay&, int index) override { clicked.push_back(index); }
+    } delegate;
+    auto sheet = std::make_shared<ActionSheet>(std::string("更换头像"), &delegate,
+                                               std::string("取消"), std::string("删除照片"),
+                                               std::vector<std::string>{"拍照", "从相册选择"});
+    EXPECT_EQ(sheet->destructiveButtonIndex(), 0);
+    EXPECT_EQ(sheet->cancelButtonIndex(), 3);
+    EXPECT_EQ(sheet->buttonTitleAtIndex(1), "拍照");
+    sheet->showInView(*root->view());
+    sheet.reset();
+    ASSERT_TRUE(run("wait \"更换头像\" 2\nexpect \"从相册选择\"").ok);
+    // The cancel button lies below the others, at the bottom of the window.
+    auto cancel = driver->find("\"取消\"");
+    auto take = driver->find("\"拍照\"");
+    ASSERT_TRUE(cancel && take);
+    EXPECT_GT(cancel->convertPoint({0, 0}, nullptr).y, take->convertPoint({0, 0}, nullptr).y);
+    EXPECT_GT(cancel->convertPoint({0, 0}, nullptr).y, 568 - 60);
+    ASSERT_TRUE(run("alert \"拍照\"\nexpect-not \"更换头像\"").ok);
+    EXPECT_EQ(delegate.clicked, (std::vector<int>{1}));
+}
+
+} // namespace
