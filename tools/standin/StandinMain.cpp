@@ -4,6 +4,7 @@
 //                [--card-port N] [--media-port N] [--chat-port N]
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
+#include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/StandinServer.h"
 
@@ -32,7 +33,10 @@ struct Service {
 // Every stand-in service; a service without handlers yet answers 404.
 const std::vector<Service>& services() {
     static const std::vector<Service> all = {
-        {"main", {}},
+        {"main",
+         [](standin::StandinServer& server, const std::filesystem::path& data) {
+             standin::AccountService::install(server, data / "main");
+         }},
         {"forum", {}},
         {"card",
          [](standin::StandinServer& server, const std::filesystem::path& data) {

@@ -1,0 +1,42 @@
+#include "tests/account/AccountFixture.h"
+
+#include "platform/Keychain.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+
+#include <filesystem>
+
+namespace test {
+
+void AccountFixture::SetUp() {
+    auto& store = platform::Preferences::standard();
+    std::filesystem::remove(store.file());
+    store.reload();
+    for (const char* item : {"userPwd", "PassWord"})
+        platform::Keychain::shared().remove(item);
+    standin::AccountService::install(m_main);
+    setGNetworkManager(std::make_unique<CVNetworkManager>(
+        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_main.url()}, "dev-signin",
+        "1.0.0"));
+}
+
+void AccountFixture::TearDown() {
+    setGNetworkManager(nullptr);
+}
+
+std::vector<nlohmann::json> AccountFixture::bodiesTo(const std::string& path) const {
+    std::vector<nlohmann::json> bodies;
+    for (const auto& request : m_main.requests()) {
+        if (request.path != "/corvane" + path)
+            continue;
+        bodies.push_back(
+            nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false));
+    }
+    return bodies;
+}
+
+bool AccountFixture::waitForPath(const std::string& path, double timeoutSeconds) const {
+    return platform::RunLoop::runUntil([&] { return !bodiesTo(path).empty(); }, timeoutSeconds);
+}
+
+} // namespace test
