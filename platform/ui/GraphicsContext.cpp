@@ -39,6 +39,16 @@ void GraphicsContext::strokeRect(const Rect& rect, const Color& color, double li
     p.restore();
 }
 
+void GraphicsContext::fillRoundedRect(const Rect& rect, double radius, const Color& color) {
+    QPainter& p = painterOf(m_painter);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(detail::toQColor(color));
+    p.drawRoundedRect(detail::toQRectF(rect), radius, radius);
+    p.restore();
+}
+
 void GraphicsContext::drawImage(const Image& image, const Rect& rect) {
     detail::drawImage(painterOf(m_painter), image, detail::toQRectF(rect));
 }

@@ -20,6 +20,7 @@ class GraphicsContext final {
 public:
     void fillRect(const Rect& rect, const Color& color);
     void strokeRect(const Rect& rect, const Color& color, double lineWidth);
+    void fillRoundedRect(const Rect& rect, double radius, const Color& color);
     void drawImage(const Image& image, const Rect& rect);
     void drawText(const std::string& text, const Rect& rect, const Font& font, const Color& color,
                   TextAlignment alignment = TextAlignment::Left);

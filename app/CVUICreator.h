@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class BarButtonItem;
+class Button;
+} // namespace platform
+
+// Navigation bar buttons that look alike on every screen. Each button calls its action once when
+// a touch ends inside it.
+class CVUICreator final {
+public:
+    using Action = std::function<void()>;
+    CVUICreator() = delete;
+
+    // The value is ignored: every back button looks the same.
+    static std::shared_ptr<platform::Button>
+    createBackButton(const std::optional<std::string>& value, Action Selector);
+    static std::shared_ptr<platform::BarButtonItem>
+    createBackButtonItem(const std::optional<std::string>& value, Action Selector);
+    // A title with a small picture beside it.
+    static std::shared_ptr<platform::BarButtonItem>
+    createRightButtonItem(const std::string& title, const std::string& imageName, Action Selector);
+    static std::shared_ptr<platform::BarButtonItem>
+    createRightItemWithTitle(const std::string& title, Action Selector);
+    static std::shared_ptr<platform::BarButtonItem>
+    createRightItemWithNormalImage(const std::string& imageName, const std::string& highlightImage,
+                                   Action Selector);
+    static std::shared_ptr<platform::Button> createBackButtonTarget(Action Selector);
+    static std::shared_ptr<platform::BarButtonItem> createBackButtonItemTarget(Action Selector);
+    static std::shared_ptr<platform::BarButtonItem>
+    createRightItemWithImage(const std::string& imageName, const std::string& backgroundImage,
+                             Action Selector);
+
+    // The picture inset of createRightButtonItem: 70 points for titles shorter than 8 UTF-16
+    // units, else 92.
+    static double rightItemImageInset(const std::string& title);
+};

@@ -1,0 +1,36 @@
+#include "app/QZBaseViewController.h"
+
+#include "app/BaseScreenBar.h"
+#include "app/CVNetworkManager.h"
+#include "app/CVUICreator.h"
+#include "app/Dialog.h"
+#include "platform/ui/NavigationController.h"
+
+QZBaseViewController::QZBaseViewController() = default;
+
+QZBaseViewController::~QZBaseViewController() {
+    m_waitProgress.reset();
+    gNetworkManager().unregistNetwork(this);
+}
+
+void QZBaseViewController::viewDidLoad() {
+    platform::ViewController::viewDidLoad();
+    BaseScreenBar::showOpaqueBar(*this);
+    view()->setBackgroundColor(platform::Color(0.941, 0.945, 0.949, 1));
+    navigationItem().setLeftBarButtonItem(
+        CVUICreator::createBackButtonItem(std::nullopt, [this] { backAction(); }));
+    m_waitProgress = std::make_shared<Dialog>();
+}
+
+void QZBaseViewController::backAction() {
+    if (auto* nav = navigationController())
+        nav->popViewControllerAnimated(true);
+}
+
+void QZBaseViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {}
+
+void QZBaseViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {}
+
+bool QZBaseViewController::analyzeResult(const std::shared_ptr<NetworkHeader>&) {
+    return true;
+}
