@@ -1,12 +1,13 @@
 #include "PXLibrary/PXUtil.h"
 
 #include "platform/DateFormatter.h"
+#include "platform/Log.h"
 
 #include <openssl/evp.h>
 
-#include <cmath>
-
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
 #include <regex>
 #include <vector>
@@ -290,4 +291,35 @@ std::optional<double> PXUtil::convertDateFromString(std::string_view text,
 
 std::string PXUtil::stringFromDate(double date, const std::string& format) {
     return platform::DateFormatter(format).stringFromDate(date);
+}
+
+platform::Image PXUtil::imageByScalingAndCroppingForSize(platform::Size size,
+                                                         const platform::Image& SourceImage,
+                                                         std::uint32_t CropType) {
+    if (SourceImage.isNull())
+        return {};
+    const platform::Size source = SourceImage.size();
+    platform::Size drawn = size;
+    if (CropType != 2 && source != size && source.width > 0 && source.height > 0) {
+        const double widthFactor = size.width / source.width;
+        const double heightFactor = size.height / source.height;
+        double scale = 0;
+        if (CropType == 0)
+            scale = std::max(widthFactor, heightFactor);
+        else if (CropType == 1)
+            scale = std::min(widthFactor, heightFactor);
+        drawn = {source.width * scale, source.height * scale};
+    }
+    platform::Image scaled =
+        drawn.width >= 1 && drawn.height >= 1 ? SourceImage.scaledToSize(drawn) : platform::Image();
+    if (scaled.isNull())
+        platform::Log::debug("could not scale image");
+    return scaled;
+}
+
+platform::Image PXUtil::createRoundedRectImage(const platform::Image& image, platform::Size size) {
+    const platform::Size whole{std::floor(size.width), std::floor(size.height)};
+    if (image.isNull() || whole.width < 1 || whole.height < 1)
+        return {};
+    return image.scaledToSize(whole).rounded(10);
 }

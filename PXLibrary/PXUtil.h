@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Image.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,4 +52,15 @@ public:
     static std::optional<double> convertDateFromString(std::string_view text,
                                                        const std::string& format);
     static std::string stringFromDate(double date, const std::string& format);
+
+    // Pictures
+
+    // Scaled to fill (type 0) or fit (type 1) the size keeping its sides' ratio, or stretched to
+    // it (type 2); nothing is cut off. A null picture for another type or a zero size.
+    static platform::Image imageByScalingAndCroppingForSize(platform::Size size,
+                                                            const platform::Image& SourceImage,
+                                                            std::uint32_t CropType);
+    // Drawn into size (whole pixels) inside a rounded rectangle of radius 10.
+    static platform::Image createRoundedRectImage(const platform::Image& image,
+                                                  platform::Size size);
 };

@@ -54,6 +54,8 @@ public:
     bool writePng(const std::filesystem::path& file) const;
 
     const detail::ImageData* data() const { return m_data.get(); }
+    // The pixels shared by every copy of this picture (its use count tells how many there are).
+    const std::shared_ptr<const detail::ImageData>& sharedData() const { return m_data; }
     explicit Image(std::shared_ptr<const detail::ImageData> data);
 
 private:
