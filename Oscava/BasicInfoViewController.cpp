@@ -3,6 +3,8 @@
 #include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
+#include "Oscava/InfoCell.h"
+#include "Oscava/InfoTable.h"
 #include "Oscava/Nav.h"
 #include "Oscava/NoticeLabel.h"
 #include "Oscava/Tool.h"
@@ -57,6 +59,10 @@ void BasicInfoViewController::viewDidLoad() {
         Nav::initWith2("topbartext_jbxx", bounds.width,
                        weakAction(this, &BasicInfoViewController::barButtonItemClicked)));
     m_mHeight = 20;
+    m_tableView = InfoTable::make(
+        platform::Rect{0, m_mHeight + 200, bounds.width, bounds.height - (m_mHeight + 175)}, this,
+        this);
+    root.addSubview(m_tableView);
     m_nameArray = {"学工号",       "校园卡余额", "银行卡号", "当前过渡余额",
                    "上次过渡余额", "身份类型",   "部门名称"};
     m_dataArray.clear();
@@ -96,6 +102,7 @@ void BasicInfoViewController::downLoadComplete(HttpDownLoadData& client) {
         return;
     m_faildImage.hide();
     m_dataArray = GetsJSONValues::tranHttpDataToModel<BasicInfoModel>(client.mData(), "msg");
+    m_tableView->reloadData();
     if (m_message) {
         m_message->removeFromSuperview();
         m_message.reset();
@@ -169,6 +176,33 @@ void BasicInfoViewController::showMessage(const std::string& text) {
     const auto bounds = view()->bounds();
     m_message = NoticeLabel::make({0, 93.5, bounds.width, bounds.height - 93.5}, text);
     view()->addSubview(m_message);
+}
+
+int BasicInfoViewController::numberOfRowsInSection(platform::TableView&, int) {
+    return m_dataArray.empty() ? 0 : static_cast<int>(m_nameArray.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+BasicInfoViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                               platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (m_dataArray.empty() || row >= m_nameArray.size())
+        return nullptr;
+    auto cell = InfoCell::dequeue(tableView, m_nameArray[row], rowValue(m_dataArray.front(), row));
+    if (row == 2)
+        cell->dataLabel()->setFont(platform::Font::systemFont(17));
+    return cell;
+}
+
+double BasicInfoViewController::heightForRowAtIndexPath(platform::TableView&,
+                                                        platform::IndexPath indexPath) {
+    if (m_dataArray.empty())
+        return kRowHeight;
+    return rowHeight(m_dataArray.front(), static_cast<std::size_t>(indexPath.row));
+}
+
+double BasicInfoViewController::heightForHeaderInSection(platform::TableView&, int) {
+    return 1;
 }
 
 std::string BasicInfoViewController::rowValue(const BasicInfoModel& owner, std::size_t row) {

@@ -10,12 +10,16 @@
 #include "Oscava/RetryImage.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 
 namespace oscava {
 
 // The card owner: the card photo, the name, the loss and frozen badges and seven rows of card
 // data.
-class BasicInfoViewController final : public BaseViewController, public HttpDownLoadDataDelegate {
+class BasicInfoViewController final : public BaseViewController,
+                                      public HttpDownLoadDataDelegate,
+                                      public platform::TableViewDataSource,
+                                      public platform::TableViewDelegate {
 public:
     // The card data request (tag 1).
     void startDownLoad();
@@ -28,6 +32,13 @@ public:
 
     void downLoadComplete(HttpDownLoadData& client) override;
     void downLoadFaild(HttpDownLoadData& client) override;
+
+    int numberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    double heightForRowAtIndexPath(platform::TableView& tableView,
+                                   platform::IndexPath indexPath) override;
+    double heightForHeaderInSection(platform::TableView& tableView, int section) override;
 
     const std::vector<BasicInfoModel>& dataArray() const { return m_dataArray; }
     const std::vector<std::string>& nameArray() const { return m_nameArray; }
@@ -43,6 +54,7 @@ private:
     void headImage(const BasicInfoModel& owner);
     void showMessage(const std::string& text);
 
+    std::shared_ptr<platform::TableView> m_tableView;
     std::vector<BasicInfoModel> m_dataArray;
     std::vector<std::string> m_nameArray;
     std::shared_ptr<platform::View> m_headArea;

@@ -3,6 +3,8 @@
 #include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
+#include "Oscava/InfoCell.h"
+#include "Oscava/InfoTable.h"
 #include "Oscava/Nav.h"
 #include "Oscava/NoticeLabel.h"
 #include "Oscava/Tool.h"
@@ -14,6 +16,7 @@
 namespace oscava {
 namespace {
 constexpr int kAccountsTag = 4;
+constexpr double kTitleY = 20;
 } // namespace
 
 void EaccInfoViewController::viewDidLoad() {
@@ -26,6 +29,9 @@ void EaccInfoViewController::viewDidLoad() {
     root.addSubview(Nav::initWith2(
         "", bounds.width, weakAction(this, &EaccInfoViewController::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel("电子账户信息", bounds.width));
+    m_tableView = InfoTable::make(
+        platform::Rect{0, kTitleY + 44, bounds.width, bounds.height - 44 - kTitleY}, this, this);
+    root.addSubview(m_tableView);
     m_nameArray = {"账户类型", "账户名称", "账户余额"};
     m_dataArray.clear();
     startDownLoad();
@@ -44,6 +50,7 @@ void EaccInfoViewController::downLoadComplete(HttpDownLoadData& client) {
     if (client.mData().empty() || client.mNumber() != kAccountsTag)
         return;
     m_dataArray = GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mData());
+    m_tableView->reloadData();
     if (m_dataArray.empty() && !m_emptyLabel) {
         const auto bounds = view()->bounds();
         m_emptyLabel =
@@ -68,6 +75,24 @@ void EaccInfoViewController::tapPress() {
 void EaccInfoViewController::barButtonItemClicked() {
     if (auto* navigation = navigationController())
         navigation->popViewControllerAnimated(true);
+}
+
+int EaccInfoViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return static_cast<int>(m_dataArray.size());
+}
+
+int EaccInfoViewController::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_nameArray.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+EaccInfoViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                              platform::IndexPath indexPath) {
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (section >= m_dataArray.size() || row >= m_nameArray.size())
+        return nullptr;
+    return InfoCell::dequeue(tableView, m_nameArray[row], rowValue(m_dataArray[section], row));
 }
 
 std::string EaccInfoViewController::rowValue(const EaccInfoModel& account, std::size_t row) {

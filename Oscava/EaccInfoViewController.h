@@ -8,13 +8,16 @@
 #include "Oscava/HttpDownLoadData.h"
 #include "Oscava/RetryImage.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
 namespace oscava {
 
 // The card's accounts "电子账户信息": one section of three rows per account.
 class EaccInfoViewController final : public platform::ViewController,
-                                     public HttpDownLoadDataDelegate {
+                                     public HttpDownLoadDataDelegate,
+                                     public platform::TableViewDataSource,
+                                     public platform::TableViewDelegate {
 public:
     // The account request (tag 4).
     void startDownLoad();
@@ -23,6 +26,11 @@ public:
 
     void downLoadComplete(HttpDownLoadData& client) override;
     void downLoadFaild(HttpDownLoadData& client) override;
+
+    int numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int numberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
     const std::vector<EaccInfoModel>& dataArray() const { return m_dataArray; }
     const std::vector<std::string>& nameArray() const { return m_nameArray; }
@@ -33,6 +41,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    std::shared_ptr<platform::TableView> m_tableView;
     std::vector<EaccInfoModel> m_dataArray;
     std::vector<std::string> m_nameArray;
     std::shared_ptr<platform::Label> m_emptyLabel;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
 #include "Oscava/Nav.h"
 #include "Oscava/NoticeLabel.h"
+#include "Oscava/SeizedCell.h"
 #include "Oscava/Types.h"
 #include "Oscava/WeakAction.h"
 #include "platform/ui/ImageView.h"
@@ -18,6 +20,13 @@ constexpr int kFoundCardsTag = 11;
 constexpr const char* kLoadMore = "加载更多";
 constexpr const char* kLoading = "加载中...";
 constexpr const char* kNoMore = "没有更多数据";
+constexpr const char* kCardCell = "SeizedCell";
+constexpr const char* kMoreCell = "cell";
+
+// A card's value as the cell shows it: a missing or null value is empty text.
+std::string shown(const nlohmann::json& value) {
+    return value.is_null() ? std::string() : CardJson::text(value);
+}
 
 platform::FormField field(const std::string& name, const std::string& value) {
     platform::FormField f;
@@ -36,6 +45,15 @@ void NfixCard_ContentViewController::viewDidLoad() {
     background->setUserInteractionEnabled(true);
     background->setAutoresizingMask(platform::FlexibleHeight);
     root.addSubview(background);
+    m_tableView = std::make_shared<platform::TableView>(
+        platform::Rect{0, 44, bounds.width, bounds.height - 44});
+    m_tableView->setName("tableView");
+    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    background->addSubview(m_tableView);
     root.addSubview(Nav::initWith2(
         "", bounds.width,
         weakAction(this, &NfixCard_ContentViewController::leftBarButtonItemClicked)));
@@ -65,6 +83,7 @@ void NfixCard_ContentViewController::downLoadComplete(HttpDownLoadData& client) 
     m_dataArray.insert(m_dataArray.end(), std::make_move_iterator(page.begin()),
                        std::make_move_iterator(page.end()));
     m_mString = kLoadMore;
+    m_tableView->reloadData();
     WhenTheDownloadDataIsEmpty();
     toDeterminewhetherTheAcquisitionCompleted(pageRecords);
 }
@@ -92,6 +111,7 @@ void NfixCard_ContentViewController::toDeterminewhetherTheAcquisitionCompleted(
 void NfixCard_ContentViewController::dataLoadingCompleteAnimation() {
     banner(kNoMore);
     m_mString = kNoMore;
+    m_tableView->reloadData();
 }
 
 void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
@@ -103,6 +123,7 @@ void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
     stepPageBack();
     m_mIsEglstDownLoad = true;
     m_mString = kLoadMore;
+    m_tableView->reloadData();
     banner("数据加载失败");
 }
 
@@ -123,7 +144,83 @@ void NfixCard_ContentViewController::dataIsLoaded() {
     ++m_page;
     startDownLoad();
     m_mString = kLoading;
+    m_tableView->reloadData();
     m_mIsEglstDownLoad = false;
+}
+
+int NfixCard_ContentViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int NfixCard_ContentViewController::numberOfRowsInSection(platform::TableView&, int section) {
+    if (section == 0)
+        return static_cast<int>(m_dataArray.size());
+    return m_dataArray.empty() ? 0 : 1;
+}
+
+std::shared_ptr<platform::TableViewCell>
+NfixCard_ContentViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                                      platform::IndexPath indexPath) {
+    if (indexPath.section == 0) {
+        const auto row = static_cast<std::size_t>(indexPath.row);
+        if (row >= m_dataArray.size())
+            return nullptr;
+        auto cell = std::dynamic_pointer_cast<SeizedCell>(
+            tableView.dequeueReusableCellWithIdentifier(kCardCell));
+        if (!cell) {
+            cell = std::make_shared<SeizedCell>(kCardCell);
+            cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+        }
+        fillCell(*cell, m_dataArray[row]);
+        return cell;
+    }
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCell);
+    if (!cell) {
+        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
+                                                         kMoreCell);
+        cell->setBackgroundColor(platform::Color::clearColor());
+        cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+        cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
+    }
+    cell->textLabel()->setText(m_mString);
+    return cell;
+}
+
+double NfixCard_ContentViewController::heightForRowAtIndexPath(platform::TableView&,
+                                                               platform::IndexPath indexPath) {
+    return indexPath.section == 0 ? 134 : 22;
+}
+
+double NfixCard_ContentViewController::heightForHeaderInSection(platform::TableView&, int) {
+    return 11;
+}
+
+std::shared_ptr<platform::View>
+NfixCard_ContentViewController::viewForHeaderInSection(platform::TableView& tableView, int) {
+    return std::make_shared<platform::View>(platform::Rect{0, 0, tableView.bounds().width, 11});
+}
+
+void NfixCard_ContentViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                                             platform::IndexPath indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, false);
+    if (indexPath.section == 1)
+        dataIsLoaded();
+}
+
+std::string NfixCard_ContentViewController::finderText(const NFixCardModel& card) {
+    const auto finder = shown(card.ToName());
+    return finder.empty() || finder == "nil" ? "捡卡人: 无" : "捡卡人: " + finder;
+}
+
+void NfixCard_ContentViewController::fillCell(SeizedCell& cell, const NFixCardModel& card) {
+    cell.titleLabel()->setText(shown(card.FromName()));
+    cell.title2Label()->setText(shown(card.FromCardID()));
+    cell.title3Label()->setText(shown(card.Sno()));
+    cell.title4Label()->setText(shown(card.Addr()));
+    cell.title5Label()->setText(finderText(card));
+    cell.title6Label()->setText(shown(card.Email()));
+    cell.title7Label()->setText(shown(card.Tel()));
+    cell.title8Label()->setText(shown(card.Addr()));
 }
 
 void NfixCard_ContentViewController::leftBarButtonItemClicked() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/ScrollView.h"
 
 namespace oscava {
 namespace {
@@ -64,9 +65,11 @@ void OscMainViewController::viewDidLoad() {
 
     startDownLoad();
 
-    auto scroll =
-        std::make_shared<platform::View>(platform::Rect{0, 70, bounds.width, bounds.height + 200});
+    auto scroll = std::make_shared<platform::ScrollView>(
+        platform::Rect{0, 70, bounds.width, bounds.height + 200});
     scroll->setName("scrollView");
+    scroll->setPagingEnabled(true);
+    scroll->setContentSize({320, 900});
     addTiles(*scroll);
     root.addSubview(scroll);
 }

@@ -149,8 +149,9 @@ Point ScrollView::pagedOffset() const {
             to += moved > 0 ? 1 : -1;
         return std::clamp(to, 0.0, last) * pageSize;
     };
-    return {page(m_offset.x, m_dragStartOffset.x, f.width, m_contentSize.width),
-            page(m_offset.y, m_dragStartOffset.y, f.height, m_contentSize.height)};
+    // The last page ends at the end of the content when the content is no whole number of pages.
+    return clampedOffset({page(m_offset.x, m_dragStartOffset.x, f.width, m_contentSize.width),
+                          page(m_offset.y, m_dragStartOffset.y, f.height, m_contentSize.height)});
 }
 
 bool ScrollView::touchBegan(Point point) {

@@ -3,6 +3,7 @@
 #include "Oscava/BasicInfoViewController.h"
 #include "Oscava/ClassUtils.h"
 #include "Oscava/EaccInfoViewController.h"
+#include "Oscava/InfoCell.h"
 #include "platform/ui/ImageView.h"
 
 using nlohmann::json;
@@ -148,6 +149,52 @@ TEST_F(CardDetailsTest, FailedCardDataShowsRetryAndATapAsksAgain) {
     EXPECT_EQ(calls, 3);
 }
 
+struct Row {
+    platform::IndexPath indexPath;
+    const char* name;
+    const char* data;
+};
+
+// The rows are two-column cells whose labels follow the row's height.
+void expectRows(const std::vector<Row>& rows,
+                const std::function<std::shared_ptr<oscava::InfoCell>(platform::IndexPath)>& cell,
+                const std::function<double(const Row&)>& height) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto shown = cell(row.indexPath);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->nameLabel()->text(), row.name);
+        EXPECT_EQ(shown->dataLabel()->text(), row.data);
+        EXPECT_EQ(shown->frame().height, height(row));
+        EXPECT_EQ(shown->dataLabel()->frame().height, shown->frame().height);
+    }
+}
+
+TEST_F(CardDetailsTest, OwnerRowsShowTheCardData) {
+    auto* details = openTile<oscava::BasicInfoViewController>("基本信息");
+    ASSERT_NE(details, nullptr);
+    drive("wait \"林晓岚\"\nwait \"校园卡余额\"\nexpect \"123.45\"");
+    ASSERT_EQ(table()->numberOfSections(), 1);
+    ASSERT_EQ(table()->numberOfRowsInSection(0), 7);
+    const std::vector<Row> rows = {
+        {{0, 0}, "学工号", "2013010237"},
+        {{0, 1}, "校园卡余额", "123.45"},
+        {{0, 2}, "银行卡号", "6222 0212 0400 8816 372"},
+        {{0, 3}, "当前过渡余额", "5.00"},
+        {{0, 4}, "上次过渡余额", "0.00"},
+        {{0, 5}, "身份类型", "本科生"},
+        {{0, 6}, "部门名称", "岚川医科大学药学院药物化学与分子药理学系"},
+    };
+    const auto& owner = details->dataArray().at(0);
+    expectRows(
+        rows, [this](platform::IndexPath p) { return cellAt<oscava::InfoCell>(p); },
+        [&owner](const Row& row) {
+            return oscava::BasicInfoViewController::rowHeight(
+                owner, static_cast<std::size_t>(row.indexPath.row));
+        });
+    EXPECT_GT(table()->rectForRowAtIndexPath({0, 6}).height, 44) << "the long department wraps";
+}
+
 TEST_F(CardDetailsTest, CardDataWithoutOwnerShowsTheReplyMessage) {
     struct Case {
         const char* reply;
@@ -167,6 +214,7 @@ TEST_F(CardDetailsTest, CardDataWithoutOwnerShowsTheReplyMessage) {
         ASSERT_TRUE(waitFor([this] { return driver->find("@noticeLabel") != nullptr; }));
         EXPECT_EQ(driver->find("@noticeLabel")->displayedText().value_or("?"), c.shown);
         EXPECT_TRUE(details->dataArray().empty());
+        EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
         EXPECT_FALSE(driver->find("@headImage"));
         EXPECT_TRUE(requestsTo("/api/card/getmyphoto").empty());
         opener->dismissViewController(false);
@@ -188,6 +236,20 @@ TEST_F(CardDetailsTest, AccountsListTheirTypeNameAndBalance) {
     EXPECT_EQ(EaccInfoViewController::rowValue(accounts->dataArray()[0], 2), "123.45");
     EXPECT_EQ(EaccInfoViewController::rowValue(accounts->dataArray()[1], 2), "0.05");
     drive("expect-not @noticeLabel");
+}
+
+TEST_F(CardDetailsTest, AccountsShowAsSectionsOfThreeRows) {
+    ASSERT_NE(openTile<oscava::EaccInfoViewController>("电子账户"), nullptr);
+    drive("wait \"现金账户\"\nexpect \"账户余额\"");
+    ASSERT_EQ(table()->numberOfSections(), 2);
+    const std::vector<Row> rows = {
+        {{0, 0}, "账户类型", "现金账户"}, {{0, 1}, "账户名称", "林晓岚"},
+        {{0, 2}, "账户余额", "123.45"},   {{1, 0}, "账户类型", "补助账户"},
+        {{1, 2}, "账户余额", "0.05"},
+    };
+    expectRows(
+        rows, [this](platform::IndexPath p) { return cellAt<oscava::InfoCell>(p); },
+        [](const Row&) { return 44.0; });
 }
 
 TEST_F(CardDetailsTest, AccountsEmptyOrFailed) {

@@ -4,6 +4,7 @@
 #include "Oscava/OscMainViewController.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/ScrollView.h"
 
 using nlohmann::json;
 using standin::CardService;
@@ -68,6 +69,24 @@ TEST_F(CardScreenTest, HomeMenuTilesSitInSixRowsOfTwo) {
     const auto& last = tiles.back()->subviews();
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[1]->displayedText(), "交网费");
+}
+
+// The menu is taller than the window: the last tile shows once the menu is dragged up.
+TEST_F(CardScreenTest, HomeMenuScrollsToTheLastTile) {
+    enter();
+    auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(driver->find("@scrollView"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->contentSize(), (platform::Size{320, 900}));
+    EXPECT_TRUE(scroll->isPagingEnabled());
+    drive("expect \"基本信息\"\nexpect-not \"交网费\"");
+    scroll->dragBy({0, -200});
+    platform::UIDriver::settle();
+    EXPECT_EQ(scroll->contentOffset(), (platform::Point{0, 900 - scroll->frame().height}));
+    drive("expect \"交网费\"\ntap \"交网费\"");
+    scroll->dragBy({0, 200});
+    platform::UIDriver::settle();
+    EXPECT_EQ(scroll->contentOffset(), (platform::Point{0, 0}));
+    drive("expect-not \"交网费\"\ntap \"基本信息\"\nwait \"林晓岚\"");
 }
 
 // The card owner's numbers: stored from a successful reply, removed where the reply has none,

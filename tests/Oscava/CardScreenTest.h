@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "tests/platform_ui/UiTestWindow.h"
 #include "tests/support/HttpStandin.h"
 #include "tools/standin/CardService.h"
@@ -101,6 +102,19 @@ protected:
             if (hasBanner(*sub, text))
                 return true;
         return false;
+    }
+    // The screen's table, named "tableView".
+    std::shared_ptr<platform::TableView> table() const {
+        return std::dynamic_pointer_cast<platform::TableView>(driver->find("@tableView"));
+    }
+    // The cell of a row, scrolled into view first; none when the row has no cell of that kind.
+    template <class Cell> std::shared_ptr<Cell> cellAt(platform::IndexPath indexPath) const {
+        auto tableView = table();
+        if (!tableView)
+            return nullptr;
+        tableView->scrollToRowAtIndexPath(indexPath, platform::TableViewScrollPosition::Bottom,
+                                          false);
+        return std::dynamic_pointer_cast<Cell>(tableView->cellForRowAtIndexPath(indexPath));
     }
     static std::optional<nlohmann::json> stored(const std::string& key) {
         return platform::Preferences::standard().objectForKey(key);

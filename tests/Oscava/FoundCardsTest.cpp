@@ -1,6 +1,8 @@
 #include "CardScreenTest.h"
 
+#include "Oscava/ClassUtils.h"
 #include "Oscava/NfixCard_ContentViewController.h"
+#include "Oscava/SeizedCell.h"
 
 using nlohmann::json;
 using test::Reply;
@@ -54,6 +56,58 @@ TEST_F(FoundCardsTest, PagesOfTenUntilTheEnd) {
     drive("expect-not @noticeLabel");
 }
 
+// The cards as rows of the table; touching the load-more row at the end asks the next page.
+TEST_F(FoundCardsTest, CardsAreRowsAndTheLastRowLoadsMore) {
+    auto* screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitFor([&] { return screen->dataArray().size() == 10; }));
+    ASSERT_EQ(table()->numberOfRowsInSection(0), 10);
+    ASSERT_EQ(table()->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(table()->rectForRowAtIndexPath({0, 0}).height, 134);
+
+    const auto first = cellAt<oscava::SeizedCell>({0, 0});
+    ASSERT_TRUE(first);
+    const std::pair<std::shared_ptr<platform::Label>, const char*> shown[] = {
+        {first->titleLabel(), "张伟"},
+        {first->title2Label(), "100100"},
+        {first->title3Label(), "2013001200"},
+        {first->title4Label(), "第一食堂服务台"},
+        {first->title5Label(), "捡卡人: 李老师"},
+        {first->title6Label(), "kafu00@lanyi.edu.cn"},
+        {first->title7Label(), "0571-88611200"},
+        {first->title8Label(), "第一食堂服务台"},
+    };
+    for (const auto& [label, text] : shown)
+        EXPECT_EQ(label->text(), text);
+
+    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
+    drive("tap \"加载更多\"\nexpect \"加载中...\"");
+    ASSERT_TRUE(waitFor([&] { return screen->dataArray().size() == 13; }));
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 13);
+    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
+    drive("tap \"加载更多\"\nwait \"没有更多数据\"");
+    ASSERT_TRUE(cellAt<oscava::SeizedCell>({0, 0}));
+    drive("tap \"张伟\""); // a card does nothing
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(FoundCardRowTest, FinderLineSaysNoneWithoutAFinder) {
+    const std::pair<json, const char*> cases[] = {
+        {json::object(), "捡卡人: 无"},
+        {json{{"ToName", nullptr}}, "捡卡人: 无"},
+        {json{{"ToName", ""}}, "捡卡人: 无"},
+        {json{{"ToName", "nil"}}, "捡卡人: 无"},
+        {json{{"ToName", "李老师"}}, "捡卡人: 李老师"},
+        {json{{"ToName", 7}}, "捡卡人: 7"},
+    };
+    for (const auto& [fields, expected] : cases)
+        EXPECT_EQ(oscava::NfixCard_ContentViewController::finderText(
+                      oscava::ClassUtils::getModel<oscava::NFixCardModel>(fields)),
+                  expected)
+            << fields.dump();
+}
+
 TEST_F(FoundCardsTest, EmptyListAndFailures) {
     struct Case {
         const char* name;
@@ -87,6 +141,7 @@ TEST_F(FoundCardsTest, EmptyListAndFailures) {
             ASSERT_TRUE(waitForShown(text)) << text;
         drive(c.retry ? "expect @faildImage" : "expect-not @faildImage");
         EXPECT_EQ(screen->pageNumber(), 1);
+        EXPECT_EQ(table()->numberOfRowsInSection(1), 0) << "no load-more row without cards";
         screen->dataIsLoaded(); // nothing listed: load more does nothing
         opener->dismissViewController(false);
         platform::UIDriver::settle();
