@@ -1,13 +1,29 @@
 #include "PXLibrary/PXUtil.h"
 
 #include "platform/DateFormatter.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/MessageComposeViewController.h"
+#include "platform/ui/URLHandoff.h"
+#include "platform/ui/ViewController.h"
 
+#include <net/if.h>
 #include <openssl/evp.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <regex>
 #include <vector>
@@ -322,4 +338,190 @@ platform::Image PXUtil::createRoundedRectImage(const platform::Image& image, pla
     if (image.isNull() || whole.width < 1 || whole.height < 1)
         return {};
     return image.scaledToSize(whole).rounded(10);
+}
+
+std::optional<platform::Color> PXUtil::colorWithWebValue(std::string_view text) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    if (characters != 6 || text.size() != 6)
+        return std::nullopt;
+    const auto part = [&](std::size_t at) { return hexToDec(text.substr(at, 2)) / 255.0; };
+    return platform::Color{part(0), part(2), part(4), 1.0};
+}
+
+namespace {
+constexpr double kEarthRadius = 6378137.0; // metres, the map projection's sphere
+constexpr double kPi = 3.14159265358979323846;
+
+double radians(double degrees) {
+    return degrees * kPi / 180.0;
+}
+} // namespace
+
+double PXUtil::metersBetweenX1(double x1, double Y1, double X2, double Y2) {
+    const double dLatitude = radians(X2 - x1);
+    const double dLongitude = radians(Y2 - Y1);
+    const double a =
+        std::pow(std::sin(dLatitude / 2), 2) +
+        std::cos(radians(x1)) * std::cos(radians(X2)) * std::pow(std::sin(dLongitude / 2), 2);
+    return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+PXUtil::Region PXUtil::regionWithCenter(const Coordinate& center, double Radius) {
+    const double span = Radius / std::sqrt(2.0) / 111000.0;
+    return {center, span, span};
+}
+
+std::optional<std::string> PXUtil::macaddress() {
+    static std::mutex lock;
+    static std::optional<std::string> kept;
+    const std::lock_guard guard(lock);
+    if (kept)
+        return kept;
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) {
+        std::printf("Error: socket failed\n");
+        return std::nullopt;
+    }
+    ifreq request{};
+    std::strncpy(request.ifr_name, "en0", IFNAMSIZ - 1);
+    const bool found = ::ioctl(fd, SIOCGIFHWADDR, &request) == 0;
+    ::close(fd);
+    if (!found) {
+        std::printf("Error: no hardware address for en0\n");
+        return std::nullopt;
+    }
+    char text[32];
+    const auto* bytes = reinterpret_cast<const unsigned char*>(request.ifr_hwaddr.sa_data);
+    std::snprintf(text, sizeof text, "%x%x%x%x%x%x", bytes[0], bytes[1], bytes[2], bytes[3],
+                  bytes[4], bytes[5]);
+    std::string address = text;
+    std::transform(address.begin(), address.end(), address.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    kept = address;
+    return kept;
+}
+
+namespace {
+
+// An alert without title with the single button "确定".
+void alert(const std::string& message) {
+    std::make_shared<platform::AlertView>("", message, nullptr, "确定")->show();
+}
+
+} // namespace
+
+bool PXUtil::makeCall(const std::string& number) {
+    const std::string url = "telprompt://" + number;
+    if (!platform::URLHandoff::canOpenURL(url)) {
+        alert("您的设备不是iPhone，无法拨打电话");
+        return false;
+    }
+    if (!isMobileNumber(number)) {
+        alert("电话号码不合法");
+        return false;
+    }
+    return platform::URLHandoff::openURL(url);
+}
+
+void PXUtil::sendSMS(const std::string& body, const std::vector<std::string>& recipientList,
+                     platform::ViewController* del) {
+    if (!platform::MessageComposeViewController::canSendText()) {
+        alert("该设备不支持发短信");
+        return;
+    }
+    if (!del)
+        return;
+    auto composer = std::make_shared<platform::MessageComposeViewController>();
+    composer->setBody(body);
+    composer->setRecipients(recipientList);
+    composer->setMessageComposeDelegate(
+        dynamic_cast<platform::MessageComposeViewControllerDelegate*>(del));
+    del->presentViewController(composer, true);
+}
+
+namespace {
+
+// One download into a file, waited for on the calling thread; the transfer itself runs on the
+// main thread, as every HTTP exchange does.
+class BlockingDownload final {
+public:
+    // True when a 2xx answer's body was written to the file.
+    static bool run(platform::HttpRequest request) {
+        auto state = std::make_shared<State>();
+        const double limit = request.timeoutSeconds + 5;
+        auto start = [state, request = std::move(request)]() mutable {
+            state->client = std::make_unique<platform::HttpClient>(1);
+            state->client->send(
+                std::move(request),
+                [state](const platform::HttpResponse& response) {
+                    finish(state, response.status >= 200 && response.status < 300);
+                },
+                [state](const platform::HttpError&) { finish(state, false); });
+        };
+        if (platform::RunLoop::isMainThread()) {
+            start();
+            platform::RunLoop::runUntil([state] { return state->isDone(); }, limit);
+        } else {
+            platform::RunLoop::post(std::move(start));
+            std::unique_lock wait(state->lock);
+            state->changed.wait_for(wait, std::chrono::duration<double>(limit),
+                                    [&] { return state->done; });
+        }
+        // Whatever is still running is cancelled on the main thread.
+        platform::RunLoop::post([state] { state->client.reset(); });
+        const std::lock_guard guard(state->lock);
+        return state->done && state->ok;
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool done = false;
+        bool ok = false;
+        std::unique_ptr<platform::HttpClient> client; // used on the main thread only
+        bool isDone() {
+            const std::lock_guard guard(lock);
+            return done;
+        }
+    };
+
+    static void finish(const std::shared_ptr<State>& state, bool ok) {
+        {
+            const std::lock_guard guard(state->lock);
+            state->done = true;
+            state->ok = ok;
+        }
+        state->changed.notify_all();
+    }
+};
+
+// A relative path that stays inside its folder: not absolute, no "..".
+bool staysInside(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
+        return false;
+    return std::none_of(relative.begin(), relative.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+} // namespace
+
+std::string PXUtil::saveFileToDocumentsIM(std::string_view path, std::string_view prefix) {
+    const std::filesystem::path relative{std::string(path)};
+    if (!staysInside(relative)) {
+        platform::Log::debug("saveFileToDocumentsIM: refused a path outside Documents");
+        return {};
+    }
+    const std::filesystem::path target = platform::Paths::documents() / relative;
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (std::filesystem::exists(target, error))
+        return target.string();
+
+    platform::HttpRequest request;
+    request.url = std::string(prefix) + "/" + std::string(path);
+    request.downloadTo = target;
+    return BlockingDownload::run(std::move(request)) ? target.string() : std::string();
 }

@@ -1,16 +1,68 @@
 #pragma once
 
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
+
+namespace platform {
+class ViewController;
+}
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The base library's class operations: texts, checks, hashes, dates and pictures.
+// The base library's class operations: texts, checks, hashes, dates, pictures, maps and files.
 class PXUtil final {
 public:
+    struct Coordinate {
+        double latitude = 0;
+        double longitude = 0;
+    };
+    struct Region {
+        Coordinate center;
+        double latitudeDelta = 0; // degrees
+        double longitudeDelta = 0;
+    };
+
     PXUtil() = delete;
+
+    // Colours
+
+    // The colour of exactly six hexadecimal characters "RRGGBB"; none for any other length.
+    static std::optional<platform::Color> colorWithWebValue(std::string_view text);
+
+    // Maps
+
+    // Metres between two points (latitude, longitude in degrees) along the earth's surface.
+    static double metersBetweenX1(double x1, double Y1, double X2, double Y2);
+    // A region around the centre whose span in both directions is radius / sqrt(2) / 111,000
+    // degrees.
+    static Region regionWithCenter(const Coordinate& center, double Radius);
+
+    // Device
+
+    // Offers the number to the telephone hand-off ("telprompt://NUMBER") and answers whether the
+    // call prompt opened. Without a telephone, or for a number that is not a phone number, an
+    // alert says so and the answer is false.
+    static bool makeCall(const std::string& number);
+    // Presents the text-message composer (animated) from the screen, which becomes its delegate
+    // when it is one; without a text-message sender an alert says so.
+    static void sendSMS(const std::string& body, const std::vector<std::string>& recipientList,
+                        platform::ViewController* del);
+
+    // The hardware address of the interface "en0" as upper-case hexadecimal ("%x" per byte),
+    // kept after the first success; none (and a line on stdout) without it.
+    static std::optional<std::string> macaddress();
+
+    // Files
+
+    // The path of the relative path under Documents, fetched from "prefix/relative path" (a
+    // blocking read) when the file is not there yet; the empty text when the fetch or the write
+    // fails, or when the path would leave Documents (absolute, or with "..").
+    static std::string saveFileToDocumentsIM(std::string_view path, std::string_view prefix);
 
     // Text
 

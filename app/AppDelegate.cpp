@@ -1,8 +1,13 @@
 #include "app/AppDelegate.h"
 
 #include "app/CVNetworkManager.h"
+#include "app/CVUICreator.h"
 #include "app/CrashRecorder.h"
 #include "app/GlobalSetting.h"
+#include "app/RootViewController.h"
+#include "app/TabPlaceholderViewController.h"
+
+#include "PXLibrary/PXRichSegment.h"
 
 #include "platform/Application.h"
 #include "platform/Bundle.h"
@@ -10,8 +15,48 @@
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Window.h"
+
+#include <array>
 
 namespace {
+
+constexpr double kStripHeight = 49;
+constexpr double kNavigationHeight = 64;
+
+std::weak_ptr<PXRichSegment>& mainTabSegment() {
+    static std::weak_ptr<PXRichSegment> segment;
+    return segment;
+}
+
+// The tab roots by class, with the titles their screens carry.
+struct TabRoot {
+    const char* className;
+    const char* title;
+};
+constexpr std::array<TabRoot, 4> kTabRoots{{
+    {"MainViewController", "爱·岚医"},
+    {"MsgViewController", "用户中心"},
+    {"AboutViewController", "设置"},
+    {"MoreViewController", "更多"},
+}};
+
+// Every navigation bar gets the app's background and white title over a light status bar.
+void styleBars() {
+    platform::NavigationBar::setDefaultTitleTextAttributes(
+        {platform::Font::fontWithName("HelveticaNeue-CondensedBlack", 20),
+         platform::Color::whiteColor()});
+    platform::NavigationBar::setDefaultBackgroundImage(
+        platform::Image::named("top7.png").resizableImage({0, 4, 0, 4}));
+    platform::StatusBar::setStyle(platform::StatusBarStyle::LightContent);
+}
+
 std::string hostOf(const std::string& url) {
     const std::size_t scheme = url.find("://");
     if (scheme == std::string::npos)
@@ -22,10 +67,32 @@ std::string hostOf(const std::string& url) {
 }
 } // namespace
 
+std::shared_ptr<PXRichSegment> gMainTabSegment() {
+    return mainTabSegment().lock();
+}
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() {
+    if (m_mainTabSegment)
+        m_mainTabSegment->setDelegate(nullptr);
+}
+
+void AppDelegate::applicationWillTerminate(platform::Application&) {
+    if (m_mainTabSegment) {
+        m_mainTabSegment->setDelegate(nullptr);
+        m_mainTabSegment->removeFromSuperview();
+        m_mainTabSegment.reset();
+    }
+    m_mainCtrl.reset();
+    m_tabBarController.reset();
+}
+
 bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& application,
                                                 const nlohmann::json&) {
     CrashRecorder::foldPending();
     CrashRecorder::shared().install();
+    styleBars();
     initGlobals();
     application.registerForRemoteNotificationTypes(platform::Application::kBadge |
                                                    platform::Application::kSound |
@@ -34,12 +101,83 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
     isFirstLunch(version);
     if (platform::Preferences::standard().boolForKey("firstLaunch" + version))
         checkUpdate();
+    if (m_window) {
+        m_window->setBackgroundColor(platform::Color::blackColor());
+        showMainView();
+    }
     return true;
 }
 
 void AppDelegate::initGlobals() {
     gNetworkManager();
     gSetting();
+}
+
+void AppDelegate::showMainView() {
+    std::vector<std::shared_ptr<platform::ViewController>> tabs;
+    for (const auto& root : kTabRoots) {
+        if (!platform::ScreenFactory::has(root.className)) {
+            const std::string title = root.title;
+            platform::ScreenFactory::add(root.className, [title] {
+                return std::make_shared<TabPlaceholderViewController>(title);
+            });
+        }
+        tabs.push_back(newNavigationControllerForClass(root.className));
+    }
+    m_mainCtrl = std::static_pointer_cast<platform::NavigationController>(tabs.front());
+
+    m_tabBarController = std::make_shared<RootViewController>();
+    m_tabBarController->view()->setBackgroundColor(platform::Color::blackColor());
+    m_tabBarController->setViewControllers(std::move(tabs));
+    m_tabBarController->view()->setClipsToBounds(false);
+    hideTabBar(true);
+
+    if (!m_mainTabSegment) {
+        m_mainTabSegment = CVUICreator::createMainTabSegment();
+        if (m_mainTabSegment) {
+            m_mainTabSegment->setDelegate(this);
+            const double height = m_tabBarController->view()->frame().height;
+            m_mainTabSegment->setFrame(
+                {0, height - kStripHeight - kNavigationHeight, 320, kStripHeight});
+            m_mainTabSegment->setSelectedIndex(0);
+            mainTabSegment() = m_mainTabSegment;
+        }
+    }
+
+    if (m_window) {
+        m_window->setRootViewController(m_tabBarController);
+        m_window->makeKeyAndVisible();
+    }
+    m_tabBarController->setSelectedIndex(0);
+}
+
+std::shared_ptr<platform::NavigationController>
+AppDelegate::newNavigationControllerForClass(const std::string& className) {
+    auto root = platform::ScreenFactory::make(className);
+    if (!root)
+        root = std::make_shared<TabPlaceholderViewController>(className);
+    return std::make_shared<platform::NavigationController>(std::move(root));
+}
+
+void AppDelegate::hideTabBar(bool hide) {
+    if (!m_tabBarController)
+        return;
+    const auto& view = m_tabBarController->view();
+    const double height = view->frame().height;
+    const auto* tabBar = m_tabBarController->tabBar().get();
+    for (const auto& sub : view->subviews()) {
+        platform::Rect frame = sub->frame();
+        if (sub.get() == tabBar)
+            frame.y = hide ? height : height - kStripHeight;
+        else
+            frame.height = hide ? height : height - kStripHeight;
+        sub->setFrame(frame);
+    }
+}
+
+void AppDelegate::didSelectedAtIndex(PXRichSegment&, std::uint32_t index) {
+    if (m_tabBarController)
+        m_tabBarController->setSelectedIndex(index);
 }
 
 void AppDelegate::isFirstLunch(const std::string& version) {

@@ -1,13 +1,39 @@
 #pragma once
 
+#include "PXLibrary/PXRichSegmentDelegate.h"
+
 #include "platform/ApplicationDelegate.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+namespace platform {
+class NavigationController;
+class Window;
+} // namespace platform
+
+class PXRichSegment;
+class RootViewController;
 
 // The application delegate: the launch order, the process-wide objects, the push device token,
 // the foreground notice, the version check and the payment app's return URL.
-class AppDelegate final : public platform::ApplicationDelegate {
+// The shell: four navigation stacks in a tab controller whose own tab bar stays off screen; the
+// main tab strip selects the tabs.
+class AppDelegate final : public platform::ApplicationDelegate, public PXRichSegmentDelegate {
 public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    // The window the shell goes into (the platform makes it); not retained.
+    platform::Window* window() const { return m_window; }
+    void setWindow(platform::Window* window) { m_window = window; }
+    const std::shared_ptr<RootViewController>& tabBarController() const {
+        return m_tabBarController;
+    }
+    // The navigation stack of the home tab.
+    const std::shared_ptr<platform::NavigationController>& mainCtrl() const { return m_mainCtrl; }
+
     bool didFinishLaunchingWithOptions(platform::Application& application,
                                        const nlohmann::json& launchOptions) override;
     void applicationWillEnterForeground(platform::Application& application) override;
@@ -19,12 +45,34 @@ public:
                                                           const std::string& error) override;
     void didReceiveLocalNotification(platform::Application& application,
                                      const platform::LocalNotification& notification) override;
+    // Lets the shell go while the window still exists.
+    void applicationWillTerminate(platform::Application& application) override;
 
     void initGlobals();
+    // Builds the four-tab shell into the window and selects the first tab.
+    void showMainView();
+    // A navigation stack whose root is a new screen of the class (a placeholder titled with the
+    // name when no screen of that class is known).
+    static std::shared_ptr<platform::NavigationController>
+    newNavigationControllerForClass(const std::string& className);
+    // Moves the shell's own tab bar off screen (hide) or back, resizing the content to match.
+    void hideTabBar(bool hide);
+    void didSelectedAtIndex(PXRichSegment& segment, std::uint32_t index) override;
+
     // Sets the first-launch flags of this bundle version.
     void isFirstLunch(const std::string& version);
     void checkUpdate();
 
     // The token as the platform prints it, without brackets and spaces.
     static std::string deviceTokenText(const platform::DeviceToken& deviceToken);
+
+private:
+    platform::Window* m_window = nullptr;
+    std::shared_ptr<RootViewController> m_tabBarController;
+    std::shared_ptr<platform::NavigationController> m_mainCtrl;
+    std::shared_ptr<PXRichSegment> m_mainTabSegment;
 };
+
+// The main tab strip of the application delegate, made by its first showMainView (none before);
+// every tab root puts it at the bottom of its view.
+std::shared_ptr<PXRichSegment> gMainTabSegment();

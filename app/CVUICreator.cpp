@@ -1,7 +1,13 @@
 #include "app/CVUICreator.h"
 
+#include "app/MainTabView.h"
+
+#include "PXLibrary/PXRichSegment.h"
+
+#include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutFactory.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -94,6 +100,16 @@ std::shared_ptr<Button> CVUICreator::createBackButtonTarget(Action Selector) {
 
 std::shared_ptr<BarButtonItem> CVUICreator::createBackButtonItemTarget(Action Selector) {
     return BarButtonItem::withCustomView(createBackButtonTarget(std::move(Selector)));
+}
+
+std::shared_ptr<PXRichSegment> CVUICreator::createMainTabSegment() {
+    MainTabView::registerLayout();
+    const auto views = platform::LayoutFactory::load(MainTabView::kName, nullptr);
+    auto segment =
+        views.empty() ? nullptr : std::dynamic_pointer_cast<PXRichSegment>(views.front());
+    if (!segment)
+        platform::Log::debug("createMainTabSegment: the layout MainTabView holds no tab strip");
+    return segment;
 }
 
 std::shared_ptr<BarButtonItem>

@@ -10,8 +10,10 @@ class BarButtonItem;
 class Button;
 } // namespace platform
 
-// Navigation bar buttons that look alike on every screen. Each button calls its action once when
-// a touch ends inside it.
+class PXRichSegment;
+
+// Navigation bar buttons that look alike on every screen, and the main tab strip. Each button
+// calls its action once when a touch ends inside it.
 class CVUICreator final {
 public:
     using Action = std::function<void()>;
@@ -32,6 +34,9 @@ public:
                                    Action Selector);
     static std::shared_ptr<platform::Button> createBackButtonTarget(Action Selector);
     static std::shared_ptr<platform::BarButtonItem> createBackButtonItemTarget(Action Selector);
+    // The main tab strip from the layout "MainTabView"; none (and a log line) when the layout
+    // holds no strip.
+    static std::shared_ptr<PXRichSegment> createMainTabSegment();
     static std::shared_ptr<platform::BarButtonItem>
     createRightItemWithImage(const std::string& imageName, const std::string& backgroundImage,
                              Action Selector);

@@ -2,6 +2,8 @@
 
 #include "app/User.h"
 #include "app/model/AlumniTouchInfo.h"
+#include "app/model/Menu.h"
+#include "app/model/ResetPassword.h"
 
 #include <any>
 #include <map>
@@ -17,6 +19,13 @@ public:
     std::shared_ptr<User> loginUser() const;
     // Stores the user without its passwords; with nothing, removes the stored user.
     void setLoginUser(const std::shared_ptr<User>& user);
+
+    // The stored auth-code record, rebuilt on every read like the login user.
+    std::shared_ptr<ResetPassword> getAuthCode() const;
+    void setGetAuthCode(const std::shared_ptr<ResetPassword>& record);
+    // The stored server menu; empty when none or an empty list is stored.
+    std::vector<std::shared_ptr<Menu>> allMenus() const;
+    void setAllMenus(const std::vector<std::shared_ptr<Menu>>& menus);
 
     // Contact records (friends, group members, chat members) by contact key.
     std::map<std::string, std::any>& imLinkManInfo() { return m_imLinkManInfo; }

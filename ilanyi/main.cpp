@@ -1,40 +1,32 @@
-// The app binary: the window with the four-tab shell.
+// The app binary: the platform's application loop with AppDelegate as the application delegate.
+#include "app/AppDelegate.h"
+
+#include "PXLibrary/PXRichSegment.h"
+
+#include "platform/Application.h"
 #include "platform/ui/ApplicationMain.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/UIDriver.h"
 
 #include <memory>
-#include <string>
-
-namespace {
-
-// A tab root showing its title until the tab's own screen is built.
-std::shared_ptr<platform::NavigationController> placeholderTab(const std::string& title,
-                                                               const std::string& tabTitle) {
-    auto screen = std::make_shared<platform::ViewController>();
-    screen->setTitle(title);
-    auto label = std::make_shared<platform::Label>(platform::Rect{0, 180, 320, 40});
-    label->setText(title);
-    label->setTextAlignment(platform::TextAlignment::Center);
-    label->setAutoresizingMask(platform::FlexibleWidth);
-    screen->view()->addSubview(label);
-    auto nav = std::make_shared<platform::NavigationController>(screen);
-    nav->tabBarItem().title = tabTitle;
-    return nav;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    return platform::applicationMain(
-        argc, argv, [](platform::Window& window, const platform::LaunchOptions&) {
-            auto tabs = std::make_shared<platform::TabBarController>();
-            tabs->setViewControllers(
-                {placeholderTab("爱·岚医", "首页"), placeholderTab("用户中心", "用户中心"),
-                 placeholderTab("设置", "设置"), placeholderTab("更多", "更多")});
-            window.setRootViewController(tabs);
-            window.makeKeyAndVisible();
+    std::unique_ptr<AppDelegate> delegate;
+    const int result = platform::applicationMain(
+        argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions&) {
+            delegate = std::make_unique<AppDelegate>();
+            delegate->setWindow(&window);
+            auto& application = platform::Application::shared();
+            application.setDelegate(delegate.get());
+            application.launch();
+            // The driver's "tab N" goes through the main tab strip, as a touch would.
+            platform::UIDriver::setTabSelector([](std::size_t index) {
+                const auto segment = gMainTabSegment();
+                if (!segment || index >= segment->buttons().size())
+                    return false;
+                segment->setSelectedIndex(static_cast<std::uint32_t>(index));
+                return true;
+            });
         });
+    platform::Application::shared().setDelegate(nullptr);
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/ApplicationMain.h"
 
+#include "platform/Application.h"
 #include "platform/LaunchArguments.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Font.h"
@@ -100,6 +101,8 @@ int applicationMain(int argc, char** argv,
         });
     }
     const int loopResult = QApplication::exec();
+    // The delegate lets its screens go while the window and the toolkit still exist.
+    Application::shared().terminate();
     return options.driveScript ? exitCode : loopResult;
 }
 

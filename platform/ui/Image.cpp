@@ -58,7 +58,7 @@ void Image::setResourceDirectory(const std::filesystem::path& dir) {
 }
 
 std::filesystem::path Image::resourceDirectory() {
-    return resourceDir();
+    return resourceDir().empty() ? Bundle::mainBundle().resourcePath() : resourceDir();
 }
 
 Image Image::named(const std::string& name) {

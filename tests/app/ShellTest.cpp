@@ -1,0 +1,92 @@
+#include "app/AppDelegate.h"
+#include "app/RootViewController.h"
+
+#include "PXLibrary/PXRichSegment.h"
+
+#include "platform/ui/NavigationController.h"
+#include "tests/platform_ui/UiTestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class ShellTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        shell = std::make_unique<AppDelegate>();
+        shell->setWindow(window.get());
+        shell->showMainView();
+        platform::UIDriver::settle();
+    }
+    void TearDown() override {
+        shell.reset();
+        UiTest::TearDown();
+    }
+    platform::ViewController* root(std::size_t tab) const {
+        auto* nav = dynamic_cast<platform::NavigationController*>(
+            shell->tabBarController()->viewControllers().at(tab).get());
+        return nav ? nav->topViewController() : nullptr;
+    }
+
+    std::unique_ptr<AppDelegate> shell;
+};
+
+TEST_F(ShellTest, FourTabsWithTheirTitlesBehindTheStrip) {
+    const auto& tabs = shell->tabBarController();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(window->rootViewController(), tabs);
+    ASSERT_EQ(tabs->viewControllers().size(), 4u);
+    EXPECT_EQ(shell->mainCtrl(), tabs->viewControllers().front());
+    const char* titles[] = {"爱·岚医", "用户中心", "设置", "更多"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(root(i));
+        EXPECT_EQ(root(i)->title(), titles[i]);
+    }
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+
+    const double height = tabs->view()->frame().height;
+    EXPECT_EQ(tabs->tabBar()->frame().y, height) << "the platform tab bar is off screen";
+    EXPECT_EQ(tabs->contentView()->frame().height, height);
+
+    const auto strip = gMainTabSegment();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->frame(), (platform::Rect{0, height - 49 - 64, 320, 49}));
+    EXPECT_EQ(strip->buttons().size(), 4u);
+    EXPECT_EQ(strip->selectedIndex(), 0u);
+    EXPECT_EQ(strip->superview(), root(0)->view().get());
+
+    shell->showMainView();
+    EXPECT_EQ(gMainTabSegment(), strip) << "the strip is made once";
+}
+
+TEST_F(ShellTest, TheStripSelectsTheTabs) {
+    const auto strip = gMainTabSegment();
+    ASSERT_TRUE(strip);
+    struct Case {
+        std::string script; // empty: select in code
+        std::uint32_t index;
+    };
+    const Case cases[] = {
+        {"tap \"更多\"", 3}, {"", 2}, {"tap \"用户中心\"", 1}, {"", 0}, {"tap \"首页\"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.empty() ? "in code" : c.script);
+        if (c.script.empty()) {
+            strip->setSelectedIndex(c.index);
+        } else {
+            const auto result = run(c.script);
+            EXPECT_TRUE(result.ok || c.index == 0) << result.message;
+        }
+        platform::UIDriver::settle();
+        EXPECT_EQ(shell->tabBarController()->selectedIndex(), c.index);
+        EXPECT_EQ(strip->selectedIndex(), c.index);
+        EXPECT_EQ(strip->superview(), root(c.index)->view().get())
+            << "the tab's root shows the strip";
+        EXPECT_TRUE(run("expect @mainTabSegment").ok);
+    }
+}
+
+} // namespace
