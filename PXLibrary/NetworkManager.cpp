@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -15,6 +16,24 @@ constexpr const char* kTransportFailure = "网络连接失败，请检查网络�
 
 bool isDownloadType(std::uint32_t reqType) {
     return reqType == 0 || reqType == 1;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The reply body as text. A body that does not decode in its character set stays as its bytes,
+// so that it reads as unreadable rather than as text with replaced characters.
+std::string replyText(const platform::HttpResponse& response) {
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string text = response.text();
+    if (occurrences(text, kReplacement) > occurrences(response.body, kReplacement))
+        return response.body;
+    return text;
 }
 } // namespace
 
@@ -230,7 +249,7 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
         return;
     const auto header = it->second.header;
     if (!isDownloadType(header->reqType()))
-        header->setData(response.text());
+        header->setData(replyText(response));
     const bool accepted = filter(*header);
     if (NetworkProtocol* delegate = registeredDelegate(*header)) {
         if (accepted)

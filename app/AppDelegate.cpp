@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/CVCacheManager.h"
 #include "app/CVNetworkManager.h"
 #include "app/CVUICreator.h"
 #include "app/CrashRecorder.h"
@@ -14,7 +15,9 @@
 #include "platform/Configuration.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PaymentService.h"
 #include "platform/Preferences.h"
+#include "platform/StoreVersionCheck.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationBar.h"
@@ -110,6 +113,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
 
 void AppDelegate::initGlobals() {
     gNetworkManager();
+    gCacheManager().initStretchImages();
     gSetting();
 }
 
@@ -192,10 +196,17 @@ void AppDelegate::isFirstLunch(const std::string& version) {
 }
 
 void AppDelegate::checkUpdate() {
-    // There is no app store on this machine to ask; the check says so.
-    platform::Log::debug("version check of i岚医 (" +
-                         platform::Configuration::shared().storeIdentifier +
-                         "): no store to ask on this machine");
+    auto& check = platform::StoreVersionCheck::shared();
+    check.setAppID(platform::Configuration::shared().storeIdentifier);
+    check.setAppName("i岚医");
+    check.setAlertType(platform::StoreVersionCheck::AlertType::Skip);
+    check.checkVersion();
+}
+
+void AppDelegate::applicationDidBecomeActive(platform::Application&) {
+    auto& check = platform::StoreVersionCheck::shared();
+    check.checkVersionDaily();
+    check.checkVersionWeekly();
 }
 
 void AppDelegate::applicationWillEnterForeground(platform::Application& application) {
@@ -205,8 +216,14 @@ void AppDelegate::applicationWillEnterForeground(platform::Application& applicat
 
 bool AppDelegate::openURL(platform::Application&, const std::string& url, const std::string&,
                           const nlohmann::json&) {
-    if (hostOf(url) == "safepay")
-        platform::Log::debug("payment return URL, no payment service on this machine: " + url);
+    if (hostOf(url) == "safepay") {
+        platform::PaymentService::processOrderWithPaymentResult(
+            url, [](const nlohmann::json& result) {
+                platform::Log::debug(
+                    "result = " +
+                    result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            });
+    }
     return true;
 }
 

@@ -37,6 +37,8 @@ public:
     bool didFinishLaunchingWithOptions(platform::Application& application,
                                        const nlohmann::json& launchOptions) override;
     void applicationWillEnterForeground(platform::Application& application) override;
+    // The store version check's daily, then weekly check.
+    void applicationDidBecomeActive(platform::Application& application) override;
     bool openURL(platform::Application& application, const std::string& url,
                  const std::string& sourceApplication, const nlohmann::json& annotation) override;
     void didRegisterForRemoteNotificationsWithDeviceToken(

@@ -113,6 +113,13 @@ const resgen::Registration registration("shell", [](const std::filesystem::path&
             p.fillRect(QRectF(0, h - 1, w, 1), kBarLine);
         });
     }
+    // The common background tile: a light ground with a faint dot.
+    resgen::drawPicture(res, "bg", 16, 16, [](QPainter& p, double w, double h) {
+        p.fillRect(QRectF(0, 0, w, h), QColor(240, 242, 245));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(226, 230, 236));
+        p.drawEllipse(QPointF(w / 2, h / 2), 1.2, 1.2);
+    });
     defaultIcon(res, "icon_default_blue", QColor(40, 120, 220));
     defaultIcon(res, "icon_default_red", QColor(220, 60, 60));
 });
