@@ -50,7 +50,12 @@ platform::Image PXImageManager::prepare(const platform::Image& image, const PXIm
 }
 
 platform::Image PXImageManager::fetchImage(const std::shared_ptr<PXImageOption>& option) {
-    if (!option || !acceptsUrl(option->url()))
+    if (!option)
+        return {};
+    // A view that asks again (a reused cell) waits only for its last ask.
+    if (const auto delegate = option->delegate())
+        withdraw(delegate.get());
+    if (!acceptsUrl(option->url()))
         return {};
     const std::string cacheKey = option->cacheKey();
     if (auto image = m_cache.getImage(cacheKey, kImageType))
@@ -108,6 +113,14 @@ void PXImageManager::cancelFetch(const std::string& key, const PXImageProtocol* 
     if (it == m_waitingQueue.end())
         return;
     std::erase_if(it->second, [&](const Waiter& w) { return w.identity == Target; });
+}
+
+void PXImageManager::withdraw(const PXImageProtocol* delegate) {
+    std::lock_guard guard(m_waitingLock);
+    for (auto it = m_waitingQueue.begin(); it != m_waitingQueue.end();) {
+        std::erase_if(it->second, [&](const Waiter& w) { return w.identity == delegate; });
+        it = it->second.empty() ? m_waitingQueue.erase(it) : std::next(it);
+    }
 }
 
 void PXImageManager::removeFromFileAndCache(const std::string& key) {

@@ -55,6 +55,8 @@ private:
     };
 
     void startDownload(const std::shared_ptr<PXImageOption>& option);
+    // Takes the delegate off every waiting list.
+    void withdraw(const PXImageProtocol* delegate);
     void deliver(const std::string& key, const platform::Image& image, bool storePurgeable);
     void finishDownload(const std::string& key);
 

@@ -157,7 +157,9 @@ TEST_F(ImageManagerTest, OneDownloadServesEveryWaiterPreparedForItsOwnOption) {
     EXPECT_EQ(standin.requestCount(), 1u);
 }
 
-TEST_F(ImageManagerTest, AViewThatAsksForAnotherPictureGetsThatOneForEachKey) {
+// A reused view waits only for its last ask: the earlier picture still downloads and is kept,
+// but never reaches the view, whichever download ends first.
+TEST_F(ImageManagerTest, AViewThatAsksForAnotherPictureGetsOnlyTheLastOne) {
     auto view = std::make_shared<Waiting>();
     auto first = optionFor(standin.url("/pic.png"), view);
     auto second = optionFor(standin.url("/other.png"), view);
@@ -165,10 +167,24 @@ TEST_F(ImageManagerTest, AViewThatAsksForAnotherPictureGetsThatOneForEachKey) {
     second->setCompressSize({5, 5});
     manager->fetchImage(first);
     manager->fetchImage(second);
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return view->results.size() == 2; }, 10));
-    std::vector<Size> sizes{view->results[0].image.size(), view->results[1].image.size()};
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), Size{40, 20}), sizes.end());
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), Size{5, 5}), sizes.end());
+    EXPECT_EQ(manager->waitingCount(first->key()), 0u);
+    EXPECT_EQ(manager->waitingCount(second->key()), 1u);
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] {
+            return !manager->isDownloading(first->key()) && !manager->isDownloading(second->key());
+        },
+        10));
+    ASSERT_EQ(view->results.size(), 1u);
+    EXPECT_EQ(view->results[0].image.size(), (Size{5, 5}));
+    EXPECT_TRUE(std::filesystem::exists(cached(standin.url("/pic.png"))));
+
+    // An ask served at once from memory also ends the wait for an earlier one.
+    manager->fetchImage(optionFor(standin.url("/page.html"), view));
+    EXPECT_FALSE(manager->fetchImage(second).isNull());
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] { return !manager->isDownloading(PXUtil::hashString(standin.url("/page.html"))); },
+        10));
+    EXPECT_EQ(view->results.size(), 1u);
 }
 
 TEST_F(ImageManagerTest, WhatIsNotAPictureFailsAndIsNotKept) {

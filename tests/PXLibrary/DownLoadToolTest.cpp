@@ -1,0 +1,263 @@
+#include "PXLibrary/DownLoadTool.h"
+#include "PXLibrary/ButtonHttpFetch.h"
+#include "PXLibrary/DownLoadImageTool.h"
+#include "PXLibrary/DownLoadQueue.h"
+#include "PXLibrary/ImageAddition.h"
+#include "PXLibrary/ImageViewHttpFetch.h"
+#include "PXLibrary/Md5Plus.h"
+#include "platform/Paths.h"
+#include "platform/RunLoop.h"
+#include "tests/support/HttpStandin.h"
+#include "tests/support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class DownLoadToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunLoop::setTimeScale(0.01);
+        std::filesystem::remove_all(Paths::caches());
+        std::filesystem::create_directories(Paths::caches());
+        DownLoadQueue::reset();
+        standin.on("/wide.png", [](const auto&) { return test::pngReply(40, 20); });
+        standin.on("/square.png", [](const auto&) { return test::pngReply(10, 10); });
+        for (const char* path : {"/held-1.png", "/held-2.png", "/held-3.png"})
+            standin.on(path, [this](const auto&) {
+                standin.holdUntilReleased();
+                return test::pngReply(30, 30);
+            });
+    }
+    void TearDown() override {
+        DownLoadQueue::reset();
+        standin.stop();
+        RunLoop::setTimeScale(1);
+    }
+    bool queueIdle() {
+        return RunLoop::runUntil(
+            [] {
+                return DownLoadQueue::shared().runningCount() == 0 &&
+                       DownLoadQueue::shared().waitingCount() == 0;
+            },
+            10);
+    }
+    static bool hasSpinner(const View& view) {
+        for (const auto& sub : view.subviews())
+            if (std::dynamic_pointer_cast<ActivityIndicatorView>(sub))
+                return true;
+        return false;
+    }
+    bool cached(const std::string& url) const {
+        return std::filesystem::exists(DownLoadTool::cacheFileForUrl(url));
+    }
+
+    test::HttpStandin standin;
+};
+
+TEST_F(DownLoadToolTest, CacheFilesAreNamedByTheUpperCaseDigestOfTheAddress) {
+    const std::string url = "http://example.org/a.png";
+    const std::string name = std::filesystem::path(DownLoadTool::cacheFileForUrl(url)).filename();
+    ASSERT_EQ(name.size(), 32u);
+    EXPECT_EQ(name.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(DownLoadTool::getCacheFile(name), (Paths::caches() / name).string());
+
+    auto lower = Md5Plus::md5Str(url);
+    ASSERT_TRUE(lower);
+    for (auto& c : *lower)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(*lower, name);
+    EXPECT_EQ(Md5Plus::md5Str(std::string()), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_FALSE(Md5Plus::md5Str(std::nullopt));
+    EXPECT_FALSE(DownLoadTool::MD5Value(std::nullopt));
+}
+
+TEST_F(DownLoadToolTest, CachedPictureShowsAtOnceWithoutAnyDownload) {
+    const std::string url = standin.url("/wide.png");
+    ASSERT_TRUE(writeFileAtomically(DownLoadTool::cacheFileForUrl(url), test::pngBytes(12, 8)));
+    auto view = std::make_shared<ImageView>();
+    ImageViewHttpFetch::fetchImageFromURLScaleSize(view, url, false, {100, 100});
+    // The file's own size, whatever size is asked for.
+    EXPECT_EQ(view->image().size(), (Size{12, 8}));
+    EXPECT_EQ(DownLoadQueue::shared().waitingCount() + DownLoadQueue::shared().runningCount(), 0u);
+    RunLoop::runFor(0.05);
+    EXPECT_EQ(standin.requestCount(), 0u);
+}
+
+TEST_F(DownLoadToolTest, AtMostTwoDownloadsRunAndEachStoresItsPicture) {
+    std::vector<std::shared_ptr<ImageView>> views;
+    for (int i = 1; i <= 2; ++i) {
+        views.push_back(std::make_shared<ImageView>());
+        ImageViewHttpFetch::fetchImageFromURL(
+            views.back(), standin.url("/held-" + std::to_string(i) + ".png"), true);
+    }
+    auto button = std::make_shared<Button>(Rect{0, 0, 60, 60});
+    ButtonHttpFetch::fetchImageFromURL(button, standin.url("/held-3.png"), StateNormal, true, {},
+                                       {}, true);
+    ASSERT_TRUE(standin.waitForHeld(2));
+    RunLoop::runFor(0.1);
+    EXPECT_EQ(standin.requestCount(), 2u);
+    EXPECT_EQ(DownLoadQueue::shared().runningCount(), 2u);
+    EXPECT_EQ(DownLoadQueue::shared().waitingCount(), 1u);
+
+    standin.release();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return standin.requestCount() == 3; }, 10));
+    ASSERT_TRUE(standin.waitForHeld(1));
+    // The button's spinner turns while its download runs, and goes with it.
+    EXPECT_TRUE(hasSpinner(*button));
+    standin.release();
+    ASSERT_TRUE(queueIdle());
+    EXPECT_FALSE(hasSpinner(*button));
+
+    for (const auto& view : views) {
+        EXPECT_EQ(view->image().size(), (Size{30, 30}));
+    }
+    EXPECT_EQ(button->backgroundImageForState(StateNormal).size(), (Size{30, 30}));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(cached(standin.url("/held-" + std::to_string(i) + ".png")));
+}
+
+// A reused view ends with the picture of the last address it asked for, whichever download
+// finishes last, and whether that ask was served by a download or by the file cache.
+TEST_F(DownLoadToolTest, ReusedViewKeepsThePictureOfItsLastAsk) {
+    for (const bool secondFromFile : {false, true}) {
+        SCOPED_TRACE(secondFromFile ? "second from the file cache" : "second downloaded");
+        std::filesystem::remove_all(Paths::caches());
+        std::filesystem::create_directories(Paths::caches());
+        const std::string second = standin.url("/square.png");
+        if (secondFromFile) {
+            ASSERT_TRUE(
+                writeFileAtomically(DownLoadTool::cacheFileForUrl(second), test::pngBytes(10, 10)));
+        }
+        auto view = std::make_shared<ImageView>();
+        ImageViewHttpFetch::fetchImageFromURL(view, standin.url("/held-1.png"), true);
+        ASSERT_TRUE(standin.waitForHeld(1));
+        ImageViewHttpFetch::fetchImageFromURL(view, second, true);
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !view->image().isNull(); }, 10));
+        EXPECT_EQ(view->image().size(), (Size{10, 10}));
+
+        standin.release();
+        ASSERT_TRUE(queueIdle());
+        EXPECT_EQ(view->image().size(), (Size{10, 10}));
+        // The late picture is still a good picture of its address.
+        EXPECT_TRUE(cached(standin.url("/held-1.png")));
+    }
+}
+
+TEST_F(DownLoadToolTest, AnswerThatIsNoPictureLeavesTheViewAndStoresNothing) {
+    standin.on("/page.html",
+               [](const auto&) { return test::Reply::text("<html>no picture</html>"); });
+    standin.on("/gone.png", [](const auto&) {
+        auto reply = test::pngReply(8, 8);
+        reply.status = 404;
+        return reply;
+    });
+    standin.on("/cut.png", [](const auto&) {
+        auto reply = test::pngReply(40, 20);
+        reply.cutAfter = 20;
+        return reply;
+    });
+    const Image placeholder = Image::fromData(test::pngBytes(5, 5));
+    for (const char* path : {"/page.html", "/gone.png", "/cut.png", "/none.png"}) {
+        SCOPED_TRACE(path);
+        auto view = std::make_shared<ImageView>();
+        ImageViewHttpFetch::fetchImageFromURL(view, standin.url(path), true, placeholder);
+        ASSERT_TRUE(queueIdle());
+        EXPECT_EQ(view->image().sharedData(), placeholder.sharedData());
+        EXPECT_FALSE(cached(standin.url(path)));
+    }
+}
+
+// Stopping one view's download leaves another view's download of the same address alone;
+// cancelling the queue stops only what has not started.
+TEST_F(DownLoadToolTest, PausingAndCancellingStopOnlyTheirOwnDownloads) {
+    const std::string url = standin.url("/held-1.png");
+    auto first = std::make_shared<ImageView>();
+    auto second = std::make_shared<ImageView>();
+    auto third = std::make_shared<ImageView>();
+    ImageViewHttpFetch::fetchImageFromURL(first, url, true);
+    ImageViewHttpFetch::fetchImageFromURL(second, url, true);
+    ImageViewHttpFetch::fetchImageFromURL(third, standin.url("/held-2.png"), true);
+    ASSERT_TRUE(standin.waitForHeld(2));
+
+    DownLoadTool::cancelQueueDownload();
+    DownLoadTool::pauseDownloadWithUrl(url);
+    // The paused one made room, yet the cancelled third never starts.
+    RunLoop::runFor(0.1);
+    EXPECT_EQ(standin.requestCount(), 2u);
+    standin.release();
+    ASSERT_TRUE(queueIdle());
+    EXPECT_TRUE(first->image().isNull());
+    EXPECT_EQ(second->image().size(), (Size{30, 30}));
+    EXPECT_TRUE(third->image().isNull());
+    EXPECT_EQ(standin.requestCount(), 2u);
+}
+
+TEST_F(DownLoadToolTest, PictureOperationsKeepOrChangeSizesByTheirRules) {
+    auto image = [](int w, int h) { return Image::fromData(test::pngBytes(w, h)); };
+    struct Case {
+        const char* what;
+        Image source;
+        std::function<Image(const Image&)> op;
+        Size expected;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"zoom out both sides",
+         image(400, 300),
+         [](const Image& i) { return ImageAddition::zoomOutImageInMaxWidth(i, 200, 200); },
+         {200, 150},
+         false},
+        {"zoom out only width",
+         image(400, 100),
+         [](const Image& i) { return ImageAddition::zoomOutImageInMaxWidth(i, 200, 200); },
+         {200, 50},
+         false},
+        {"zoom out fits",
+         image(100, 100),
+         [](const Image& i) { return ImageAddition::zoomOutImageInMaxWidth(i, 200, 200); },
+         {100, 100},
+         true},
+        {"zoom in",
+         image(100, 50),
+         [](const Image& i) { return ImageAddition::zoomInImageBaseOn(i, 150, 150); },
+         {300, 150},
+         false},
+        {"zoom in not needed",
+         image(100, 50),
+         [](const Image& i) { return ImageAddition::zoomInImageBaseOn(i, 80, 40); },
+         {100, 50},
+         true},
+        {"clip within the picture",
+         image(40, 20),
+         [](const Image& i) {
+             return ImageAddition::clipImageFromOriginToNewSize(i, {100, 10});
+         },
+         {40, 10},
+         false},
+        {"scaling wins over clipping",
+         image(40, 20),
+         [](const Image& i) {
+             DownLoadImageTool tool("http://x/a.png", false, "", 0, nullptr);
+             tool.setScaleSize({16, 16});
+             tool.setClipSize({4, 4});
+             return tool.prepared(i);
+         },
+         {16, 16},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image result = c.op(c.source);
+        EXPECT_EQ(result.size(), c.expected);
+        EXPECT_EQ(result.sharedData() == c.source.sharedData(), c.same);
+    }
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/standin/StandinServer.h"
+
+#include <string>
+
+namespace test {
+
+// A PNG of one colour, width x height pixels.
+std::string pngBytes(int width, int height);
+// A 200 reply carrying such a PNG.
+standin::Reply pngReply(int width, int height);
+
+} // namespace test
