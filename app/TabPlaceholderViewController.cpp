@@ -1,10 +1,13 @@
 #include "app/TabPlaceholderViewController.h"
 
 #include "app/AppDelegate.h"
+#include "app/DeveloperMenuViewController.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 
 #include <memory>
 
@@ -19,6 +22,15 @@ void TabPlaceholderViewController::viewDidLoad() {
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setAutoresizingMask(platform::FlexibleWidth);
     view()->addSubview(label);
+    if (DeveloperMenuViewController::isEnabled()) {
+        auto entry = platform::Button::systemButton({80, 240, 160, 44});
+        entry->setTitle("开发者入口");
+        entry->addAction(platform::ControlEvent::TouchUpInside, [this] {
+            if (auto* nav = navigationController())
+                nav->pushViewController(std::make_shared<DeveloperMenuViewController>(), true);
+        });
+        view()->addSubview(entry);
+    }
 }
 
 void TabPlaceholderViewController::viewWillAppear(bool) {

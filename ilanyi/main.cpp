@@ -1,5 +1,6 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
 #include "app/AppDelegate.h"
+#include "app/DeveloperMenuViewController.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -7,12 +8,17 @@
 #include "platform/ui/ApplicationMain.h"
 #include "platform/ui/UIDriver.h"
 
+#include <algorithm>
 #include <memory>
 
 int main(int argc, char** argv) {
     std::unique_ptr<AppDelegate> delegate;
     const int result = platform::applicationMain(
-        argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions&) {
+        argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions& options) {
+            // --developer: the tab placeholders offer the developer's entry.
+            DeveloperMenuViewController::setEnabled(
+                std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
+                options.unknown.end());
             delegate = std::make_unique<AppDelegate>();
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
+#include "tools/standin/InfoService.h"
 #include "tools/standin/StandinServer.h"
 
 #include <cerrno>
@@ -36,6 +37,7 @@ const std::vector<Service>& services() {
         {"main",
          [](standin::StandinServer& server, const std::filesystem::path& data) {
              standin::AccountService::install(server, data / "main");
+             standin::InfoService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",
