@@ -133,6 +133,7 @@ TEST_F(ListScreenTest, PagesThroughTheStandinUntilAShortPage) {
 }
 
 TEST_F(ListScreenTest, FailureEndsLoadingAndToastsTheReplyText) {
+    RunLoop::setTimeScale(1); // the toasts stay long enough to be read
     queue(R"({"success":0,"code":"1001","msg":"部门列表暂不可用"})");
     ASSERT_TRUE(list->refreshManually());
     ASSERT_TRUE(idle());
