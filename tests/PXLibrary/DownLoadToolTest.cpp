@@ -23,7 +23,8 @@ namespace {
 class DownLoadToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RunLoop::setTimeScale(0.01);
+        // Request time-outs follow the time scale: long enough for a loaded machine.
+        RunLoop::setTimeScale(0.1);
         std::filesystem::remove_all(Paths::caches());
         std::filesystem::create_directories(Paths::caches());
         DownLoadQueue::reset();

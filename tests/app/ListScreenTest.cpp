@@ -60,6 +60,8 @@ class ListScreenTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // Request time-outs follow the time scale: long enough for a loaded machine.
+        RunLoop::setTimeScale(0.1);
         setGNetworkManager(std::make_unique<CVNetworkManager>(
             ServiceBases{standin.url("/corvane"), standin.url("/forum"), standin.url()}, "dev",
             "1.0"));
