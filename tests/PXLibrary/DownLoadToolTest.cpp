@@ -1,5 +1,6 @@
 #include "PXLibrary/DownLoadTool.h"
 #include "PXLibrary/ButtonHttpFetch.h"
+#include "PXLibrary/DownLoadFileTool.h"
 #include "PXLibrary/DownLoadImageTool.h"
 #include "PXLibrary/DownLoadQueue.h"
 #include "PXLibrary/ImageAddition.h"
@@ -259,6 +260,44 @@ TEST_F(DownLoadToolTest, PictureOperationsKeepOrChangeSizesByTheirRules) {
         EXPECT_EQ(result.size(), c.expected);
         EXPECT_EQ(result.sharedData() == c.source.sharedData(), c.same);
     }
+}
+
+class FileListener final : public DownLoadOperationDelegate {
+public:
+    void asycFilePathCallBack(const std::string& path) override { paths.push_back(path); }
+    std::vector<std::string> paths;
+};
+
+// A file download tells its listener only when the file is in place.
+TEST_F(DownLoadToolTest, FileDownloadWritesTheBodyAndThenTellsThePath) {
+    standin.on("/notes.txt", [](const auto&) { return test::Reply::text("校历"); });
+    FileListener listener;
+    const std::string target = (Paths::caches() / "notes.txt").string();
+    auto tool = std::make_shared<DownLoadFileTool>(standin.url("/notes.txt"), target, &listener);
+    tool->main();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !listener.paths.empty(); }, 10));
+    EXPECT_EQ(listener.paths, std::vector<std::string>{target});
+    EXPECT_EQ(readFile(target), "校历");
+
+    standin.on("/empty.txt", [](const auto&) { return test::Reply::text(""); });
+    for (const char* path : {"/none.txt", "/empty.txt"}) {
+        SCOPED_TRACE(path);
+        const std::string missing = (Paths::caches() / "missing.txt").string();
+        auto failing = std::make_shared<DownLoadFileTool>(standin.url(path), missing, &listener);
+        standin.clearRequests();
+        failing->main();
+        ASSERT_TRUE(standin.waitForRequests(1));
+        RunLoop::runFor(0.2);
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
+    auto cancelled =
+        std::make_shared<DownLoadFileTool>(standin.url("/notes.txt"), target, &listener);
+    cancelled->cancel();
+    cancelled->main();
+    standin.clearRequests();
+    RunLoop::runFor(0.1);
+    EXPECT_EQ(standin.requestCount(), 0u);
+    EXPECT_EQ(listener.paths.size(), 1u);
 }
 
 } // namespace

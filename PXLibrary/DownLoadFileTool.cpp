@@ -1,0 +1,45 @@
+#include "PXLibrary/DownLoadFileTool.h"
+
+#include "platform/Paths.h"
+
+using namespace platform;
+
+DownLoadFileTool::DownLoadFileTool(const std::string& url, const std::string& FilePath,
+                                   DownLoadOperationDelegate* delegate)
+    : m_strFileURL(url), m_FilePath(FilePath), m_delegate(delegate) {}
+
+void DownLoadFileTool::main() {
+    if (m_cancelled || m_strFileURL.empty() || m_requestId)
+        return;
+    HttpRequest request;
+    request.url = m_strFileURL;
+    std::weak_ptr<DownLoadFileTool> weak = weak_from_this();
+    m_requestId = m_client.send(
+        std::move(request),
+        [weak](const HttpResponse& response) {
+            auto self = weak.lock();
+            if (!self)
+                return;
+            self->m_requestId.reset();
+            const bool ok = response.status >= 200 && response.status < 300;
+            if (ok && !response.body.empty() &&
+                writeFileAtomically(self->m_FilePath, response.body))
+                self->DoneDownLoad(self->m_FilePath);
+        },
+        [weak](const HttpError&) {
+            if (auto self = weak.lock())
+                self->m_requestId.reset();
+        });
+}
+
+void DownLoadFileTool::cancel() {
+    m_cancelled = true;
+    if (m_requestId)
+        m_client.cancel(*m_requestId);
+    m_requestId.reset();
+}
+
+void DownLoadFileTool::DoneDownLoad(const std::string& path) {
+    if (auto* delegate = m_delegate.get())
+        delegate->asycFilePathCallBack(path);
+}
