@@ -15,6 +15,9 @@ DownLoadQueue::DownLoadQueue() = default;
 
 DownLoadQueue::~DownLoadQueue() {
     *m_alive = false;
+    // A tool its caller still holds must not reach this queue's client afterwards.
+    for (const auto& tool : m_running)
+        tool->cancel();
     m_waiting.clear();
     m_running.clear();
 }

@@ -199,6 +199,13 @@ TEST_F(DownLoadToolTest, PausingAndCancellingStopOnlyTheirOwnDownloads) {
     EXPECT_EQ(second->image().size(), (Size{30, 30}));
     EXPECT_TRUE(third->image().isNull());
     EXPECT_EQ(standin.requestCount(), 2u);
+
+    // A tool its caller keeps outlives the queue without touching it.
+    auto kept = DownLoadTool::addImageToLoad(url, first, false, "", 0, nullptr);
+    ASSERT_TRUE(kept->isExecuting());
+    DownLoadQueue::reset();
+    EXPECT_FALSE(kept->isExecuting());
+    kept.reset();
 }
 
 TEST_F(DownLoadToolTest, PictureOperationsKeepOrChangeSizesByTheirRules) {
