@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "UI/IM/IMMessageObj.h"
+#include "UI/IM/SocketIOClient.h"
+#include "UI/IM/SocketIOClientDelegate.h"
+
+namespace platform {
+class Timer;
+}
+
+// The app's one connection to the chat service: signs the user in ("bind"), stores and announces
+// the messages the service pushes, sends the user's messages and the group commands. Main thread,
+// except onlineStatus, which any thread may read and write.
+class IMMessageManager final : public SocketIOClientDelegate {
+public:
+    using Acknowledge = std::function<void(const nlohmann::json& argument)>;
+
+    static constexpr const char* kReceiveNotification = "IM_NOTIFICATION_RECIVE_MSG";
+    static constexpr const char* kUserInfoReloadNotification = "IM_NOTIFICATION_USER_INFO_RELOAD";
+
+    static IMMessageManager& shareMessageInstance();
+
+    // Opens the connection when a user with an id is signed in; nothing while one is open or
+    // being opened.
+    void connect();
+    void disconnect();
+    std::string onlineStatus() const;
+    void setOnlineStatus(const std::string& status);
+
+    // Sends (when there is a connection) and stores one message the user wrote; a message that
+    // did not go out is stored as unsent.
+    void sendMessage(IMMessageObj& message);
+
+    void createGroup(const std::string& groupName, const std::string& groupType,
+                     const std::string& groupHead, Acknowledge acknowledgs);
+    void addMemberToGroup(const std::string& groupId, const std::vector<std::string>& members,
+                          Acknowledge acknowledgs);
+    void delMemFromGroup(const std::string& groupId, const std::string& memberId,
+                         Acknowledge andAcknowledge);
+    void dissolveGroup(const std::string& groupId, Acknowledge andAcknowledge);
+    void addFirend(const std::string& toUserId);
+    void createDepGroups(const nlohmann::json& deps, const std::string& groupType,
+                         Acknowledge acknowledgs);
+    void addUserToGroupsWithUserId(const std::string& userId, const nlohmann::json& groups,
+                                   Acknowledge acknowledgs);
+    void getActiveUser(const std::vector<std::string>& userIds);
+    // Contact updates: group objects with their members, and user objects.
+    void groupInfos(const nlohmann::json& groups);
+    void reciveFriendshipMsg(const nlohmann::json& users);
+
+    // SocketIOClientDelegate
+    void socketIODidConnect(SocketIOClient& client) override;
+    void socketIODidDisconnect(SocketIOClient& client, const std::string& reason) override;
+    void didReceiveEvent(SocketIOClient& client, const std::string& name,
+                         const nlohmann::json& args) override;
+    void onError(SocketIOClient& client, const std::string& error) override;
+
+    // Longest wait between two attempts to reach a service that is down, in seconds.
+    static constexpr double kMaxRetrySeconds = 30;
+
+private:
+    IMMessageManager();
+    void bind();
+    void emitCommand(const std::string& name, const nlohmann::json& argument, Acknowledge ack);
+    void receivePrivate(const nlohmann::json& list);
+    void receiveGroup(const nlohmann::json& list);
+    void forceOffLine();
+    void scheduleReconnect();
+    void recordConversations(const std::vector<std::shared_ptr<IMMessageObj>>& messages,
+                             bool group);
+
+    SocketIOClient m_client;
+    mutable std::mutex m_statusMutex;
+    std::string m_onlineStatus = "0";
+    bool m_wanted = false;    // connect() asked for a connection that disconnect() did not end
+    bool m_signedOff = false; // the service signed this device off: no reconnecting by itself
+    double m_retryDelay = 0;
+    std::unique_ptr<platform::Timer> m_retryTimer;
+};

@@ -1,0 +1,80 @@
+#include "UI/IM/ReConnectManager.h"
+
+#include <chrono>
+#include <pthread.h>
+
+#include "UI/IM/IMMessageManager.h"
+#include "app/GlobalSetting.h"
+#include "platform/Log.h"
+#include "platform/RunLoop.h"
+
+struct ReConnectManager::Watchdog {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread thread;
+    bool stopping = false;
+
+    ~Watchdog() { stop(); }
+
+    void stop() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    void run() {
+        pthread_setname_np(pthread_self(), "reconectThread");
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            lock.unlock();
+            check();
+            lock.lock();
+            const auto period =
+                std::chrono::duration<double>(platform::RunLoop::scaledSeconds(kPeriodSeconds));
+            wake.wait_for(lock, period, [this] { return stopping; });
+        }
+    }
+
+    static void check() {
+        auto& client = IMMessageManager::shareMessageInstance();
+        const auto status = client.onlineStatus();
+        platform::Log::debug("chat watchdog: status " + status);
+        auto user = gSetting().loginUser();
+        const bool signedIn = user && !user->userId().empty();
+        if (!signedIn && status == "1") {
+            client.setOnlineStatus("0");
+            platform::RunLoop::post([] { IMMessageManager::shareMessageInstance().disconnect(); });
+        } else if (signedIn && status == "0") {
+            platform::RunLoop::post([] { IMMessageManager::shareMessageInstance().connect(); });
+        }
+    }
+};
+
+ReConnectManager::Watchdog& ReConnectManager::watchdog() {
+    static Watchdog instance;
+    return instance;
+}
+
+void ReConnectManager::startReconnetThread() {
+    auto& w = watchdog();
+    std::lock_guard lock(w.mutex);
+    if (w.thread.joinable())
+        return;
+    w.stopping = false;
+    w.thread = std::thread([&w] { w.run(); });
+}
+
+void ReConnectManager::stopReconnetThread() {
+    auto& w = watchdog();
+    w.stop();
+}
+
+bool ReConnectManager::isRunning() {
+    auto& w = watchdog();
+    std::lock_guard lock(w.mutex);
+    return w.thread.joinable();
+}
