@@ -44,6 +44,7 @@ constexpr Field<int> kPorts[] = {
 };
 
 constexpr const char* kSigningKeyFile = "paymentSigningKeyFile";
+constexpr const char* kChatWatchdog = "chatWatchdogSeconds";
 
 std::string httpBase(const std::string& host, int port, const char* path) {
     return "http://" + host + ":" + std::to_string(port) + path;
@@ -111,6 +112,13 @@ std::optional<Configuration> Configuration::fromJson(const nlohmann::json& json,
         }
         config.*field.member = it->get<int>();
     }
+    if (const auto it = json.find(kChatWatchdog); it != json.end()) {
+        if (!it->is_number() || !(it->get<double>() > 0)) {
+            error = std::string("setting \"") + kChatWatchdog + "\" must be a positive number";
+            return std::nullopt;
+        }
+        config.chatWatchdogSeconds = it->get<double>();
+    }
     if (const auto it = json.find(kSigningKeyFile); it != json.end()) {
         if (!it->is_string()) {
             error = std::string("setting \"") + kSigningKeyFile + "\" must be a text";
@@ -143,6 +151,7 @@ nlohmann::json Configuration::toJson() const {
         json[field.key] = this->*field.member;
     for (const auto& field : kPorts)
         json[field.key] = this->*field.member;
+    json[kChatWatchdog] = chatWatchdogSeconds;
     json[kSigningKeyFile] = paymentSigningKeyFile.string();
     return json;
 }

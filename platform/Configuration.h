@@ -24,6 +24,8 @@ struct Configuration {
     std::string chatHost = "127.0.0.1";
     int chatPort = 9080;
     int chatMediaPort = 9081;
+    // Seconds between two rounds of the chat watchdog.
+    double chatWatchdogSeconds = 30;
     // Full base addresses that replace the ones formed from host and port, when not empty.
     std::string mainBaseOverride;
     std::string forumBaseOverride;

@@ -293,6 +293,12 @@ void IMDBManager::updateMessageRead(const std::string& messageId, const std::str
     });
 }
 
+void IMDBManager::markMessageSent(std::int64_t messageId) {
+    m_queue.inDatabase([&](DatabaseQueue::Database& db) {
+        db.executeUpdate("DELETE FROM msg_unsent WHERE messageId = ?", {messageId});
+    });
+}
+
 void IMDBManager::insertFriends(const std::vector<std::shared_ptr<AlumniFriend>>& friends) {
     if (friends.empty())
         return;

@@ -59,6 +59,8 @@ public:
     // Stores received messages (content: content); false for an empty list.
     bool insertMsgHistoryBatch(const Messages& messages);
     void updateMessageRead(const std::string& messageId, const std::string& status);
+    // A message stored as unsent went out after all.
+    void markMessageSent(std::int64_t messageId);
 
     // Replaces every stored contact, of all login users, by these; an empty list does nothing.
     void insertFriends(const std::vector<std::shared_ptr<AlumniFriend>>& friends);

@@ -20,6 +20,8 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
 
 namespace {
 
@@ -79,6 +81,16 @@ std::shared_ptr<IMMessageObj> received(const DeliverMsg& envelope, const User& u
     return message;
 }
 
+// Tab 1, the user centre, where the user signs in again.
+void showUserCentre() {
+    auto* window = platform::Window::keyWindow();
+    auto* tabs = window
+                     ? dynamic_cast<platform::TabBarController*>(window->rootViewController().get())
+                     : nullptr;
+    if (tabs && tabs->viewControllers().size() > 1)
+        tabs->setSelectedIndex(1);
+}
+
 } // namespace
 
 IMMessageManager& IMMessageManager::shareMessageInstance() {
@@ -112,6 +124,7 @@ void IMMessageManager::disconnect() {
     m_signedOff = false;
     m_retryTimer.reset();
     m_client.disconnect();
+    setOnlineStatus("0");
 }
 
 void IMMessageManager::socketIODidConnect(SocketIOClient&) {
@@ -150,9 +163,11 @@ void IMMessageManager::socketIODidDisconnect(SocketIOClient&, const std::string&
 }
 
 void IMMessageManager::scheduleReconnect() {
-    // At once the first time, then spaced out so that a service that is down is not hammered
+    // At once the first time, then spaced out up to the watchdog's period so that a service that
+    // is down is not hammered
     const double delay = m_retryDelay;
-    m_retryDelay = delay == 0 ? 1 : std::min(delay * 2, kMaxRetrySeconds);
+    const double longest = platform::Configuration::shared().chatWatchdogSeconds;
+    m_retryDelay = std::min(delay == 0 ? 1 : delay * 2, longest);
     m_retryTimer = platform::Timer::scheduled(delay, false, [this] { connect(); });
 }
 
@@ -257,43 +272,53 @@ void IMMessageManager::forceOffLine() {
         m_signedOff = false;
         if (gSetting().loginUser())
             gSetting().setLoginUser(nullptr);
+        showUserCentre();
     });
     alert->show();
 }
 
-void IMMessageManager::sendMessage(IMMessageObj& message) {
+void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message) {
+    if (!message)
+        return;
     auto user = gSetting().loginUser();
-    const auto& type = message.msgType();
+    const auto& type = message->msgType();
     if (type == "2" || type == "3")
-        message.setContentToDB(message.content());
+        message->setContentToDB(message->content());
 
-    bool sent = false;
-    const auto& rev = message.revType();
+    auto delivery = SocketIOClient::Delivery::NotSent;
+    const auto& rev = message->revType();
     const bool person = rev == "1";
     // Class groups and alumni associations both go to the service as group messages
     const bool group = rev == "2" || rev == "3";
     if (user && (type == "1" || type == "2" || type == "3") && (person || group)) {
-        nlohmann::json body = {{"mt", type}, {"rt", rev}, {"mi", message.content()}};
+        nlohmann::json body = {{"mt", type}, {"rt", rev}, {"mi", message->content()}};
         if (type == "3")
-            body["du"] = message.duration();
+            body["du"] = message->duration();
         nlohmann::json argument = {
             {"from_user_id", user->userId()},
             {"fun", user->name()},
             {"msg", body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)},
-            {person ? "to_user_id" : "to_group_id", message.otherId()}};
-        sent = m_client.sendEvent(
-            person ? "say" : "say_in_group", argument, [](const nlohmann::json& args) {
+            {person ? "to_user_id" : "to_group_id", message->otherId()}};
+        // A message waiting for the connection counts as sent only once it goes out
+        auto onQueuedSent = [message] {
+            message->setUnsent(false);
+            IMDBManager::shareDBManager().markMessageSent(message->messageId());
+        };
+        delivery = m_client.sendEvent(
+            person ? "say" : "say_in_group", argument,
+            [](const nlohmann::json& args) {
                 platform::Log::debug("chat: say acknowledged " + firstArgument(args).dump());
-            });
+            },
+            onQueuedSent);
     }
-    message.setUnsent(!sent);
+    message->setUnsent(delivery != SocketIOClient::Delivery::Sent);
 
     auto& store = IMDBManager::shareDBManager();
-    store.insertMsgHistory(message);
+    store.insertMsgHistory(*message);
     store.updateRecentChatWithLoginUserId(
-        message.longinUserId(), message.toId(), message.toName(), message.msgType(),
-        message.revType(), message.contentToDB(), message.otherHeader(), "0",
-        message.contentTime() ? ChatTime::text(*message.contentTime()) : "");
+        message->longinUserId(), message->toId(), message->toName(), message->msgType(),
+        message->revType(), message->contentToDB(), message->otherHeader(), "0",
+        message->contentTime() ? ChatTime::text(*message->contentTime()) : "");
 }
 
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,

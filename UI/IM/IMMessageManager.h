@@ -31,13 +31,15 @@ public:
     // Opens the connection when a user with an id is signed in; nothing while one is open or
     // being opened.
     void connect();
+    // Closes the connection and goes offline; no reconnecting until the next connect.
     void disconnect();
     std::string onlineStatus() const;
     void setOnlineStatus(const std::string& status);
 
-    // Sends (when there is a connection) and stores one message the user wrote; a message that
-    // did not go out is stored as unsent.
-    void sendMessage(IMMessageObj& message);
+    // Sends (when there is a connection) and stores one message the user wrote. A message that
+    // did not go out is stored as unsent; one waiting for the connection being opened becomes
+    // sent when it goes out.
+    void sendMessage(const std::shared_ptr<IMMessageObj>& message);
 
     void createGroup(const std::string& groupName, const std::string& groupType,
                      const std::string& groupHead, Acknowledge acknowledgs);
@@ -62,9 +64,6 @@ public:
     void didReceiveEvent(SocketIOClient& client, const std::string& name,
                          const nlohmann::json& args) override;
     void onError(SocketIOClient& client, const std::string& error) override;
-
-    // Longest wait between two attempts to reach a service that is down, in seconds.
-    static constexpr double kMaxRetrySeconds = 30;
 
 private:
     IMMessageManager();

@@ -5,6 +5,7 @@
 
 #include "UI/IM/IMMessageManager.h"
 #include "app/GlobalSetting.h"
+#include "platform/Configuration.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 
@@ -33,8 +34,8 @@ struct ReConnectManager::Watchdog {
             lock.unlock();
             check();
             lock.lock();
-            const auto period =
-                std::chrono::duration<double>(platform::RunLoop::scaledSeconds(kPeriodSeconds));
+            const auto period = std::chrono::duration<double>(platform::RunLoop::scaledSeconds(
+                platform::Configuration::shared().chatWatchdogSeconds));
             wake.wait_for(lock, period, [this] { return stopping; });
         }
     }
@@ -60,6 +61,11 @@ ReConnectManager::Watchdog& ReConnectManager::watchdog() {
 }
 
 void ReConnectManager::startReconnetThread() {
+    // The client's connection lives on the main thread: never let the watchdog create it. What
+    // the thread reads is made first, so that it is destroyed after the thread ends.
+    IMMessageManager::shareMessageInstance();
+    gSetting().loginUser();
+    platform::Log::debug("chat watchdog: start");
     auto& w = watchdog();
     std::lock_guard lock(w.mutex);
     if (w.thread.joinable())

@@ -4,15 +4,13 @@
 #include <mutex>
 #include <thread>
 
-// The chat watchdog: a thread that, at once and then every period, connects the chat client when
-// a user is signed in and it is offline, and disconnects it when nobody is and it is online. One
-// per process; the connecting and disconnecting happen on the main thread.
+// The chat watchdog: a thread that, at once and then every period (the deployment setting
+// chatWatchdogSeconds, scaled by the run loop's time scale), connects the chat client when a user
+// is signed in and it is offline, and disconnects it when nobody is and it is online. One per
+// process; the connecting and disconnecting happen on the main thread.
 class ReConnectManager final {
 public:
-    // The period in seconds (scaled by the run loop's time scale).
-    static constexpr double kPeriodSeconds = 30;
-
-    // Starts the process's watchdog thread ("reconectThread") unless it runs already.
+    // Starts the process's watchdog thread ("reconectThread") unless it runs already. Main thread.
     void startReconnetThread();
     // Stops the watchdog and waits for its thread (tests, the end of the process).
     static void stopReconnetThread();

@@ -184,35 +184,45 @@ void SocketIOClient::onOpened() {
         return;
     auto queue = std::move(m_queue);
     m_queue.clear();
-    for (auto& pending : queue)
-        transmit(pending.name, pending.argument, std::move(pending.ack));
-}
-
-bool SocketIOClient::sendEvent(const std::string& name, const nlohmann::json& argument, Ack ack) {
-    switch (m_state) {
-    case State::Connected:
-        transmit(name, argument, std::move(ack));
-        return true;
-    case State::Handshaking:
-    case State::Opening:
-        m_queue.push_back({name, argument, std::move(ack)});
-        return true;
-    default:
-        return false;
+    for (auto& pending : queue) {
+        if (generation != m_generation)
+            return; // a callback ended the connection: the rest stays unsent
+        if (transmit(pending.name, pending.argument, std::move(pending.ack)) && pending.onSent)
+            pending.onSent();
     }
 }
 
-void SocketIOClient::transmit(const std::string& name, const nlohmann::json& argument, Ack ack) {
+SocketIOClient::Delivery SocketIOClient::sendEvent(const std::string& name,
+                                                   const nlohmann::json& argument, Ack ack,
+                                                   std::function<void()> onQueuedSent) {
+    switch (m_state) {
+    case State::Connected:
+        return transmit(name, argument, std::move(ack)) ? Delivery::Sent : Delivery::NotSent;
+    case State::Handshaking:
+    case State::Opening:
+        m_queue.push_back({name, argument, std::move(ack), std::move(onQueuedSent)});
+        return Delivery::Queued;
+    default:
+        return Delivery::NotSent;
+    }
+}
+
+bool SocketIOClient::transmit(const std::string& name, const nlohmann::json& argument, Ack ack) {
     auto id = m_nextId++;
+    auto frame = SocketIOPacket::event(name, nlohmann::json::array({argument}), id).encode();
+    if (!m_socket || !m_socket->sendText(frame))
+        return false;
     m_acks[id] = std::move(ack);
-    m_socket->sendText(SocketIOPacket::event(name, nlohmann::json::array({argument}), id).encode());
+    return true;
 }
 
 void SocketIOClient::armHeartbeat() {
     if (m_heartbeatTimeout <= 0 || m_state != State::Connected)
         return;
-    m_heartbeatTimer = platform::Timer::scheduled(m_heartbeatTimeout, false,
-                                                  guarded([this] { fail("heartbeat timeout"); }));
+    // The server's clock is not scaled: wait its time-out in real seconds
+    m_heartbeatTimer =
+        platform::Timer::scheduled(m_heartbeatTimeout / platform::RunLoop::timeScale(), false,
+                                   guarded([this] { fail("heartbeat timeout"); }));
 }
 
 void SocketIOClient::disconnect() {

@@ -25,6 +25,8 @@ class SocketIOClient final {
 public:
     enum class State { Closed, Handshaking, Opening, Connected };
     using Ack = std::function<void(const nlohmann::json& args)>;
+    // What became of an event handed to sendEvent.
+    enum class Delivery { Sent, Queued, NotSent };
 
     // Seconds to wait for the server's connect packet once the handshake is done.
     static constexpr double kOpenTimeoutSeconds = 10;
@@ -43,22 +45,25 @@ public:
     bool isConnected() const { return m_state == State::Connected; }
     bool isConnecting() const { return m_state == State::Handshaking || m_state == State::Opening; }
 
-    // Sends the event with one argument; while the connection is being opened it waits until it
-    // is open. False (nothing sent) when there is no connection.
-    bool sendEvent(const std::string& name, const nlohmann::json& argument, Ack ack = {});
+    // Sends the event with one argument. While the connection is being opened it waits until it
+    // is open: onQueuedSent runs when it goes out, nothing runs when that connection fails.
+    // NotSent when there is no connection.
+    Delivery sendEvent(const std::string& name, const nlohmann::json& argument, Ack ack = {},
+                       std::function<void()> onQueuedSent = {});
 
 private:
     struct Pending {
         std::string name;
         nlohmann::json argument;
         Ack ack;
+        std::function<void()> onSent;
     };
 
     void onHandshake(int status, const std::string& body);
     void onText(const std::string& frame);
     void onPacket(const SocketIOPacket& packet);
     void onOpened();
-    void transmit(const std::string& name, const nlohmann::json& argument, Ack ack);
+    bool transmit(const std::string& name, const nlohmann::json& argument, Ack ack);
     void armHeartbeat();
     // Ends the connection and tells the delegate why.
     void fail(const std::string& reason);

@@ -47,13 +47,14 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     std::ofstream(dir / "settings.json") << R"({
         "mainHost": "10.1.2.3", "mainPort": 18081, "chatMediaPort": 19081,
         "aboutCopyright": "岚川医科大学", "paymentPartner": "2088",
-        "paymentSigningKeyFile": "key.txt", "unknownKey": true })";
+        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "unknownKey": true })";
     std::string error;
     const auto config = Configuration::load(dir / "settings.json", error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->mainServiceBase(), "http://10.1.2.3:18081/corvane");
     EXPECT_EQ(config->chatMediaPort, 19081);
     EXPECT_EQ(config->chatPort, 9080);
+    EXPECT_EQ(config->chatWatchdogSeconds, 0.5);
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
     EXPECT_EQ(config->readPaymentSigningKey(), "MIIBVAIBADANBgkqhkiG9w0BAQEFAASC");
@@ -66,9 +67,14 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
 
 TEST(Configuration, RejectsWrongTypesAndBadFiles) {
     const char* badSettings[] = {
-        R"([1, 2])",          R"({"mainPort": "8081"})",
-        R"({"mainPort": 0})", R"({"chatPort": 70000})",
-        R"({"mainHost": 5})", R"({"paymentSigningKeyFile": null})",
+        R"([1, 2])",
+        R"({"mainPort": "8081"})",
+        R"({"mainPort": 0})",
+        R"({"chatPort": 70000})",
+        R"({"mainHost": 5})",
+        R"({"paymentSigningKeyFile": null})",
+        R"({"chatWatchdogSeconds": 0})",
+        R"({"chatWatchdogSeconds": "30"})",
     };
     for (const char* text : badSettings) {
         std::string error;

@@ -39,6 +39,7 @@ const server = http.createServer();
 server.on('connection', (s) => {
     rawSockets.add(s);
     s.on('close', () => rawSockets.delete(s));
+    s.on('error', (e) => report({ event: 'socket-error', error: String(e) }));
 });
 
 const io = socketio.listen(server, {
@@ -71,7 +72,7 @@ server.on('upgrade', (req, socket, head) => {
         return;
     }
     const accept = crypto.createHash('sha1')
-        .update(req.headers['sec-websocket-key'] + '258EAFA5-E914-47DA-95CA-C5AB0DC11B85')
+        .update(req.headers['sec-websocket-key'] + '258EAFA5-E914-47DA-95CA-C5AB0DC85B11')
         .digest('base64');
     socket.write('HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n'
         + 'Connection: Upgrade\r\nSec-WebSocket-Accept: ' + accept + '\r\n\r\n');
@@ -104,8 +105,8 @@ function rawSocketOf(client) {
 }
 
 const commands = {
-    emit: (c) => clients.forEach((s) => s.emit(c.name, ...(c.args || []))),
-    ack: (c) => { acks[c.name] = c.args || []; },
+    emit: (c) => clients.forEach((s) => s.emit(c.name, ...(Array.isArray(c.args) ? c.args : []))),
+    ack: (c) => { acks[c.name] = Array.isArray(c.args) ? c.args : []; },
     drop: () => rawSockets.forEach((s) => s.destroy()),
     disconnect: () => clients.forEach((s) => s.disconnect()),
     stale: () => { staleNext = true; },

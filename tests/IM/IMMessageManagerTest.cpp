@@ -1,0 +1,436 @@
+// The chat client against the real socket.io 0.9 chat service (tools/chat-peer).
+#include "UI/IM/IMMessageManager.h"
+#include "UI/IM/ChatTime.h"
+#include "UI/IM/IMDBManager.h"
+#include "UI/IM/ReConnectManager.h"
+#include "app/GlobalSetting.h"
+#include "app/model/AlumniFriend.h"
+#include "platform/Configuration.h"
+#include "platform/DateFormatter.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+#include "tests/IM/ChatServiceFixture.h"
+#include "tests/support/HttpStandin.h"
+
+namespace {
+
+using IMMessageManagerTest = ChatServiceFixture;
+using Json = nlohmann::json;
+
+IMDBManager& store() {
+    return IMDBManager::shareDBManager();
+}
+
+std::shared_ptr<RecentChat> recentRow(const std::string& owner, const std::string& otherId) {
+    for (const auto& chat : store().getRecentChat(owner))
+        if (chat->otherId() == otherId)
+            return chat;
+    return nullptr;
+}
+
+// A pushed message as the chat service sends it.
+Json pushed(const std::string& from, const std::string& toKey, const std::string& to,
+            const Json& body, const std::string& time = "2026-12-01 08:30:00") {
+    return {{"from_user_id", from},
+            {toKey, to},
+            {"in_time", time},
+            {"fun", "发送者" + from},
+            {"msg", body.dump()}};
+}
+
+// A message written on the chat screen.
+struct Outgoing {
+    const char* revType;
+    const char* msgType;
+    const char* otherId;
+    const char* content;
+    const char* contentToDB; // typed text; media types store the path
+    const char* duration;
+};
+
+class SendingTest : public ChatServiceFixture {
+protected:
+    std::shared_ptr<IMMessageObj> write(const Outgoing& o) {
+        auto m = std::make_shared<IMMessageObj>();
+        m->setLonginUserId(userId());
+        m->setOtherId(o.otherId);
+        m->setFromId(userId());
+        m->setFromName("张三");
+        m->setToId(o.otherId);
+        m->setToName("对方");
+        m->setContent(o.content);
+        m->setContentToDB(o.contentToDB);
+        m->setContentTime(platform::DateFormatter::now());
+        m->setRevType(o.revType);
+        m->setMsgType(o.msgType);
+        m->setDuration(o.duration);
+        m->setOtherHeader("/head/other.png");
+        return m;
+    }
+    std::shared_ptr<IMMessageObj> stored(const Outgoing& o) {
+        auto history = store().getMsgHistory(userId(), o.otherId, o.revType);
+        return history.empty() ? nullptr : history.front();
+    }
+};
+
+TEST_F(IMMessageManagerTest, BindsWithTheUsersIdNameAvatarAndPushTokenThenGoesOnline) {
+    // The contacts stored earlier come back into the contacts map once the sign-in is accepted
+    auto stored = std::make_shared<AlumniFriend>();
+    stored->setId("3#5");
+    stored->setName("岚医上海校友会");
+    store().insertFriends({stored});
+
+    const struct {
+        std::optional<std::string> deviceToken;
+        std::string sent;
+    } cases[] = {
+        {kDeviceToken, kDeviceToken},
+        {std::nullopt, fallbackToken()},
+        {"", fallbackToken()},
+    };
+    std::size_t binds = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        gSetting().imLinkManInfo().erase("3#5");
+        if (c.deviceToken)
+            platform::Preferences::standard().setString("DEVICE_TOKEN", *c.deviceToken);
+        else
+            platform::Preferences::standard().removeObjectForKey("DEVICE_TOKEN");
+        EXPECT_EQ(manager().onlineStatus(), "0");
+        ASSERT_TRUE(goOnline());
+        auto bind = peer().waitForReceived("bind", ++binds);
+        ASSERT_TRUE(bind);
+        EXPECT_TRUE((*bind)["ack"].get<bool>());
+        const Json expected = {{"user_id", userId()},
+                               {"name", "张三"},
+                               {"device", "3"},
+                               {"token", c.sent},
+                               {"head", "/head/" + userId() + ".png"}};
+        EXPECT_EQ((*bind)["args"], Json::array({expected}));
+        EXPECT_TRUE(gSetting().imLinkManInfo().contains("3#5"));
+
+        manager().disconnect();
+        EXPECT_EQ(manager().onlineStatus(), "0");
+        ASSERT_TRUE(peer().waitFor([&](const Json& r) {
+            return r.value("event", "") == "disconnect" && peerCount("disconnect") == binds;
+        }));
+    }
+}
+
+TEST_F(IMMessageManagerTest, ConnectsOnlyForASignedInUserWithAnId) {
+    for (const char* id : {"none", ""}) {
+        SCOPED_TRACE(id);
+        if (std::string(id) == "none")
+            gSetting().setLoginUser(nullptr);
+        else
+            signIn(id);
+        manager().connect();
+        platform::RunLoop::runFor(0.5);
+        EXPECT_EQ(peerCount("connection"), 0u);
+        EXPECT_EQ(manager().onlineStatus(), "0");
+    }
+}
+
+TEST_F(IMMessageManagerTest, ARefusedBindLeavesTheClientConnectedAndOffline) {
+    ASSERT_TRUE(
+        peer().command(Json::parse(R"({"cmd":"ack","name":"bind","args":[{"success":0}]})")));
+    manager().connect();
+    ASSERT_TRUE(peer().waitForReceived("bind"));
+    platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(manager().onlineStatus(), "0");
+    // A connect while the connection is open opens no second one
+    manager().connect();
+    platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(peerCount("connection"), 1u);
+    EXPECT_EQ(peerCount("disconnect"), 0u);
+    EXPECT_EQ(peer().received("bind").size(), 1u);
+}
+
+TEST_F(SendingTest, SendsPersonAndGroupMessagesWithTheirExactPayloadsAndStoresThem) {
+    ASSERT_TRUE(goOnline());
+    const Outgoing cases[] = {
+        {"1", "1", kFriendId, "你好<img src='001'> \"引号\" ' ); DROP TABLE msg_history;--",
+         "你好[微笑] \"引号\" ' ); DROP TABLE msg_history;--", ""},
+        {"2", "2", kGroupId, "/upload/2026/a.png", "", ""},
+        {"3", "1", "3#5", "校友会好", "校友会好", ""},
+        {"1", "3", kFriendId, "/upload/2026/v.amr", "", "12"},
+    };
+    std::size_t says = 0;
+    std::size_t groupSays = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const bool person = std::string(c.revType) == "1";
+        auto message = write(c);
+        manager().sendMessage(message);
+        const char* event = person ? "say" : "say_in_group";
+        auto sent = peer().waitForReceived(event, person ? ++says : ++groupSays);
+        ASSERT_TRUE(sent);
+        Json body = {{"mt", c.msgType}, {"rt", c.revType}, {"mi", c.content}};
+        if (std::string(c.msgType) == "3")
+            body["du"] = c.duration;
+        const auto& argument = (*sent)["args"][0];
+        EXPECT_EQ(argument.size(), 4u) << argument;
+        EXPECT_EQ(argument.value("from_user_id", ""), userId());
+        EXPECT_EQ(argument.value("fun", ""), "张三");
+        EXPECT_EQ(argument.value(person ? "to_user_id" : "to_group_id", ""), c.otherId);
+        EXPECT_EQ(Json::parse(argument.value("msg", "")), body);
+
+        // Stored as sent, the typed text (or the media path) as content; the count reset
+        auto row = stored(c);
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->unsent());
+        const std::string expectedContent = *c.contentToDB ? c.contentToDB : c.content;
+        EXPECT_EQ(row->content(), expectedContent);
+        EXPECT_EQ(row->duration(), c.duration);
+        EXPECT_EQ(row->isRead(), "1");
+        auto recent = recentRow(userId(), c.otherId);
+        ASSERT_TRUE(recent);
+        EXPECT_EQ(recent->content(), expectedContent);
+        EXPECT_EQ(recent->neverReadNum(), "0");
+    }
+}
+
+TEST_F(SendingTest, MessagesThatDoNotGoOutAreStoredAsUnsent) {
+    const Outgoing offline = {"1", "1", kFriendId, "离线", "离线", ""};
+    auto message = write(offline);
+    manager().sendMessage(message);
+    EXPECT_TRUE(message->unsent());
+    ASSERT_TRUE(stored(offline));
+    EXPECT_TRUE(stored(offline)->unsent());
+
+    // Waiting for a connection that fails: never sent, not sent again on the next connection
+    ASSERT_TRUE(peer().command({{"cmd", "stale"}}));
+    manager().connect();
+    const Outgoing lost = {"1", "1", kFriendId, "等待中", "等待中", ""};
+    message = write(lost);
+    manager().sendMessage(message);
+    ASSERT_TRUE(waitForStatus("1"));
+    platform::RunLoop::runFor(0.3);
+    EXPECT_TRUE(peer().received("say").empty());
+    EXPECT_TRUE(message->unsent());
+    EXPECT_TRUE(stored(lost)->unsent());
+
+    // A receiver type that has no event
+    const Outgoing notice = {"6", "1", "6#1", "通知", "通知", ""};
+    manager().sendMessage(write(notice));
+    EXPECT_TRUE(stored(notice)->unsent());
+}
+
+TEST_F(SendingTest, AMessageWaitingForTheConnectionIsSentAfterTheBindAndThenStoredAsSent) {
+    const Outgoing waiting = {"2", "1", kGroupId, "稍后发出", "稍后发出", ""};
+    manager().connect();
+    auto message = write(waiting);
+    manager().sendMessage(message);
+    EXPECT_TRUE(message->unsent());
+    ASSERT_TRUE(peer().waitForReceived("say_in_group"));
+    platform::RunLoop::runFor(0.1);
+    EXPECT_FALSE(message->unsent());
+    EXPECT_FALSE(stored(waiting)->unsent());
+
+    std::vector<std::string> order;
+    for (const auto& r : peer().reports())
+        if (r.value("event", "") == "received")
+            order.push_back(r.value("name", ""));
+    EXPECT_EQ(order, (std::vector<std::string>{"bind", "say_in_group"}));
+}
+
+TEST_F(IMMessageManagerTest, StoresAndAnnouncesPrivateMessages) {
+    ASSERT_TRUE(goOnline());
+    const Json list = {
+        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "在吗？"}}),
+        pushed("11", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "新同学"}}),
+        pushed(kFriendId, "to_user_id", userId(),
+               {{"mt", "3"}, {"rt", "1"}, {"mi", "/upload/v.amr"}, {"du", 12}, {"nid", "x"}},
+               "not a time"),
+    };
+    ASSERT_TRUE(peer().emit("msg", Json::array({list})));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); }, 10));
+    ASSERT_EQ(announced.size(), 1u);
+    const auto& messages = announced[0];
+    ASSERT_EQ(messages.size(), 3u);
+
+    const auto& first = *messages[0];
+    EXPECT_EQ(first.longinUserId(), userId());
+    EXPECT_EQ(first.otherId(), kFriendId);
+    EXPECT_EQ(first.fromId(), kFriendId);
+    EXPECT_EQ(first.fromName(), std::string("发送者") + kFriendId);
+    EXPECT_EQ(first.toId(), userId());
+    EXPECT_EQ(first.toName(), "张三");
+    EXPECT_EQ(first.content(), "在吗？");
+    EXPECT_EQ(ChatTime::text(first.contentTime().value_or(0)), "2026-12-01 08:30:00");
+    EXPECT_EQ(first.otherHeader(), kFriendHead);
+    EXPECT_EQ(first.isRead(), "0");
+    EXPECT_EQ(first.msgStyle(), IMMessageObj::kReceived);
+    EXPECT_EQ(messages[1]->otherHeader(), ""); // no contact
+    EXPECT_EQ(messages[2]->duration(), "12");
+    EXPECT_EQ(messages[2]->msgStyle(), IMMessageObj::kReceived | IMMessageObj::kVoice);
+    EXPECT_TRUE(messages[2]->contentTime()); // an unreadable time counts as arrival time
+
+    EXPECT_EQ(store().getMsgHistory(userId(), kFriendId, "1").size(), 2u);
+    EXPECT_EQ(store().getMsgHistory(userId(), "11", "1").size(), 1u);
+    auto row = recentRow(userId(), kFriendId);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->neverReadNum(), "2");
+    EXPECT_EQ(row->content(), "/upload/v.amr");
+    EXPECT_EQ(row->msgType(), "3");
+    EXPECT_EQ(recentRow(userId(), "11")->neverReadNum(), "1");
+    EXPECT_EQ(store().countUnReadMsg(), 3);
+
+    // An empty list stores and announces nothing
+    ASSERT_TRUE(peer().emit("msg", Json::array({Json::array()})));
+    platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(store().countUnReadMsg(), 3);
+}
+
+TEST_F(IMMessageManagerTest, StoresGroupMessagesUnderTheGroupAndKeepsThoseOfUnknownGroups) {
+    ASSERT_TRUE(goOnline());
+    const Json body = {{"mt", "1"}, {"rt", "2"}, {"mi", "晚上好"}};
+    const Json list = {
+        pushed("12", "to_group_id", kGroupId, body), // a sender who is no contact
+        pushed(kFriendId, "to_group_id", kGroupId, body),
+        pushed(kFriendId, "to_group_id", "2#99", body), // a group that is no contact
+    };
+    ASSERT_TRUE(peer().emit("group_msg", Json::array({list})));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); }, 10));
+    const auto& messages = announced.at(0);
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto& m : messages) {
+        EXPECT_EQ(m->fromName(), m->fromId() == kFriendId ? kFriendName : "");
+        EXPECT_EQ(m->otherHeader(), m->fromId() == kFriendId ? kFriendHead : "");
+    }
+    EXPECT_EQ(messages[1]->otherId(), kGroupId);
+    EXPECT_EQ(messages[1]->toId(), kGroupId);
+    EXPECT_EQ(messages[1]->toName(), kGroupName);
+    EXPECT_EQ(messages[1]->groupHeader(), kGroupHead);
+    EXPECT_EQ(messages[2]->otherId(), "2#99");
+    EXPECT_EQ(messages[2]->toName(), "");
+
+    EXPECT_EQ(store().getMsgHistory(userId(), kGroupId, "2").size(), 2u);
+    auto group = recentRow(userId(), kGroupId);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->otherName(), kGroupName);
+    EXPECT_EQ(group->content(), std::string(kFriendName) + ":晚上好");
+    EXPECT_EQ(group->otherHeader(), kGroupHead);
+    EXPECT_EQ(group->neverReadNum(), "2");
+    auto unknown = recentRow(userId(), "2#99");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->neverReadNum(), "1");
+}
+
+TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConnection) {
+    ASSERT_TRUE(goOnline());
+    const struct {
+        const char* name;
+        Json args;
+        std::size_t stored; // messages of this user stored by the event
+    } cases[] = {
+        {"msg", Json::array(), 0},
+        {"msg", {"text"}, 0},
+        {"msg", {{1, "x", nullptr, Json::array()}}, 0},
+        {"group_msg", {Json::object()}, 0},
+        {"msg", {{{{"from_user_id", 5}, {"msg", "{not json"}, {"in_time", 3}}}}, 1},
+        {"group_msg", {{{{"from_user_id", Json::array()}, {"to_group_id", nullptr}}}}, 1},
+        {"unknown_event", {{{"x", 1}}}, 0},
+    };
+    std::size_t expected = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.dump());
+        const auto before = announced.size();
+        ASSERT_TRUE(peer().emit(c.name, c.args));
+        platform::RunLoop::runFor(0.3);
+        expected += c.stored;
+        EXPECT_EQ(announced.size(), before + (c.stored ? 1 : 0));
+        EXPECT_EQ(manager().onlineStatus(), "1");
+    }
+    std::size_t total = 0;
+    for (const auto& chat : store().getRecentChat(userId()))
+        total += std::stoul(chat->neverReadNum());
+    EXPECT_EQ(total, expected);
+    EXPECT_EQ(peerCount("disconnect"), 0u);
+}
+
+TEST_F(IMMessageManagerTest, SignedInElsewhereAlertsGoesOfflineAndDoesNotComeBackByItself) {
+    platform::RunLoop::setTimeScale(0.1);
+    auto settings = platform::Configuration::shared();
+    settings.chatWatchdogSeconds = 1;
+    platform::Configuration::setShared(settings);
+    auto window = std::make_shared<platform::Window>();
+    auto tabs = std::make_shared<platform::TabBarController>();
+    tabs->setViewControllers({std::make_shared<platform::ViewController>(),
+                              std::make_shared<platform::ViewController>()});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(goOnline());
+    ReConnectManager().startReconnetThread();
+    ASSERT_TRUE(peer().emit("force_off_line", Json::array({Json::object()})));
+    ASSERT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "disconnect"; }));
+    EXPECT_EQ(manager().onlineStatus(), "0");
+
+    auto alerts = platform::AlertOverlay::visibleOverlays();
+    ASSERT_EQ(alerts.size(), 1u);
+    auto* alert = dynamic_cast<platform::AlertView*>(alerts[0].get());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "您的账号已经在别处登录!");
+    EXPECT_EQ(alert->message(), "");
+    ASSERT_EQ(alert->numberOfButtons(), 2);
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "重新登录");
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "我知道了");
+
+    // Neither a connect, the retry nor the watchdog brings it back while the alert stands
+    manager().connect();
+    platform::RunLoop::runFor(1);
+    EXPECT_EQ(peerCount("connection"), 1u);
+
+    // "重新登录" signs the user out and shows the user centre; a new sign-in connects again
+    alerts[0]->clickButtonAtIndex(0);
+    EXPECT_FALSE(gSetting().loginUser());
+    EXPECT_EQ(tabs->selectedIndex(), 1u);
+    EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
+    signIn(userId());
+    ASSERT_TRUE(goOnline());
+    EXPECT_EQ(peer().received("bind").size(), 2u);
+}
+
+TEST_F(IMMessageManagerTest, ComesBackAndBindsAgainWhenTheKilledServiceIsRestarted) {
+    platform::RunLoop::setTimeScale(0.1);
+    ASSERT_TRUE(goOnline());
+    peer().kill();
+    ASSERT_TRUE(waitForStatus("0"));
+    platform::RunLoop::runFor(1);
+    ASSERT_TRUE(peer().restart());
+    ASSERT_TRUE(peer().waitForReceived("bind", 1, 15));
+    ASSERT_TRUE(waitForStatus("1"));
+    EXPECT_EQ(peer().received("bind")[0]["args"][0].value("user_id", ""), userId());
+}
+
+TEST_F(IMMessageManagerTest, AStaleSessionLeadsToANewHandshakeAndBind) {
+    platform::RunLoop::setTimeScale(0.1);
+    ASSERT_TRUE(goOnline());
+    ASSERT_TRUE(peer().command({{"cmd", "stale"}}));
+    ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
+    ASSERT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "forgot"; }));
+    ASSERT_TRUE(peer().waitForReceived("bind", 2, 15));
+    EXPECT_TRUE(waitForStatus("1"));
+}
+
+TEST_F(IMMessageManagerTest, RetriesAServiceThatIsDownAtSpacedIntervals) {
+    // Every handshake refused: attempts at once, then after 1, 2, 4 ... seconds (scaled)
+    platform::RunLoop::setTimeScale(0.1);
+    ASSERT_TRUE(goOnline());
+    test::HttpStandin refusing;
+    refusing.on("/socket.io/1/", [](const auto&) { return test::Reply::text("busy", 503); });
+    auto settings = platform::Configuration::shared();
+    settings.chatPort = refusing.port();
+    platform::Configuration::setShared(settings);
+    ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
+    platform::RunLoop::runFor(2);
+    // A spinning client would have made hundreds of attempts in two seconds
+    EXPECT_GE(refusing.requestCount(), 2u);
+    EXPECT_LE(refusing.requestCount(), 6u);
+}
+
+} // namespace
