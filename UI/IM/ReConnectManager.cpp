@@ -1,6 +1,8 @@
 #include "UI/IM/ReConnectManager.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <pthread.h>
 
 #include "UI/IM/IMMessageManager.h"
@@ -14,6 +16,8 @@ struct ReConnectManager::Watchdog {
     std::condition_variable wake;
     std::thread thread;
     bool stopping = false;
+    // Bumped by each stop: work handed to the main thread by an earlier run is dropped
+    std::atomic<std::uint64_t> run{0};
 
     ~Watchdog() { stop(); }
 
@@ -21,13 +25,14 @@ struct ReConnectManager::Watchdog {
         {
             std::lock_guard lock(mutex);
             stopping = true;
+            ++run;
         }
         wake.notify_all();
         if (thread.joinable())
             thread.join();
     }
 
-    void run() {
+    void loop() {
         pthread_setname_np(pthread_self(), "reconectThread");
         std::unique_lock lock(mutex);
         while (!stopping) {
@@ -40,7 +45,7 @@ struct ReConnectManager::Watchdog {
         }
     }
 
-    static void check() {
+    void check() {
         auto& client = IMMessageManager::shareMessageInstance();
         const auto status = client.onlineStatus();
         platform::Log::debug("chat watchdog: status " + status);
@@ -48,10 +53,17 @@ struct ReConnectManager::Watchdog {
         const bool signedIn = user && !user->userId().empty();
         if (!signedIn && status == "1") {
             client.setOnlineStatus("0");
-            platform::RunLoop::post([] { IMMessageManager::shareMessageInstance().disconnect(); });
+            onMainThread([](IMMessageManager& c) { c.disconnect(); });
         } else if (signedIn && status == "0") {
-            platform::RunLoop::post([] { IMMessageManager::shareMessageInstance().connect(); });
+            onMainThread([](IMMessageManager& c) { c.connect(); });
         }
+    }
+
+    void onMainThread(void (*action)(IMMessageManager&)) {
+        platform::RunLoop::post([this, action, current = run.load()] {
+            if (run == current)
+                action(IMMessageManager::shareMessageInstance());
+        });
     }
 };
 
@@ -71,7 +83,7 @@ void ReConnectManager::startReconnetThread() {
     if (w.thread.joinable())
         return;
     w.stopping = false;
-    w.thread = std::thread([&w] { w.run(); });
+    w.thread = std::thread([&w] { w.loop(); });
 }
 
 void ReConnectManager::stopReconnetThread() {

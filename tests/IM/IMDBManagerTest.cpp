@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         static int serial = 0;
         m_file = platform::Paths::temporary() / ("chat" + std::to_string(++serial) + ".db");
+        std::filesystem::create_directories(m_file.parent_path());
         std::filesystem::remove(m_file);
         signIn("u1");
     }

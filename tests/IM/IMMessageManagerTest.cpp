@@ -392,7 +392,7 @@ TEST_F(IMMessageManagerTest, SignedInElsewhereAlertsGoesOfflineAndDoesNotComeBac
     EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
     signIn(userId());
     ASSERT_TRUE(goOnline());
-    EXPECT_EQ(peer().received("bind").size(), 2u);
+    EXPECT_TRUE(peer().waitForReceived("bind", 2));
 }
 
 TEST_F(IMMessageManagerTest, ComesBackAndBindsAgainWhenTheKilledServiceIsRestarted) {

@@ -35,7 +35,7 @@ protected:
 TEST_F(ReConnectManagerTest, ConnectsASignedInUserAndDisconnectsOnceNobodyIsSignedIn) {
     ReConnectManager().startReconnetThread();
     ASSERT_TRUE(waitForStatus("1"));
-    EXPECT_EQ(peer().received("bind").size(), 1u);
+    EXPECT_TRUE(peer().waitForReceived("bind"));
 
     // Signed out without a disconnect: the watchdog finds nobody and goes offline
     gSetting().setLoginUser(nullptr);
@@ -45,7 +45,7 @@ TEST_F(ReConnectManagerTest, ConnectsASignedInUserAndDisconnectsOnceNobodyIsSign
     // Signed in again: connected again by the next round
     signIn(userId());
     ASSERT_TRUE(waitForStatus("1"));
-    EXPECT_EQ(peer().received("bind").size(), 2u);
+    EXPECT_TRUE(peer().waitForReceived("bind", 2));
     // While online it leaves the connection alone
     platform::RunLoop::runFor(1);
     EXPECT_EQ(peerCount("connection"), 2u);

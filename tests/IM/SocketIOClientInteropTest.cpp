@@ -182,13 +182,16 @@ TEST_F(SocketIOClientInteropTest, QueuedEventsGoOutInOrderOnceOpenAndAreDroppedW
 }
 
 TEST_F(SocketIOClientInteropTest, ServersThatSayNothingTimeOutOnTheRunLoopsScale) {
-    platform::RunLoop::setTimeScale(0.1); // ten-second waits become one second
     startPeer();
+    // A first session warms the server up: its first handshake may take a while
+    ASSERT_TRUE(connect());
+    m_client.disconnect();
+    platform::RunLoop::setTimeScale(0.2); // ten-second waits become two seconds
     ASSERT_TRUE(peer().command({{"cmd", "silent"}, {"on", true}}));
     std::vector<std::string> sent;
     m_client.connectToHost("127.0.0.1", peer().port());
     m_client.sendEvent("bind", nlohmann::json::object(), {}, [&] { sent.push_back("bind"); });
-    ASSERT_TRUE(waitForDisconnects(1, 3));
+    ASSERT_TRUE(waitForDisconnects(1, 5));
     EXPECT_NE(delegate.disconnects[0].find("no connect packet"), std::string::npos);
     EXPECT_TRUE(sent.empty());
 
