@@ -37,7 +37,7 @@ protected:
     void signIn(const std::string& userId);
     // Connects and waits for the service to accept the sign-in.
     bool goOnline();
-    bool waitForStatus(const std::string& status, double seconds = 10);
+    bool waitForStatus(const std::string& status, double seconds = test::ChatPeer::kWaitSeconds);
     // How many times the service reported this event ("connection", "disconnect", ...).
     std::size_t peerCount(const std::string& event) const;
 

@@ -139,11 +139,11 @@ TEST_F(IMMessageManagerTest, ARefusedBindLeavesTheClientConnectedAndOffline) {
         peer().command(Json::parse(R"({"cmd":"ack","name":"bind","args":[{"success":0}]})")));
     manager().connect();
     ASSERT_TRUE(peer().waitForReceived("bind"));
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(peer().sync()); // the acknowledgement has arrived
     EXPECT_EQ(manager().onlineStatus(), "0");
     // A connect while the connection is open opens no second one
     manager().connect();
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(peer().sync());
     EXPECT_EQ(peerCount("connection"), 1u);
     EXPECT_EQ(peerCount("disconnect"), 0u);
     EXPECT_EQ(peer().received("bind").size(), 1u);
@@ -208,7 +208,7 @@ TEST_F(SendingTest, MessagesThatDoNotGoOutAreStoredAsUnsent) {
     message = write(lost);
     manager().sendMessage(message);
     ASSERT_TRUE(waitForStatus("1"));
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(peer().sync());
     EXPECT_TRUE(peer().received("say").empty());
     EXPECT_TRUE(message->unsent());
     EXPECT_TRUE(stored(lost)->unsent());
@@ -226,7 +226,6 @@ TEST_F(SendingTest, AMessageWaitingForTheConnectionIsSentAfterTheBindAndThenStor
     manager().sendMessage(message);
     EXPECT_TRUE(message->unsent());
     ASSERT_TRUE(peer().waitForReceived("say_in_group"));
-    platform::RunLoop::runFor(0.1);
     EXPECT_FALSE(message->unsent());
     EXPECT_FALSE(stored(waiting)->unsent());
 
@@ -247,7 +246,8 @@ TEST_F(IMMessageManagerTest, StoresAndAnnouncesPrivateMessages) {
                "not a time"),
     };
     ASSERT_TRUE(peer().emit("msg", Json::array({list})));
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); }, 10));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
+                                            test::ChatPeer::kWaitSeconds));
     ASSERT_EQ(announced.size(), 1u);
     const auto& messages = announced[0];
     ASSERT_EQ(messages.size(), 3u);
@@ -281,7 +281,7 @@ TEST_F(IMMessageManagerTest, StoresAndAnnouncesPrivateMessages) {
 
     // An empty list stores and announces nothing
     ASSERT_TRUE(peer().emit("msg", Json::array({Json::array()})));
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(peer().sync());
     EXPECT_EQ(announced.size(), 1u);
     EXPECT_EQ(store().countUnReadMsg(), 3);
 }
@@ -295,7 +295,8 @@ TEST_F(IMMessageManagerTest, StoresGroupMessagesUnderTheGroupAndKeepsThoseOfUnkn
         pushed(kFriendId, "to_group_id", "2#99", body), // a group that is no contact
     };
     ASSERT_TRUE(peer().emit("group_msg", Json::array({list})));
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); }, 10));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
+                                            test::ChatPeer::kWaitSeconds));
     const auto& messages = announced.at(0);
     ASSERT_EQ(messages.size(), 3u);
     for (const auto& m : messages) {
@@ -341,7 +342,7 @@ TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConn
         SCOPED_TRACE(c.args.dump());
         const auto before = announced.size();
         ASSERT_TRUE(peer().emit(c.name, c.args));
-        platform::RunLoop::runFor(0.3);
+        ASSERT_TRUE(peer().sync());
         expected += c.stored;
         EXPECT_EQ(announced.size(), before + (c.stored ? 1 : 0));
         EXPECT_EQ(manager().onlineStatus(), "1");
@@ -402,7 +403,7 @@ TEST_F(IMMessageManagerTest, ComesBackAndBindsAgainWhenTheKilledServiceIsRestart
     ASSERT_TRUE(waitForStatus("0"));
     platform::RunLoop::runFor(1);
     ASSERT_TRUE(peer().restart());
-    ASSERT_TRUE(peer().waitForReceived("bind", 1, 15));
+    ASSERT_TRUE(peer().waitForReceived("bind"));
     ASSERT_TRUE(waitForStatus("1"));
     EXPECT_EQ(peer().received("bind")[0]["args"][0].value("user_id", ""), userId());
 }
@@ -413,7 +414,7 @@ TEST_F(IMMessageManagerTest, AStaleSessionLeadsToANewHandshakeAndBind) {
     ASSERT_TRUE(peer().command({{"cmd", "stale"}}));
     ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
     ASSERT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "forgot"; }));
-    ASSERT_TRUE(peer().waitForReceived("bind", 2, 15));
+    ASSERT_TRUE(peer().waitForReceived("bind", 2));
     EXPECT_TRUE(waitForStatus("1"));
 }
 

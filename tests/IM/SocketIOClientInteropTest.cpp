@@ -41,9 +41,10 @@ protected:
 
     bool connect() {
         m_client.connectToHost("127.0.0.1", m_peer->port());
-        return platform::RunLoop::runUntil([&] { return m_client.isConnected(); }, 10);
+        return platform::RunLoop::runUntil([&] { return m_client.isConnected(); },
+                                           test::ChatPeer::kWaitSeconds);
     }
-    bool waitForDisconnects(std::size_t count, double seconds = 10) {
+    bool waitForDisconnects(std::size_t count, double seconds = test::ChatPeer::kWaitSeconds) {
         return platform::RunLoop::runUntil([&] { return delegate.disconnects.size() >= count; },
                                            seconds);
     }
@@ -62,7 +63,7 @@ private:
 };
 
 TEST_F(SocketIOClientInteropTest, OpensOnTheConnectPacketAndExchangesEventsWithAcks) {
-    startPeer();
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     m_client.connectToHost("127.0.0.1", peer().port());
     EXPECT_TRUE(m_client.isConnecting());
     ASSERT_TRUE(connect());
@@ -82,12 +83,13 @@ TEST_F(SocketIOClientInteropTest, OpensOnTheConnectPacketAndExchangesEventsWithA
     ASSERT_TRUE(bind);
     EXPECT_EQ((*bind)["args"], nlohmann::json::array({argument}));
     EXPECT_TRUE((*bind)["ack"].get<bool>());
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return acked; }, 10));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return acked; }, test::ChatPeer::kWaitSeconds));
     EXPECT_EQ(ackArgs, nlohmann::json::parse(R"([{"success":1}])"));
 
     const auto list = nlohmann::json::parse(R"([[{"from_user_id":"9","msg":"{\"mt\":\"1\"}"}]])");
     ASSERT_TRUE(peer().emit("msg", list));
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !delegate.events.empty(); }, 10));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !delegate.events.empty(); },
+                                            test::ChatPeer::kWaitSeconds));
     EXPECT_EQ(delegate.events[0].first, "msg");
     EXPECT_EQ(delegate.events[0].second, list);
     EXPECT_TRUE(delegate.disconnects.empty());
@@ -96,9 +98,10 @@ TEST_F(SocketIOClientInteropTest, OpensOnTheConnectPacketAndExchangesEventsWithA
 TEST_F(SocketIOClientInteropTest, EchoesHeartbeatsOverASessionLongerThanTheServersTimeOut) {
     // The client's own heartbeat wait follows the server's clock, not the run loop's time scale
     platform::RunLoop::setTimeScale(0.1);
-    startPeer({.heartbeatInterval = 1, .heartbeatTimeout = 2, .closeTimeout = 2});
+    ASSERT_NO_FATAL_FAILURE(
+        startPeer({.heartbeatInterval = 1, .heartbeatTimeout = 2, .closeTimeout = 2}));
     ASSERT_TRUE(connect());
-    platform::RunLoop::runFor(5);
+    platform::RunLoop::runFor(3);
     EXPECT_TRUE(m_client.isConnected());
     EXPECT_TRUE(delegate.disconnects.empty());
     EXPECT_EQ(peerCount("disconnect"), 0u);
@@ -107,7 +110,7 @@ TEST_F(SocketIOClientInteropTest, EchoesHeartbeatsOverASessionLongerThanTheServe
 }
 
 TEST_F(SocketIOClientInteropTest, AStaleSessionEndsTheConnectionAndTheNextOneHandshakesAnew) {
-    startPeer();
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     ASSERT_TRUE(peer().command({{"cmd", "stale"}}));
     m_client.connectToHost("127.0.0.1", peer().port());
     ASSERT_TRUE(waitForDisconnects(1));
@@ -124,7 +127,7 @@ TEST_F(SocketIOClientInteropTest, AStaleSessionEndsTheConnectionAndTheNextOneHan
 }
 
 TEST_F(SocketIOClientInteropTest, EveryWayTheServerEndsASessionIsReportedOnceAndRecoverable) {
-    startPeer();
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     for (const char* command : {"drop", "disconnect", "cut"}) {
         SCOPED_TRACE(command);
         delegate.disconnects.clear();
@@ -141,7 +144,7 @@ TEST_F(SocketIOClientInteropTest, EveryWayTheServerEndsASessionIsReportedOnceAnd
 }
 
 TEST_F(SocketIOClientInteropTest, ComesBackWhenTheKilledServerIsRestarted) {
-    startPeer();
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     ASSERT_TRUE(connect());
     peer().kill();
     ASSERT_TRUE(waitForDisconnects(1));
@@ -158,7 +161,7 @@ TEST_F(SocketIOClientInteropTest, ComesBackWhenTheKilledServerIsRestarted) {
 }
 
 TEST_F(SocketIOClientInteropTest, QueuedEventsGoOutInOrderOnceOpenAndAreDroppedWhenOpeningFails) {
-    startPeer();
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     std::vector<std::string> sent;
     auto queue = [&](const std::string& name) {
         return m_client.sendEvent(name, {{"n", name}}, {}, [&sent, name] { sent.push_back(name); });
@@ -173,37 +176,38 @@ TEST_F(SocketIOClientInteropTest, QueuedEventsGoOutInOrderOnceOpenAndAreDroppedW
     m_client.connectToHost("127.0.0.1", peer().port());
     EXPECT_EQ(queue("first"), SocketIOClient::Delivery::Queued);
     EXPECT_EQ(queue("second"), SocketIOClient::Delivery::Queued);
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return m_client.isConnected(); }, 10));
+    ASSERT_TRUE(connect());
     ASSERT_TRUE(peer().waitForReceived("second"));
-    platform::RunLoop::runFor(0.2);
     EXPECT_EQ(sent, (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(peer().received("lost").empty());
     EXPECT_EQ(peer().received("first").at(0)["args"], nlohmann::json::parse(R"([{"n":"first"}])"));
 }
 
 TEST_F(SocketIOClientInteropTest, ServersThatSayNothingTimeOutOnTheRunLoopsScale) {
-    startPeer();
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     // A first session warms the server up: its first handshake may take a while
     ASSERT_TRUE(connect());
     m_client.disconnect();
-    platform::RunLoop::setTimeScale(0.2); // ten-second waits become two seconds
+    // Ten-second waits become two seconds; waiting less than the unscaled ten shows the scale
+    // applies, with room to spare on a loaded machine
+    platform::RunLoop::setTimeScale(0.2);
+    constexpr double kWithinUnscaled = 8;
     ASSERT_TRUE(peer().command({{"cmd", "silent"}, {"on", true}}));
     std::vector<std::string> sent;
     m_client.connectToHost("127.0.0.1", peer().port());
     m_client.sendEvent("bind", nlohmann::json::object(), {}, [&] { sent.push_back("bind"); });
-    ASSERT_TRUE(waitForDisconnects(1, 5));
+    ASSERT_TRUE(waitForDisconnects(1, kWithinUnscaled));
     EXPECT_NE(delegate.disconnects[0].find("no connect packet"), std::string::npos);
     EXPECT_TRUE(sent.empty());
 
     // A handshake that is never answered
-    platform::RunLoop::setTimeScale(0.02);
     test::HttpStandin mute;
     mute.on("/socket.io/1/", [&](const auto&) {
         mute.holdUntilReleased();
         return test::Reply::text("");
     });
     m_client.connectToHost("127.0.0.1", mute.port());
-    ASSERT_TRUE(waitForDisconnects(2, 3));
+    ASSERT_TRUE(waitForDisconnects(2, kWithinUnscaled));
     EXPECT_NE(delegate.disconnects[1].find("handshake"), std::string::npos);
     mute.release();
 }

@@ -1,5 +1,6 @@
 #include "tests/support/ChatPeer.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -58,9 +59,22 @@ bool ChatPeer::start() {
         return false;
     }
     m_stdin = in[1];
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = false;
+    }
     m_reader = std::thread([this, fd = out[0]] { readLines(fd); });
-    auto listening =
-        waitFor([](const nlohmann::json& r) { return r.value("event", "") == "listening"; });
+    const auto isListening = [](const nlohmann::json& r) {
+        return r.value("event", "") == "listening";
+    };
+    // A script that cannot start (a missing module) ends at once: no waiting it out
+    platform::RunLoop::runUntil(
+        [&] {
+            std::lock_guard lock(m_mutex);
+            return m_ended || std::any_of(m_reports.begin(), m_reports.end(), isListening);
+        },
+        kWaitSeconds);
+    auto listening = waitFor(isListening, 0);
     if (!listening)
         return false;
     m_port = listening->value("port", 0);
@@ -84,6 +98,8 @@ void ChatPeer::readLines(int fd) {
         }
     }
     close(fd);
+    std::lock_guard lock(m_mutex);
+    m_ended = true;
 }
 
 void ChatPeer::kill() {
@@ -124,11 +140,24 @@ bool ChatPeer::command(const nlohmann::json& command) {
                 done += r.value("event", "") == "done";
             return done > before;
         },
-        10);
+        kWaitSeconds);
 }
 
 bool ChatPeer::emit(const std::string& name, const nlohmann::json& args) {
     return command({{"cmd", "emit"}, {"name", name}, {"args", args}});
+}
+
+bool ChatPeer::sync() {
+    auto pongs = [this] {
+        std::size_t n = 0;
+        for (const auto& r : reports())
+            n += r.value("event", "") == "pong";
+        return n;
+    };
+    const std::size_t before = pongs();
+    if (!command({{"cmd", "ping"}}))
+        return false;
+    return platform::RunLoop::runUntil([&] { return pongs() > before; }, kWaitSeconds);
 }
 
 std::vector<nlohmann::json> ChatPeer::reports() const {

@@ -23,6 +23,10 @@ public:
         double closeTimeout = 60;
     };
 
+    // Generous: a loaded machine may take seconds to start Node or answer; waits end as soon as
+    // what they wait for happens.
+    static constexpr double kWaitSeconds = 30;
+
     explicit ChatPeer(Options options);
     ChatPeer() : ChatPeer(Options{}) {}
     ~ChatPeer();
@@ -35,6 +39,9 @@ public:
     // Sends one command (see tools/chat-peer/chat-peer.js) and waits until it is done.
     bool command(const nlohmann::json& command);
     bool emit(const std::string& name, const nlohmann::json& args);
+    // A round trip to every connected client: once a client has acknowledged it, that client has
+    // handled everything the service sent it before. False when no client answered.
+    bool sync();
 
     // Everything reported so far.
     std::vector<nlohmann::json> reports() const;
@@ -42,9 +49,9 @@ public:
     std::vector<nlohmann::json> received(const std::string& name) const;
     // Turns the run loop until a report matches; the report, or nothing after the time-out.
     std::optional<nlohmann::json> waitFor(const std::function<bool(const nlohmann::json&)>& match,
-                                          double timeoutSeconds = 10);
+                                          double timeoutSeconds = kWaitSeconds);
     std::optional<nlohmann::json> waitForReceived(const std::string& name, std::size_t count = 1,
-                                                  double timeoutSeconds = 10);
+                                                  double timeoutSeconds = kWaitSeconds);
 
     // Ends the process at once, as a crash would.
     void kill();
@@ -62,6 +69,7 @@ private:
     std::thread m_reader;
     mutable std::mutex m_mutex;
     std::vector<nlohmann::json> m_reports;
+    bool m_ended = false; // its output ended: it exited or failed to start
     std::size_t m_doneSeen = 0;
 };
 

@@ -11,6 +11,8 @@
 //   {"cmd":"stale"}                               forgets the next handshake's session id
 //   {"cmd":"silent","on":true}                    accepts WebSockets and says nothing on them
 //   {"cmd":"cut"}                                 sends half a frame to every client, then closes
+//   {"cmd":"ping"}                                event "ping" to every client, asking for an
+//                                                 acknowledgement; each one is reported as "pong"
 // Options: --port N (0: ephemeral), --heartbeat-interval S, --heartbeat-timeout S,
 //          --close-timeout S
 'use strict';
@@ -111,6 +113,7 @@ const commands = {
     disconnect: () => clients.forEach((s) => s.disconnect()),
     stale: () => { staleNext = true; },
     silent: (c) => { silent = !!c.on; },
+    ping: () => clients.forEach((s) => s.emit('ping', () => report({ event: 'pong', sid: s.id }))),
     cut: () => clients.forEach((s) => {
         const raw = rawSocketOf(s);
         if (raw) {
