@@ -92,7 +92,8 @@ TEST_F(NetworkManagerTest, UnregisteringCancelsEveryPendingRequestOfThatDelegate
     ASSERT_TRUE(standin.waitForHeld(2));
     EXPECT_TRUE(manager.unregistNetwork(&delegate));
     EXPECT_FALSE(manager.checkRegist(&delegate));
-    EXPECT_EQ(manager.pendingCount(), 1u);
+    // The other delegate's quick request may already have been answered while the two were held.
+    EXPECT_EQ(manager.pendingCount(), other.calls() == 0 ? 1u : 0u);
     ASSERT_TRUE(settle([&] { return other.calls() == 1; }));
     standin.release();
     platform::RunLoop::runFor(0.3);
