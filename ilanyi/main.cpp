@@ -1,6 +1,7 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
+#include "app/account/AccountScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
             DeveloperMenuViewController::setEnabled(
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
+            AccountScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();

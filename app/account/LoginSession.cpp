@@ -1,0 +1,147 @@
+#include "app/account/LoginSession.h"
+
+#include "PXLibrary/NetworkHeader.h"
+#include "UI/IM/IMDBManager.h"
+#include "UI/IM/IMMessageManager.h"
+#include "UI/IM/ReConnectManager.h"
+#include "app/CVNetworkManager.h"
+#include "app/GlobalSetting.h"
+#include "app/User.h"
+#include "app/account/AccountKeys.h"
+#include "app/model/AlumniTouchInfo.h"
+#include "platform/Keychain.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint32_t kLoginType = 105;
+constexpr std::uint32_t kContactsType = 160;
+constexpr const char* kCardToken = "oneCardToken";
+} // namespace
+
+LoginSession::LoginSession() = default;
+
+LoginSession& LoginSession::shared() {
+    static LoginSession session;
+    return session;
+}
+
+bool LoginSession::isSignedIn() {
+    const auto user = gSetting().loginUser();
+    return user && !user->userId().empty();
+}
+
+std::shared_ptr<NetworkHeader>
+LoginSession::login(const std::string& account, const std::string& pwd, NetworkProtocol* delegate) {
+    std::erase_if(m_sentPasswords, [](const auto& entry) { return entry.first.expired(); });
+    auto header = gNetworkManager().login(account, pwd, delegate);
+    if (header)
+        m_sentPasswords.emplace_back(header, pwd);
+    return header;
+}
+
+std::optional<std::string> LoginSession::takeSentPassword(const NetworkHeader& header) {
+    const auto found =
+        std::find_if(m_sentPasswords.begin(), m_sentPasswords.end(),
+                     [&](const auto& entry) { return entry.first.lock().get() == &header; });
+    if (found == m_sentPasswords.end())
+        return std::nullopt;
+    auto password = std::move(found->second);
+    m_sentPasswords.erase(found);
+    return password;
+}
+
+std::optional<LoginSession::Credentials> LoginSession::automaticCredentials() {
+    auto& store = platform::Preferences::standard();
+    if (!store.boolForKey(AccountKeys::kAutoLogin))
+        return std::nullopt;
+    auto account = store.stringForKey(AccountKeys::kUserName);
+    if (!account)
+        return std::nullopt;
+    auto pwd = platform::Keychain::shared().read(AccountKeys::kUserPwd);
+    if (!pwd)
+        return std::nullopt;
+    return Credentials{std::move(*account), std::move(*pwd)};
+}
+
+std::shared_ptr<User> LoginSession::storeUser(const NetworkHeader& header) {
+    auto user = header.reqType() == kLoginType ? header.dataRecord<User>() : nullptr;
+    if (!user || user->userId().empty()) {
+        platform::Log::debug("sign-in reply without a user");
+        return nullptr;
+    }
+    gSetting().setLoginUser(user);
+    return user;
+}
+
+std::shared_ptr<User> LoginSession::didAutoSignIn(const NetworkHeader& header) {
+    auto user = storeUser(header);
+    if (!user)
+        return nullptr;
+    IMMessageManager::shareMessageInstance().connect();
+    platform::NotificationCenter::defaultCenter().post(kScheduleDataCheck);
+    return user;
+}
+
+std::shared_ptr<User> LoginSession::didSignIn(const NetworkHeader& header) {
+    const auto sentPassword = takeSentPassword(header);
+    auto user = storeUser(header);
+    if (!user)
+        return nullptr;
+    if (sentPassword)
+        platform::Keychain::shared().write(kSentPasswordItem, *sentPassword);
+    ReConnectManager().startReconnetThread();
+    platform::NotificationCenter::defaultCenter().post(kScheduleDataCheck);
+    gNetworkManager().getAlumnus(user->userId(), this);
+    return user;
+}
+
+void LoginSession::signOut() {
+    // A contact reply still on its way belongs to the user who leaves
+    gNetworkManager().unregistNetwork(this);
+    gSetting().setLoginUser(nullptr);
+    auto& store = platform::Preferences::standard();
+    if (store.objectForKey(kCardToken)) {
+        store.removeObjectForKey(kCardToken);
+        store.synchronize();
+    }
+    auto& chat = IMMessageManager::shareMessageInstance();
+    chat.setOnlineStatus("0");
+    chat.disconnect();
+    gSetting().imLinkManInfo().clear();
+    gSetting().imGroupInfo().clear();
+    gSetting().alumnsList().clear();
+}
+
+void LoginSession::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    if (!header || header->reqType() != kContactsType)
+        return;
+    const auto* sections = header->dataList<AlumniTouchInfo>();
+    if (sections && !sections->empty()) {
+        auto& setting = gSetting();
+        setting.alumnsList().clear();
+        std::vector<std::shared_ptr<AlumniFriend>> contacts;
+        for (const auto& section : *sections) {
+            if (!section)
+                continue;
+            setting.alumnsList().push_back(section);
+            for (const auto& member : section->list()) {
+                if (!member)
+                    continue;
+                const auto key = section->linkManKey(*member);
+                setting.imLinkManInfo()[key] = member;
+                member->setId(key);
+                contacts.push_back(member);
+            }
+        }
+        IMDBManager::shareDBManager().insertFriends(contacts);
+    }
+    auto& chat = IMMessageManager::shareMessageInstance();
+    if (chat.onlineStatus() == "0")
+        chat.connect();
+}
+
+void LoginSession::networkFailed(const std::shared_ptr<NetworkHeader>&) {}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "PXLibrary/NetworkProtocol.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class NetworkHeader;
+class User;
+
+// The signed-in side of the app, which outlives the screen that signed the user in: after a
+// sign-in it keeps the user and the password, starts the chat watchdog, loads the contacts into
+// the app-wide state and the chat store and connects the chat client; every sign-out goes
+// through signOut(). Main thread.
+class LoginSession final : public NetworkProtocol {
+public:
+    static LoginSession& shared();
+
+    // A login user with a non-empty userId is stored.
+    static bool isSignedIn();
+
+    struct Credentials {
+        std::string account;
+        std::string pwd;
+    };
+    // The remembered account ("userName") and password (keychain "userPwd") when "auto_login" is
+    // on and both are remembered: what an automatic sign-in sends.
+    static std::optional<Credentials> automaticCredentials();
+
+    // Sends the sign-in (105) for delegate and keeps the password sent with it.
+    std::shared_ptr<NetworkHeader> login(const std::string& account, const std::string& pwd,
+                                         NetworkProtocol* delegate);
+    // A successful sign-in reply to login(): stores the user, keeps the password sent in the
+    // keychain item "PassWord", starts the watchdog, posts "schedule_data_check" and asks for the
+    // contacts. Returns the stored user; nothing (and nothing stored) for a reply without one.
+    std::shared_ptr<User> didSignIn(const NetworkHeader& header);
+
+    // A successful automatic sign-in of the home screen: stores the user, connects the chat client
+    // and posts "schedule_data_check"; no password is kept, no contacts are asked for. Returns the
+    // stored user; nothing (and nothing stored) for a reply without one.
+    std::shared_ptr<User> didAutoSignIn(const NetworkHeader& header);
+
+    // Removes the login user and "oneCardToken", takes the chat client offline and disconnects
+    // it, and empties the contacts, groups and contact sections of the app-wide state.
+    void signOut();
+
+    // The contact reply (160).
+    void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
+    // A failed contact request changes nothing; the watchdog connects the chat client later.
+    void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
+
+    static constexpr const char* kScheduleDataCheck = "schedule_data_check";
+    static constexpr const char* kSentPasswordItem = "PassWord";
+
+private:
+    LoginSession();
+    // The password sent with this sign-in request, taken out of the pending list.
+    std::optional<std::string> takeSentPassword(const NetworkHeader& header);
+    // Stores the user of a sign-in reply; nothing for a reply without one.
+    static std::shared_ptr<User> storeUser(const NetworkHeader& header);
+
+    std::vector<std::pair<std::weak_ptr<NetworkHeader>, std::string>> m_sentPasswords;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/QZBaseViewController.h"
+#include "platform/ui/TextField.h"
+
+#include <memory>
+
+namespace platform {
+class Button;
+class ImageView;
+} // namespace platform
+
+// The settings tab's password change ("修改密码"): the passwords as typed, checked against the
+// remembered one; success signs the user out and opens the user centre.
+class ResetPwdViewController final : public QZBaseViewController,
+                                     public platform::TextFieldDelegate {
+public:
+    ResetPwdViewController();
+    ~ResetPwdViewController() override;
+
+    void doReset();
+    void hiddenKeybord();
+    // Selects tab 1, the user centre, through the main tab strip.
+    void goLogin();
+    bool textFieldShouldReturn(platform::TextField& textField) override;
+
+    void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
+    void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<platform::TextField> m_oldPwdTF;
+    std::shared_ptr<platform::TextField> m_newPwdTF;
+    std::shared_ptr<platform::TextField> m_againTF;
+    std::shared_ptr<platform::ImageView> m_imageV;
+    std::shared_ptr<platform::ImageView> m_imageVN;
+    std::shared_ptr<platform::ImageView> m_imageVS;
+    std::shared_ptr<platform::Button> m_resetBtn;
+};

@@ -1,0 +1,211 @@
+#include "tests/account/SessionFixture.h"
+
+#include "UI/IM/IMDBManager.h"
+#include "UI/IM/IMMessageManager.h"
+#include "UI/IM/ReConnectManager.h"
+#include "app/GlobalSetting.h"
+#include "app/User.h"
+#include "app/account/LoginSession.h"
+#include "app/model/AlumniFriend.h"
+#include "platform/Keychain.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "tests/PXLibrary/RecordingDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using nlohmann::json;
+using test::RecordingDelegate;
+using test::Reply;
+
+class LoginSessionTest : public test::SessionFixture {
+protected:
+    // Signs in through the session as the user centre does; the delegate (the screen) is gone
+    // as soon as the sign-in reply is handled. The stored user, or nothing.
+    std::shared_ptr<User> signIn(const std::string& account, const std::string& pwd) {
+        auto screen = std::make_unique<RecordingDelegate>();
+        std::shared_ptr<User> user;
+        screen->onReply = [&](const std::shared_ptr<NetworkHeader>& header) {
+            user = LoginSession::shared().didSignIn(*header);
+        };
+        LoginSession::shared().login(account, pwd, screen.get());
+        platform::RunLoop::runUntil([&] { return screen->calls() > 0; }, 10);
+        screen.reset();
+        return user;
+    }
+
+    static std::set<std::string> contactKeys() {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : gSetting().imLinkManInfo())
+            keys.insert(key);
+        return keys;
+    }
+
+    void replyToContacts(const std::string& body) {
+        m_main.on("/corvane/alumni/touch/list", [body](const auto&) { return Reply::json(body); });
+    }
+};
+
+TEST_F(LoginSessionTest, SignInOutlivesTheScreenAndBringsContactsAndChatOnline) {
+    int scheduleChecks = 0;
+    auto observation = platform::NotificationCenter::defaultCenter().addObserver(
+        LoginSession::kScheduleDataCheck, [&](const auto&) { ++scheduleChecks; });
+
+    auto user = signIn("2010110101", "lanyi123");
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(LoginSession::isSignedIn());
+    EXPECT_EQ(gSetting().loginUser()->name(), "林晓岚");
+    EXPECT_EQ(platform::Keychain::shared().read(LoginSession::kSentPasswordItem), "lanyi123");
+    EXPECT_TRUE(ReConnectManager::isRunning());
+    EXPECT_EQ(scheduleChecks, 1);
+
+    ASSERT_TRUE(waitForChatStatus("1"));
+    ASSERT_TRUE(waitForPath("/alumni/touch/list"));
+    EXPECT_EQ(bodiesTo("/alumni/touch/list").front().value("userId", ""), "10001");
+    ASSERT_TRUE(m_chat->waitForReceived("bind"));
+    EXPECT_EQ(boundUsers(), std::vector<std::string>{"10001"});
+
+    // Friends under their id, group members under "code#id", which also becomes their id
+    ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
+    EXPECT_EQ(contactKeys(), (std::set<std::string>{"10002", "10003", "2#1057", "3#21"}));
+    EXPECT_EQ(gSetting().alumnsList().size(), 3u);
+    auto group = std::any_cast<std::shared_ptr<AlumniFriend>>(gSetting().imLinkManInfo()["2#1057"]);
+    EXPECT_EQ(group->id(), "2#1057");
+    std::set<std::string> stored;
+    for (const auto& info : IMDBManager::shareDBManager().getLinkUserInfo())
+        stored.insert(info->userId());
+    EXPECT_EQ(stored, contactKeys());
+}
+
+TEST_F(LoginSessionTest, SignOutLeavesNothingOfTheUserAndDropsTheContactsOnTheirWay) {
+    ASSERT_TRUE(signIn("2010110101", "lanyi123"));
+    ASSERT_TRUE(waitForChatStatus("1"));
+    ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
+    auto& store = platform::Preferences::standard();
+    store.setString("oneCardToken", "card-session-2f9c1e");
+
+    // The next sign-in's contact reply is held until after the sign-out
+    m_main.on("/corvane/alumni/touch/list", [this](const auto&) {
+        m_main.holdUntilReleased();
+        return Reply::json(R"({"success":1,"items":[{"code":"1","list":[{"id":"7"}]}]})");
+    });
+    ASSERT_TRUE(signIn("T0328", "zmy0328"));
+    ASSERT_TRUE(m_main.waitForHeld(1));
+    LoginSession::shared().signOut();
+    m_main.release();
+    platform::RunLoop::runFor(0.3);
+
+    EXPECT_FALSE(gSetting().loginUser());
+    EXPECT_FALSE(store.objectForKey("oneCardToken"));
+    EXPECT_TRUE(gSetting().imLinkManInfo().empty());
+    EXPECT_TRUE(gSetting().imGroupInfo().empty());
+    EXPECT_TRUE(gSetting().alumnsList().empty());
+    EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
+    EXPECT_TRUE(
+        m_chat->waitFor([](const json& r) { return r.value("event", "") == "disconnect"; }));
+    // The watchdog finds nobody signed in and leaves the client offline
+    platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
+}
+
+// Contact replies that carry no sections leave the contacts (not emptied first) and the contact
+// sections as they were; the chat client still comes online (through the watchdog when the
+// contact request failed).
+TEST_F(LoginSessionTest, ContactRepliesOfOtherShapesChangeNothing) {
+    platform::RunLoop::setTimeScale(0.05);
+    const std::vector<std::string> bodies{
+        R"({"success":1,"items":[]})",
+        R"({"success":1})",
+        R"({"success":1,"items":{"code":"1","list":[{"id":"5"}]}})",
+        R"({"success":0,"msg":"无"})",
+        "<html>",
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body);
+        gSetting().imLinkManInfo()["kept"] = std::make_shared<AlumniFriend>();
+        replyToContacts(body);
+        m_main.clearRequests();
+        // A user without contacts in the chat store: going online adds none
+        ASSERT_TRUE(signIn("2012120233", "123456"));
+        ASSERT_TRUE(waitForPath("/alumni/touch/list"));
+        EXPECT_TRUE(waitForChatStatus("1"));
+        platform::RunLoop::runFor(0.1);
+        EXPECT_EQ(contactKeys(), std::set<std::string>{"kept"});
+        EXPECT_TRUE(gSetting().alumnsList().empty());
+        EXPECT_TRUE(IMDBManager::shareDBManager().getLinkUserInfo().empty());
+        LoginSession::shared().signOut();
+        ASSERT_TRUE(waitForChatStatus("0"));
+    }
+}
+
+TEST_F(LoginSessionTest, SignInRepliesWithoutAUserStoreNothing) {
+    const std::vector<std::string> bodies{
+        R"({"success":1,"items":[{"name":"无名"}]})",
+        R"({"success":1,"items":[]})",
+        R"({"success":1,"items":["10001"]})",
+        R"({"success":1})",
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body);
+        m_main.on("/corvane/ul/login/new2", [body](const auto&) { return Reply::json(body); });
+        m_main.clearRequests();
+        EXPECT_FALSE(signIn("2010110101", "lanyi123"));
+        EXPECT_FALSE(gSetting().loginUser());
+        EXPECT_FALSE(platform::Keychain::shared().read(LoginSession::kSentPasswordItem));
+        platform::RunLoop::runFor(0.1);
+        EXPECT_TRUE(bodiesTo("/alumni/touch/list").empty());
+    }
+}
+
+TEST_F(LoginSessionTest, AutomaticCredentialsNeedTheSwitchTheAccountAndThePassword) {
+    struct Case {
+        bool automatic;
+        std::optional<std::string> account, pwd;
+        bool given;
+    };
+    const Case cases[] = {{true, "2010110101", "lanyi123", true},
+                          {false, "2010110101", "lanyi123", false},
+                          {true, std::nullopt, "lanyi123", false},
+                          {true, "2010110101", std::nullopt, false}};
+    auto& store = platform::Preferences::standard();
+    auto& keychain = platform::Keychain::shared();
+    for (const auto& c : cases) {
+        store.setBool("auto_login", c.automatic);
+        c.account ? store.setString("userName", *c.account) : store.removeObjectForKey("userName");
+        c.pwd ? keychain.write("userPwd", *c.pwd) : keychain.remove("userPwd");
+        const auto credentials = LoginSession::automaticCredentials();
+        ASSERT_EQ(credentials.has_value(), c.given);
+        if (credentials) {
+            EXPECT_EQ(credentials->account, *c.account);
+            EXPECT_EQ(credentials->pwd, *c.pwd);
+        }
+    }
+}
+
+// The home screen's automatic sign-in: the user stored and the chat client connected, but no
+// password kept and no contacts asked for.
+TEST_F(LoginSessionTest, AutomaticSignInOfTheHomeScreenStoresTheUserAndConnects) {
+    RecordingDelegate home;
+    std::shared_ptr<User> user;
+    home.onReply = [&](const std::shared_ptr<NetworkHeader>& header) {
+        user = LoginSession::shared().didAutoSignIn(*header);
+    };
+    gNetworkManager().registNetwork(&home);
+    gNetworkManager().login("T0328", "zmy0328", &home);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return home.calls() > 0; }, 10));
+    gNetworkManager().unregistNetwork(&home);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(gSetting().loginUser()->userId(), "10002");
+    ASSERT_TRUE(m_chat->waitForReceived("bind"));
+    EXPECT_EQ(boundUsers(), std::vector<std::string>{"10002"});
+    EXPECT_FALSE(platform::Keychain::shared().read(LoginSession::kSentPasswordItem));
+    EXPECT_TRUE(bodiesTo("/alumni/touch/list").empty());
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "tests/account/ScreenFixture.h"
+
+#include "app/Dialog.h"
+#include "app/GlobalSetting.h"
+#include "app/User.h"
+#include "app/account/LoginSession.h"
+#include "app/account/MsgViewController.h"
+#include "platform/Keychain.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ToastOverlay.h"
+#include "platform/ui/UIDriver.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+using platform::UIDriver;
+using test::Reply;
+
+constexpr const char* kAccount = "2010110101";
+constexpr const char* kPassword = "lanyi123";
+
+class MsgViewControllerTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        centre = std::make_shared<MsgViewController>();
+        nav = std::make_shared<platform::NavigationController>(centre);
+        window->setRootViewController(nav);
+        UIDriver::settle();
+    }
+    void TearDown() override {
+        nav.reset();
+        centre.reset();
+        ScreenFixture::TearDown();
+    }
+    bool signInByHand() { return typeSignIn(kAccount, kPassword) && run("wait \"未绑定\""); }
+
+    std::shared_ptr<MsgViewController> centre;
+    std::shared_ptr<platform::NavigationController> nav;
+};
+
+TEST_F(MsgViewControllerTest, EmptyFieldsAskForAccountThenPasswordAndSendNothing) {
+    struct Case {
+        std::string account, password, alert;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"", "", "请输入用户名"}, {"", "x", "请输入用户名"}, {kAccount, "", "请输入密码"}}) {
+        typeSignIn(c.account, c.password);
+        EXPECT_EQ(shownAlert(), c.alert);
+        run("alert \"确定\"");
+    }
+    platform::RunLoop::runFor(0.1);
+    EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
+}
+
+TEST_F(MsgViewControllerTest, SignInByHandShowsTheUserAndKeepsTheSentPasswordOnly) {
+    // The reply waits until the field holds something else
+    m_main.on("/corvane/ul/login/new2", [this](const test::RecordedRequest&) {
+        m_main.holdUntilReleased();
+        return Reply::json(R"({"success":1,"code":"0000","items":[{"userId":"10001",
+            "account":"2010110101","name":"林晓岚","cookiesID":"ck-1"}]})");
+    });
+    typeSignIn(kAccount, kPassword);
+    ASSERT_TRUE(m_main.waitForHeld(1));
+    run("type @loginPwd \"typed-later\"");
+    m_main.release();
+    ASSERT_TRUE(run("wait \"未绑定\""));
+
+    const auto body = bodiesTo("/ul/login/new2").front();
+    EXPECT_EQ(body.value("account", ""), kAccount);
+    EXPECT_EQ(body.value("passwd", ""), kPassword);
+    EXPECT_EQ(body.value("userId", ""), "1");
+    EXPECT_EQ(body.value("deviceId", ""), "dev-signin");
+    EXPECT_TRUE(body.contains("appVersion"));
+    EXPECT_EQ(text("name"), "林晓岚");
+    EXPECT_EQ(text("userId"), kAccount);
+    EXPECT_EQ(text("phoneNumber"), "未绑定");
+    EXPECT_EQ(platform::Keychain::shared().read(LoginSession::kSentPasswordItem), kPassword);
+    ASSERT_TRUE(waitForChatStatus("1"));
+    ASSERT_TRUE(m_chat->waitForReceived("bind"));
+    EXPECT_EQ(boundUsers(), std::vector<std::string>{"10001"});
+}
+
+TEST_F(MsgViewControllerTest, WrongPasswordToastsAndKeepsTheForm) {
+    typeSignIn(kAccount, "wrong");
+    ASSERT_TRUE(waitForToast("密码错误"));
+    EXPECT_FALSE(gSetting().loginUser());
+    EXPECT_EQ(text("loginPwd"), "wrong");
+    EXPECT_TRUE(run("expect @loginBtn"));
+}
+
+// Accounts the service does not know, sent byte for byte: its message, nothing stored.
+TEST_F(MsgViewControllerTest, UnusualAccountsAreSentAsTypedAndRefused) {
+    const std::vector<std::string> accounts{"岚医学生", "2010😀0101", " ", std::string(3000, '7')};
+    for (const auto& account : accounts) {
+        SCOPED_TRACE(account.substr(0, 20));
+        m_main.clearRequests();
+        platform::ToastOverlay::dismissAfterDelay(0);
+        typeSignIn(account, kPassword);
+        ASSERT_TRUE(waitForToast("用户名不存在"));
+        ASSERT_EQ(bodiesTo("/ul/login/new2").size(), 1u);
+        EXPECT_EQ(bodiesTo("/ul/login/new2").front().value("account", ""), account);
+        EXPECT_FALSE(gSetting().loginUser());
+        EXPECT_FALSE(platform::Keychain::shared().read(LoginSession::kSentPasswordItem));
+        EXPECT_TRUE(run("expect @loginBtn"));
+    }
+}
+
+TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
+    run("tap @rememberPWDBtn");
+    ASSERT_TRUE(signInByHand());
+    EXPECT_EQ(platform::Keychain::shared().read("userPwd"), kPassword);
+    EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"), kAccount);
+    ASSERT_TRUE(waitForPath("/alumni/touch/list"));
+
+    // Every file under the data root (preferences, chat store, log) is free of it
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(platform::Paths::home())) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_EQ(bytes.str().find(kPassword), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymous) {
+    ASSERT_TRUE(signInByHand());
+    platform::Preferences::standard().setString("oneCardToken", "t");
+    ASSERT_TRUE(run("tap @loginOutBtn\nwait @loginBtn"));
+    ASSERT_TRUE(waitForPath("/ul/logout/new"));
+    const auto logout = bodiesTo("/ul/logout/new").front();
+    EXPECT_EQ(logout.value("cookiesID", "").rfind("ck-10001-", 0), 0u);
+    EXPECT_EQ(logout.value("account", ""), kAccount);
+    ASSERT_TRUE(waitForToast("注销成功！"));
+    EXPECT_FALSE(gSetting().loginUser());
+    EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));
+    EXPECT_TRUE(run("expect-not \"林晓岚\""));
+
+    m_main.clearRequests();
+    gNetworkManager().getAlumnus("", nullptr);
+    ASSERT_TRUE(waitForPath("/alumni/touch/list"));
+    EXPECT_EQ(bodiesTo("/alumni/touch/list").front().value("userId", ""), "1");
+}
+
+TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress) {
+    auto& store = platform::Preferences::standard();
+    store.setBool("auto_login", true);
+    store.setBool("remenber_acunt", true);
+    store.setString("userName", kAccount);
+    platform::Keychain::shared().write("userPwd", kPassword);
+    // A fresh user centre shows: the sign-in goes at once
+    auto fresh = std::make_shared<MsgViewController>();
+    nav->setViewControllers({fresh}, false);
+    centre = fresh;
+    UIDriver::settle();
+    ASSERT_TRUE(waitForPath("/ul/login/new2"));
+    EXPECT_FALSE(fresh->waitProgress() && fresh->waitProgress()->HUD());
+    ASSERT_TRUE(run("wait \"未绑定\""));
+    EXPECT_EQ(text("userId"), kAccount);
+}
+
+} // namespace

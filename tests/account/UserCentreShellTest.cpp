@@ -1,0 +1,112 @@
+#include "tests/account/ScreenFixture.h"
+
+#include "PXLibrary/PXRichSegment.h"
+#include "app/AppDelegate.h"
+#include "app/GlobalSetting.h"
+#include "app/RootViewController.h"
+#include "app/User.h"
+#include "app/account/AccountScreens.h"
+#include "app/account/MsgViewController.h"
+#include "app/account/ResetPwdViewController.h"
+#include "platform/Keychain.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "platform/ui/NavigationController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::UIDriver;
+
+// The app's four-tab shell with the user centre as the root of tab 1.
+class UserCentreShellTest : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        AccountScreens::registerAll();
+        launch();
+    }
+    void TearDown() override {
+        shell.reset();
+        ScreenFixture::TearDown();
+    }
+    void launch() {
+        shell = std::make_unique<AppDelegate>();
+        shell->setWindow(window.get());
+        shell->showMainView();
+        UIDriver::settle();
+    }
+    platform::NavigationController& tab(std::size_t index) const {
+        return dynamic_cast<platform::NavigationController&>(
+            *shell->tabBarController()->viewControllers().at(index));
+    }
+    MsgViewController* userCentre() const {
+        return dynamic_cast<MsgViewController*>(tab(1).viewControllers().front().get());
+    }
+
+    std::unique_ptr<AppDelegate> shell;
+};
+
+TEST_F(UserCentreShellTest, SignedInThroughTabOneAndStillAfterARestart) {
+    ASSERT_TRUE(userCentre());
+    ASSERT_TRUE(run("tap \"用户中心\"\nwait @loginBtn"));
+    const auto strip = gMainTabSegment();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->superview(), userCentre()->view().get());
+    EXPECT_EQ(strip->frame().y, userCentre()->view()->frame().height - strip->frame().height);
+    EXPECT_TRUE(userCentre()->navigationItem().leftBarButtonItems().empty());
+
+    ASSERT_TRUE(typeSignIn("2010110101", "lanyi123"));
+    ASSERT_TRUE(run("wait \"未绑定\"\nexpect \"林晓岚\""));
+    ASSERT_TRUE(m_chat->waitForReceived("bind"));
+
+    // A new process reads the stored user back from the preferences file
+    shell.reset();
+    platform::Preferences::standard().reload();
+    launch();
+    ASSERT_TRUE(run("tap \"用户中心\"\nwait \"未绑定\"\nexpect \"林晓岚\"\nexpect @loginOutBtn"));
+    EXPECT_EQ(text("userId"), "2010110101");
+}
+
+TEST_F(UserCentreShellTest, PushedForSignInHidesTheStripUntilItCloses) {
+    auto pushed = std::make_shared<MsgViewController>();
+    pushed->setFlag("1");
+    tab(0).pushViewController(pushed, false);
+    UIDriver::settle();
+    const auto strip = gMainTabSegment();
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->isHidden());
+    EXPECT_FALSE(pushed->navigationItem().leftBarButtonItems().empty());
+
+    ASSERT_TRUE(typeSignIn("2010110101", "lanyi123"));
+    ASSERT_TRUE(
+        platform::RunLoop::runUntil([&] { return tab(0).viewControllers().size() == 1; }, 10));
+    UIDriver::settle();
+    EXPECT_FALSE(strip->isHidden());
+    // The contacts still arrive with the pushed screen gone
+    std::weak_ptr<MsgViewController> gone = pushed;
+    pushed.reset();
+    EXPECT_TRUE(gone.expired());
+    ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
+}
+
+TEST_F(UserCentreShellTest, SettingsChangeEndsOnTheSignInPanelOfTabOne) {
+    ASSERT_TRUE(run("tap \"用户中心\""));
+    ASSERT_TRUE(run("tap @rememberPWDBtn"));
+    ASSERT_TRUE(typeSignIn("2012120233", "123456"));
+    ASSERT_TRUE(run("wait \"未绑定\"\ntap \"设置\""));
+    tab(2).pushViewController(std::make_shared<ResetPwdViewController>(), false);
+    UIDriver::settle();
+    ASSERT_TRUE(run("type @oldPwdTF \"123456\"\ntype @newPwdTF \"654321\"\n"
+                    "type @againTF \"654321\"\ntap @resetBtn"));
+    ASSERT_TRUE(waitForToast("修改密码成功，请重新登录！"));
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] { return shell->tabBarController()->selectedIndex() == 1; }, 10));
+    EXPECT_EQ(gMainTabSegment()->selectedIndex(), 1u);
+    EXPECT_EQ(tab(2).viewControllers().size(), 1u);
+    EXPECT_TRUE(run("wait @loginBtn\nexpect-not \"未绑定\""));
+    EXPECT_FALSE(gSetting().loginUser());
+}
+
+} // namespace
