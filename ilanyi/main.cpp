@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
+#include "app/account/LoginSession.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
             AccountScreens::registerAll();
+            LoginSession::shared();
             delegate = std::make_unique<AppDelegate>();
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();

@@ -259,6 +259,10 @@ void IMMessageManager::recordConversations(const Messages& messages, bool group)
     }
 }
 
+void IMMessageManager::setSignOutHandler(std::function<void()> handler) {
+    m_signOutHandler = std::move(handler);
+}
+
 void IMMessageManager::forceOffLine() {
     setOnlineStatus("0");
     disconnect();
@@ -270,7 +274,9 @@ void IMMessageManager::forceOffLine() {
         if (index == 1)
             std::exit(0);
         m_signedOff = false;
-        if (gSetting().loginUser())
+        if (m_signOutHandler)
+            m_signOutHandler();
+        else if (gSetting().loginUser())
             gSetting().setLoginUser(nullptr);
         showUserCentre();
     });

@@ -33,6 +33,9 @@ public:
     void connect();
     // Closes the connection and goes offline; no reconnecting until the next connect.
     void disconnect();
+    // Runs the app's sign-out when the user answers "重新登录" after the service signed this
+    // device off; without one only the login user is removed.
+    void setSignOutHandler(std::function<void()> handler);
     std::string onlineStatus() const;
     void setOnlineStatus(const std::string& status);
 
@@ -83,4 +86,5 @@ private:
     bool m_signedOff = false; // the service signed this device off: no reconnecting by itself
     double m_retryDelay = 0;
     std::unique_ptr<platform::Timer> m_retryTimer;
+    std::function<void()> m_signOutHandler;
 };

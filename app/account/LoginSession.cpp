@@ -22,7 +22,13 @@ constexpr std::uint32_t kContactsType = 160;
 constexpr const char* kCardToken = "oneCardToken";
 } // namespace
 
-LoginSession::LoginSession() = default;
+LoginSession::LoginSession() {
+    IMMessageManager::shareMessageInstance().setSignOutHandler([this] { signOut(); });
+}
+
+LoginSession::~LoginSession() {
+    IMMessageManager::shareMessageInstance().setSignOutHandler({});
+}
 
 LoginSession& LoginSession::shared() {
     static LoginSession session;

@@ -14,10 +14,12 @@ class User;
 // The signed-in side of the app, which outlives the screen that signed the user in: after a
 // sign-in it keeps the user and the password, starts the chat watchdog, loads the contacts into
 // the app-wide state and the chat store and connects the chat client; every sign-out goes
-// through signOut(). Main thread.
+// through signOut(), the chat client's forced one included once the session exists (made at
+// launch). Main thread.
 class LoginSession final : public NetworkProtocol {
 public:
     static LoginSession& shared();
+    ~LoginSession() override;
 
     // A login user with a non-empty userId is stored.
     static bool isSignedIn();

@@ -11,6 +11,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Window.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,26 @@ TEST_F(LoginSessionTest, SignOutLeavesNothingOfTheUserAndDropsTheContactsOnTheir
         m_chat->waitFor([](const json& r) { return r.value("event", "") == "disconnect"; }));
     // The watchdog finds nobody signed in and leaves the client offline
     platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
+}
+
+TEST_F(LoginSessionTest, SignedOffElsewhereSignsOutThroughTheSameRoutine) {
+    ASSERT_TRUE(signIn("2010110101", "lanyi123"));
+    ASSERT_TRUE(waitForChatStatus("1"));
+    ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
+    platform::Preferences::standard().setString("oneCardToken", "card-session-2f9c1e");
+    auto window = std::make_shared<platform::Window>(); // the alert's place
+    window->makeKeyAndVisible();
+
+    ASSERT_TRUE(m_chat->emit("force_off_line", json::array({json::object()})));
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [] { return !platform::AlertOverlay::visibleOverlays().empty(); }, 10));
+    platform::AlertOverlay::visibleOverlays().back()->clickButtonAtIndex(0); // "重新登录"
+
+    EXPECT_FALSE(gSetting().loginUser());
+    EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));
+    EXPECT_TRUE(gSetting().imLinkManInfo().empty());
+    EXPECT_TRUE(gSetting().alumnsList().empty());
     EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
 }
 
