@@ -4,6 +4,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/HtmlViewerController.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/LoginSession.h"
@@ -65,10 +66,15 @@ void RegisterViewController::viewDidLoad() {
     m_agreeBtn->setSelected(true);
     m_agreeBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { doAgree(); });
     view()->addSubview(m_agreeBtn);
-    auto agreeText = std::make_shared<platform::Label>(platform::Rect{46, 222, 250, 28});
-    agreeText->setText("我已阅读并同意《用户隐私协议》");
+    auto agreeText = std::make_shared<platform::Label>(platform::Rect{46, 222, 100, 28});
+    agreeText->setText("我已阅读并同意");
     agreeText->setFont(platform::Font::systemFont(14));
     view()->addSubview(agreeText);
+    auto privacyLink = platform::Button::systemButton({144, 222, 120, 28});
+    privacyLink->setTitle("《用户隐私协议》");
+    privacyLink->setTitleFont(platform::Font::systemFont(14));
+    privacyLink->addAction(platform::ControlEvent::TouchUpInside, [this] { privacyAction(); });
+    view()->addSubview(privacyLink);
 
     m_registerBtn =
         AccountStyle::formButton({10, 266, 300, 44}, "registerBtn", "注册", "loginBtn.png");
@@ -103,6 +109,14 @@ void RegisterViewController::startYearWasSelected(int selectedIndex, platform::V
         return;
     m_startYearBtn->setTitle(m_yearArr[static_cast<std::size_t>(selectedIndex)]);
     m_startYearBtn->setTitleColor(platform::Color::lightGrayColor());
+}
+
+void RegisterViewController::privacyAction() {
+    auto page = std::make_shared<HtmlViewerController>();
+    page->loadUrlBulletinChildenName(gNetworkManager().serviceBases().main + "/apps/license.html",
+                                     "用户隐私协议");
+    if (auto* nav = navigationController())
+        nav->pushViewController(std::move(page), true);
 }
 
 void RegisterViewController::doAgree() {

@@ -25,6 +25,8 @@ public:
     void doRegister();
     void selectYear();
     void doAgree();
+    // Opens the user privacy agreement in the web page screen.
+    void privacyAction();
     void hiddenKeybord();
     void startYearWasSelected(int selectedIndex, platform::View* element);
     void getYear();

@@ -2,6 +2,7 @@
 
 #include "PXLibrary/MD5HexDigest.h"
 #include "app/GlobalSetting.h"
+#include "app/HtmlViewerController.h"
 #include "app/User.h"
 #include "app/account/FindPassWordViewController.h"
 #include "app/account/LoginSession.h"
@@ -187,6 +188,16 @@ TEST_F(PasswordScreensTest, RegistrationChecksInOrderAndSignsOutOnSuccess) {
     EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"), "2015990001");
     EXPECT_FALSE(platform::Keychain::shared().read("userPwd"));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return nav->viewControllers().size() == 1; }, 5));
+}
+
+TEST_F(PasswordScreensTest, RegistrationOpensThePrivacyAgreement) {
+    show(std::make_shared<RegisterViewController>());
+    ASSERT_TRUE(run("tap \"《用户隐私协议》\""));
+    auto* page = dynamic_cast<HtmlViewerController*>(nav->topViewController());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !page->uurl().empty(); }, 5));
+    EXPECT_EQ(page->uurl(), m_main.url("/corvane") + "/apps/license.html");
+    EXPECT_EQ(page->title(), "用户隐私协议");
 }
 
 } // namespace

@@ -42,17 +42,6 @@ Reply failure(const std::string& code, const std::string& msg) {
     return envelope(false, code, msg, nullptr);
 }
 
-// The user privacy agreement the registration form links to.
-constexpr const char* kLicensePage = R"(<!DOCTYPE html>
-<html lang="zh-CN"><head><meta charset="utf-8"><title>用户隐私协议</title></head>
-<body style="font-family:sans-serif;padding:12px">
-<h3>i岚医用户隐私协议</h3>
-<p>岚川医科大学尊重并保护每一位用户的个人信息。注册时填写的学号/工号、真实姓名与入学年份仅用于校园身份核验与校友服务。</p>
-<p>未经用户同意，我们不会向第三方提供用户的个人信息，法律法规另有规定的除外。</p>
-<p>用户可随时在“用户中心”修改密码，或联系信息中心注销账号。</p>
-</body></html>
-)";
-
 bool isDigest(const std::string& value) {
     return value.size() == 32 && std::all_of(value.begin(), value.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -211,12 +200,6 @@ void AccountService::install(StandinServer& server, const std::filesystem::path&
         if (!all.byKey("account", text(params, "userID")))
             return failure("", "用户不存在");
         return ok("绑定手机更新请求已提交，请留意短信通知");
-    });
-
-    server.on(prefix + "/apps/license.html", [](const RecordedRequest&) {
-        auto page = Reply::text(kLicensePage);
-        page.contentType = "text/html; charset=utf-8";
-        return page;
     });
 
     on("/alumni/touch/list", [](Accounts& all, const json& params) {
