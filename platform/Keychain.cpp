@@ -10,7 +10,10 @@
 namespace platform {
 namespace {
 
-constexpr auto kService = "ilanyi";
+QString& serviceName() {
+    static QString name = QStringLiteral("ilanyi");
+    return name;
+}
 constexpr auto kProbeKey = "ilanyi.keychain.probe";
 
 // Runs a job to its end in a local event loop; the job's own error, or OtherError when there
@@ -53,9 +56,13 @@ Keychain& Keychain::shared() {
     return keychain;
 }
 
+void Keychain::setServiceName(const std::string& name) {
+    serviceName() = QString::fromStdString(name);
+}
+
 bool Keychain::isAvailable() {
     return onMainThread([] {
-        QKeychain::ReadPasswordJob job(kService);
+        QKeychain::ReadPasswordJob job(serviceName());
         job.setKey(kProbeKey);
         const auto error = runJob(job);
         return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
@@ -64,7 +71,7 @@ bool Keychain::isAvailable() {
 
 std::optional<std::string> Keychain::read(const std::string& key) {
     return onMainThread([&]() -> std::optional<std::string> {
-        QKeychain::ReadPasswordJob job(kService);
+        QKeychain::ReadPasswordJob job(serviceName());
         job.setKey(QString::fromStdString(key));
         const auto error = runJob(job);
         if (error == QKeychain::EntryNotFound)
@@ -80,7 +87,7 @@ std::optional<std::string> Keychain::read(const std::string& key) {
 
 bool Keychain::write(const std::string& key, const std::string& value) {
     return onMainThread([&] {
-        QKeychain::WritePasswordJob job(kService);
+        QKeychain::WritePasswordJob job(serviceName());
         job.setKey(QString::fromStdString(key));
         job.setBinaryData(QByteArray(value.data(), static_cast<qsizetype>(value.size())));
         if (runJob(job) != QKeychain::NoError) {
@@ -93,7 +100,7 @@ bool Keychain::write(const std::string& key, const std::string& value) {
 
 bool Keychain::remove(const std::string& key) {
     return onMainThread([&] {
-        QKeychain::DeletePasswordJob job(kService);
+        QKeychain::DeletePasswordJob job(serviceName());
         job.setKey(QString::fromStdString(key));
         const auto error = runJob(job);
         if (error == QKeychain::NoError || error == QKeychain::EntryNotFound)

@@ -10,6 +10,8 @@ namespace platform {
 class Keychain final {
 public:
     static Keychain& shared();
+    // The name the app's items are filed under ("ilanyi"); tests give each process its own.
+    static void setServiceName(const std::string& name);
 
     bool isAvailable();
     std::optional<std::string> read(const std::string& key);

@@ -1,4 +1,5 @@
 // GoogleTest main of every test binary: an offscreen QApplication and a fresh data root.
+#include "platform/Keychain.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     if (!home)
         return 2;
     platform::Paths::setHome(home);
+    // Test processes run side by side in one secret service: each files its items apart.
+    platform::Keychain::setServiceName("ilanyi-test-" + std::to_string(getpid()));
 
     const int result = RUN_ALL_TESTS();
     std::error_code ec;
