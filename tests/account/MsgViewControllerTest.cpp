@@ -128,6 +128,9 @@ TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
     ASSERT_TRUE(waitForPath("/alumni/touch/list"));
 
     // Every file under the data root (preferences, chat store, log) is free of it
+    platform::Preferences::standard().synchronize();
+    ASSERT_TRUE(std::filesystem::exists(platform::Preferences::standard().file()));
+    ASSERT_TRUE(std::filesystem::exists(platform::Log::file()));
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(platform::Paths::home())) {
         if (!entry.is_regular_file())
@@ -173,6 +176,23 @@ TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress)
     EXPECT_FALSE(fresh->waitProgress() && fresh->waitProgress()->HUD());
     ASSERT_TRUE(run("wait \"未绑定\""));
     EXPECT_EQ(text("userId"), kAccount);
+}
+
+// As after a registration: the account is remembered but no password, so the form shows the
+// account and nothing signs in.
+TEST_F(MsgViewControllerTest, RememberedAccountWithoutPasswordFillsTheFormOnly) {
+    auto& store = platform::Preferences::standard();
+    store.setBool("auto_login", true);
+    store.setBool("remenber_acunt", true);
+    store.setString("userName", "2015990001");
+    auto fresh = std::make_shared<MsgViewController>();
+    nav->setViewControllers({fresh}, false);
+    centre = fresh;
+    UIDriver::settle();
+    EXPECT_EQ(text("loginId"), "2015990001");
+    EXPECT_EQ(text("loginPwd"), "");
+    platform::RunLoop::runFor(0.2);
+    EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
 }
 
 } // namespace
