@@ -1,5 +1,5 @@
-// Pictures of the app's shell: the main tab strip's icons and ground, the navigation bar and the
-// default strip icons.
+// Pictures of the app's shell: the main tab strip's icons and ground, the navigation bar, the
+// back buttons and the default strip icons.
 #include "tools/resgen/Generator.h"
 #include "tools/resgen/Picture.h"
 
@@ -80,6 +80,23 @@ void tabPicture(const std::filesystem::path& res, const Tab& tab, bool selected)
     });
 }
 
+// A white back chevron on a clear ground, pressed: a light round behind it.
+void backPicture(const std::filesystem::path& res, const char* name, int w, int h, bool pressed) {
+    resgen::drawPicture(res, name, w, h, [pressed](QPainter& p, double pw, double ph) {
+        if (pressed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 60));
+            p.drawRoundedRect(QRectF(1, 1, pw - 2, ph - 2), 6, 6);
+        }
+        p.setPen(pen(Qt::white, 2.5));
+        QPainterPath chevron;
+        chevron.moveTo(pw / 2 + 4, ph / 2 - 8);
+        chevron.lineTo(pw / 2 - 4, ph / 2);
+        chevron.lineTo(pw / 2 + 4, ph / 2 + 8);
+        p.drawPath(chevron);
+    });
+}
+
 void defaultIcon(const std::filesystem::path& res, const char* name, const QColor& color) {
     resgen::drawPicture(res, name, 30, 30, [&](QPainter& p, double w, double h) {
         p.setPen(Qt::NoPen);
@@ -120,6 +137,9 @@ const resgen::Registration registration("shell", [](const std::filesystem::path&
         p.setBrush(QColor(226, 230, 236));
         p.drawEllipse(QPointF(w / 2, h / 2), 1.2, 1.2);
     });
+    backPicture(res, "backBtn", 20, 40, false);
+    backPicture(res, "btn_back_normal", 43, 30, false);
+    backPicture(res, "btn_back_pressed", 43, 30, true);
     defaultIcon(res, "icon_default_blue", QColor(40, 120, 220));
     defaultIcon(res, "icon_default_red", QColor(220, 60, 60));
 });
