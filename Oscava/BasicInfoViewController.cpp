@@ -70,6 +70,7 @@ void BasicInfoViewController::viewDidLoad() {
 }
 
 void BasicInfoViewController::startDownLoad() {
+    m_aiv.start(*view());
     m_faildImage.hide();
     if (!m_hd)
         m_hd = std::make_unique<HttpDownLoadData>();
@@ -81,6 +82,8 @@ void BasicInfoViewController::startDownLoad() {
 void BasicInfoViewController::startDownLoadHeadImage() {
     if (m_headImage)
         m_headImage->setImage({});
+    m_aiv.start(*view());
+    m_aiv.moveTo({82.5, m_mHeight + 125});
     if (!m_hd)
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
@@ -90,6 +93,7 @@ void BasicInfoViewController::startDownLoadHeadImage() {
 
 void BasicInfoViewController::downLoadComplete(HttpDownLoadData& client) {
     if (client.mNumber() == kPhotoTag) {
+        m_aiv.stop();
         if (!m_headImage)
             return;
         if (client.mData().empty())
@@ -100,6 +104,7 @@ void BasicInfoViewController::downLoadComplete(HttpDownLoadData& client) {
     }
     if (client.mNumber() != kCardInfoTag)
         return;
+    m_aiv.stop();
     m_faildImage.hide();
     m_dataArray = GetsJSONValues::tranHttpDataToModel<BasicInfoModel>(client.mData(), "msg");
     m_tableView->reloadData();
@@ -118,6 +123,7 @@ void BasicInfoViewController::downLoadComplete(HttpDownLoadData& client) {
 void BasicInfoViewController::downLoadFaild(HttpDownLoadData& client) {
     auto& root = *view();
     const auto bounds = root.bounds();
+    m_aiv.stop();
     if (client.mNumber() == kPhotoTag) {
         if (m_headImage)
             m_headImage->setImage(platform::Image::named("faildImage"));

@@ -8,6 +8,7 @@
 #include "Oscava/BasicInfoModel.h"
 #include "Oscava/HttpDownLoadData.h"
 #include "Oscava/RetryImage.h"
+#include "Oscava/Spinner.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<platform::View> m_headArea;
     std::shared_ptr<platform::ImageView> m_headImage;
     std::shared_ptr<platform::Label> m_message;
+    Spinner m_aiv;
     RetryImage m_faildImage;
     std::unique_ptr<HttpDownLoadData> m_hd;
     double m_mHeight = 20;

@@ -38,6 +38,7 @@ void EaccInfoViewController::viewDidLoad() {
 }
 
 void EaccInfoViewController::startDownLoad() {
+    m_aiv.start(*view());
     if (!m_hd)
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
@@ -49,6 +50,7 @@ void EaccInfoViewController::startDownLoad() {
 void EaccInfoViewController::downLoadComplete(HttpDownLoadData& client) {
     if (client.mData().empty() || client.mNumber() != kAccountsTag)
         return;
+    m_aiv.stop();
     m_dataArray = GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mData());
     m_tableView->reloadData();
     if (m_dataArray.empty() && !m_emptyLabel) {
@@ -62,6 +64,7 @@ void EaccInfoViewController::downLoadComplete(HttpDownLoadData& client) {
 void EaccInfoViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
+    m_aiv.stop();
     m_faildImage.place(root, bounds.width, bounds.height,
                        weakAction(this, &EaccInfoViewController::tapPress), true);
     Types::showFading(root, "数据获取失败", bounds.width, bounds.height);

@@ -7,6 +7,7 @@
 #include "Oscava/EaccInfoModel.h"
 #include "Oscava/HttpDownLoadData.h"
 #include "Oscava/RetryImage.h"
+#include "Oscava/Spinner.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
@@ -45,6 +46,7 @@ private:
     std::vector<EaccInfoModel> m_dataArray;
     std::vector<std::string> m_nameArray;
     std::shared_ptr<platform::Label> m_emptyLabel;
+    Spinner m_aiv;
     RetryImage m_faildImage;
     std::unique_ptr<HttpDownLoadData> m_hd;
 };

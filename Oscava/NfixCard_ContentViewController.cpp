@@ -65,6 +65,7 @@ void NfixCard_ContentViewController::viewDidLoad() {
 }
 
 void NfixCard_ContentViewController::startDownLoad() {
+    m_aiv.start(*view());
     m_faildImage.hide();
     if (!m_hd)
         m_hd = std::make_unique<HttpDownLoadData>();
@@ -75,6 +76,7 @@ void NfixCard_ContentViewController::startDownLoad() {
 }
 
 void NfixCard_ContentViewController::downLoadComplete(HttpDownLoadData& client) {
+    m_aiv.stop();
     if (client.mData().empty() || client.mNumber() != kFoundCardsTag)
         return;
     m_mIsEglstDownLoad = true;
@@ -117,6 +119,7 @@ void NfixCard_ContentViewController::dataLoadingCompleteAnimation() {
 void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
+    m_aiv.stop();
     m_faildImage.place(root, bounds.width, bounds.height - 50,
                        weakAction(this, &NfixCard_ContentViewController::tapPress),
                        m_dataArray.empty());
@@ -144,6 +147,10 @@ void NfixCard_ContentViewController::dataIsLoaded() {
     ++m_page;
     startDownLoad();
     m_mString = kLoading;
+    if (m_dataArray.size() > 4) {
+        const auto bounds = view()->bounds();
+        m_aiv.moveTo({bounds.width / 2 - 60, bounds.height - 11});
+    }
     m_tableView->reloadData();
     m_mIsEglstDownLoad = false;
 }

@@ -8,6 +8,7 @@
 #include "Oscava/NFixCardModel.h"
 #include "Oscava/RetryImage.h"
 #include "Oscava/SeizedCell.h"
+#include "Oscava/Spinner.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
@@ -69,6 +70,7 @@ private:
     std::shared_ptr<platform::TableView> m_tableView;
     std::vector<NFixCardModel> m_dataArray;
     std::shared_ptr<platform::Label> m_emptyLabel;
+    Spinner m_aiv;
     RetryImage m_faildImage;
     std::unique_ptr<HttpDownLoadData> m_hd;
     std::string m_mString;

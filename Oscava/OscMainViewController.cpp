@@ -7,6 +7,7 @@
 #include "Oscava/CardServer.h"
 #include "Oscava/Nav.h"
 #include "Oscava/OscButton.h"
+#include "Oscava/Spinner.h"
 #include "Oscava/WeakAction.h"
 #include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
@@ -64,6 +65,7 @@ void OscMainViewController::viewDidLoad() {
     root.addSubview(Nav::titleLabel("校园一卡通", bounds.width));
 
     startDownLoad();
+    m_aiv = Spinner::addBlack(root);
 
     auto scroll = std::make_shared<platform::ScrollView>(
         platform::Rect{0, 70, bounds.width, bounds.height + 200});
@@ -132,6 +134,8 @@ void OscMainViewController::startDownLoad() {
 }
 
 void OscMainViewController::downLoadComplete(HttpDownLoadData& client) {
+    if (m_aiv)
+        m_aiv->stopAnimating();
     const auto reply = CardJson::parse(client.mData());
     const auto& owner = CardJson::member(reply, "msg");
     if (!CardJson::isSuccess(reply) || !owner.is_object())
@@ -140,6 +144,7 @@ void OscMainViewController::downLoadComplete(HttpDownLoadData& client) {
     storeOrRemove("account", CardJson::member(owner, "cardno"));
 }
 
+// The spinner keeps turning; the tiles work with the numbers stored before, if any.
 void OscMainViewController::downLoadFaild(HttpDownLoadData&) {}
 
 } // namespace oscava

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Oscava/HttpDownLoadData.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ViewController.h"
 
 namespace oscava {
@@ -29,6 +30,7 @@ private:
     void addTiles(platform::View& scrollView);
 
     std::unique_ptr<HttpDownLoadData> m_hd;
+    std::shared_ptr<platform::ActivityIndicatorView> m_aiv;
 };
 
 } // namespace oscava

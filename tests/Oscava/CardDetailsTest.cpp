@@ -19,13 +19,6 @@ std::string ownerReply(const std::string& owner) {
     return R"({"success":1,"msg":)" + owner + "}";
 }
 
-// A reply whose connection drops halfway: a transport failure for the client.
-Reply dropped() {
-    Reply reply = Reply::text("{\"success\":1}");
-    reply.cutAfter = 3;
-    return reply;
-}
-
 oscava::BasicInfoModel owner(const json& fields) {
     return oscava::ClassUtils::getModel<oscava::BasicInfoModel>(fields);
 }

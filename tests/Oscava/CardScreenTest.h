@@ -116,6 +116,12 @@ protected:
                                           false);
         return std::dynamic_pointer_cast<Cell>(tableView->cellForRowAtIndexPath(indexPath));
     }
+    // A reply whose connection drops halfway: a transport failure for the client.
+    static test::Reply dropped() {
+        test::Reply reply = test::Reply::text("{\"success\":1}");
+        reply.cutAfter = 3;
+        return reply;
+    }
     static std::optional<nlohmann::json> stored(const std::string& key) {
         return platform::Preferences::standard().objectForKey(key);
     }
