@@ -1,0 +1,72 @@
+// Feeds arbitrary JSON to the chat client's event handlers: as an event's arguments, or as the
+// body text of a pushed message.
+#include "UI/IM/IMMessageManager.h"
+#include "UI/IM/SocketIOClient.h"
+#include "app/GlobalSetting.h"
+#include "app/model/AlumniFriend.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The events whose arguments the client reads ("force_off_line" reads none and shows an alert).
+constexpr const char* kEvents[] = {"msg", "group_msg"};
+
+void fileContact(const std::string& id, const std::string& name) {
+    auto contact = std::make_shared<AlumniFriend>();
+    contact->setId(id);
+    contact->setName(name);
+    contact->setHead("/head/" + id + ".png");
+    gSetting().imLinkManInfo()[id] = contact;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ilanyi-fuzz.XXXXXX").string();
+    if (const char* home = mkdtemp(pattern.data()))
+        platform::Paths::setHome(home);
+    // Every skipped event is logged: keep the log file empty
+    std::error_code ec;
+    const auto log = platform::Log::file();
+    std::filesystem::create_directories(log.parent_path(), ec);
+    std::filesystem::create_symlink("/dev/null", log, ec);
+
+    auto user = std::make_shared<User>();
+    user->setUserId("1");
+    user->setName("张三");
+    gSetting().setLoginUser(user);
+    fileContact("9", "李四");
+    fileContact("2#17", "临床医学17级");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::uint8_t selector = data[0];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    nlohmann::json args;
+    if (selector & 0x80) {
+        const nlohmann::json envelope = {
+            {"from_user_id", "9"},   {"to_user_id", "1"},
+            {"to_group_id", "2#17"}, {"in_time", "2026-12-01 08:30:00"},
+            {"fun", "李四"},         {"msg", text}};
+        args = nlohmann::json::array({nlohmann::json::array({envelope})});
+    } else {
+        args = nlohmann::json::parse(text, nullptr, false);
+        if (args.is_discarded())
+            return 0;
+    }
+    static SocketIOClient client(nullptr);
+    IMMessageManager::shareMessageInstance().didReceiveEvent(
+        client, kEvents[selector % std::size(kEvents)], args);
+    return 0;
+}
