@@ -35,7 +35,8 @@ void DeveloperMenuViewController::viewDidLoad() {
     for (const auto& [title, action] : entries) {
         auto button = Button::systemButton({40, y, 240, 44});
         button->setTitle(title);
-        button->addAction(ControlEvent::TouchUpInside, [this, action] { (this->*action)(); });
+        // A copy: clang 14 cannot capture a structured binding
+        button->addAction(ControlEvent::TouchUpInside, [this, open = action] { (this->*open)(); });
         view()->addSubview(button);
         y += 60;
     }
