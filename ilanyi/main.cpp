@@ -3,6 +3,7 @@
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
+#include "app/home/HomeScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
                 options.unknown.end());
             AccountScreens::registerAll();
             LoginSession::shared();
+            HomeScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();

@@ -33,3 +33,17 @@ std::span<const PXRecordField<Menu>> Menu::fields() {
     };
     return table;
 }
+
+std::shared_ptr<Menu> Menu::campusMenu() {
+    auto menu = std::make_shared<Menu>();
+    menu->setModuleCode("CAMPUS");
+    menu->setModuleName("社团详情");
+    return menu;
+}
+
+std::shared_ptr<Menu> Menu::addressBookMenu() {
+    auto menu = std::make_shared<Menu>();
+    menu->setModuleCode("ADDRESSBOOK");
+    menu->setModuleName("通讯录");
+    return menu;
+}

@@ -16,6 +16,9 @@ public:
     Menu() = default;
     explicit Menu(const nlohmann::json& dict, int depth = 0);
     nlohmann::json toDictionary() const;
+    // The club directory's and the address book's modules ("CAMPUS", "ADDRESSBOOK").
+    static std::shared_ptr<Menu> campusMenu();
+    static std::shared_ptr<Menu> addressBookMenu();
 
     // Sub-modules; those nested deeper than a fixed limit are left out.
     const std::vector<std::shared_ptr<Menu>>& childrenList() const { return m_childrenList; }

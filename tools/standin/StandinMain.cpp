@@ -7,6 +7,8 @@
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/InfoService.h"
+#include "tools/standin/CardSignInService.h"
+#include "tools/standin/HomeService.h"
 #include "tools/standin/StandinServer.h"
 
 #include <cerrno>
@@ -38,11 +40,14 @@ const std::vector<Service>& services() {
          [](standin::StandinServer& server, const std::filesystem::path& data) {
              standin::AccountService::install(server, data / "main");
              standin::InfoService::install(server, data / "main");
+             standin::HomeService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",
          [](standin::StandinServer& server, const std::filesystem::path& data) {
              standin::CardService::install(server, data / "card");
+             standin::CardSignInService::install(server, data / "main" / "users.json",
+                                                 standin::CardService::kToken);
          }},
         {"media", {}},
     };
@@ -125,6 +130,8 @@ int main(int argc, char** argv) {
         settings.cardPort = servers["card"]->port();
         settings.chatMediaPort = servers["media"]->port();
         settings.chatPort = chatPort;
+        settings.mailBridgeBase = servers["main"]->url(standin::HomeService::kMailBridgeBase);
+        settings.panoramaPage = servers["main"]->url(standin::HomeService::kPanorama);
         if (!platform::writeFileAtomically(*configOut, settings.toJson().dump(2))) {
             std::cerr << "standin: cannot write " << configOut->string() << "\n";
             return 1;

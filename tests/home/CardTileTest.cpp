@@ -1,0 +1,168 @@
+#include "tests/home/HomeFixture.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/GlobalSetting.h"
+#include "app/home/FeaturePlaceholderViewController.h"
+
+#include "Oscava/OscMainViewController.h"
+#include "Oscava/OscavaViewController.h"
+#include "platform/Keychain.h"
+#include "platform/Preferences.h"
+#include "platform/ui/NavigationController.h"
+#include "tools/standin/CardService.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+platform::Preferences& store() {
+    return platform::Preferences::standard();
+}
+
+class CardTileTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        // Toasts stay long enough to be seen.
+        platform::RunLoop::setTimeScale(0.2);
+        showHome();
+        ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
+        signInAs("2010110101");
+        ASSERT_TRUE(platform::Keychain::shared().write("PassWord", "lanyi123"));
+    }
+    // The navigation stack the home screen presented, or nullptr.
+    platform::NavigationController* presented() const {
+        return dynamic_cast<platform::NavigationController*>(home().presentedViewController());
+    }
+    bool moduleOpen() const {
+        auto* stack = presented();
+        return stack && dynamic_cast<oscava::OscMainViewController*>(stack->topViewController());
+    }
+    std::size_t checks() const { return cardRequestsTo("/Api/Account/IsSignIn").size(); }
+    std::size_t signIns() const { return cardRequestsTo("/Api/Account/SignInAndGetUser").size(); }
+};
+
+TEST_F(CardTileTest, AValidTokenOpensTheModuleAfterOneCheckAndItsBackButtonCloses) {
+    store().setString("oneCardToken", standin::CardService::kToken);
+    drive("tap \"一卡通\"");
+    ASSERT_TRUE(waitFor([&] { return moduleOpen(); })) << driver->dump();
+    EXPECT_EQ(checks(), 1u);
+    EXPECT_EQ(signIns(), 0u) << "the password is never sent";
+    EXPECT_EQ(cardRequestsTo("/Api/Account/IsSignIn")[0].field("iPlanetDirectoryPro"),
+              standin::CardService::kToken);
+    auto* entry =
+        dynamic_cast<oscava::OscavaViewController*>(presented()->viewControllers().front().get());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->ID(), "OscMain");
+    EXPECT_EQ(entry->url(), m_card.url());
+    drive("wait \"校园一卡通\"\nwait \"基本信息\"");
+
+    drive("tap @backButton");
+    platform::UIDriver::settle();
+    EXPECT_FALSE(home().presentedViewController());
+    EXPECT_TRUE(run("expect @topScrollView").ok);
+}
+
+TEST_F(CardTileTest, SignInFallsThroughOnceAndStoresTheNewToken) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedToken;
+        std::size_t checks;
+    };
+    const Case cases[] = {
+        {"expired token: check, then the password", "expired-token", 1},
+        {"no token: the password at once", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_card.clearRequests();
+        if (c.storedToken)
+            store().setString("oneCardToken", *c.storedToken);
+        else
+            store().removeObjectForKey("oneCardToken");
+        home().menuAction(1007);
+        ASSERT_TRUE(waitFor([&] { return moduleOpen(); })) << driver->dump();
+        EXPECT_EQ(checks(), c.checks);
+        ASSERT_EQ(signIns(), 1u);
+        const auto signIn = cardRequestsTo("/Api/Account/SignInAndGetUser")[0];
+        EXPECT_EQ(signIn.field("account"), "2010110101");
+        EXPECT_EQ(signIn.field("password"), "lanyi123");
+        EXPECT_EQ(signIn.field("signType"), "UIAS");
+        EXPECT_EQ(store().stringForKey("oneCardToken"), standin::CardService::kToken);
+        home().dismissViewController(false);
+        platform::UIDriver::settle();
+    }
+}
+
+TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
+    using standin::Reply;
+    struct Case {
+        const char* name;
+        std::function<Reply()> signIn; // nothing: the stand-in's own answer, or none when down
+        std::string password;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"wrong password", {}, "wrong", "一卡通账号或密码错误"},
+        {"empty token", [] { return Reply::json(R"({"success":true,"msg":""})"); }, "lanyi123",
+         MainViewController::kCardSignInFailed},
+        {"no token at all", [] { return Reply::json(R"({"success":true})"); }, "lanyi123",
+         MainViewController::kCardSignInFailed},
+        {"garbage", [] { return Reply::text("<html>502</html>"); }, "lanyi123", "数据解析错误"},
+        {"answer without a body", [] { return Reply::text("", 503); }, "lanyi123", "数据解析错误"},
+        {"service down", {}, "lanyi123", "网络连接失败，请检查网络设置！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().removeObjectForKey("oneCardToken");
+        ASSERT_TRUE(platform::Keychain::shared().write("PassWord", c.password));
+        const bool down = std::string(c.name) == "service down";
+        if (c.signIn) {
+            auto reply = c.signIn;
+            m_card.on("/Api/Account/SignInAndGetUser",
+                      [reply](const RecordedRequest&) { return reply(); });
+        }
+        m_card.clearRequests();
+        if (down)
+            m_card.stop();
+        home().menuAction(1007);
+        ASSERT_TRUE(waitFor([&] { return !home().isCardSignInPending(); }));
+        EXPECT_EQ(toast(), c.toast);
+        EXPECT_FALSE(home().presentedViewController());
+        EXPECT_EQ(signIns(), down ? 0u : 1u) << "a failed sign-in is not retried";
+    }
+}
+
+TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
+    store().setString("oneCardToken", standin::CardService::kToken);
+    m_card.on("/Api/Account/IsSignIn", [this](const RecordedRequest&) {
+        m_card.holdUntilReleased();
+        return standin::Reply::json(R"({"success":true,"msg":"已登录"})");
+    });
+    home().menuAction(1007);
+    ASSERT_TRUE(m_card.waitForHeld(1));
+    EXPECT_TRUE(home().isCardSignInPending());
+    home().menuAction(1007);
+    home().menuAction(1007);
+    platform::RunLoop::runFor(0.1);
+    m_card.release();
+    ASSERT_TRUE(waitFor([&] { return moduleOpen(); }));
+    EXPECT_EQ(checks(), 1u);
+}
+
+TEST_F(CardTileTest, WithoutAKeptPasswordTheUserIsAskedToSignIn) {
+    store().removeObjectForKey("oneCardToken");
+    platform::Keychain::shared().remove("PassWord");
+    home().menuAction(1007);
+    platform::UIDriver::settle();
+    auto* centre = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->featureClass(), "MsgViewController");
+    EXPECT_EQ(toast(), "需要登录后才能查看哦~");
+    EXPECT_TRUE(m_card.requests().empty());
+    EXPECT_FALSE(home().isCardSignInPending());
+}
+
+} // namespace
+} // namespace test

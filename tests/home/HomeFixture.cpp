@@ -1,0 +1,143 @@
+#include "tests/home/HomeFixture.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/GlobalSetting.h"
+#include "app/User.h"
+#include "app/home/HomeScreens.h"
+
+#include "platform/Configuration.h"
+#include "platform/DateFormatter.h"
+#include "platform/Keychain.h"
+#include "platform/Preferences.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ToastOverlay.h"
+#include "tools/standin/AccountService.h"
+#include "tools/standin/CardService.h"
+#include "tools/standin/CardSignInService.h"
+#include "tools/standin/HomeService.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace test {
+
+void HomeFixture::SetUp() {
+    UiTest::SetUp();
+    auto& store = platform::Preferences::standard();
+    std::filesystem::remove(store.file());
+    store.reload();
+    for (const char* item : {"userPwd", "PassWord"})
+        platform::Keychain::shared().remove(item);
+    standin::AccountService::install(m_main);
+    standin::HomeService::install(m_main);
+    standin::CardService::install(m_card);
+    standin::CardSignInService::install(m_card,
+                                        standin::HomeService::defaultDataDirectory() / "users.json",
+                                        standin::CardService::kToken);
+    setGNetworkManager(std::make_unique<CVNetworkManager>(
+        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_card.url()}, "dev-home",
+        "1.0.0"));
+    platform::Configuration settings;
+    settings.mailBridgeBase = m_main.url(standin::HomeService::kMailBridgeBase);
+    settings.panoramaPage = m_main.url(standin::HomeService::kPanorama);
+    platform::Configuration::setShared(settings);
+    setToday("2015-03-01");
+    HomeScreens::registerAll();
+}
+
+void HomeFixture::setToday(const std::string& day) {
+    const double moment =
+        platform::DateFormatter("yyyy-MM-dd HH:mm").dateFromString(day + " 09:00").value_or(0);
+    MainViewController::setClock([moment] { return moment; });
+}
+
+void HomeFixture::TearDown() {
+    m_shell.reset();
+    gSetting().setLoginUser(nullptr);
+    MainViewController::setClock({});
+    UiTest::TearDown();
+    setGNetworkManager(nullptr);
+    platform::Configuration::setShared({});
+}
+
+void HomeFixture::showHome() {
+    m_shell = std::make_unique<AppDelegate>();
+    m_shell->setWindow(window.get());
+    m_shell->showMainView();
+    platform::UIDriver::settle();
+}
+
+MainViewController& HomeFixture::home() const {
+    return dynamic_cast<MainViewController&>(*homeStack().viewControllers().front());
+}
+
+platform::NavigationController& HomeFixture::homeStack() const {
+    return *m_shell->mainCtrl();
+}
+
+platform::ViewController* HomeFixture::top() const {
+    return homeStack().topViewController();
+}
+
+std::shared_ptr<User> HomeFixture::sampleUser(const std::string& account) {
+    std::ifstream in(standin::HomeService::defaultDataDirectory() / "users.json");
+    const auto users = nlohmann::json::parse(in, nullptr, false);
+    if (!users.is_array())
+        return nullptr;
+    for (const auto& record : users)
+        if (record.is_object() && record.value("account", "") == account)
+            return std::make_shared<User>(record);
+    return nullptr;
+}
+
+void HomeFixture::signInAs(const std::string& account) {
+    const auto user = sampleUser(account);
+    ASSERT_TRUE(user) << "no sample user " << account;
+    gSetting().setLoginUser(user);
+}
+
+bool HomeFixture::waitFor(const std::function<bool()>& cond) {
+    return platform::RunLoop::runUntil(cond, 30);
+}
+
+std::vector<RecordedRequest> HomeFixture::requestsTo(const std::string& path) const {
+    std::vector<RecordedRequest> found;
+    for (auto& request : m_main.requests())
+        if (request.path == "/corvane" + path)
+            found.push_back(request);
+    return found;
+}
+
+std::vector<RecordedRequest> HomeFixture::cardRequestsTo(const std::string& path) const {
+    std::vector<RecordedRequest> found;
+    for (auto& request : m_card.requests())
+        if (request.path == path)
+            found.push_back(request);
+    return found;
+}
+
+nlohmann::json HomeFixture::body(const RecordedRequest& request) {
+    return nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
+}
+
+void HomeFixture::replyAdverts(const nlohmann::json& items) {
+    const std::string text =
+        nlohmann::json{{"success", 1}, {"code", "0000"}, {"msg", ""}, {"items", items}}.dump();
+    m_main.on("/corvane/ad/getAds", [text](const RecordedRequest&) { return Reply::json(text); });
+}
+
+std::optional<std::string> HomeFixture::toast() {
+    const auto overlay = platform::ToastOverlay::current();
+    if (!overlay)
+        return std::nullopt;
+    return overlay->status();
+}
+
+void HomeFixture::drive(const std::string& script) {
+    const auto result = run(script);
+    ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.lineText << ": "
+                           << result.message << "\n"
+                           << driver->dump();
+}
+
+} // namespace test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/home/MainViewController.h"
+#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/HttpStandin.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class User;
+
+namespace test {
+
+// The shell with the home screen at the root of tab 0, over stand-in main and card services on
+// loopback. Every test starts signed out with an empty preferences store, after 2014-10-10.
+class HomeFixture : public UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The home screens' clock stands at 09:00 of that day ("yyyy-MM-dd").
+    static void setToday(const std::string& day);
+    // Builds the shell (the home screen loads and asks for its adverts).
+    void showHome();
+    MainViewController& home() const;
+    platform::NavigationController& homeStack() const;
+    platform::ViewController* top() const;
+
+    // The stand-in's sample user of that account (nothing when there is none).
+    static std::shared_ptr<User> sampleUser(const std::string& account);
+    // Stores the sample user as the login user.
+    static void signInAs(const std::string& account);
+    // Turns the run loop until cond holds (generous: the machine may be busy).
+    static bool waitFor(const std::function<bool()>& cond);
+    // The main service's requests to path (under "/corvane").
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const;
+    std::vector<RecordedRequest> cardRequestsTo(const std::string& path) const;
+    // The "requestBody" JSON of a main-service request.
+    static nlohmann::json body(const RecordedRequest& request);
+    // The adverts reply's items.
+    void replyAdverts(const nlohmann::json& items);
+    // The text of the toast on screen; nothing without one.
+    static std::optional<std::string> toast();
+    void drive(const std::string& script);
+
+    HttpStandin m_main;
+    HttpStandin m_card;
+    std::unique_ptr<AppDelegate> m_shell;
+};
+
+} // namespace test

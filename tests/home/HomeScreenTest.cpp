@@ -1,0 +1,348 @@
+#include "tests/home/HomeFixture.h"
+
+#include "app/GlobalSetting.h"
+#include "app/home/FeaturePlaceholderViewController.h"
+#include "app/home/PictureViewer.h"
+#include "app/model/Advert.h"
+
+#include "platform/Application.h"
+#include "platform/HttpForm.h"
+#include "platform/Keychain.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using nlohmann::json;
+
+platform::Preferences& store() {
+    return platform::Preferences::standard();
+}
+
+json advert(const std::string& id, const std::string& eventType, const std::string& page = "") {
+    return {{"adId", id},
+            {"name", "广告" + id},
+            {"eventType", eventType},
+            {"adImage", "/upload/ad/ad-campus.png"},
+            {"redirectorUrl", page}};
+}
+
+class HomeScreenTest : public HomeFixture {
+protected:
+    // Shows the home screen and waits for the carousel of count adverts.
+    void showCarousel(std::size_t count) {
+        showHome();
+        ASSERT_TRUE(waitFor([&] {
+            return home().adsArr().size() == count && home().topScrollView() != nullptr;
+        })) << driver->dump();
+    }
+    std::size_t pageControlsInContainer() const {
+        std::size_t count = 0;
+        for (const auto& view : home().container()->subviews())
+            count += dynamic_cast<platform::PageControl*>(view.get()) != nullptr;
+        return count;
+    }
+    bool labelsRead(const std::string& remain, const std::string& days, const std::string& day) {
+        auto text = [&](const char* name) {
+            auto label =
+                std::dynamic_pointer_cast<platform::Label>(driver->find(std::string("@") + name));
+            return label ? label->text() : std::string("(hidden)");
+        };
+        return text("remainLabel") == remain && text("countdownLabel") == days &&
+               text("dayLabel") == day;
+    }
+};
+
+TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
+    // A tick every 0.25 s: time to see each page before the next.
+    platform::RunLoop::setTimeScale(0.05);
+    showCarousel(3);
+    EXPECT_TRUE(homeStack().isNavigationBarHidden());
+    EXPECT_FALSE(home().container()->isHidden());
+    EXPECT_TRUE(home().noAdsContenter()->isHidden());
+    drive("expect @topScrollView\nexpect @advert0\nexpect-not @topImageView");
+    ASSERT_TRUE(home().pageControl());
+    EXPECT_EQ(home().pageControl()->numberOfPages(), 3);
+    EXPECT_EQ(home().topScrollView()->contentSize(), (platform::Size{960, 206}));
+    EXPECT_TRUE(waitFor([&] { return !requestsTo("/upload/ad/ad-library.png").empty(); }))
+        << "the pictures come from the main service base";
+
+    // The timer moves on from its own count: pages 1, 2, 0.
+    for (long page : {1L, 2L, 0L}) {
+        ASSERT_TRUE(waitFor([&] {
+            return home().timeCount() == page &&
+                   home().topScrollView()->contentOffset().x == double(page) * 320 &&
+                   home().pageControl()->currentPage() == page;
+        })) << page;
+    }
+
+    // Leaving the screen stops the carousel; coming back asks again and starts on page 0.
+    home().history();
+    platform::UIDriver::settle();
+    EXPECT_FALSE(homeStack().isNavigationBarHidden());
+    const long stopped = home().timeCount();
+    platform::RunLoop::runFor(0.3);
+    EXPECT_EQ(home().timeCount(), stopped);
+    drive("back");
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/ad/getAds").size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 3; }));
+    EXPECT_EQ(pageControlsInContainer(), 1u) << "the rebuilt carousel has one page indicator";
+    EXPECT_EQ(home().pageControl()->currentPage(), 0);
+}
+
+TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
+    // Toasts stay long enough to be seen.
+    platform::RunLoop::setTimeScale(0.2);
+    const json three = json::array({advert("1", "1"), advert("2", "2"), advert("3", "3")});
+    struct Case {
+        const char* name;
+        const char* today;
+        json items; // null: the request fails with a message
+        const char* state;
+    };
+    const Case cases[] = {
+        {"countdown hides the adverts", "2014-10-01", three, "countdown"},
+        {"on the day without adverts", "2014-10-10", json::array(), "in progress"},
+        {"on the day with adverts", "2014-10-10", three, "carousel"},
+        {"after the day without adverts", "2015-03-01", json::array(), "plain"},
+        {"a failed request keeps the main page", "2015-03-01", nullptr, "main page"},
+        {"items of the wrong shape fail", "2015-03-01", json{{"adId", "1"}}, "main page"},
+        {"only object items count", "2015-03-01", json::array({1, "x", nullptr, advert("9", "1")}),
+         "one advert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setToday(c.today);
+        if (c.items.is_null())
+            m_main.on("/corvane/ad/getAds", [](const RecordedRequest&) {
+                return Reply::json(R"({"success":0,"code":"-1001","msg":"广告加载失败"})");
+            });
+        else
+            replyAdverts(c.items);
+        showHome();
+        const std::string state = c.state;
+        if (state == "countdown") {
+            EXPECT_TRUE(waitFor([&] { return labelsRead("还有", "9", "天!"); })) << driver->dump();
+            EXPECT_FALSE(home().topScrollView());
+            EXPECT_TRUE(run("expect @topImageView\nexpect \"爱·岚医\"").ok);
+        } else if (state == "in progress") {
+            EXPECT_TRUE(waitFor([&] { return labelsRead("进行中...", "", ""); })) << driver->dump();
+            EXPECT_EQ(driver->find("@remainLabel")->frame(), (platform::Rect{158, 104, 154, 23}));
+            EXPECT_FALSE(home().topScrollView());
+        } else if (state == "carousel" || state == "one advert") {
+            const std::size_t count = state == "carousel" ? 3 : 1;
+            EXPECT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
+            EXPECT_EQ(home().adsArr().size(), count);
+            EXPECT_EQ(pageControlsInContainer(), count == 1 ? 0u : 1u);
+            EXPECT_TRUE(run("expect-not @topImageView").ok);
+            if (count == 1) {
+                // One page: the timer keeps it in place.
+                platform::RunLoop::runFor(0.2);
+                EXPECT_EQ(home().timeCount(), 0);
+                EXPECT_EQ(home().topScrollView()->contentOffset().x, 0);
+            }
+        } else if (state == "plain") {
+            EXPECT_TRUE(waitFor([&] { return !home().noAdsContenter()->isHidden(); }));
+            EXPECT_TRUE(home().container()->isHidden());
+            EXPECT_FALSE(homeStack().isNavigationBarHidden());
+            EXPECT_EQ(home().title(), "爱·岚医");
+            EXPECT_TRUE(run("expect \"爱·岚医\"\nexpect @noAdsContenter").ok);
+        } else {
+            if (c.items.is_null())
+                EXPECT_TRUE(waitFor([] { return toast() == "登录异常"; }));
+            else
+                EXPECT_TRUE(waitFor([&] { return !requestsTo("/ad/getAds").empty(); }));
+            platform::UIDriver::settle();
+            EXPECT_FALSE(home().container()->isHidden());
+            EXPECT_TRUE(home().noAdsContenter()->isHidden());
+            EXPECT_FALSE(home().topScrollView());
+        }
+        m_shell.reset();
+        m_main.clearRequests();
+    }
+}
+
+TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
+    platform::RunLoop::setTimeScale(0.2);
+    replyAdverts(json::array({advert("1", "1", m_main.url("/pages/ad/anniversary.html")),
+                              advert("2", "2"), advert("3", "3")}));
+    showCarousel(3);
+
+    // A page needs a signed-in user.
+    home().eventAction(0);
+    EXPECT_EQ(toast(), "需要登录后才能查看哦~");
+    platform::UIDriver::settle();
+    auto* centre = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->featureClass(), "MsgViewController");
+    homeStack().popToRootViewControllerAnimated(false);
+    platform::UIDriver::settle();
+
+    // Signed in: the user's data goes percent-encoded into the address.
+    signInAs("2010110101");
+    ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 3; }));
+    drive("tap @advert0");
+    platform::UIDriver::settle();
+    auto* page = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), "广告1");
+    const std::string expected = m_main.url("/pages/ad/anniversary.html") +
+                                 "?userId=10001&userAcc=2010110101&userName=" +
+                                 platform::HttpForm::encodeComponent("林晓岚") + "&t=2015-03-01";
+    EXPECT_EQ(page->featureClass().substr(0, expected.size()), expected);
+    EXPECT_EQ(page->featureClass().find(' '), std::string::npos);
+    homeStack().popToRootViewControllerAnimated(false);
+    platform::UIDriver::settle();
+
+    // Pictures: the viewer over the window at the tapped one; a tap closes it.
+    ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 3; }));
+    home().eventAction(1);
+    auto viewer = std::dynamic_pointer_cast<PictureViewer>(driver->find("@pictureViewer"));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->currentIndex(), 1u);
+    drive("tap @picture1");
+    EXPECT_FALSE(driver->find("@pictureViewer"));
+
+    // Other event types and indexes outside the list do nothing.
+    const std::size_t depth = homeStack().viewControllers().size();
+    for (long index : {2L, 3L, -1L})
+        home().eventAction(index);
+    platform::UIDriver::settle();
+    EXPECT_EQ(homeStack().viewControllers().size(), depth);
+    EXPECT_FALSE(driver->find("@pictureViewer"));
+}
+
+TEST_F(HomeScreenTest, TapsAndTicksWhileTheAdvertsAreReplacedDoNothing) {
+    showCarousel(3);
+    signInAs("2010110101");
+    // Coming back empties the list and asks again; the answer is held.
+    m_main.on("/corvane/ad/getAds", [this](const RecordedRequest&) {
+        m_main.holdUntilReleased();
+        return Reply::json(R"({"success":1,"code":"0000","msg":"","items":[]})");
+    });
+    home().history();
+    platform::UIDriver::settle();
+    drive("back");
+    ASSERT_TRUE(m_main.waitForHeld(1));
+    EXPECT_TRUE(home().adsArr().empty());
+    const std::size_t depth = homeStack().viewControllers().size();
+    drive("tap @advert0");
+    home().scrollTimer();
+    platform::RunLoop::runFor(0.1);
+    EXPECT_EQ(homeStack().viewControllers().size(), depth);
+    EXPECT_EQ(home().timeCount(), 0);
+    m_main.release();
+    // The empty answer after the day gives the plain page.
+    EXPECT_TRUE(waitFor([&] { return !home().noAdsContenter()->isHidden(); }));
+    EXPECT_TRUE(home().container()->isHidden());
+}
+
+TEST_F(HomeScreenTest, APendingCrashRecordIsPostedOnceAndMarked) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> posted;
+        bool serviceUp;
+        std::size_t uploads;
+    };
+    const Case cases[] = {
+        {"pending record", "NO", true, 1},
+        {"failed upload still marks it", "NO", false, 1},
+        {"already posted", "YES", true, 0},
+        {"no record", std::nullopt, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setObject("CRASHDIC", json{{"exceptionName", "SIGSEGV"}, {"osVersion", 7}});
+        if (c.posted)
+            store().setString("ISPOSTED", *c.posted);
+        else
+            store().removeObjectForKey("ISPOSTED");
+        if (!c.serviceUp)
+            m_main.on("/corvane/sys/common/app/crash/log",
+                      [](const RecordedRequest&) { return Reply::text("down", 503); });
+        showHome();
+        ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
+        const auto uploads = requestsTo("/sys/common/app/crash/log");
+        ASSERT_EQ(uploads.size(), c.uploads);
+        if (c.uploads == 1) {
+            EXPECT_EQ(body(uploads[0])["exceptionName"], "SIGSEGV");
+            EXPECT_EQ(body(uploads[0])["osVersion"], "7");
+            EXPECT_TRUE(waitFor([] { return store().stringForKey("ISPOSTED") == "YES"; }));
+            platform::Preferences reread(store().file());
+            EXPECT_EQ(reread.stringForKey("ISPOSTED"), "YES") << "written at once";
+        } else {
+            EXPECT_EQ(store().stringForKey("ISPOSTED"), c.posted);
+        }
+        m_shell.reset();
+        m_main.clearRequests();
+    }
+}
+
+TEST_F(HomeScreenTest, ReturningToTheForegroundAsksForTheMenu) {
+    showHome();
+    EXPECT_TRUE(requestsTo("/app/menu/index").empty());
+    m_shell->applicationWillEnterForeground(platform::Application::shared());
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/app/menu/index").size() == 1; }));
+    platform::NotificationCenter::defaultCenter().post("APP_ENTER_FOREGROUND");
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/app/menu/index").size() == 2; }));
+}
+
+TEST_F(HomeScreenTest, AutomaticSignInAtLoadOnlyWhenAskedForAndRemembered) {
+    struct Case {
+        const char* name;
+        bool autoLogin;
+        std::optional<std::string> account;
+        std::optional<std::string> password;
+        std::string signedInAs; // empty: nobody
+        std::optional<std::string> toast;
+    };
+    const Case cases[] = {
+        {"remembered and asked for", true, "2010110101", "lanyi123", "10001", std::nullopt},
+        {"wrong password", true, "2010110101", "nope", "", "密码错误"},
+        {"not asked for", false, "2010110101", "lanyi123", "", std::nullopt},
+        {"no remembered password", true, "2010110101", std::nullopt, "", std::nullopt},
+        {"no remembered account", true, std::nullopt, "lanyi123", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().setBool("auto_login", c.autoLogin);
+        if (c.account)
+            store().setString("userName", *c.account);
+        else
+            store().removeObjectForKey("userName");
+        auto& keychain = platform::Keychain::shared();
+        if (c.password)
+            ASSERT_TRUE(keychain.write("userPwd", *c.password));
+        else
+            keychain.remove("userPwd");
+        showHome();
+        ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
+        const bool sent = c.autoLogin && c.account && c.password;
+        if (sent)
+            ASSERT_TRUE(waitFor([&] { return requestsTo("/ul/login/new2").size() == 1; }));
+        else
+            EXPECT_TRUE(requestsTo("/ul/login/new2").empty());
+        if (!c.signedInAs.empty()) {
+            ASSERT_TRUE(waitFor([] { return gSetting().loginUser() != nullptr; }));
+            EXPECT_EQ(gSetting().loginUser()->userId(), c.signedInAs);
+            EXPECT_FALSE(keychain.read("PassWord")) << "the card password is not kept";
+        } else if (c.toast) {
+            EXPECT_TRUE(waitFor([&] { return toast() == c.toast; }));
+            EXPECT_FALSE(gSetting().loginUser());
+        }
+        m_shell.reset();
+        gSetting().setLoginUser(nullptr);
+        m_main.clearRequests();
+    }
+}
+
+} // namespace
+} // namespace test
