@@ -5,6 +5,7 @@
 #include "app/CrashRecorder.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/HtmlViewerController.h"
 #include "app/User.h"
 #include "app/home/AdvertImageView.h"
 #include "app/home/FeaturePlaceholderViewController.h"
@@ -387,7 +388,9 @@ void MainViewController::loadWebView(const std::string& url, const std::string& 
     const std::string address =
         url + "?userId=" + encoded(user->userId()) + "&userAcc=" + encoded(user->account()) +
         "&userName=" + encoded(user->name()) + "&t=" + encoded(time.stringFromDate(now()));
-    openWebPage(title, address);
+    auto page = std::make_shared<HtmlViewerController>();
+    push(page);
+    page->loadUrlModuleName(address, title);
 }
 
 void MainViewController::showImages(long index) {
@@ -532,7 +535,10 @@ void MainViewController::push(std::shared_ptr<platform::ViewController> screen) 
 }
 
 void MainViewController::openWebPage(const std::string& title, const std::string& address) {
-    push(std::make_shared<FeaturePlaceholderViewController>(address, title));
+    auto page = std::make_shared<HtmlViewerController>();
+    page->setTitleStr(title);
+    page->loadUrlBulletinChildenName(address, title);
+    push(page);
 }
 
 void MainViewController::needLogin() {

@@ -101,9 +101,13 @@ bool HomeFixture::waitFor(const std::function<bool()>& cond) {
 }
 
 std::vector<RecordedRequest> HomeFixture::requestsTo(const std::string& path) const {
+    return requestsAt("/corvane" + path);
+}
+
+std::vector<RecordedRequest> HomeFixture::requestsAt(const std::string& path) const {
     std::vector<RecordedRequest> found;
     for (auto& request : m_main.requests())
-        if (request.path == "/corvane" + path)
+        if (request.path == path)
             found.push_back(request);
     return found;
 }

@@ -40,6 +40,8 @@ protected:
     static bool waitFor(const std::function<bool()>& cond);
     // The main service's requests to path (under "/corvane").
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
+    // The main server's requests to path itself (pages outside the service).
+    std::vector<RecordedRequest> requestsAt(const std::string& path) const;
     std::vector<RecordedRequest> cardRequestsTo(const std::string& path) const;
     // The "requestBody" JSON of a main-service request.
     static nlohmann::json body(const RecordedRequest& request);

@@ -1,12 +1,12 @@
 #include "tests/home/HomeFixture.h"
 
 #include "app/GlobalSetting.h"
+#include "app/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
 
 #include "platform/Application.h"
-#include "platform/HttpForm.h"
 #include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
@@ -191,14 +191,16 @@ TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
     ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 3; }));
     drive("tap @advert0");
     platform::UIDriver::settle();
-    auto* page = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    auto* page = dynamic_cast<HtmlViewerController*>(top());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), "广告1");
-    const std::string expected = m_main.url("/pages/ad/anniversary.html") +
-                                 "?userId=10001&userAcc=2010110101&userName=" +
-                                 platform::HttpForm::encodeComponent("林晓岚") + "&t=2015-03-01";
-    EXPECT_EQ(page->featureClass().substr(0, expected.size()), expected);
-    EXPECT_EQ(page->featureClass().find(' '), std::string::npos);
+    ASSERT_TRUE(waitFor([&] { return !requestsAt("/pages/ad/anniversary.html").empty(); }));
+    const auto opened = requestsAt("/pages/ad/anniversary.html").front();
+    EXPECT_EQ(opened.queryValue("userId"), "10001");
+    EXPECT_EQ(opened.queryValue("userAcc"), "2010110101");
+    EXPECT_EQ(opened.queryValue("userName"), "林晓岚");
+    EXPECT_EQ(opened.queryValue("t").value_or("").substr(0, 11), "2015-03-01 ");
+    EXPECT_EQ(opened.queryValue("t").value_or("").substr(19), " +0000") << "in UTC";
     homeStack().popToRootViewControllerAnimated(false);
     platform::UIDriver::settle();
 

@@ -1,6 +1,7 @@
 #include "tests/home/HomeFixture.h"
 
 #include "app/GlobalSetting.h"
+#include "app/HtmlViewerController.h"
 #include "app/User.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 
@@ -159,27 +160,32 @@ TEST_F(HomeTilesTest, ButtonsOnScreenRunTheirFeature) {
     EXPECT_EQ(homeStack().viewControllers().size(), 1u);
 }
 
-TEST_F(HomeTilesTest, MailAndPanoramaOpenTheirPages) {
+TEST_F(HomeTilesTest, MailAndPanoramaOpenTheirPagesWithTheUsersDataEncoded) {
     auto user = sampleUser("T0328");
     ASSERT_TRUE(user);
     user->setDomain("lanyi.edu.cn&x=1");
     gSetting().setLoginUser(user);
     home().menuAction(1000);
     platform::UIDriver::settle();
-    auto* mail = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    auto* mail = dynamic_cast<HtmlViewerController*>(top());
     ASSERT_TRUE(mail);
-    EXPECT_EQ(mail->title(), "邮箱");
-    EXPECT_EQ(
-        mail->featureClass(),
-        m_main.url("/portal/mail.jsp?userid=T0328&mailUserId=zhoumy&domain=lanyi.edu.cn%26x%3D1"));
+    EXPECT_EQ(mail->titleStr(), "邮箱");
+    const std::string address =
+        m_main.url("/portal/mail.jsp?userid=T0328&mailUserId=zhoumy&domain=lanyi.edu.cn%26x%3D1");
+    EXPECT_TRUE(waitFor([&] { return mail->uurl() == address; }));
+    ASSERT_TRUE(waitFor([&] { return !requestsAt("/portal/mail.jsp").empty(); }));
+    const auto opened = requestsAt("/portal/mail.jsp").front();
+    EXPECT_EQ(opened.queryValue("userid"), "T0328");
+    EXPECT_EQ(opened.queryValue("domain"), "lanyi.edu.cn&x=1");
+    EXPECT_FALSE(opened.queryValue("x"));
     reset();
 
     home().map();
     platform::UIDriver::settle();
-    auto* panorama = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    auto* panorama = dynamic_cast<HtmlViewerController*>(top());
     ASSERT_TRUE(panorama);
-    EXPECT_EQ(panorama->title(), "校园实景");
-    EXPECT_EQ(panorama->featureClass(), m_main.url("/pages/panorama.html"));
+    EXPECT_EQ(panorama->titleStr(), "校园实景");
+    EXPECT_TRUE(waitFor([&] { return panorama->uurl() == m_main.url("/pages/panorama.html"); }));
 }
 
 } // namespace
