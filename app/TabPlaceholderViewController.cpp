@@ -34,5 +34,11 @@ void TabPlaceholderViewController::viewDidLoad() {
 }
 
 void TabPlaceholderViewController::viewWillAppear(bool) {
-    view()->addSubview(gMainTabSegment());
+    const auto strip = gMainTabSegment();
+    if (!strip)
+        return;
+    // At the bottom of this view, wherever the tab shown before put it.
+    const platform::Rect frame = strip->frame();
+    strip->setFrame({frame.x, view()->bounds().height - frame.height, frame.width, frame.height});
+    view()->addSubview(strip);
 }

@@ -167,13 +167,9 @@ void MainViewController::viewWillAppear(bool animated) {
     m_imageViews.clear();
     checkingAds();
     startTimer();
-    setNavigationBarHidden(m_noAdsContenter && m_noAdsContenter->isHidden());
-    if (const auto strip = gMainTabSegment()) {
-        const platform::Rect frame = strip->frame();
-        strip->setFrame(
-            {frame.x, view()->bounds().height - frame.height, frame.width, frame.height});
+    if (const auto strip = gMainTabSegment())
         view()->addSubview(strip);
-    }
+    setNavigationBarHidden(m_noAdsContenter && m_noAdsContenter->isHidden());
 }
 
 void MainViewController::viewDidDisappear(bool animated) {
@@ -196,6 +192,13 @@ void MainViewController::startTimer() {
 void MainViewController::setNavigationBarHidden(bool hidden) {
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(hidden, false);
+    // The main tab strip stays at the bottom of the view, whose height follows the bar.
+    const auto strip = gMainTabSegment();
+    if (strip && strip->superview() == view().get()) {
+        const platform::Rect frame = strip->frame();
+        strip->setFrame(
+            {frame.x, view()->bounds().height - frame.height, frame.width, frame.height});
+    }
 }
 
 void MainViewController::setCountdownLabels(const std::string& remain, const std::string& days,

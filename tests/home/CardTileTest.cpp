@@ -30,6 +30,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
         signInAs("2010110101");
         ASSERT_TRUE(platform::Keychain::shared().write("PassWord", "lanyi123"));
+        platform::Keychain::shared().remove("userPwd");
     }
     // The navigation stack the home screen presented, or nullptr.
     platform::NavigationController* presented() const {

@@ -7,7 +7,6 @@
 
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
-#include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ToastOverlay.h"
@@ -26,8 +25,6 @@ void HomeFixture::SetUp() {
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
-    for (const char* item : {"userPwd", "PassWord"})
-        platform::Keychain::shared().remove(item);
     standin::AccountService::install(m_main);
     standin::HomeService::install(m_main);
     standin::CardService::install(m_card);

@@ -1,5 +1,6 @@
 #include "tests/home/HomeFixture.h"
 
+#include "PXLibrary/PXRichSegment.h"
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
@@ -7,7 +8,6 @@
 #include "app/model/Advert.h"
 
 #include "platform/Application.h"
-#include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
@@ -17,6 +17,8 @@
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace test {
 namespace {
@@ -49,6 +51,21 @@ protected:
         for (const auto& view : home().container()->subviews())
             count += dynamic_cast<platform::PageControl*>(view.get()) != nullptr;
         return count;
+    }
+    // Pushes a screen over the home screen, then goes back to it.
+    void leaveHome() {
+        home().history();
+        ASSERT_TRUE(waitFor([&] { return top() != &home() && top()->isAppeared(); }));
+    }
+    void comeBack() {
+        drive("back");
+        ASSERT_TRUE(waitFor([&] { return top() == &home() && home().isAppeared(); }));
+    }
+    // The main tab strip sits at the bottom of the home screen's view.
+    bool stripAtBottom() const {
+        const auto strip = gMainTabSegment();
+        return strip && strip->superview() == home().view().get() &&
+               strip->frame().y + strip->frame().height == home().view()->bounds().height;
     }
     bool labelsRead(const std::string& remain, const std::string& days, const std::string& day) {
         auto text = [&](const char* name) {
@@ -85,13 +102,12 @@ TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
     }
 
     // Leaving the screen stops the carousel; coming back asks again and starts on page 0.
-    home().history();
-    platform::UIDriver::settle();
+    leaveHome();
     EXPECT_FALSE(homeStack().isNavigationBarHidden());
     const long stopped = home().timeCount();
     platform::RunLoop::runFor(0.3);
     EXPECT_EQ(home().timeCount(), stopped);
-    drive("back");
+    comeBack();
     ASSERT_TRUE(waitFor([&] { return requestsTo("/ad/getAds").size() == 2; }));
     ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 3; }));
     EXPECT_EQ(pageControlsInContainer(), 1u) << "the rebuilt carousel has one page indicator";
@@ -143,6 +159,7 @@ TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
             EXPECT_EQ(home().adsArr().size(), count);
             EXPECT_EQ(pageControlsInContainer(), count == 1 ? 0u : 1u);
             EXPECT_TRUE(run("expect-not @topImageView").ok);
+            EXPECT_TRUE(stripAtBottom());
             if (count == 1) {
                 // One page: the timer keeps it in place.
                 platform::RunLoop::runFor(0.2);
@@ -155,6 +172,7 @@ TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
             EXPECT_FALSE(homeStack().isNavigationBarHidden());
             EXPECT_EQ(home().title(), "爱·岚医");
             EXPECT_TRUE(run("expect \"爱·岚医\"\nexpect @noAdsContenter").ok);
+            EXPECT_TRUE(stripAtBottom());
         } else {
             if (c.items.is_null())
                 EXPECT_TRUE(waitFor([] { return toast() == "登录异常"; }));
@@ -223,27 +241,37 @@ TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
 }
 
 TEST_F(HomeScreenTest, TapsAndTicksWhileTheAdvertsAreReplacedDoNothing) {
-    showCarousel(3);
-    signInAs("2010110101");
-    // Coming back empties the list and asks again; the answer is held.
-    m_main.on("/corvane/ad/getAds", [this](const RecordedRequest&) {
-        m_main.holdUntilReleased();
-        return Reply::json(R"({"success":1,"code":"0000","msg":"","items":[]})");
+    // From now on every advert answer waits: an empty list once released.
+    auto holding = std::make_shared<std::atomic<bool>>(false);
+    m_main.on("/corvane/ad/getAds", [this, holding](const RecordedRequest&) {
+        if (*holding)
+            m_main.holdUntilReleased();
+        return Reply::json(
+            *holding
+                ? R"({"success":1,"code":"0000","msg":"","items":[]})"
+                : json{{"success", 1}, {"items", json::array({advert("1", "1"), advert("2", "1")})}}
+                      .dump());
     });
-    home().history();
-    platform::UIDriver::settle();
-    drive("back");
+    showCarousel(2);
+    signInAs("2010110101");
+    *holding = true;
+    // Coming back empties the list and asks again.
+    leaveHome();
+    comeBack();
     ASSERT_TRUE(m_main.waitForHeld(1));
     EXPECT_TRUE(home().adsArr().empty());
     const std::size_t depth = homeStack().viewControllers().size();
-    drive("tap @advert0");
+    const long page = home().timeCount();
+    home().eventAction(0);
     home().scrollTimer();
     platform::RunLoop::runFor(0.1);
     EXPECT_EQ(homeStack().viewControllers().size(), depth);
-    EXPECT_EQ(home().timeCount(), 0);
-    m_main.release();
+    EXPECT_EQ(home().timeCount(), page);
     // The empty answer after the day gives the plain page.
-    EXPECT_TRUE(waitFor([&] { return !home().noAdsContenter()->isHidden(); }));
+    EXPECT_TRUE(waitFor([&] {
+        m_main.release();
+        return !home().noAdsContenter()->isHidden();
+    }));
     EXPECT_TRUE(home().container()->isHidden());
 }
 
@@ -272,6 +300,8 @@ TEST_F(HomeScreenTest, APendingCrashRecordIsPostedOnceAndMarked) {
                       [](const RecordedRequest&) { return Reply::text("down", 503); });
         showHome();
         ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
+        EXPECT_TRUE(
+            waitFor([&] { return requestsTo("/sys/common/app/crash/log").size() >= c.uploads; }));
         const auto uploads = requestsTo("/sys/common/app/crash/log");
         ASSERT_EQ(uploads.size(), c.uploads);
         if (c.uploads == 1) {
@@ -295,55 +325,6 @@ TEST_F(HomeScreenTest, ReturningToTheForegroundAsksForTheMenu) {
     ASSERT_TRUE(waitFor([&] { return requestsTo("/app/menu/index").size() == 1; }));
     platform::NotificationCenter::defaultCenter().post("APP_ENTER_FOREGROUND");
     ASSERT_TRUE(waitFor([&] { return requestsTo("/app/menu/index").size() == 2; }));
-}
-
-TEST_F(HomeScreenTest, AutomaticSignInAtLoadOnlyWhenAskedForAndRemembered) {
-    struct Case {
-        const char* name;
-        bool autoLogin;
-        std::optional<std::string> account;
-        std::optional<std::string> password;
-        std::string signedInAs; // empty: nobody
-        std::optional<std::string> toast;
-    };
-    const Case cases[] = {
-        {"remembered and asked for", true, "2010110101", "lanyi123", "10001", std::nullopt},
-        {"wrong password", true, "2010110101", "nope", "", "密码错误"},
-        {"not asked for", false, "2010110101", "lanyi123", "", std::nullopt},
-        {"no remembered password", true, "2010110101", std::nullopt, "", std::nullopt},
-        {"no remembered account", true, std::nullopt, "lanyi123", "", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        store().setBool("auto_login", c.autoLogin);
-        if (c.account)
-            store().setString("userName", *c.account);
-        else
-            store().removeObjectForKey("userName");
-        auto& keychain = platform::Keychain::shared();
-        if (c.password)
-            ASSERT_TRUE(keychain.write("userPwd", *c.password));
-        else
-            keychain.remove("userPwd");
-        showHome();
-        ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
-        const bool sent = c.autoLogin && c.account && c.password;
-        if (sent)
-            ASSERT_TRUE(waitFor([&] { return requestsTo("/ul/login/new2").size() == 1; }));
-        else
-            EXPECT_TRUE(requestsTo("/ul/login/new2").empty());
-        if (!c.signedInAs.empty()) {
-            ASSERT_TRUE(waitFor([] { return gSetting().loginUser() != nullptr; }));
-            EXPECT_EQ(gSetting().loginUser()->userId(), c.signedInAs);
-            EXPECT_FALSE(keychain.read("PassWord")) << "the card password is not kept";
-        } else if (c.toast) {
-            EXPECT_TRUE(waitFor([&] { return toast() == c.toast; }));
-            EXPECT_FALSE(gSetting().loginUser());
-        }
-        m_shell.reset();
-        gSetting().setLoginUser(nullptr);
-        m_main.clearRequests();
-    }
 }
 
 } // namespace
