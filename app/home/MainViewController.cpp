@@ -7,6 +7,7 @@
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
 #include "app/User.h"
+#include "app/account/MsgViewController.h"
 #include "app/home/AdvertImageView.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/HomeFeature.h"
@@ -18,6 +19,7 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/PXRichSegment.h"
+#include "UI/IM/IMMessageManager.h"
 
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
@@ -546,7 +548,9 @@ void MainViewController::openWebPage(const std::string& title, const std::string
 
 void MainViewController::needLogin() {
     Dialog::simpleToast("需要登录后才能查看哦~");
-    push(std::make_shared<FeaturePlaceholderViewController>("MsgViewController", "用户中心"));
+    auto centre = std::make_shared<MsgViewController>();
+    centre->setFlag("1");
+    push(centre);
 }
 
 void MainViewController::loginAction() {
@@ -655,6 +659,7 @@ void MainViewController::autoLoginFinished(const NetworkHeader& header) {
         return;
     gSetting().setLoginUser(user);
     CrashRecorder::refreshContext();
+    IMMessageManager::shareMessageInstance().connect();
     platform::NotificationCenter::defaultCenter().post("schedule_data_check");
 }
 

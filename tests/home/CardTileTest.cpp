@@ -2,6 +2,7 @@
 
 #include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
+#include "app/account/MsgViewController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 
 #include "Oscava/OscMainViewController.h"
@@ -157,9 +158,9 @@ TEST_F(CardTileTest, WithoutAKeptPasswordTheUserIsAskedToSignIn) {
     platform::Keychain::shared().remove("PassWord");
     home().menuAction(1007);
     platform::UIDriver::settle();
-    auto* centre = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    auto* centre = dynamic_cast<MsgViewController*>(top());
     ASSERT_TRUE(centre);
-    EXPECT_EQ(centre->featureClass(), "MsgViewController");
+    EXPECT_EQ(centre->flag(), "1");
     EXPECT_EQ(toast(), "需要登录后才能查看哦~");
     EXPECT_TRUE(m_card.requests().empty());
     EXPECT_FALSE(home().isCardSignInPending());

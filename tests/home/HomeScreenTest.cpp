@@ -3,6 +3,7 @@
 #include "PXLibrary/PXRichSegment.h"
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
+#include "app/account/MsgViewController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
@@ -198,9 +199,9 @@ TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
     home().eventAction(0);
     EXPECT_EQ(toast(), "需要登录后才能查看哦~");
     platform::UIDriver::settle();
-    auto* centre = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    auto* centre = dynamic_cast<MsgViewController*>(top());
     ASSERT_TRUE(centre);
-    EXPECT_EQ(centre->featureClass(), "MsgViewController");
+    EXPECT_EQ(centre->flag(), "1");
     homeStack().popToRootViewControllerAnimated(false);
     platform::UIDriver::settle();
 
@@ -323,8 +324,9 @@ TEST_F(HomeScreenTest, ReturningToTheForegroundAsksForTheMenu) {
     EXPECT_TRUE(requestsTo("/app/menu/index").empty());
     m_shell->applicationWillEnterForeground(platform::Application::shared());
     ASSERT_TRUE(waitFor([&] { return requestsTo("/app/menu/index").size() == 1; }));
+    m_main.clearRequests();
     platform::NotificationCenter::defaultCenter().post("APP_ENTER_FOREGROUND");
-    ASSERT_TRUE(waitFor([&] { return requestsTo("/app/menu/index").size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !requestsTo("/app/menu/index").empty(); }));
 }
 
 } // namespace

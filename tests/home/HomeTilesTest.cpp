@@ -3,6 +3,7 @@
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
 #include "app/User.h"
+#include "app/account/MsgViewController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 
 #include "platform/ui/NavigationController.h"
@@ -144,10 +145,14 @@ TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
         const std::string opens = c.opens;
         if (opens.empty()) {
             EXPECT_EQ(homeStack().viewControllers().size(), 1u);
+        } else if (opens == "sign-in") {
+            auto* centre = dynamic_cast<MsgViewController*>(top());
+            ASSERT_TRUE(centre);
+            EXPECT_EQ(centre->flag(), "1");
         } else {
             auto* screen = dynamic_cast<FeaturePlaceholderViewController*>(top());
             ASSERT_TRUE(screen);
-            EXPECT_EQ(screen->featureClass(), opens == "sign-in" ? "MsgViewController" : opens);
+            EXPECT_EQ(screen->featureClass(), opens);
             EXPECT_EQ(screen->title(), c.title);
         }
         EXPECT_TRUE(m_card.requests().empty()) << "no card sign-in";
