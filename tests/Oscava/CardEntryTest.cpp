@@ -4,6 +4,7 @@
 #include "Oscava/OscMainViewController.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 
 using nlohmann::json;
@@ -165,6 +166,32 @@ TEST_F(CardScreenTest, TilesWithoutTheirScreenPushNothing) {
     drive("tap \"交电费\"");
     platform::UIDriver::settle();
     EXPECT_EQ(top(), menu);
+}
+
+} // namespace
+
+namespace {
+
+// The whole module through the driver against the card stand-in's sample data: the home menu,
+// card details with the photo, the accounts, the found cards, and back out of the module.
+TEST_F(CardScreenTest, DriverWalksEveryScreenAndLeaves) {
+    enter();
+    drive("expect \"校园一卡通\"");
+    ASSERT_TRUE(waitFor([] { return stored("account").has_value(); }));
+    EXPECT_EQ(stored("sno"), json("2013010237"));
+
+    drive("tap \"基本信息\"\nwait \"林晓岚\"\nexpect \"123.45\"");
+    ASSERT_TRUE(waitFor([this] {
+        auto photo = std::dynamic_pointer_cast<platform::ImageView>(driver->find("@headImage"));
+        return photo && !photo->image().isNull();
+    }));
+    drive("tap @backButton\n"
+          "tap \"电子账户\"\nwait \"现金账户\"\nexpect \"电子账户信息\"\ntap @backButton\n"
+          "tap \"拾卡信息\"\nwait \"张伟\"\ntap @backButton\n"
+          "expect \"校园一卡通\"\ntap @backButton");
+    platform::UIDriver::settle();
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_EQ(requestsTo("/api/card/getmyphoto").size(), 1u);
 }
 
 } // namespace
