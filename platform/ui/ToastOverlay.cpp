@@ -22,6 +22,12 @@ std::weak_ptr<ToastOverlay>& shown() {
     return toast;
 }
 
+std::vector<std::string>& history() {
+    static std::vector<std::string> statuses;
+    return statuses;
+}
+
+constexpr std::size_t kHistoryLength = 32;
 constexpr double kPadding = 14;
 constexpr double kMaxTextWidth = 200;
 } // namespace
@@ -45,6 +51,14 @@ void ToastOverlay::setToastForegroundColor(const Color& color) {
 std::shared_ptr<ToastOverlay> ToastOverlay::current() {
     auto toast = shown().lock();
     return toast && toast->superview() ? toast : nullptr;
+}
+
+const std::vector<std::string>& ToastOverlay::shownStatuses() {
+    return history();
+}
+
+void ToastOverlay::clearShownStatuses() {
+    history().clear();
 }
 
 void ToastOverlay::showStatus(const std::string& text, double seconds) {
@@ -72,6 +86,10 @@ void ToastOverlay::dismissAfterDelay(double seconds) {
 void ToastOverlay::present(const std::string& text) {
     ++m_generation;
     m_status = text;
+    auto& statuses = history();
+    if (statuses.size() == kHistoryLength)
+        statuses.erase(statuses.begin());
+    statuses.push_back(text);
     m_box = style().box;
     m_foreground = style().foreground;
     removeAllAnimations();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,10 @@ public:
     static void dismissAfterDelay(double seconds);
     // The toast on screen, or nothing.
     static std::shared_ptr<ToastOverlay> current();
+    // The last statuses shown since the last clear, oldest first: what tests read, since a toast
+    // may be gone before a loaded machine looks.
+    static const std::vector<std::string>& shownStatuses();
+    static void clearShownStatuses();
 
     const std::string& status() const { return m_status; }
     const Color& foregroundColor() const { return m_foreground; }

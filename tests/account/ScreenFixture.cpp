@@ -6,11 +6,14 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ToastOverlay.h"
 
+#include <algorithm>
+
 namespace test {
 
 void ScreenFixture::SetUp() {
     SessionFixture::SetUp();
     platform::RunLoop::setTimeScale(0.05);
+    platform::ToastOverlay::clearShownStatuses();
     window = std::make_shared<platform::Window>();
     window->makeKeyAndVisible();
     driver = std::make_unique<platform::UIDriver>(*window);
@@ -55,7 +58,13 @@ std::string ScreenFixture::shownToast() {
 }
 
 bool ScreenFixture::waitForToast(const std::string& text) {
-    return platform::RunLoop::runUntil([&] { return shownToast() == text; }, 10);
+    // Reads the toasts shown so far, so one that came and went under load still counts once.
+    const auto& shown = platform::ToastOverlay::shownStatuses();
+    const bool seen = platform::RunLoop::runUntil(
+        [&] { return std::find(shown.begin(), shown.end(), text) != shown.end(); }, 10);
+    if (seen)
+        platform::ToastOverlay::clearShownStatuses();
+    return seen;
 }
 
 bool ScreenFixture::typeSignIn(const std::string& account, const std::string& password) {
