@@ -7,10 +7,7 @@
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/PXZoomScrollView.h"
 #include "tests/support/HttpStandin.h"
-
-#include <QBuffer>
-#include <QColor>
-#include <QImage>
+#include "tests/support/TestPictures.h"
 
 #include <atomic>
 #include <vector>
@@ -18,27 +15,6 @@
 using namespace platform;
 
 namespace {
-
-std::string pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(QColor(200, 80, 40));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
-test::Reply pngReply(int width, int height) {
-    test::Reply reply;
-    reply.body = pngBytes(width, height);
-    reply.contentType = "image/png";
-    return reply;
-}
-
-Image picture(int width, int height) {
-    return Image::fromData(pngBytes(width, height));
-}
 
 std::shared_ptr<PXImageOption> optionFor(const std::string& url) {
     auto option = std::make_shared<PXImageOption>();
@@ -64,12 +40,12 @@ protected:
         RunLoop::setTimeScale(0.2);
         PXFileManager().clearCachedImages();
         PXImageManager::setSharedInstance(std::make_unique<PXImageManager>());
-        standin.on("/wide.png", [](const auto&) { return pngReply(60, 30); });
-        standin.on("/square.png", [](const auto&) { return pngReply(24, 24); });
+        standin.on("/wide.png", [](const auto&) { return test::pngReply(60, 30); });
+        standin.on("/square.png", [](const auto&) { return test::pngReply(24, 24); });
         standin.on("/slow.png", [this](const auto&) {
             ++slowAsked;
             standin.holdUntilReleased();
-            return pngReply(50, 10);
+            return test::pngReply(50, 10);
         });
         standin.on("/page.html", [](const auto&) { return test::Reply::text("<html></html>"); });
         screen = std::make_shared<ViewController>();
@@ -138,7 +114,7 @@ TEST_F(FadeImageViewTest, RefusedAddressesEndTheFetchWithNoAndNoDownload) {
 TEST_F(FadeImageViewTest, AFailedDownloadReportsNoAndKeepsThePicture) {
     Heard heard;
     auto view = makeView(heard);
-    view->setImage(picture(8, 8));
+    view->setImage(test::picture(8, 8));
     for (const char* path : {"/page.html", "/missing.png"}) {
         SCOPED_TRACE(path);
         heard.results.clear();
@@ -200,9 +176,9 @@ TEST_F(FadeImageViewTest, PicturesChangeByFadingOutAndIn) {
         Size shownAtOnce; // (0, 0): none
         Size shownAfter;
     };
-    const Image a = picture(10, 10);
-    const Image b = picture(20, 20);
-    const Image c = picture(30, 30);
+    const Image a = test::picture(10, 10);
+    const Image b = test::picture(20, 20);
+    const Image c = test::picture(30, 30);
     const std::vector<Step> steps{
         {a, false, {10, 10}, {10, 10}}, // the first picture is set and fades in whatever
         {b, true, {10, 10}, {20, 20}},  // fades out first, then the new one fades in
@@ -211,7 +187,7 @@ TEST_F(FadeImageViewTest, PicturesChangeByFadingOutAndIn) {
 
     auto view = std::make_shared<PXFadeImageView>(Rect{0, 0, 50, 50});
     auto button = std::make_shared<PXFadeButton>(Rect{0, 60, 50, 50});
-    button->setImage(picture(4, 4), StateNormal);
+    button->setImage(test::picture(4, 4), StateNormal);
     screen->view()->addSubview(view);
     screen->view()->addSubview(button);
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -283,7 +259,7 @@ TEST_F(FadeImageViewTest, ZoomViewZoomsByDoubleTapAndFitsTheLargestZoomToThePict
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         auto fresh = std::make_shared<PXZoomScrollView>(Rect{0, 0, 320, 400});
-        fresh->setImage(picture(c.width, c.height));
+        fresh->setImage(test::picture(c.width, c.height));
         EXPECT_DOUBLE_EQ(fresh->maximumZoomScale(), c.largest);
     }
     zoom->setImage(Image());

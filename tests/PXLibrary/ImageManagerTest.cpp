@@ -4,11 +4,10 @@
 #include "PXLibrary/PXUtil.h"
 #include "platform/RunLoop.h"
 #include "tests/support/HttpStandin.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QColor>
 #include <QImage>
 
 #include <filesystem>
@@ -19,23 +18,6 @@ using platform::Image;
 using platform::Size;
 
 namespace {
-
-std::string pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(QColor(30, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
-test::Reply pngReply(int width, int height) {
-    test::Reply reply;
-    reply.body = pngBytes(width, height);
-    reply.contentType = "image/png";
-    return reply;
-}
 
 class Waiting final : public PXImageProtocol {
 public:
@@ -63,12 +45,12 @@ protected:
     void SetUp() override {
         PXFileManager().clearCachedImages();
         manager = std::make_unique<PXImageManager>();
-        standin.on("/pic.png", [](const auto&) { return pngReply(40, 20); });
-        standin.on("/other.png", [](const auto&) { return pngReply(10, 10); });
+        standin.on("/pic.png", [](const auto&) { return test::pngReply(40, 20); });
+        standin.on("/other.png", [](const auto&) { return test::pngReply(10, 10); });
         standin.on("/page.html",
                    [](const auto&) { return test::Reply::text("<html>no picture</html>"); });
         standin.on("/cut.png", [](const auto&) {
-            test::Reply reply = pngReply(40, 20);
+            test::Reply reply = test::pngReply(40, 20);
             reply.cutAfter = 20;
             return reply;
         });
@@ -216,7 +198,7 @@ TEST_F(ImageManagerTest, ACancelledViewStopsWaitingWhileOthersAreStillServed) {
 
 TEST(PXCacheManagerTest, PurgeAtFortyDropsOnlyPicturesNobodyHolds) {
     PXCacheManager cache;
-    const Image picture = Image::fromData(pngBytes(2, 2));
+    const Image picture = test::picture(2, 2);
     std::vector<Image> shown;
     cache.addImage(picture.scaledToSize({1, 1}), "pinned", 0, false);
     for (int i = 0; i < 39; ++i) {
@@ -259,7 +241,7 @@ TEST(PXFileManagerTest, SizeTextsAndFolders) {
 }
 
 TEST(PXUtilPictureTest, ScalingFillsFitsOrStretches) {
-    const Image source = Image::fromData(pngBytes(200, 100));
+    const Image source = test::picture(200, 100);
     const struct {
         std::uint32_t type;
         Size size;

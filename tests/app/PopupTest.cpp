@@ -4,10 +4,7 @@
 #include "app/ImageViewClick.h"
 #include "app/ViewAnimation.h"
 #include "platform/ui/Button.h"
-
-#include <QBuffer>
-#include <QColor>
-#include <QImage>
+#include "tests/support/TestPictures.h"
 
 #include <string>
 #include <vector>
@@ -15,16 +12,6 @@
 using namespace platform;
 
 namespace {
-
-Image picture(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(QColor(60, 140, 90));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return Image::fromData(bytes.toStdString());
-}
 
 class PopupTest : public UiTest {
 protected:
@@ -157,7 +144,7 @@ TEST_F(PopupTest, ATappedImageFillsTheScreenWidthAndReturnsToItsPlace) {
         screen->view()->addSubview(holder);
         auto small = std::make_shared<ClickImage>(Rect{30, 40, 64, 48});
         small->setName("small");
-        small->setImage(picture(c.width, c.height));
+        small->setImage(test::picture(c.width, c.height));
         small->canClickIt(true);
         EXPECT_EQ(small->duration(), 0.3);
         holder->addSubview(small);
@@ -201,7 +188,7 @@ TEST_F(PopupTest, AnImageWithoutPictureOrWidthIsNotEnlarged) {
 TEST_F(PopupTest, AnyImageViewCanBeMadeToEnlarge) {
     auto small = std::make_shared<ImageView>(Rect{100, 100, 50, 50});
     small->setName("plain");
-    small->setImage(picture(200, 100));
+    small->setImage(test::picture(200, 100));
     ImageViewClick::canClickIt(*small, false); // enabled whatever the flag
     screen->view()->addSubview(small);
     EXPECT_TRUE(small->isUserInteractionEnabled());
@@ -221,7 +208,7 @@ TEST_F(PopupTest, AnyImageViewCanBeMadeToEnlarge) {
 TEST_F(PopupTest, WithAScreenToPresentTheImageGrowsIntoItAndComesBack) {
     auto small = std::make_shared<ClickImage>(Rect{30, 40, 64, 48});
     small->setName("small");
-    small->setImage(picture(64, 48));
+    small->setImage(test::picture(64, 48));
     small->canClickIt(true);
     screen->view()->addSubview(small);
     auto viewer = std::make_shared<ViewController>();

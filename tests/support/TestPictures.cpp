@@ -23,4 +23,8 @@ standin::Reply pngReply(int width, int height) {
     return reply;
 }
 
+platform::Image picture(int width, int height) {
+    return platform::Image::fromData(pngBytes(width, height));
+}
+
 } // namespace test

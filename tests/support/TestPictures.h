@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Image.h"
 #include "tools/standin/StandinServer.h"
 
 #include <string>
@@ -10,5 +11,7 @@ namespace test {
 std::string pngBytes(int width, int height);
 // A 200 reply carrying such a PNG.
 standin::Reply pngReply(int width, int height);
+// Such a PNG as an image.
+platform::Image picture(int width, int height);
 
 } // namespace test
