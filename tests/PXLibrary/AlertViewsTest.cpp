@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/CoveredScreenTest.h"
 
 #include "PXLibrary/CustomAlertView.h"
 #include "PXLibrary/PXAlertView.h"
@@ -21,23 +21,11 @@ public:
 
 class Silent final : public CustomAlertViewDelegate {};
 
-class AlertViewsTest : public UiTest {
+class AlertViewsTest : public CoveredScreenTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        screen = std::make_shared<ViewController>();
-        window->setRootViewController(screen);
-        under = std::make_shared<Button>(Rect{0, 0, 320, 568});
-        under->setName("under");
-        under->addAction(ControlEvent::TouchUpInside, [this] { ++underTaps; });
-        screen->view()->addSubview(under);
-    }
     static bool onScreen(const PXWaitingAlert& alert) {
         return alert.cAlert()->isVisible() && alert.cAlert()->superview();
     }
-    std::shared_ptr<ViewController> screen;
-    std::shared_ptr<Button> under;
-    int underTaps = 0;
 };
 
 TEST_F(AlertViewsTest, AnEmptyMessageShowsTheSpinnerAloneUntilDismissed) {

@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/CoveredScreenTest.h"
 
 #include "app/ClickImage.h"
 #include "app/ImageViewClick.h"
@@ -13,21 +13,12 @@ using namespace platform;
 
 namespace {
 
-class PopupTest : public UiTest {
+class PopupTest : public CoveredScreenTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        screen = std::make_shared<ViewController>();
-        window->setRootViewController(screen);
-        under = std::make_shared<Button>(Rect{0, 0, 320, 568});
-        under->setName("under");
-        under->addAction(ControlEvent::TouchUpInside, [this] { ++underTaps; });
-        screen->view()->addSubview(under);
-    }
     void TearDown() override {
         while (!ViewAnimation::stack().empty())
             ViewAnimation::removeMaskViewAndDisplay(ViewAnimation::stack().back());
-        UiTest::TearDown();
+        CoveredScreenTest::TearDown();
     }
     std::shared_ptr<View> panel(const std::string& name) {
         auto view = std::make_shared<View>();
@@ -35,9 +26,6 @@ protected:
         view->setBackgroundColor(Color::whiteColor());
         return view;
     }
-    std::shared_ptr<ViewController> screen;
-    std::shared_ptr<Button> under;
-    int underTaps = 0;
 };
 
 TEST_F(PopupTest, PopupsGoInReverseOrderEachByATapOnItsOwnMask) {
