@@ -5,7 +5,7 @@
 #include "app/Dialog.h"
 #include "app/QZCommonTableViewController.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/support/HttpStandin.h"
+#include "tests/support/StandinNetwork.h"
 
 #include <memory>
 
@@ -47,9 +47,7 @@ class BaseScreensTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{standin.url("/corvane"), standin.url("/forum"), standin.url()}, "dev",
-            "1.0"));
+        test::useStandinNetwork(standin);
         root = std::make_shared<RootScreen>();
         nav = std::make_shared<NavigationController>(root);
         window->setRootViewController(nav);

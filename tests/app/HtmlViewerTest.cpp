@@ -5,7 +5,7 @@
 #include "platform/HTTPCookieStorage.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ToastOverlay.h"
-#include "tests/support/HttpStandin.h"
+#include "tests/support/StandinNetwork.h"
 
 #include <memory>
 #include <string>
@@ -25,9 +25,7 @@ class HtmlViewerTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{standin.url("/corvane"), standin.url("/forum"), standin.url()}, "dev",
-            "1.0"));
+        test::useStandinNetwork(standin);
         standin.on("/first", [](const auto&) { return page("第一页"); });
         standin.on("/second", [](const auto&) { return page("第二页"); });
         standin.on("/never", [this](const auto&) {
