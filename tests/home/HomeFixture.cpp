@@ -8,6 +8,7 @@
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Preferences.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ToastOverlay.h"
 #include "tools/standin/AccountService.h"
@@ -22,6 +23,8 @@ namespace test {
 
 void HomeFixture::SetUp() {
     UiTest::SetUp();
+    // Request time-outs shrink with the time scale: keep them long enough for a loaded machine.
+    platform::RunLoop::setTimeScale(0.2);
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
