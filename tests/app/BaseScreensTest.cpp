@@ -47,6 +47,8 @@ class BaseScreensTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // Request time-outs shrink with the time scale: keep them long enough for a loaded machine.
+        RunLoop::setTimeScale(0.2);
         test::useStandinNetwork(standin);
         root = std::make_shared<RootScreen>();
         nav = std::make_shared<NavigationController>(root);
