@@ -1,6 +1,7 @@
 // Pictures of the campus-card module (flat, drawn at twice the point size), and the sample
 // card photo of the card stand-in service.
 #include "tools/resgen/Generator.h"
+#include "tools/resgen/Picture.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -18,23 +18,7 @@ const QColor kBlue(5, 94, 135);
 const QColor kGrey(120, 128, 133);
 const QColor kLight(244, 246, 248);
 
-using Painter = std::function<void(QPainter&, double w, double h)>;
-
-// Draws a picture of w x h points into "<name>@2x.png" under folder (name without ".png").
-void draw(const std::filesystem::path& folder, std::string name, int w, int h,
-          const Painter& paint) {
-    if (name.ends_with(".png"))
-        name.resize(name.size() - 4);
-    QImage image(w * 2, h * 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    paint(p, w, h);
-    p.end();
-    std::filesystem::create_directories((folder / name).parent_path());
-    image.save(QString::fromStdString((folder / (name + "@2x.png")).string()));
-}
+using resgen::drawPicture;
 
 QFont font(double points, bool bold = false) {
     QFont f("WenQuanYi Micro Hei");
@@ -91,55 +75,55 @@ void person(QPainter& p, QPointF c, double s, const QColor& color) {
 void tileIcons(const std::filesystem::path& res) {
     const int w = 43, h = 40;
     const QRectF cardRect(6, 8, 31, 22);
-    draw(res, "ico_1.png", w, h, [&](QPainter& p, double, double) { // 基本信息
+    drawPicture(res, "ico_1.png", w, h, [&](QPainter& p, double, double) { // 基本信息
         card(p, cardRect, kWhite);
         person(p, QPointF(15, 23), 8, kWhite);
         p.drawLine(QPointF(22, 21), QPointF(33, 21));
         p.drawLine(QPointF(22, 26), QPointF(30, 26));
     });
-    draw(res, "ico_2.png", w, h, [&](QPainter& p, double, double) { // 转账充值
+    drawPicture(res, "ico_2.png", w, h, [&](QPainter& p, double, double) { // 转账充值
         p.setPen(pen(kWhite, 2.5));
         p.drawLine(QPointF(8, 14), QPointF(34, 14));
         p.drawLine(QPointF(28, 8), QPointF(34, 14));
         p.drawLine(QPointF(35, 26), QPointF(9, 26));
         p.drawLine(QPointF(15, 32), QPointF(9, 26));
     });
-    draw(res, "ico_3.png", w, h, [&](QPainter& p, double, double) { // 电子账户
+    drawPicture(res, "ico_3.png", w, h, [&](QPainter& p, double, double) { // 电子账户
         p.setPen(pen(kWhite, 2));
         p.drawRoundedRect(QRectF(6, 10, 31, 22), 4, 4);
         p.drawRoundedRect(QRectF(24, 16, 13, 10), 3, 3);
         p.setBrush(kWhite);
         p.drawEllipse(QPointF(29, 21), 1.5, 1.5);
     });
-    draw(res, "ico_4.png", w, h, [&](QPainter& p, double, double) { // 挂失
+    drawPicture(res, "ico_4.png", w, h, [&](QPainter& p, double, double) { // 挂失
         card(p, QRectF(4, 8, 27, 19), kWhite);
         lock(p, QPointF(32, 28), false, kWhite);
     });
-    draw(res, "ico_5.png", w, h, [&](QPainter& p, double, double) { // 解挂
+    drawPicture(res, "ico_5.png", w, h, [&](QPainter& p, double, double) { // 解挂
         card(p, QRectF(4, 8, 27, 19), kWhite);
         lock(p, QPointF(32, 28), true, kWhite);
     });
-    draw(res, "ico_6.png", w, h, [&](QPainter& p, double, double) { // 修改查询密码
+    drawPicture(res, "ico_6.png", w, h, [&](QPainter& p, double, double) { // 修改查询密码
         p.setPen(pen(kWhite, 2.5));
         p.drawEllipse(QPointF(14, 20), 7, 7);
         p.drawLine(QPointF(21, 20), QPointF(36, 20));
         p.drawLine(QPointF(31, 20), QPointF(31, 26));
         p.drawLine(QPointF(35, 20), QPointF(35, 25));
     });
-    draw(res, "ico_8.png", w, h, [&](QPainter& p, double, double) { // 拾卡信息
+    drawPicture(res, "ico_8.png", w, h, [&](QPainter& p, double, double) { // 拾卡信息
         card(p, QRectF(4, 6, 25, 18), kWhite);
         p.setPen(pen(kWhite, 2.5));
         p.drawEllipse(QPointF(27, 25), 6, 6);
         p.drawLine(QPointF(31.5, 29.5), QPointF(37, 35));
     });
-    draw(res, "ico_9.png", w, h, [&](QPainter& p, double, double) { // 补助流水
+    drawPicture(res, "ico_9.png", w, h, [&](QPainter& p, double, double) { // 补助流水
         p.setPen(pen(kWhite, 2.5));
         for (int i = 0; i < 4; ++i) {
             p.drawPoint(QPointF(9, 10 + 7 * i));
             p.drawLine(QPointF(14, 10 + 7 * i), QPointF(34, 10 + 7 * i));
         }
     });
-    draw(res, "ico_water.png", w, h, [&](QPainter& p, double, double) { // 交水费
+    drawPicture(res, "ico_water.png", w, h, [&](QPainter& p, double, double) { // 交水费
         QPainterPath drop;
         drop.moveTo(21.5, 5);
         drop.cubicTo(30, 17, 33, 22, 33, 26);
@@ -149,13 +133,13 @@ void tileIcons(const std::filesystem::path& res) {
         p.setBrush(kWhite);
         p.drawPath(drop);
     });
-    draw(res, "ico_7.png", w, h, [&](QPainter& p, double, double) { // 交电费
+    drawPicture(res, "ico_7.png", w, h, [&](QPainter& p, double, double) { // 交电费
         QPolygonF bolt({{25, 4}, {11, 22}, {20, 22}, {17, 36}, {32, 16}, {23, 16}, {25, 4}});
         p.setPen(Qt::NoPen);
         p.setBrush(kWhite);
         p.drawPolygon(bolt);
     });
-    draw(res, "ico_net2.png", w, h, [&](QPainter& p, double, double) { // 交网费
+    drawPicture(res, "ico_net2.png", w, h, [&](QPainter& p, double, double) { // 交网费
         p.setPen(pen(kWhite, 2.5));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 3; ++i) {
@@ -168,18 +152,18 @@ void tileIcons(const std::filesystem::path& res) {
 }
 
 void shell(const std::filesystem::path& res) {
-    draw(res, "osc.bundle/topbar", 320, 66, [](QPainter& p, double w, double h) {
+    drawPicture(res, "osc.bundle/topbar", 320, 66, [](QPainter& p, double w, double h) {
         p.fillRect(QRectF(0, 0, w, h), kOrange);
         p.fillRect(QRectF(0, h - 1, w, 1), kOrange.darker(130));
     });
-    draw(res, "back_navibar.png", 75, 44, [](QPainter& p, double, double h) {
+    drawPicture(res, "back_navibar.png", 75, 44, [](QPainter& p, double, double h) {
         p.setPen(pen(kWhite, 2.5));
         p.drawLine(QPointF(16, h / 2 - 8), QPointF(8, h / 2));
         p.drawLine(QPointF(8, h / 2), QPointF(16, h / 2 + 8));
         p.setFont(font(11));
         p.drawText(QRectF(20, 0, 50, h), Qt::AlignVCenter | Qt::AlignLeft, "返回");
     });
-    draw(res, "bgrepeat", 320, 568, [](QPainter& p, double w, double h) {
+    drawPicture(res, "bgrepeat", 320, 568, [](QPainter& p, double w, double h) {
         QLinearGradient g(0, 0, 0, h);
         g.setColorAt(0, QColor(250, 251, 252));
         g.setColorAt(1, QColor(232, 236, 240));
@@ -188,7 +172,7 @@ void shell(const std::filesystem::path& res) {
         for (double y = 4; y < h; y += 8)
             p.drawLine(QPointF(0, y), QPointF(w, y));
     });
-    draw(res, "faildImage", 100, 100, [](QPainter& p, double w, double h) {
+    drawPicture(res, "faildImage", 100, 100, [](QPainter& p, double w, double h) {
         p.setPen(pen(kGrey, 5));
         p.drawArc(QRectF(22, 18, w - 44, h - 44), 60 * 16, 290 * 16);
         QPolygonF head({{64, 14}, {74, 28}, {58, 30}});
@@ -202,7 +186,7 @@ void shell(const std::filesystem::path& res) {
     for (const auto& [name, color] : {std::pair{"Btn_Back_Off.png", kWhite},
                                       std::pair{"Btn_Back_On.png", QColor(255, 210, 190)}}) {
         QColor c = color;
-        draw(res, name, 50, 32, [c](QPainter& p, double w, double h) {
+        drawPicture(res, name, 50, 32, [c](QPainter& p, double w, double h) {
             p.setPen(pen(c, 1.5));
             p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 6, 6);
             text(p, QRectF(0, 0, w, h), "返回", 10, c);
@@ -211,22 +195,22 @@ void shell(const std::filesystem::path& res) {
 }
 
 void cardDetails(const std::filesystem::path& res) {
-    draw(res, "topbartext_jbxx", 104, 31, [](QPainter& p, double w, double h) {
+    drawPicture(res, "topbartext_jbxx", 104, 31, [](QPainter& p, double w, double h) {
         text(p, QRectF(0, 0, w, h), "基本信息", 15, kWhite);
     });
-    draw(res, "jbxx_photo_normalbj", 156, 156, [](QPainter& p, double w, double h) {
+    drawPicture(res, "jbxx_photo_normalbj", 156, 156, [](QPainter& p, double w, double h) {
         p.setPen(QPen(QColor(210, 214, 218), 1));
         p.setBrush(kWhite);
         p.drawRoundedRect(QRectF(20.5, 8.5, w - 41, h - 17), 4, 4);
     });
-    draw(res, "jbxx_photo_nophoto", 100, 125, [](QPainter& p, double w, double h) {
+    drawPicture(res, "jbxx_photo_nophoto", 100, 125, [](QPainter& p, double w, double h) {
         p.fillRect(QRectF(0, 0, w, h), kLight);
         person(p, QPointF(w / 2, h / 2 + 8), 56, QColor(200, 205, 210));
     });
     for (const auto& [name, color] : {std::pair{"jbxx_card_zhuangtai_1", QColor(76, 175, 80)},
                                       std::pair{"jbxx_card_zhuangtai_2", QColor(229, 57, 53)}}) {
         QColor c = color;
-        draw(res, name, 60, 30, [c](QPainter& p, double w, double h) {
+        drawPicture(res, name, 60, 30, [c](QPainter& p, double w, double h) {
             p.setPen(Qt::NoPen);
             p.setBrush(c);
             p.drawRoundedRect(QRectF(0, 0, w, h), h / 2, h / 2);
@@ -235,21 +219,21 @@ void cardDetails(const std::filesystem::path& res) {
 }
 
 void foundCards(const std::filesystem::path& res) {
-    draw(res, "jdk_list_bj", 320, 114, [](QPainter& p, double w, double h) {
+    drawPicture(res, "jdk_list_bj", 320, 114, [](QPainter& p, double w, double h) {
         p.setPen(QPen(QColor(220, 224, 228), 1));
         p.setBrush(kWhite);
         p.drawRoundedRect(QRectF(8.5, 4.5, w - 17, h - 9), 8, 8);
         p.fillRect(QRectF(9, 5, 8, h - 10), QColor(153, 201, 252));
     });
-    draw(res, "jdk_list_right_bj", 111, 35, [](QPainter& p, double w, double h) {
+    drawPicture(res, "jdk_list_right_bj", 111, 35, [](QPainter& p, double w, double h) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(232, 242, 252));
         p.drawRoundedRect(QRectF(0, 0, w, h), 4, 4);
     });
-    draw(res, "jdk_line", 5, 30, [](QPainter& p, double, double h) {
+    drawPicture(res, "jdk_line", 5, 30, [](QPainter& p, double, double h) {
         p.fillRect(QRectF(2, 0, 1, h), QColor(210, 214, 218));
     });
-    draw(res, "jdk_ico_adress", 12, 12, [](QPainter& p, double, double) {
+    drawPicture(res, "jdk_ico_adress", 12, 12, [](QPainter& p, double, double) {
         QPainterPath pin;
         pin.moveTo(6, 12);
         pin.cubicTo(1, 6, 1, 1, 6, 1);
@@ -264,13 +248,14 @@ void foundCards(const std::filesystem::path& res) {
     const QColor colors[] = {kBlue, kBlue, kBlue, kOrange, kOrange, kGrey, kGrey};
     for (int i = 0; i < 7; ++i) {
         QColor c = colors[i];
-        draw(res, "SeizedCell_" + std::to_string(i), 12, 12, [c, i](QPainter& p, double, double) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            p.drawEllipse(QRectF(0, 0, 12, 12));
-            const char* marks[] = {"名", "卡", "学", "址", "拾", "@", "☎"};
-            text(p, QRectF(0, 0, 12, 12), QString::fromUtf8(marks[i]), 5, kWhite);
-        });
+        drawPicture(res, "SeizedCell_" + std::to_string(i), 12, 12,
+                    [c, i](QPainter& p, double, double) {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(c);
+                        p.drawEllipse(QRectF(0, 0, 12, 12));
+                        const char* marks[] = {"名", "卡", "学", "址", "拾", "@", "☎"};
+                        text(p, QRectF(0, 0, 12, 12), QString::fromUtf8(marks[i]), 5, kWhite);
+                    });
     }
 }
 
