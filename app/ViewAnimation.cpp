@@ -131,19 +131,22 @@ void ViewAnimation::removeMaskViewAndDisplay(const std::shared_ptr<ViewInfo>& in
     std::erase(infoStack(), info);
 }
 
-void ViewAnimation::placeForShow(ViewInfo& info, platform::View& host) {
-    const auto& view = info.displayView();
-    view->setFrame(info.displayRect());
-    host.insertSubviewAbove(view, info.maskView().get());
-    view->setTransformScale(kDot, kDot);
-}
-
-void ViewAnimation::showTV(platform::ViewController& currentVC) {
+std::shared_ptr<ViewInfo> ViewAnimation::placeTopForShow(platform::ViewController& currentVC) {
     auto info = top();
     platform::View* host = getTopView(currentVC);
     if (!info || !host)
+        return nullptr;
+    const auto& view = info->displayView();
+    view->setFrame(info->displayRect());
+    host->insertSubviewAbove(view, info->maskView().get());
+    view->setTransformScale(kDot, kDot);
+    return info;
+}
+
+void ViewAnimation::showTV(platform::ViewController& currentVC) {
+    auto info = placeTopForShow(currentVC);
+    if (!info)
         return;
-    placeForShow(*info, *host);
     platform::View* view = info->displayView().get();
     platform::View* mask = info->maskView().get();
     platform::View::animate(
@@ -164,11 +167,9 @@ void ViewAnimation::showTV(platform::ViewController& currentVC) {
 }
 
 void ViewAnimation::showPopping(platform::ViewController& currentVC) {
-    auto info = top();
-    platform::View* host = getTopView(currentVC);
-    if (!info || !host)
+    auto info = placeTopForShow(currentVC);
+    if (!info)
         return;
-    placeForShow(*info, *host);
     platform::View* view = info->displayView().get();
     platform::View* mask = info->maskView().get();
     platform::View::animate(

@@ -51,5 +51,6 @@ public:
 private:
     static std::vector<std::shared_ptr<ViewInfo>>& infoStack();
     static std::shared_ptr<ViewInfo> top();
-    static void placeForShow(ViewInfo& info, platform::View& host);
+    // Places the top pop-up on the screen, shrunk to a dot; nothing without one or a host.
+    static std::shared_ptr<ViewInfo> placeTopForShow(platform::ViewController& currentVC);
 };
