@@ -81,6 +81,25 @@ std::shared_ptr<IMMessageObj> received(const DeliverMsg& envelope, const User& u
     return message;
 }
 
+// The messages of the objects in a pushed list, each completed by fill for the signed-in user.
+template <typename Envelope, typename Fill>
+Messages receivedList(const nlohmann::json& list, const Fill& fill) {
+    Messages messages;
+    auto user = gSetting().loginUser();
+    if (!list.is_array() || list.empty() || !user)
+        return messages;
+    for (const auto& element : list) {
+        if (!element.is_object())
+            continue;
+        Envelope envelope(element);
+        auto message = received(envelope, *user);
+        fill(envelope, *message, *user);
+        message->setStyle(user->userId());
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
 // Tab 1, the user centre, where the user signs in again.
 void showUserCentre() {
     auto* window = platform::Window::keyWindow();
@@ -189,24 +208,15 @@ void IMMessageManager::didReceiveEvent(SocketIOClient&, const std::string& name,
 }
 
 void IMMessageManager::receivePrivate(const nlohmann::json& list) {
-    auto user = gSetting().loginUser();
-    if (!list.is_array() || list.empty() || !user)
-        return;
-    Messages messages;
-    for (const auto& element : list) {
-        if (!element.is_object())
-            continue;
-        DeliverPrivateMsg envelope(element);
-        auto message = received(envelope, *user);
-        auto sender = contactFor(envelope.from_user_id());
-        message->setOtherId(envelope.from_user_id());
-        message->setFromName(envelope.fun());
-        message->setToId(user->userId());
-        message->setToName(user->name());
-        message->setOtherHeader(sender ? sender->head : "");
-        message->setStyle(user->userId());
-        messages.push_back(std::move(message));
-    }
+    const auto messages = receivedList<DeliverPrivateMsg>(
+        list, [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& user) {
+            auto sender = contactFor(envelope.from_user_id());
+            message.setOtherId(envelope.from_user_id());
+            message.setFromName(envelope.fun());
+            message.setToId(user.userId());
+            message.setToName(user.name());
+            message.setOtherHeader(sender ? sender->head : "");
+        });
     if (messages.empty())
         return;
     IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
@@ -215,28 +225,19 @@ void IMMessageManager::receivePrivate(const nlohmann::json& list) {
 }
 
 void IMMessageManager::receiveGroup(const nlohmann::json& list) {
-    auto user = gSetting().loginUser();
-    if (!list.is_array() || list.empty() || !user)
-        return;
-    Messages messages;
-    for (const auto& element : list) {
-        if (!element.is_object())
-            continue;
-        DeliverGroupMsg envelope(element);
-        auto message = received(envelope, *user);
-        auto group = contactFor(envelope.to_group_id());
-        auto sender = contactFor(envelope.from_user_id());
-        // A group that is no contact keeps the id the service gave
-        const std::string groupId = group ? group->id : envelope.to_group_id();
-        message->setOtherId(groupId);
-        message->setToId(groupId);
-        message->setToName(group ? group->name : "");
-        message->setFromName(sender ? sender->name : "");
-        message->setOtherHeader(sender ? sender->head : "");
-        message->setGroupHeader(group ? group->head : "");
-        message->setStyle(user->userId());
-        messages.push_back(std::move(message));
-    }
+    const auto messages = receivedList<DeliverGroupMsg>(
+        list, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
+            auto group = contactFor(envelope.to_group_id());
+            auto sender = contactFor(envelope.from_user_id());
+            // A group that is no contact keeps the id the service gave
+            const std::string groupId = group ? group->id : envelope.to_group_id();
+            message.setOtherId(groupId);
+            message.setToId(groupId);
+            message.setToName(group ? group->name : "");
+            message.setFromName(sender ? sender->name : "");
+            message.setOtherHeader(sender ? sender->head : "");
+            message.setGroupHeader(group ? group->head : "");
+        });
     if (messages.empty())
         return;
     IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
