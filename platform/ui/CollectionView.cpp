@@ -1,6 +1,7 @@
 #include "platform/ui/CollectionView.h"
 
 #include "platform/RunLoop.h"
+#include "platform/ui/VisibleCells.h"
 
 #include <algorithm>
 
@@ -208,29 +209,19 @@ std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(Point point) co
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) const {
-    for (const auto& [path, shown] : m_visible)
-        if (shown.get() == &cell)
-            return path;
-    return std::nullopt;
+    return visible_cells::pathOf(m_visible, cell);
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItemAtIndexPath(IndexPath p) const {
-    auto it = m_visible.find(p);
-    return it == m_visible.end() ? nullptr : it->second;
+    return visible_cells::cellAt(m_visible, p);
 }
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() const {
-    std::vector<std::shared_ptr<CollectionViewCell>> cells;
-    for (const auto& [path, cell] : m_visible)
-        cells.push_back(cell);
-    return cells;
+    return visible_cells::cells(m_visible);
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
-    std::vector<IndexPath> paths;
-    for (const auto& [path, cell] : m_visible)
-        paths.push_back(path);
-    return paths;
+    return visible_cells::paths(m_visible);
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const {

@@ -2,6 +2,7 @@
 
 #include "platform/RunLoop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/VisibleCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -405,29 +406,19 @@ std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) const {
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) const {
-    for (const auto& [path, shown] : m_visible)
-        if (shown.get() == &cell)
-            return path;
-    return std::nullopt;
+    return visible_cells::pathOf(m_visible, cell);
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRowAtIndexPath(IndexPath indexPath) const {
-    auto it = m_visible.find(indexPath);
-    return it == m_visible.end() ? nullptr : it->second;
+    return visible_cells::cellAt(m_visible, indexPath);
 }
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
-    std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (const auto& [path, cell] : m_visible)
-        cells.push_back(cell);
-    return cells;
+    return visible_cells::cells(m_visible);
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
-    std::vector<IndexPath> paths;
-    for (const auto& [path, cell] : m_visible)
-        paths.push_back(path);
-    return paths;
+    return visible_cells::paths(m_visible);
 }
 
 void TableView::selectRowAtIndexPath(IndexPath indexPath, bool animated,
