@@ -1,5 +1,7 @@
 #include "tools/standin/AccountService.h"
 
+#include "tools/standin/DataFile.h"
+
 #include "PXLibrary/MD5HexDigest.h"
 
 #include <algorithm>
@@ -15,17 +17,6 @@ namespace standin {
 namespace {
 
 using nlohmann::json;
-
-json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    auto value = json::parse(in, nullptr, false);
-    return value.is_discarded() ? json() : value;
-}
-
-std::string text(const json& object, const std::string& key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 Reply envelope(bool success, const std::string& code, const std::string& msg, json items) {
     json reply{{"success", success ? 1 : 0}, {"code", code}, {"msg", msg}};

@@ -1,5 +1,7 @@
 #include "tools/standin/CardService.h"
 
+#include "tools/standin/DataFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -10,18 +12,6 @@ namespace standin {
 namespace {
 
 using nlohmann::json;
-
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-json readJson(const std::filesystem::path& file) {
-    auto value = json::parse(readBytes(file), nullptr, false);
-    return value.is_discarded() ? json() : value;
-}
 
 Reply envelope(bool success, const json& msg, const json& obj) {
     return Reply::json(json{{"success", success ? 1 : 0}, {"msg", msg}, {"obj", obj}}.dump());

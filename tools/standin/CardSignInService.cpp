@@ -1,6 +1,6 @@
 #include "tools/standin/CardSignInService.h"
 
-#include <fstream>
+#include "tools/standin/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,17 +13,11 @@ Reply answer(bool success, const std::string& msg) {
     return Reply::json(json{{"success", success}, {"msg", msg}}.dump());
 }
 
-std::string text(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 } // namespace
 
 void CardSignInService::install(StandinServer& server, const std::filesystem::path& usersFile,
                                 const std::string& token) {
-    std::ifstream in(usersFile, std::ios::binary);
-    json users = json::parse(in, nullptr, false);
+    json users = readJson(usersFile);
     if (!users.is_array())
         users = json::array();
 

@@ -1,5 +1,7 @@
 #include "tools/standin/HomeService.h"
 
+#include "tools/standin/DataFile.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -10,20 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    auto value = json::parse(in, nullptr, false);
-    return value.is_discarded() ? json() : value;
-}
-
 Reply ok(json items) {
     return Reply::json(
         json{{"success", 1}, {"code", "0000"}, {"msg", ""}, {"items", std::move(items)}}.dump());
-}
-
-std::string text(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // A small page standing in for an outside web page: its title and the query it was opened with.

@@ -1,6 +1,6 @@
 #include "tools/standin/InfoService.h"
 
-#include <fstream>
+#include "tools/standin/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,8 +12,7 @@ std::filesystem::path InfoService::defaultDataDirectory() {
 
 void InfoService::install(StandinServer& server, const std::filesystem::path& dataDirectory,
                           const std::string& prefix) {
-    std::ifstream in(dataDirectory / "departments.json", std::ios::binary);
-    auto departments = nlohmann::json::parse(in, nullptr, false);
+    auto departments = readJson(dataDirectory / "departments.json");
     if (!departments.is_array())
         departments = nlohmann::json::array();
     const std::string reply = nlohmann::json{
