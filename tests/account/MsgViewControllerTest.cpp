@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -20,9 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,6 +145,37 @@ TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
         bytes << in.rdbuf();
         EXPECT_EQ(bytes.str().find(kPassword), std::string::npos) << entry.path();
     }
+}
+
+// After a session the data root's folders and files are its owner's alone, and the log holds
+// no session id: neither the sign-in reply's nor the sign-out form's.
+TEST_F(MsgViewControllerTest, DataRootIsOwnerOnlyAndTheLogHoldsNoSessionId) {
+    ASSERT_TRUE(signInByHand());
+    const std::string session = gSetting().loginUser()->cookiesID();
+    ASSERT_FALSE(session.empty());
+    ASSERT_TRUE(waitForPath("/alumni/touch/list"));
+    ASSERT_TRUE(run("tap @loginOutBtn\nwait @loginBtn"));
+    ASSERT_TRUE(waitForToast("注销成功！"));
+
+    const auto log = platform::readFile(platform::Log::file()).value_or("");
+    EXPECT_NE(log.find("/ul/logout/new"), std::string::npos) << "the sign-out was logged";
+    EXPECT_EQ(log.find(session), std::string::npos);
+
+    platform::Preferences::standard().synchronize();
+    const auto& home = platform::Paths::home();
+    struct stat root {};
+    ASSERT_EQ(::stat(home.c_str(), &root), 0);
+    EXPECT_EQ(root.st_mode & 07777, 0700u);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
+        if (S_ISLNK(info.st_mode))
+            continue;
+        files += S_ISREG(info.st_mode);
+        EXPECT_EQ(info.st_mode & 07777, S_ISDIR(info.st_mode) ? 0700u : 0600u) << entry.path();
+    }
+    EXPECT_GE(files, 2u) << "preferences and log at least";
 }
 
 TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymous) {
