@@ -225,10 +225,15 @@ void MsgViewController::loginAction() {
     m_loginPwd->resignFirstResponder();
 
     auto& keychain = platform::Keychain::shared();
+    if (m_rememberPWDBtn->isSelected() && !keychain.write(AccountKeys::kUserPwd, password)) {
+        // Without the keychain nothing is remembered: never a plaintext copy.
+        m_autoLoginBtn->setSelected(false);
+        setRememberLocked(false);
+        Dialog::simpleToast("无法保存密码");
+    }
     if (m_rememberPWDBtn->isSelected()) {
         store().setBool(AccountKeys::kRemember, true);
         store().setString(AccountKeys::kUserName, account);
-        keychain.write(AccountKeys::kUserPwd, password);
     } else {
         store().setBool(AccountKeys::kRemember, false);
         store().removeObjectForKey(AccountKeys::kUserName);

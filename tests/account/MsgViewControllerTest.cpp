@@ -147,6 +147,52 @@ TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
     }
 }
 
+// Without a secret service the password cannot be remembered: the user is told once, both
+// switches go off and are stored off, the sign-in goes on, and no file holds the password.
+TEST_F(MsgViewControllerTest, AKeychainThatCannotStoreLeavesTheRememberSwitchesOff) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process starts with a session bus that is not there.
+    const std::string bus =
+        std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ilanyi-bus", 1);
+    EXPECT_EXIT(
+        {
+            run("tap @autoLoginBtn");
+            // Signed in, then out again: the form with its switches shows.
+            const bool signedIn = signInByHand() && run("tap @loginOutBtn\nwait @loginBtn");
+            const auto& shown = platform::ToastOverlay::shownStatuses();
+            auto& store = platform::Preferences::standard();
+            store.synchronize();
+            std::vector<std::string> faults;
+            if (!signedIn)
+                faults.push_back("no sign-in");
+            if (std::count(shown.begin(), shown.end(), "无法保存密码") != 1)
+                faults.push_back("not told once");
+            for (const char* name : {"@rememberPWDBtn", "@autoLoginBtn"}) {
+                const auto button = std::dynamic_pointer_cast<platform::Button>(driver->find(name));
+                if (!button || button->isSelected())
+                    faults.push_back(std::string(name) + " shows on");
+            }
+            if (store.boolForKey("remenber_acunt") || store.boolForKey("auto_login") ||
+                store.objectForKey("userName"))
+                faults.push_back("remembered in the preferences");
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(platform::Paths::home()))
+                if (entry.is_regular_file() &&
+                    platform::readFile(entry.path()).value_or("").find(kPassword) !=
+                        std::string::npos)
+                    faults.push_back("password in " + entry.path().string());
+            for (const auto& fault : faults)
+                std::fprintf(stderr, "%s\n", fault.c_str());
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    if (bus.empty())
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+}
+
 // After a session the data root's folders and files are its owner's alone, and the log holds
 // no session id: neither the sign-in reply's nor the sign-out form's.
 TEST_F(MsgViewControllerTest, DataRootIsOwnerOnlyAndTheLogHoldsNoSessionId) {
