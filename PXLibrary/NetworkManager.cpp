@@ -119,6 +119,7 @@ std::shared_ptr<NetworkHeader> NetworkManager::addGetOperation(const std::string
     request.method = platform::HttpRequest::Method::Get;
     request.url = url;
     request.timeoutSeconds = kGetTimeout;
+    request.sameOriginRedirects = true;
     return enqueue(std::move(request), reqType, {}, delegate);
 }
 

@@ -163,6 +163,76 @@ TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads
     EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
 }
 
+// Redirects are followed within the origin only: a form is never re-sent to another host, and a
+// redirect away fails like a transport failure.
+TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
+    HttpStandin elsewhere;
+    elsewhere.on("/moved", [](const test::RecordedRequest&) { return Reply::json("{}"); });
+    standin.on("/moved", [](const test::RecordedRequest&) { return Reply::json("{\"a\":2}"); });
+    struct Case {
+        const char* name;
+        bool post;
+        int status;
+        std::string target;
+        bool followed;
+    };
+    const Case cases[] = {
+        {.name = "form, 307 away",
+         .post = true,
+         .status = 307,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "form, 308 away",
+         .post = true,
+         .status = 308,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "form, 302 away",
+         .post = true,
+         .status = 302,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "get, 301 away",
+         .post = false,
+         .status = 301,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "form, 307 same origin",
+         .post = true,
+         .status = 307,
+         .target = standin.url("/moved"),
+         .followed = true},
+        {.name = "get, 302 same origin",
+         .post = false,
+         .status = 302,
+         .target = "/moved",
+         .followed = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin.clearRequests();
+        standin.on("/redirect", [&c](const test::RecordedRequest&) {
+            Reply reply = Reply::text("moved", c.status);
+            reply.headers.emplace("Location", c.target);
+            return reply;
+        });
+        Recorder recorder;
+        const auto header =
+            c.post ? manager.addPostOperation(standin.url("/redirect"), 105,
+                                              {{"passwd", std::string("s3cret")}}, &recorder)
+                   : manager.addGetOperation(standin.url("/redirect"), 100, &recorder);
+        ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+        if (c.followed) {
+            ASSERT_EQ(recorder.finished.size(), 1u);
+            EXPECT_EQ(*header->dataText(), "{\"a\":2}");
+        } else {
+            ASSERT_EQ(recorder.failed.size(), 1u);
+            EXPECT_EQ(header->replyType(), 2u);
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests().empty()) << "nothing reached the other host";
+}
+
 TEST_F(NetworkManagerTest, ImageDownloadKeepsItsDataWritesTheFileAndCountsAsSuccess) {
     standin.on("/pic.jpg", [](const test::RecordedRequest&) {
         Reply reply;
