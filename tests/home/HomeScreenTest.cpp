@@ -10,15 +10,18 @@
 
 #include "platform/Application.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace test {
@@ -239,6 +242,43 @@ TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
     platform::UIDriver::settle();
     EXPECT_EQ(homeStack().viewControllers().size(), depth);
     EXPECT_FALSE(driver->find("@pictureViewer"));
+}
+
+// An advert whose link is no web address opens the page screen with its failure toast and loads
+// nothing: a local file or a data address shows none of its content.
+TEST_F(HomeScreenTest, AdvertLinksThatAreNoWebAddressShowNoContent) {
+    platform::RunLoop::setTimeScale(0.2);
+    const auto local = platform::Paths::temporary() / "local.html";
+    ASSERT_TRUE(platform::writeFileAtomically(
+        local, "<html><head><title>本地文件</title></head><body>本地文件</body></html>"));
+    signInAs("2010110101");
+    const std::string links[] = {
+        "file://" + local.string(),
+        "FILE://" + local.string(),
+        "data:text/html,<title>本地文件</title>",
+        "javascript:document.title='本地文件'",
+        "/pages/ad/anniversary.html",
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link);
+        platform::ToastOverlay::clearShownStatuses();
+        replyAdverts(json::array({advert("1", "1", link)}));
+        showCarousel(1);
+        drive("tap @advert0");
+        platform::UIDriver::settle();
+        auto* page = dynamic_cast<HtmlViewerController*>(top());
+        ASSERT_TRUE(page);
+        const auto& shown = platform::ToastOverlay::shownStatuses();
+        EXPECT_TRUE(waitFor([&] {
+            return std::find(shown.begin(), shown.end(), HtmlViewerController::kFailureText) !=
+                   shown.end();
+        }));
+        platform::RunLoop::runFor(0.2);
+        EXPECT_EQ(page->web()->url(), "");
+        EXPECT_NE(page->web()->pageTitle(), "本地文件");
+        EXPECT_TRUE(run("expect-not \"本地文件\"").ok);
+        m_shell.reset();
+    }
 }
 
 TEST_F(HomeScreenTest, TapsAndTicksWhileTheAdvertsAreReplacedDoNothing) {
