@@ -43,14 +43,6 @@ constexpr double kAdvertInterval = 5.0;
 constexpr const char* kAnniversary = "2014-10-10";
 constexpr const char* kTitle = "爱·岚医";
 
-enum RequestType : std::uint32_t {
-    kLoginType = 105,
-    kCardLoginType = 158,
-    kCardCheckType = 159,
-    kAdvertsType = 181,
-    kCrashType = 184,
-};
-
 platform::Preferences& store() {
     return platform::Preferences::standard();
 }
@@ -608,7 +600,7 @@ void MainViewController::entryOneCard() {
 void MainViewController::cardReply(const NetworkHeader& header, bool succeeded) {
     if (succeeded) {
         entryOneCard();
-    } else if (header.reqType() == kCardCheckType) {
+    } else if (reqTypeOf(header) == ReqType::CardCheckToken) {
         oneCardLogin();
     } else {
         m_cardPending = false;
@@ -678,18 +670,18 @@ void MainViewController::networkFinished(const std::shared_ptr<NetworkHeader>& h
     wait()->hideProgress();
     if (!header)
         return;
-    switch (header->reqType()) {
-    case kLoginType:
+    switch (reqTypeOf(*header)) {
+    case ReqType::Login:
         autoLoginFinished(*header);
         break;
-    case kAdvertsType:
+    case ReqType::CheckingAds:
         advertsArrived(*header);
         break;
-    case kCrashType:
+    case ReqType::CrashInfo:
         markCrashPosted();
         break;
-    case kCardLoginType:
-    case kCardCheckType:
+    case ReqType::CardLogin:
+    case ReqType::CardCheckToken:
         cardReply(*header, true);
         break;
     default:
@@ -703,15 +695,15 @@ void MainViewController::networkFailed(const std::shared_ptr<NetworkHeader>& hea
         return;
     if (!header->msg().empty())
         Dialog::simpleToast(header->msg());
-    switch (header->reqType()) {
-    case kAdvertsType:
+    switch (reqTypeOf(*header)) {
+    case ReqType::CheckingAds:
         initView();
         break;
-    case kCrashType:
+    case ReqType::CrashInfo:
         markCrashPosted();
         break;
-    case kCardLoginType:
-    case kCardCheckType:
+    case ReqType::CardLogin:
+    case ReqType::CardCheckToken:
         cardReply(*header, false);
         break;
     default:
