@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ScreenFactory.h"
 
 #include <cmath>
 
@@ -61,6 +62,16 @@ PostDatas crashFields(const nlohmann::json& record) {
                           ? PXRecordRule::text(value)
                           : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return fields;
+}
+
+// The feature's screen, made by its class name; the placeholder while no folder registers that
+// class.
+std::shared_ptr<platform::ViewController> featureScreen(const HomeFeature& feature) {
+    if (auto screen = platform::ScreenFactory::make(feature.className)) {
+        screen->setTitle(feature.title);
+        return screen;
+    }
+    return std::make_shared<FeaturePlaceholderViewController>(feature.className, feature.title);
 }
 
 std::function<double()>& homeClock() {
@@ -501,8 +512,7 @@ void MainViewController::open(const HomeFeature* feature) {
         return;
     switch (feature->effect) {
     case HomeFeature::Effect::Screen:
-        push(
-            std::make_shared<FeaturePlaceholderViewController>(feature->className, feature->title));
+        push(featureScreen(*feature));
         break;
     case HomeFeature::Effect::Mail: {
         const auto user = gSetting().loginUser();
