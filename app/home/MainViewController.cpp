@@ -2,11 +2,11 @@
 
 #include "app/AppDelegate.h"
 #include "app/CVNetworkManager.h"
-#include "app/CrashRecorder.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
 #include "app/User.h"
+#include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
 #include "app/home/AdvertImageView.h"
 #include "app/home/FeaturePlaceholderViewController.h"
@@ -19,7 +19,6 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/PXRichSegment.h"
-#include "UI/IM/IMMessageManager.h"
 
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
@@ -644,25 +643,8 @@ void MainViewController::foreGroundAction() {
 }
 
 void MainViewController::autoLogin() {
-    if (!store().boolForKey("auto_login"))
-        return;
-    const auto account = store().stringForKey("userName");
-    if (!account)
-        return;
-    const auto password = platform::Keychain::shared().read("userPwd");
-    if (!password)
-        return;
-    gNetworkManager().login(*account, *password, this);
-}
-
-void MainViewController::autoLoginFinished(const NetworkHeader& header) {
-    const auto user = header.dataRecord<User>();
-    if (!user)
-        return;
-    gSetting().setLoginUser(user);
-    CrashRecorder::refreshContext();
-    IMMessageManager::shareMessageInstance().connect();
-    platform::NotificationCenter::defaultCenter().post("schedule_data_check");
+    if (const auto credentials = LoginSession::automaticCredentials())
+        gNetworkManager().login(credentials->account, credentials->pwd, this);
 }
 
 void MainViewController::advertsArrived(const NetworkHeader& header) {
@@ -682,7 +664,7 @@ void MainViewController::networkFinished(const std::shared_ptr<NetworkHeader>& h
         return;
     switch (reqTypeOf(*header)) {
     case ReqType::Login:
-        autoLoginFinished(*header);
+        LoginSession::shared().didAutoSignIn(*header);
         break;
     case ReqType::CheckingAds:
         advertsArrived(*header);
