@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
             DeveloperMenuViewController::setEnabled(
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
+            // Each feature folder registers its screens by class name and the home screen opens
+            // them by that name: a new folder adds its registerAll() here and its target to the
+            // link line of ilanyi, and nothing else.
             AccountScreens::registerAll();
             LoginSession::shared();
             HomeScreens::registerAll();

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr std::uint32_t kLogin = 105;
-constexpr std::uint32_t kLogout = 106;
-constexpr std::uint32_t kUpdateTel = 116;
-
 std::shared_ptr<platform::Label> label(const platform::Rect& frame, const std::string& text = {},
                                        const std::string& name = {}) {
     auto view = std::make_shared<platform::Label>(frame);
@@ -321,8 +317,8 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
         progress->hideProgress();
     if (!header)
         return;
-    switch (header->reqType()) {
-    case kLogin: {
+    switch (reqTypeOf(*header)) {
+    case ReqType::Login: {
         if (!LoginSession::shared().didSignIn(*header))
             return;
         showSignedIn(true);
@@ -333,10 +329,10 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
             nav->popViewControllerAnimated(true);
         break;
     }
-    case kLogout:
+    case ReqType::Logout:
         Dialog::simpleToast("注销成功！");
         break;
-    case kUpdateTel:
+    case ReqType::UpdateTel:
         Dialog::simpleToast(store().stringForKey("UPDATE_TEL_MSG").value_or(""));
         reloadUserinfo();
         break;

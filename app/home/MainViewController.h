@@ -132,7 +132,6 @@ private:
                             const std::string& day);
     void removeCarousel();
     void advertsArrived(const NetworkHeader& header);
-    void autoLoginFinished(const NetworkHeader& header);
     void markCrashPosted();
     void cardReply(const NetworkHeader& header, bool succeeded);
 
