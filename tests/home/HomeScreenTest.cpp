@@ -9,6 +9,7 @@
 #include "app/model/Advert.h"
 
 #include "platform/Application.h"
+#include "platform/DateFormatter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
@@ -16,10 +17,12 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Window.h"
+#include "tests/support/DeviceZone.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 namespace test {
 namespace {
@@ -78,6 +81,38 @@ protected:
                text("dayLabel") == day;
     }
 };
+
+// The countdown turns at midnight in the device's zone, whichever zone that is.
+TEST(HomeCountdown, TurnsAtMidnightAroundTheDay) {
+    struct Case {
+        const char* local;
+        int days;
+    };
+    const Case cases[] = {
+        {"2014-10-08 23:59:59", 2}, {"2014-10-09 00:00:00", 1},  {"2014-10-09 00:00:01", 1},
+        {"2014-10-09 23:59:59", 1}, {"2014-10-10 00:00:00", 0},  {"2014-10-10 00:00:01", 0},
+        {"2014-10-10 23:59:59", 0}, {"2014-10-11 00:00:00", -1}, {"2014-10-11 00:00:01", -1},
+    };
+    struct Zone {
+        const char* name;
+        int atShanghaiMidnight;
+    };
+    // 2014-10-09 16:00:00 UTC: the day has begun in Shanghai, not yet in New York.
+    constexpr double kShanghaiMidnight = 1412870400;
+    for (const Zone zone : {Zone{.name = "Asia/Shanghai", .atShanghaiMidnight = 0},
+                            Zone{.name = "America/New_York", .atShanghaiMidnight = 1}}) {
+        const DeviceZone device(zone.name);
+        const platform::DateFormatter local("yyyy-MM-dd HH:mm:ss");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(zone.name) + " " + c.local);
+            const auto moment = local.dateFromString(c.local);
+            ASSERT_TRUE(moment);
+            EXPECT_EQ(MainViewController::countdown(*moment), c.days);
+        }
+        EXPECT_EQ(MainViewController::countdown(kShanghaiMidnight), zone.atShanghaiMidnight)
+            << zone.name;
+    }
+}
 
 TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
     // A tick every 0.25 s: time to see each page before the next.
