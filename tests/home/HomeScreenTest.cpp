@@ -150,6 +150,42 @@ TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
     EXPECT_EQ(home().pageControl()->currentPage(), 0);
 }
 
+TEST_F(HomeScreenTest, BackOnTheHomeScreenTheCarouselStartsAtTheTop) {
+    showCarousel(3);
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {.name = "a tile's screen", .leave = [&] { drive("tap @menu1001\nwait \"岚大新闻\""); }},
+        {.name = "the user centre", .leave = [&] { drive("tap @menu1002\nwait @loginBtn"); }},
+        {.name = "two screens at once",
+         .leave =
+             [&] {
+                 home().history();
+                 home().history();
+             }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        ASSERT_TRUE(waitFor([&] { return top() != &home() && top()->isAppeared(); }));
+        EXPECT_FALSE(homeStack().isNavigationBarHidden());
+        if (homeStack().viewControllers().size() > 2)
+            homeStack().popToRootViewControllerAnimated(true);
+        else
+            drive("back");
+        ASSERT_TRUE(waitFor([&] { return top() == &home() && home().isAppeared(); }));
+        platform::UIDriver::settle();
+        ASSERT_TRUE(home().topScrollView());
+        EXPECT_EQ(home().container()->convertRect(home().topScrollView()->frame(), nullptr),
+                  (platform::Rect{0, 0, 320, 206}));
+        EXPECT_EQ(home().view()->frame(), (platform::Rect{0, 0, 320, 568}));
+        EXPECT_TRUE(stripAtBottom());
+        drive("expect @topScrollView");
+    }
+}
+
 TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
     // Toasts stay long enough to be seen.
     platform::RunLoop::setTimeScale(0.2);
