@@ -237,7 +237,7 @@ void MsgViewController::loginAction() {
     store().setBool(AccountKeys::kAutoLogin, m_autoLoginBtn->isSelected());
     store().synchronize();
 
-    LoginSession::shared().login(account, password, this);
+    m_handSignIn = LoginSession::shared().login(account, password, this);
     if (const auto& progress = waitProgress())
         progress->showProgress(*this);
 }
@@ -343,6 +343,9 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
 void MsgViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (const auto& progress = waitProgress())
         progress->hideProgress();
-    if (header && !header->msg().empty())
-        Dialog::simpleToast(header->msg());
+    if (!header)
+        return;
+    const bool tapped = header == m_handSignIn.lock() || header->reqType() == kUpdateTel;
+    if (const auto message = tapped ? header->failureMessage() : header->msg(); !message.empty())
+        Dialog::simpleToast(message);
 }

@@ -158,6 +158,7 @@ TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads
     ASSERT_TRUE(settle([&] { return delegate.failed.size() == 2; }));
     EXPECT_EQ(*request->dataText(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(request->replyType(), 2u);
+    EXPECT_EQ(request->failureMessage(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(*download->dataText(), "f.jpg");
     EXPECT_EQ(download->replyType(), 2u);
     EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
