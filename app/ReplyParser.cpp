@@ -210,9 +210,16 @@ template <const char* key, bool intoData> bool message(Reply& reply) {
 }
 
 bool cardToken(Reply& reply) {
-    if (const auto token = reply.msg(); token && !token->empty())
-        platform::Log::markSecret(*token);
     static constexpr char kKey[] = "oneCardToken";
+    const auto token = reply.msg();
+    if (!token || token->empty()) {
+        // No session to keep: a stale token goes, an empty one is not stored.
+        auto& store = platform::Preferences::standard();
+        store.removeObjectForKey(kKey);
+        store.synchronize();
+        return true;
+    }
+    platform::Log::markSecret(*token);
     return message<kKey, false>(reply);
 }
 

@@ -104,6 +104,7 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         std::function<Reply()> signIn; // nothing: the stand-in's own answer, or none when down
         std::string password;
         const char* toast;
+        std::optional<std::string> token{}; // stored before the tap; a failed check keeps it
     };
     const Case cases[] = {
         {"wrong password", {}, "wrong", "一卡通账号或密码错误"},
@@ -114,10 +115,14 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         {"garbage", [] { return Reply::text("<html>502</html>"); }, "lanyi123", "数据解析错误"},
         {"answer without a body", [] { return Reply::text("", 503); }, "lanyi123", "数据解析错误"},
         {"service down", {}, "lanyi123", "网络连接失败，请检查网络设置！"},
+        {"service down", {}, "lanyi123", "网络连接失败，请检查网络设置！", "expired-token"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        store().removeObjectForKey("oneCardToken");
+        SCOPED_TRACE(std::string(c.name) + (c.token ? " with a token" : ""));
+        if (c.token)
+            store().setString("oneCardToken", *c.token);
+        else
+            store().removeObjectForKey("oneCardToken");
         ASSERT_TRUE(platform::Keychain::shared().write("PassWord", c.password));
         const bool down = std::string(c.name) == "service down";
         if (c.signIn) {
@@ -133,6 +138,7 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         EXPECT_EQ(toast(), c.toast);
         EXPECT_FALSE(home().presentedViewController());
         EXPECT_EQ(signIns(), down ? 0u : 1u) << "a failed sign-in is not retried";
+        EXPECT_EQ(store().stringForKey("oneCardToken"), c.token) << "no new token is kept";
     }
 }
 
