@@ -168,6 +168,8 @@ void MsgViewController::viewWillAppear(bool animated) {
         if (auto account = store().stringForKey(AccountKeys::kUserName))
             m_loginId->setText(*account);
     }
+    if (!m_account.empty() && !LoginSession::isSignedIn())
+        m_loginId->setText(m_account);
 }
 
 void MsgViewController::viewWillDisappear(bool animated) {

@@ -7,9 +7,12 @@
 
 #include "Oscava/OscMainViewController.h"
 #include "Oscava/OscavaViewController.h"
+#include "UI/IM/IMMessageManager.h"
+#include "UI/IM/ReConnectManager.h"
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
 #include "tools/standin/CardService.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +162,9 @@ TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
     EXPECT_EQ(checks(), 1u);
 }
 
-TEST_F(CardTileTest, WithoutAKeptPasswordTheUserIsAskedToSignIn) {
+// The card service needs the password of a sign-in by hand: a user signed in without it is
+// signed out and asked to sign in again, which keeps it.
+TEST_F(CardTileTest, WithoutAKeptPasswordTheUserSignsInAgainAndThenEnters) {
     store().removeObjectForKey("oneCardToken");
     platform::Keychain::shared().remove("PassWord");
     home().menuAction(1007);
@@ -170,6 +175,19 @@ TEST_F(CardTileTest, WithoutAKeptPasswordTheUserIsAskedToSignIn) {
     EXPECT_EQ(toast(), "需要登录后才能查看哦~");
     EXPECT_TRUE(m_card.requests().empty());
     EXPECT_FALSE(home().isCardSignInPending());
+    EXPECT_FALSE(gSetting().loginUser());
+    drive("expect @loginBtn\nexpect-not @loginOutBtn");
+    const auto account = std::dynamic_pointer_cast<platform::TextField>(driver->find("@loginId"));
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->text(), "2010110101");
+
+    drive("type @loginPwd \"lanyi123\"\ntap @loginBtn");
+    ASSERT_TRUE(waitFor([&] { return top() == &home(); })) << driver->dump();
+    EXPECT_EQ(platform::Keychain::shared().read("PassWord"), "lanyi123");
+    home().menuAction(1007);
+    EXPECT_TRUE(waitFor([&] { return moduleOpen(); })) << driver->dump();
+    ReConnectManager::stopReconnetThread();
+    IMMessageManager::shareMessageInstance().disconnect();
 }
 
 } // namespace
