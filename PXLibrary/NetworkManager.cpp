@@ -12,7 +12,6 @@
 namespace {
 constexpr double kGetTimeout = 20;
 constexpr double kPostTimeout = 30;
-constexpr const char* kTransportFailure = "网络连接失败，请检查网络设置！";
 
 bool isDownloadType(std::uint32_t reqType) {
     return reqType == 0 || reqType == 1;
@@ -273,7 +272,7 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
 void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpError& error) {
     if (const auto header = m_core->take(serial)) {
         if (!isDownloadType(header->reqType()))
-            header->setData(std::string(kTransportFailure));
+            header->setData(std::string(NetworkHeader::kTransportFailure));
         header->setReplyType(2);
         if (NetworkProtocol* delegate = registeredDelegate(*header))
             delegate->networkFailed(header);

@@ -88,8 +88,15 @@ void storeMessage(ParsedReply& reply, const char* key, bool intoData) {
 }
 
 bool cardToken(ParsedReply& reply) {
-    if (const auto token = reply.msg(); token && !token->empty())
-        platform::Log::markSecret(*token);
+    const auto token = reply.msg();
+    if (!token || token->empty()) {
+        // No session to keep: a stale token goes, an empty one is not stored.
+        auto& store = platform::Preferences::standard();
+        store.removeObjectForKey(ReplyParser::kCardToken);
+        store.synchronize();
+        return true;
+    }
+    platform::Log::markSecret(*token);
     return message<ReplyParser::kCardToken, false>(reply);
 }
 

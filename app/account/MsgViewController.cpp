@@ -164,6 +164,8 @@ void MsgViewController::viewWillAppear(bool animated) {
         if (auto account = store().stringForKey(AccountKeys::kUserName))
             m_loginId->setText(*account);
     }
+    if (!m_account.empty() && !LoginSession::isSignedIn())
+        m_loginId->setText(m_account);
 }
 
 void MsgViewController::viewWillDisappear(bool animated) {
@@ -238,7 +240,7 @@ void MsgViewController::loginAction() {
     store().setBool(AccountKeys::kAutoLogin, m_autoLoginBtn->isSelected());
     store().synchronize();
 
-    LoginSession::shared().login(account, password, this);
+    m_handSignIn = LoginSession::shared().login(account, password, this);
     if (const auto& progress = waitProgress())
         progress->showProgress(*this);
 }
@@ -344,6 +346,9 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
 void MsgViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (const auto& progress = waitProgress())
         progress->hideProgress();
-    if (header && !header->msg().empty())
-        Dialog::simpleToast(header->msg());
+    if (!header)
+        return;
+    const bool tapped = header == m_handSignIn.lock() || header->reqType() == kUpdateTel;
+    if (const auto message = tapped ? header->failureMessage() : header->msg(); !message.empty())
+        Dialog::simpleToast(message);
 }

@@ -548,9 +548,14 @@ void MainViewController::openWebPage(const std::string& title, const std::string
 }
 
 void MainViewController::needLogin() {
+    pushSignIn({});
+}
+
+void MainViewController::pushSignIn(const std::string& account) {
     Dialog::simpleToast("需要登录后才能查看哦~");
     auto centre = std::make_shared<MsgViewController>();
     centre->setFlag("1");
+    centre->setAccount(account);
     push(centre);
 }
 
@@ -585,9 +590,12 @@ void MainViewController::oneCardLogin() {
     const auto user = gSetting().loginUser();
     const auto password = platform::Keychain::shared().read("PassWord");
     if (!user || !password) {
-        // Without the password of a sign-in in the user centre there is nothing to send.
+        // Only a sign-in in the user centre keeps the password the card service needs: a user
+        // without it is signed out and signs in again there, the account already filled in.
         m_cardPending = false;
-        needLogin();
+        if (user)
+            LoginSession::shared().signOut();
+        pushSignIn(user ? user->account() : std::string());
         return;
     }
     gNetworkManager().oneCardLogin(user->account(), *password, "UIAS", this);

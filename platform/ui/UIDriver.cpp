@@ -3,7 +3,9 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/internal/Animator.h"
 #include "platform/ui/internal/QtBridge.h"
@@ -13,9 +15,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace platform {
@@ -69,6 +73,27 @@ std::string targetText(const Token& t) {
 
 bool isTarget(const Token& t) {
     return t.quoted || (t.text.size() > 1 && t.text[0] == '@');
+}
+
+// The number a token spells, or nothing.
+std::optional<double> number(const Token& t) {
+    if (t.quoted || t.text.empty())
+        return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(t.text, &used);
+        return used == t.text.size() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// The view itself when it scrolls, else the nearest scroll view holding it.
+ScrollView* enclosingScrollView(View* view) {
+    for (; view; view = view->superview())
+        if (auto* scroll = dynamic_cast<ScrollView*>(view))
+            return scroll;
+    return nullptr;
 }
 
 std::function<bool(std::size_t)>& tabSelector() {
@@ -301,20 +326,59 @@ UIDriver::Result UIDriver::runCommand(const std::string& command) {
             titles += (i ? ", \"" : "\"") + top->buttonTitleAtIndex(i) + "\"";
         return fail("the alert has no button \"" + tokens[1].text + "\" (it has " + titles + ")");
     }
+    // The optional time-out after the target (10 s).
+    auto timeout = [&](double& value) -> std::optional<Result> {
+        value = 10;
+        if (args < 2)
+            return std::nullopt;
+        if (const auto given = number(tokens[2]); given && *given >= 0) {
+            value = *given;
+            return std::nullopt;
+        }
+        return fail(verb + ": bad number of seconds '" + tokens[2].text + "'");
+    };
     if (verb == "wait") {
         if (auto r = needTarget(1))
             return *r;
         double seconds = 10;
-        if (args >= 2) {
-            try {
-                seconds = std::stod(tokens[2].text);
-            } catch (...) {
-                return fail("wait: bad number of seconds '" + tokens[2].text + "'");
-            }
-        }
+        if (auto r = timeout(seconds))
+            return *r;
         const std::string target = targetText(tokens[1]);
         if (!RunLoop::runUntil([&] { return find(target) != nullptr; }, seconds))
             return fail(target + " did not appear within " + formatNumber(seconds) + " s");
+        settle();
+        return {};
+    }
+    if (verb == "wait-toast") {
+        if (args < 1 || !tokens[1].quoted)
+            return fail("wait-toast needs the text in quotes");
+        double seconds = 10;
+        if (auto r = timeout(seconds))
+            return *r;
+        const auto& shown = ToastOverlay::shownStatuses();
+        const bool seen = RunLoop::runUntil(
+            [&] { return std::find(shown.begin(), shown.end(), tokens[1].text) != shown.end(); },
+            seconds);
+        if (!seen)
+            return fail("no toast \"" + tokens[1].text + "\" within " + formatNumber(seconds) +
+                        " s");
+        ToastOverlay::clearShownStatuses();
+        return {};
+    }
+    if (verb == "scroll") {
+        if (auto r = needTarget(1))
+            return *r;
+        const auto dx = args == 3 ? number(tokens[2]) : std::nullopt;
+        const auto dy = args == 3 ? number(tokens[3]) : std::nullopt;
+        if (!dx || !dy)
+            return fail("scroll needs a target and two distances in points");
+        auto view = find(targetText(tokens[1]));
+        if (!view)
+            return missing(tokens[1]);
+        ScrollView* scroll = enclosingScrollView(view.get());
+        if (!scroll || !isVisible(*scroll))
+            return fail("no scroll view under " + targetText(tokens[1]));
+        scroll->dragBy({*dx, *dy});
         settle();
         return {};
     }

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 using test::HttpStandin;
@@ -158,6 +160,7 @@ TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads
     ASSERT_TRUE(settle([&] { return delegate.failed.size() == 2; }));
     EXPECT_EQ(*request->dataText(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(request->replyType(), 2u);
+    EXPECT_EQ(request->failureMessage(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(*download->dataText(), "f.jpg");
     EXPECT_EQ(download->replyType(), 2u);
     EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
@@ -231,6 +234,34 @@ TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
         }
     }
     EXPECT_TRUE(elsewhere.requests().empty()) << "nothing reached the other host";
+
+TEST_F(NetworkManagerTest, ARequestSentFromAWorkerThreadRepliesOnTheMainThread) {
+    const std::string refused = [] {
+        HttpStandin gone;
+        return gone.url("/x");
+    }();
+    const auto mainThread = std::this_thread::get_id();
+    for (const std::string& url : {standin.url("/reply"), refused}) {
+        SCOPED_TRACE(url);
+        Recorder recorder;
+        std::thread::id replyThread;
+        recorder.onReply = [&](const auto&) { replyThread = std::this_thread::get_id(); };
+        std::shared_ptr<NetworkHeader> header;
+        std::atomic<bool> sent = false;
+        // The sender waits for the main thread to take the request: the run loop turns meanwhile.
+        std::thread worker([&] {
+            header = manager.addPostOperation(url, 105, {}, &recorder);
+            sent = true;
+        });
+        const bool handedOver = settle([&] { return sent.load(); });
+        worker.join();
+        ASSERT_TRUE(handedOver);
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+        EXPECT_EQ(replyThread, mainThread);
+        EXPECT_EQ((url == refused ? recorder.failed : recorder.finished).front(), header);
+    }
+    EXPECT_EQ(manager.filtered, std::vector<std::string>{"{\"a\":1}"});
 }
 
 TEST_F(NetworkManagerTest, ImageDownloadKeepsItsDataWritesTheFileAndCountsAsSuccess) {

@@ -53,6 +53,12 @@ protected:
         ScreenFixture::TearDown();
     }
     bool signInByHand() { return typeSignIn(kAccount, kPassword) && run("wait \"未绑定\""); }
+    // A fresh user centre at the root, as when the tab shows again.
+    void showFreshCentre() {
+        centre = std::make_shared<MsgViewController>();
+        nav->setViewControllers({centre}, false);
+        UIDriver::settle();
+    }
 
     std::shared_ptr<MsgViewController> centre;
     std::shared_ptr<platform::NavigationController> nav;
@@ -250,12 +256,9 @@ TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress)
     store.setString("userName", kAccount);
     platform::Keychain::shared().write("userPwd", kPassword);
     // A fresh user centre shows: the sign-in goes at once
-    auto fresh = std::make_shared<MsgViewController>();
-    nav->setViewControllers({fresh}, false);
-    centre = fresh;
-    UIDriver::settle();
+    showFreshCentre();
     ASSERT_TRUE(waitForPath("/ul/login/new2"));
-    EXPECT_FALSE(fresh->waitProgress() && fresh->waitProgress()->HUD());
+    EXPECT_FALSE(centre->waitProgress() && centre->waitProgress()->HUD());
     ASSERT_TRUE(run("wait \"未绑定\""));
     EXPECT_EQ(text("userId"), kAccount);
 }
@@ -267,14 +270,40 @@ TEST_F(MsgViewControllerTest, RememberedAccountWithoutPasswordFillsTheFormOnly) 
     store.setBool("auto_login", true);
     store.setBool("remenber_acunt", true);
     store.setString("userName", "2015990001");
-    auto fresh = std::make_shared<MsgViewController>();
-    nav->setViewControllers({fresh}, false);
-    centre = fresh;
-    UIDriver::settle();
+    showFreshCentre();
     EXPECT_EQ(text("loginId"), "2015990001");
     EXPECT_EQ(text("loginPwd"), "");
     platform::RunLoop::runFor(0.2);
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
+}
+
+// Taps whose request gets no reply at all say so; the automatic sign-in stays silent.
+TEST_F(MsgViewControllerTest, TapsWithoutAReplyShowTheNetworkFailure) {
+    constexpr const char* kNoNetwork = "网络连接失败，请检查网络设置！";
+    m_main.stop();
+    typeSignIn(kAccount, kPassword);
+    EXPECT_TRUE(run("wait-toast \"" + std::string(kNoNetwork) + "\"\nexpect @loginBtn"));
+
+    auto user = std::make_shared<User>();
+    user->setUserId("10001");
+    user->setAccount(kAccount);
+    gSetting().setLoginUser(user);
+    showFreshCentre();
+    run("tap @updateBtn");
+    EXPECT_TRUE(waitForToast(kNoNetwork));
+
+    gSetting().setLoginUser(nullptr);
+    auto& store = platform::Preferences::standard();
+    store.setBool("auto_login", true);
+    store.setString("userName", kAccount);
+    platform::Keychain::shared().write("userPwd", kPassword);
+    centre = std::make_shared<MsgViewController>();
+    nav->setViewControllers({centre}, false);
+    ASSERT_EQ(gNetworkManager().pendingCount(), 1u) << "the automatic sign-in is sent";
+    ASSERT_TRUE(
+        platform::RunLoop::runUntil([] { return gNetworkManager().pendingCount() == 0; }, 10));
+    UIDriver::settle();
+    EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty());
 }
 
 } // namespace

@@ -186,6 +186,13 @@ TEST_F(HomeTilesTest, AButtonOpensTheScreenRegisteredUnderItsFeaturesClassName) 
     EXPECT_EQ(placeholder->featureClass(), "NewsViewController");
 }
 
+TEST_F(HomeTilesTest, TheLastTileIsReachedByScrolling) {
+    EXPECT_FALSE(run("tap \"爱心捐赠\"").ok) << "below the fold";
+    drive("scroll @container 0 -650\ntap \"爱心捐赠\"\nwait @navigationTitle\n"
+          "expect \"爱心捐赠\"\nback");
+    EXPECT_EQ(homeStack().viewControllers().size(), 1u);
+}
+
 TEST_F(HomeTilesTest, MailAndPanoramaOpenTheirPagesWithTheUsersDataEncoded) {
     auto user = sampleUser("T0328");
     ASSERT_TRUE(user);
