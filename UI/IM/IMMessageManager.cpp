@@ -1,7 +1,6 @@
 #include "UI/IM/IMMessageManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "PXLibrary/PXRecordRule.h"
@@ -19,9 +18,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
 
 namespace {
 
@@ -98,16 +94,6 @@ Messages receivedList(const nlohmann::json& list, const Fill& fill) {
         messages.push_back(std::move(message));
     }
     return messages;
-}
-
-// Tab 1, the user centre, where the user signs in again.
-void showUserCentre() {
-    auto* window = platform::Window::keyWindow();
-    auto* tabs = window
-                     ? dynamic_cast<platform::TabBarController*>(window->rootViewController().get())
-                     : nullptr;
-    if (tabs && tabs->viewControllers().size() > 1)
-        tabs->setSelectedIndex(1);
 }
 
 } // namespace
@@ -264,24 +250,23 @@ void IMMessageManager::setSignOutHandler(std::function<void()> handler) {
     m_signOutHandler = std::move(handler);
 }
 
+void IMMessageManager::setPrompts(Prompts prompts) {
+    m_prompts = std::move(prompts);
+}
+
 void IMMessageManager::forceOffLine() {
-    setOnlineStatus("0");
     disconnect();
     m_signedOff = true; // the other device keeps the account: no reconnecting by itself
-    auto alert =
-        std::make_shared<platform::AlertView>("您的账号已经在别处登录!", "", nullptr, std::nullopt,
-                                              std::vector<std::string>{"重新登录", "我知道了"});
-    alert->setClickHandler([this](int index) {
-        if (index == 1)
-            std::exit(0);
-        m_signedOff = false;
-        if (m_signOutHandler)
-            m_signOutHandler();
-        else if (gSetting().loginUser())
-            gSetting().setLoginUser(nullptr);
-        showUserCentre();
-    });
-    alert->show();
+    if (m_prompts.signedOffElsewhere)
+        m_prompts.signedOffElsewhere([this] { signInAgain(); });
+}
+
+void IMMessageManager::signInAgain() {
+    m_signedOff = false;
+    if (m_signOutHandler)
+        m_signOutHandler();
+    else if (gSetting().loginUser())
+        gSetting().setLoginUser(nullptr);
 }
 
 void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message) {

@@ -33,9 +33,16 @@ public:
     void connect();
     // Closes the connection and goes offline; no reconnecting until the next connect.
     void disconnect();
-    // Runs the app's sign-out when the user answers "重新登录" after the service signed this
-    // device off; without one only the login user is removed.
+    // Runs the app's sign-out when the user chooses to sign in again after the service signed
+    // this device off; without one only the login user is removed.
     void setSignOutHandler(std::function<void()> handler);
+
+    // What the service asks the app's screens to show; the app shell answers. Each may be empty.
+    struct Prompts {
+        // The service signed this device off; signInAgain when the user chooses to sign in again.
+        std::function<void(std::function<void()> signInAgain)> signedOffElsewhere;
+    };
+    void setPrompts(Prompts prompts);
     std::string onlineStatus() const;
     void setOnlineStatus(const std::string& status);
 
@@ -75,6 +82,7 @@ private:
     void receivePrivate(const nlohmann::json& list);
     void receiveGroup(const nlohmann::json& list);
     void forceOffLine();
+    void signInAgain();
     void scheduleReconnect();
     void recordConversations(const std::vector<std::shared_ptr<IMMessageObj>>& messages,
                              bool group);
@@ -87,4 +95,5 @@ private:
     double m_retryDelay = 0;
     std::unique_ptr<platform::Timer> m_retryTimer;
     std::function<void()> m_signOutHandler;
+    Prompts m_prompts;
 };

@@ -6,7 +6,6 @@
 #include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
 
 namespace {
 
@@ -50,8 +49,8 @@ void ChatServiceFixture::SetUp() {
 void ChatServiceFixture::TearDown() {
     ReConnectManager::stopReconnetThread();
     manager().disconnect();
-    for (const auto& alert : platform::AlertOverlay::visibleOverlays())
-        alert->dismissWithClickedButtonIndex(0, false);
+    manager().setPrompts({});
+    manager().setSignOutHandler({});
     gSetting().setLoginUser(nullptr);
     gSetting().imLinkManInfo().clear();
     platform::RunLoop::runFor(0.05);

@@ -9,9 +9,6 @@
 #include "platform/DateFormatter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
 #include "tests/IM/ChatServiceFixture.h"
 #include "tests/support/HttpStandin.h"
 
@@ -354,46 +351,50 @@ TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConn
     EXPECT_EQ(peerCount("disconnect"), 0u);
 }
 
-TEST_F(IMMessageManagerTest, SignedInElsewhereAlertsGoesOfflineAndDoesNotComeBackByItself) {
+TEST_F(IMMessageManagerTest, SignedInElsewhereGoesOfflineAsksAndComesBackOnlyAfterTheAnswer) {
     platform::RunLoop::setTimeScale(0.1);
     auto settings = platform::Configuration::shared();
     settings.chatWatchdogSeconds = 1;
     platform::Configuration::setShared(settings);
-    auto window = std::make_shared<platform::Window>();
-    auto tabs = std::make_shared<platform::TabBarController>();
-    tabs->setViewControllers({std::make_shared<platform::ViewController>(),
-                              std::make_shared<platform::ViewController>()});
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
+    std::vector<std::function<void()>> asked;
+    manager().setPrompts({.signedOffElsewhere = [&](std::function<void()> signInAgain) {
+        asked.push_back(std::move(signInAgain));
+    }});
+    const struct { bool signOutHandler; } cases[] = {{true}, {false}};
+    std::size_t connections = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signOutHandler ? "with the app's sign-out" : "without");
+        int signOuts = 0;
+        manager().setSignOutHandler(c.signOutHandler ? std::function<void()>([&] {
+            ++signOuts;
+            gSetting().setLoginUser(nullptr);
+        })
+                                                     : std::function<void()>());
+        asked.clear();
+        ASSERT_TRUE(goOnline());
+        ++connections;
+        ReConnectManager().startReconnetThread();
+        ASSERT_TRUE(peer().emit("force_off_line", Json::array({Json::object()})));
+        ASSERT_TRUE(
+            peer().waitFor([&](const Json&) { return peerCount("disconnect") == connections; }));
+        EXPECT_EQ(manager().onlineStatus(), "0");
+        ASSERT_EQ(asked.size(), 1u);
+
+        // Neither a connect, the retry nor the watchdog brings it back while the question stands
+        manager().connect();
+        platform::RunLoop::runFor(1);
+        EXPECT_EQ(peerCount("connection"), connections);
+        EXPECT_TRUE(gSetting().loginUser());
+
+        // Signing in again signs the user out; a new sign-in connects again
+        asked[0]();
+        EXPECT_EQ(signOuts, c.signOutHandler ? 1 : 0);
+        EXPECT_FALSE(gSetting().loginUser());
+        ReConnectManager::stopReconnetThread();
+        signIn(userId());
+    }
     ASSERT_TRUE(goOnline());
-    ReConnectManager().startReconnetThread();
-    ASSERT_TRUE(peer().emit("force_off_line", Json::array({Json::object()})));
-    ASSERT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "disconnect"; }));
-    EXPECT_EQ(manager().onlineStatus(), "0");
-
-    auto alerts = platform::AlertOverlay::visibleOverlays();
-    ASSERT_EQ(alerts.size(), 1u);
-    auto* alert = dynamic_cast<platform::AlertView*>(alerts[0].get());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "您的账号已经在别处登录!");
-    EXPECT_EQ(alert->message(), "");
-    ASSERT_EQ(alert->numberOfButtons(), 2);
-    EXPECT_EQ(alert->buttonTitleAtIndex(0), "重新登录");
-    EXPECT_EQ(alert->buttonTitleAtIndex(1), "我知道了");
-
-    // Neither a connect, the retry nor the watchdog brings it back while the alert stands
-    manager().connect();
-    platform::RunLoop::runFor(1);
-    EXPECT_EQ(peerCount("connection"), 1u);
-
-    // "重新登录" signs the user out and shows the user centre; a new sign-in connects again
-    alerts[0]->clickButtonAtIndex(0);
-    EXPECT_FALSE(gSetting().loginUser());
-    EXPECT_EQ(tabs->selectedIndex(), 1u);
-    EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
-    signIn(userId());
-    ASSERT_TRUE(goOnline());
-    EXPECT_TRUE(peer().waitForReceived("bind", 2));
+    EXPECT_TRUE(peer().waitForReceived("bind", 3));
 }
 
 TEST_F(IMMessageManagerTest, ComesBackAndBindsAgainWhenTheKilledServiceIsRestarted) {
