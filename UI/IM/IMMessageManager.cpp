@@ -127,6 +127,7 @@ void IMMessageManager::connect() {
 void IMMessageManager::disconnect() {
     m_wanted = false;
     m_signedOff = false;
+    ++m_retryRound;
     m_retryTimer.reset();
     m_client.disconnect();
     setOnlineStatus("0");
@@ -173,7 +174,18 @@ void IMMessageManager::scheduleReconnect() {
     const double delay = m_retryDelay;
     const double longest = platform::Configuration::shared().chatWatchdogSeconds;
     m_retryDelay = std::min(delay == 0 ? 1 : delay * 2, longest);
-    m_retryTimer = platform::Timer::scheduled(delay, false, [this] { connect(); });
+    auto retry = [this, round = m_retryRound] {
+        if (round == m_retryRound)
+            connect();
+    };
+    if (m_retryScheduler)
+        m_retryScheduler(delay, std::move(retry));
+    else
+        m_retryTimer = platform::Timer::scheduled(delay, false, std::move(retry));
+}
+
+void IMMessageManager::setRetryScheduler(RetryScheduler scheduler) {
+    m_retryScheduler = std::move(scheduler);
 }
 
 void IMMessageManager::onError(SocketIOClient&, const std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,13 @@ public:
         std::function<void(std::function<void()> signInAgain)> signedOffElsewhere;
     };
     void setPrompts(Prompts prompts);
+
+    // Runs a reconnect once its delay (seconds, unscaled) has passed; the default waits on a
+    // run-loop timer. A reconnect that comes due after disconnect() does nothing.
+    using RetryScheduler = std::function<void(double seconds, std::function<void()> retry)>;
+    void setRetryScheduler(RetryScheduler scheduler);
+    // Closed while there is no connection and none is being opened.
+    SocketIOClient::State connectionState() const { return m_client.state(); }
     std::string onlineStatus() const;
     void setOnlineStatus(const std::string& status);
 
@@ -93,6 +101,8 @@ private:
     bool m_wanted = false;    // connect() asked for a connection that disconnect() did not end
     bool m_signedOff = false; // the service signed this device off: no reconnecting by itself
     double m_retryDelay = 0;
+    std::uint64_t m_retryRound = 0; // bumped by disconnect(); older retries do nothing
+    RetryScheduler m_retryScheduler;
     std::unique_ptr<platform::Timer> m_retryTimer;
     std::function<void()> m_signOutHandler;
     Prompts m_prompts;

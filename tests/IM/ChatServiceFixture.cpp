@@ -50,10 +50,11 @@ void ChatServiceFixture::TearDown() {
     ReConnectManager::stopReconnetThread();
     manager().disconnect();
     manager().setPrompts({});
+    manager().setRetryScheduler({});
     manager().setSignOutHandler({});
     gSetting().setLoginUser(nullptr);
     gSetting().imLinkManInfo().clear();
-    platform::RunLoop::runFor(0.05);
+    drainMainThread();
     platform::RunLoop::setTimeScale(1);
     platform::Configuration::setShared({});
 }
@@ -81,4 +82,23 @@ std::size_t ChatServiceFixture::peerCount(const std::string& event) const {
     for (const auto& r : m_peer->reports())
         n += r.value("event", "") == event;
     return n;
+}
+
+bool ChatServiceFixture::passWatchdogRounds(std::uint64_t rounds) {
+    const auto target = ReConnectManager::rounds() + rounds;
+    return platform::RunLoop::runUntil([&] { return ReConnectManager::rounds() >= target; },
+                                       test::ChatPeer::kWaitSeconds) &&
+           drainMainThread();
+}
+
+bool ChatServiceFixture::drainMainThread() {
+    auto reached = std::make_shared<bool>(false);
+    platform::RunLoop::post([reached] { *reached = true; });
+    return platform::RunLoop::runUntil([&] { return *reached; }, test::ChatPeer::kWaitSeconds);
+}
+
+void ChatServiceFixture::holdRetries() {
+    manager().setRetryScheduler([this](double seconds, std::function<void()> retry) {
+        retries.push_back({seconds, std::move(retry)});
+    });
 }

@@ -125,8 +125,7 @@ TEST_F(IMMessageManagerTest, ConnectsOnlyForASignedInUserWithAnId) {
         else
             signIn(id);
         manager().connect();
-        platform::RunLoop::runFor(0.5);
-        EXPECT_EQ(peerCount("connection"), 0u);
+        EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
         EXPECT_EQ(manager().onlineStatus(), "0");
     }
 }
@@ -356,6 +355,7 @@ TEST_F(IMMessageManagerTest, SignedInElsewhereGoesOfflineAsksAndComesBackOnlyAft
     auto settings = platform::Configuration::shared();
     settings.chatWatchdogSeconds = 1;
     platform::Configuration::setShared(settings);
+    holdRetries();
     std::vector<std::function<void()>> asked;
     manager().setPrompts({.signedOffElsewhere = [&](std::function<void()> signInAgain) {
         asked.push_back(std::move(signInAgain));
@@ -380,10 +380,12 @@ TEST_F(IMMessageManagerTest, SignedInElsewhereGoesOfflineAsksAndComesBackOnlyAft
         EXPECT_EQ(manager().onlineStatus(), "0");
         ASSERT_EQ(asked.size(), 1u);
 
-        // Neither a connect, the retry nor the watchdog brings it back while the question stands
+        // Neither a connect, a retry nor the watchdog brings it back while the question stands
         manager().connect();
-        platform::RunLoop::runFor(1);
-        EXPECT_EQ(peerCount("connection"), connections);
+        EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
+        ASSERT_TRUE(passWatchdogRounds(2));
+        EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
+        EXPECT_TRUE(retries.empty());
         EXPECT_TRUE(gSetting().loginUser());
 
         // Signing in again signs the user out; a new sign-in connects again
@@ -398,12 +400,17 @@ TEST_F(IMMessageManagerTest, SignedInElsewhereGoesOfflineAsksAndComesBackOnlyAft
 }
 
 TEST_F(IMMessageManagerTest, ComesBackAndBindsAgainWhenTheKilledServiceIsRestarted) {
-    platform::RunLoop::setTimeScale(0.1);
+    holdRetries();
     ASSERT_TRUE(goOnline());
     peer().kill();
     ASSERT_TRUE(waitForStatus("0"));
-    platform::RunLoop::runFor(1);
+    // The first reconnect fails while the service is down and schedules the next
+    ASSERT_EQ(retries.size(), 1u);
+    retries[0].run();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return retries.size() == 2; },
+                                            test::ChatPeer::kWaitSeconds));
     ASSERT_TRUE(peer().restart());
+    retries[1].run();
     ASSERT_TRUE(peer().waitForReceived("bind"));
     ASSERT_TRUE(waitForStatus("1"));
     EXPECT_EQ(peer().received("bind")[0]["args"][0].value("user_id", ""), userId());
@@ -419,20 +426,44 @@ TEST_F(IMMessageManagerTest, AStaleSessionLeadsToANewHandshakeAndBind) {
     EXPECT_TRUE(waitForStatus("1"));
 }
 
-TEST_F(IMMessageManagerTest, RetriesAServiceThatIsDownAtSpacedIntervals) {
-    // Every handshake refused: attempts at once, then after 1, 2, 4 ... seconds (scaled)
-    platform::RunLoop::setTimeScale(0.1);
+TEST_F(IMMessageManagerTest, RetriesAtOnceThenAtDoublingIntervalsUpToTheWatchdogPeriod) {
+    holdRetries();
     ASSERT_TRUE(goOnline());
+    // Every handshake refused
     test::HttpStandin refusing;
     refusing.on("/socket.io/1/", [](const auto&) { return test::Reply::text("busy", 503); });
     auto settings = platform::Configuration::shared();
     settings.chatPort = refusing.port();
+    settings.chatWatchdogSeconds = 30;
     platform::Configuration::setShared(settings);
     ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
-    platform::RunLoop::runFor(2);
-    // A spinning client would have made hundreds of attempts in two seconds
-    EXPECT_GE(refusing.requestCount(), 2u);
-    EXPECT_LE(refusing.requestCount(), 6u);
+
+    const std::vector<double> expected = {0, 1, 2, 4, 8, 16, 30, 30};
+    std::vector<double> delays;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return retries.size() > i; },
+                                                test::ChatPeer::kWaitSeconds));
+        delays.push_back(retries[i].seconds);
+        if (i + 1 < expected.size())
+            retries[i].run();
+    }
+    EXPECT_EQ(delays, expected);
+    EXPECT_EQ(refusing.requestCount(), expected.size() - 1) << "one handshake per reconnect";
+
+    // A reconnect that binds starts the spacing again: the next one is at once
+    settings.chatPort = peer().port();
+    platform::Configuration::setShared(settings);
+    retries.back().run();
+    ASSERT_TRUE(waitForStatus("1"));
+    ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return retries.size() > expected.size(); },
+                                            test::ChatPeer::kWaitSeconds));
+    EXPECT_EQ(retries.back().seconds, 0);
+
+    // After disconnect() a reconnect that comes due does nothing
+    manager().disconnect();
+    retries.back().run();
+    EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
 }
 
 } // namespace

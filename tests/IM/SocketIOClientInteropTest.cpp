@@ -128,19 +128,19 @@ TEST_F(SocketIOClientInteropTest, AStaleSessionEndsTheConnectionAndTheNextOneHan
 
 TEST_F(SocketIOClientInteropTest, EveryWayTheServerEndsASessionIsReportedOnceAndRecoverable) {
     ASSERT_NO_FATAL_FAILURE(startPeer());
+    ASSERT_TRUE(connect());
     for (const char* command : {"drop", "disconnect", "cut"}) {
         SCOPED_TRACE(command);
         delegate.disconnects.clear();
-        ASSERT_TRUE(connect());
         ASSERT_TRUE(peer().command({{"cmd", command}}));
         ASSERT_TRUE(waitForDisconnects(1));
-        platform::RunLoop::runFor(0.2);
-        EXPECT_EQ(delegate.disconnects.size(), 1u);
         EXPECT_EQ(m_client.state(), SocketIOClient::State::Closed);
         EXPECT_EQ(m_client.sendEvent("late", nlohmann::json::object()),
                   SocketIOClient::Delivery::NotSent);
+        // The next session opens with no second report of this one's end
+        ASSERT_TRUE(connect());
+        EXPECT_EQ(delegate.disconnects.size(), 1u);
     }
-    ASSERT_TRUE(connect());
 }
 
 TEST_F(SocketIOClientInteropTest, ComesBackWhenTheKilledServerIsRestarted) {
