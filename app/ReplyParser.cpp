@@ -1,5 +1,6 @@
 #include "app/ReplyParser.h"
 
+#include "PXLibrary/PXJsonText.h"
 #include "PXLibrary/PXRecordRule.h"
 #include "app/User.h"
 #include "app/model/AddressBook.h"
@@ -466,39 +467,12 @@ std::string loggedReply(const NetworkHeader& header, const std::string& text, co
     return shown.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Whether the JSON text nests lists and objects deeper than limit (brackets inside strings do
-// not count). No service nests its records that deep; copying or printing such a tree would
-// recurse without bound.
-bool nestsDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 bool parse(NetworkHeader& header) {
     if (header.reqType() == 0 || header.reqType() == 1)
         return true;
     const std::string* textPtr = header.dataText();
     const std::string text = textPtr ? *textPtr : std::string();
-    constexpr int kMaxDepth = 256;
-    const json root = nestsDeeperThan(text, kMaxDepth) ? json(json::value_t::discarded)
-                                                       : json::parse(text, nullptr, false);
+    const json root = PXJsonText::parse(text);
     platform::Log::debug("请求返回的信息：" + header.reqName() + ":" +
                          loggedReply(header, text, root));
     if (!root.is_object()) {

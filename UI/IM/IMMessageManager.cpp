@@ -46,9 +46,9 @@ bool succeeded(const nlohmann::json& argument) {
     return PXRecordRule::text(argument, "success") == "1";
 }
 
-// The first argument of an acknowledgement, or null.
-nlohmann::json firstArgument(const nlohmann::json& args) {
-    return args.is_array() && !args.empty() ? args[0] : nlohmann::json();
+// The first argument of an event or acknowledgement, or null.
+nlohmann::json firstArgument(nlohmann::json args) {
+    return args.is_array() && !args.empty() ? std::move(args[0]) : nlohmann::json();
 }
 
 std::vector<std::shared_ptr<LinkUserInfo>> linkUsers(const nlohmann::json& list) {
@@ -78,19 +78,27 @@ std::shared_ptr<IMMessageObj> received(const DeliverMsg& envelope, const User& u
 }
 
 // The messages of the objects in a pushed list, each completed by fill for the signed-in user.
+// An element without a sender or without a body object is skipped.
 template <typename Envelope, typename Fill>
-Messages receivedList(const nlohmann::json& list, const Fill& fill) {
+Messages receivedList(const nlohmann::json& list, const User& user, const Fill& fill) {
     Messages messages;
-    auto user = gSetting().loginUser();
-    if (!list.is_array() || list.empty() || !user)
+    if (!list.is_array())
         return messages;
-    for (const auto& element : list) {
-        if (!element.is_object())
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& element = list[i];
+        if (!element.is_object()) {
+            platform::Log::debug("chat: skipped message " + std::to_string(i) + ": no object");
             continue;
+        }
         Envelope envelope(element);
-        auto message = received(envelope, *user);
-        fill(envelope, *message, *user);
-        message->setStyle(user->userId());
+        if (envelope.from_user_id().empty() || !envelope.msg() || !envelope.msg()->is_object()) {
+            platform::Log::debug("chat: skipped message " + std::to_string(i) + " from \"" +
+                                 envelope.from_user_id() + "\": no sender or no body");
+            continue;
+        }
+        auto message = received(envelope, user);
+        fill(envelope, *message, user);
+        message->setStyle(user.userId());
         messages.push_back(std::move(message));
     }
     return messages;
@@ -152,8 +160,8 @@ void IMMessageManager::bind() {
                                {"device", "3"},
                                {"token", token},
                                {"head", user->head()}};
-    m_client.sendEvent("bind", argument, [this](const nlohmann::json& args) {
-        if (!succeeded(firstArgument(args)))
+    m_client.sendEvent("bind", argument, [this](nlohmann::json args) {
+        if (!succeeded(firstArgument(std::move(args))))
             return;
         IMDBManager::shareDBManager().getAlumns();
         setOnlineStatus("1");
@@ -194,37 +202,51 @@ void IMMessageManager::onError(SocketIOClient&, const std::string& error) {
 }
 
 void IMMessageManager::didReceiveEvent(SocketIOClient&, const std::string& name,
-                                       const nlohmann::json& args) {
-    if (name == "msg")
-        receivePrivate(firstArgument(args));
-    else if (name == "group_msg")
-        receiveGroup(firstArgument(args));
-    else if (name == "force_off_line")
+                                       nlohmann::json args, std::function<void()> acknowledge) {
+    if (name == "msg") {
+        receivePrivate(firstArgument(std::move(args)), acknowledge);
+        return;
+    }
+    if (name == "group_msg") {
+        receiveGroup(firstArgument(std::move(args)), acknowledge);
+        return;
+    }
+    acknowledge();
+    if (name == "force_off_line")
         forceOffLine();
     else
         platform::Log::debug("chat: event " + name);
 }
 
-void IMMessageManager::receivePrivate(const nlohmann::json& list) {
+void IMMessageManager::receivePrivate(const nlohmann::json& list,
+                                      const std::function<void()>& acknowledge) {
+    auto user = gSetting().loginUser();
+    if (!user) {
+        platform::Log::debug("chat: msg left unacknowledged: nobody is signed in");
+        return;
+    }
     const auto messages = receivedList<DeliverPrivateMsg>(
-        list, [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& user) {
+        list, *user,
+        [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& receiver) {
             auto sender = contactFor(envelope.from_user_id());
             message.setOtherId(envelope.from_user_id());
             message.setFromName(envelope.fun());
-            message.setToId(user.userId());
-            message.setToName(user.name());
+            message.setToId(receiver.userId());
+            message.setToName(receiver.name());
             message.setOtherHeader(sender ? sender->head : "");
         });
-    if (messages.empty())
-        return;
-    IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
-    recordConversations(messages, false);
-    platform::NotificationCenter::defaultCenter().post(kReceiveNotification, messages);
+    keepReceived(messages, false, acknowledge);
 }
 
-void IMMessageManager::receiveGroup(const nlohmann::json& list) {
+void IMMessageManager::receiveGroup(const nlohmann::json& list,
+                                    const std::function<void()>& acknowledge) {
+    auto user = gSetting().loginUser();
+    if (!user) {
+        platform::Log::debug("chat: group_msg left unacknowledged: nobody is signed in");
+        return;
+    }
     const auto messages = receivedList<DeliverGroupMsg>(
-        list, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
+        list, *user, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
             auto group = contactFor(envelope.to_group_id());
             auto sender = contactFor(envelope.from_user_id());
             // A group that is no contact keeps the id the service gave
@@ -236,10 +258,18 @@ void IMMessageManager::receiveGroup(const nlohmann::json& list) {
             message.setOtherHeader(sender ? sender->head : "");
             message.setGroupHeader(group ? group->head : "");
         });
-    if (messages.empty())
+    keepReceived(messages, true, acknowledge);
+}
+
+void IMMessageManager::keepReceived(const Messages& messages, bool group,
+                                    const std::function<void()>& acknowledge) {
+    if (messages.empty()) {
+        acknowledge();
         return;
+    }
     IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
-    recordConversations(messages, true);
+    acknowledge();
+    recordConversations(messages, group);
     platform::NotificationCenter::defaultCenter().post(kReceiveNotification, messages);
 }
 
@@ -310,8 +340,11 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
         };
         delivery = m_client.sendEvent(
             person ? "say" : "say_in_group", argument,
-            [](const nlohmann::json& args) {
-                platform::Log::debug("chat: say acknowledged " + firstArgument(args).dump());
+            [](nlohmann::json args) {
+                platform::Log::debug(
+                    "chat: say acknowledged " +
+                    firstArgument(std::move(args))
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             },
             onQueuedSent);
     }
@@ -327,9 +360,9 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
 
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,
                                    Acknowledge ack) {
-    m_client.sendEvent(name, argument, [ack = std::move(ack)](const nlohmann::json& args) {
+    m_client.sendEvent(name, argument, [ack = std::move(ack)](nlohmann::json args) {
         if (ack)
-            ack(firstArgument(args));
+            ack(firstArgument(std::move(args)));
     });
 }
 

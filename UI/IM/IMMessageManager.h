@@ -79,16 +79,20 @@ public:
     // SocketIOClientDelegate
     void socketIODidConnect(SocketIOClient& client) override;
     void socketIODidDisconnect(SocketIOClient& client, const std::string& reason) override;
-    void didReceiveEvent(SocketIOClient& client, const std::string& name,
-                         const nlohmann::json& args) override;
+    // A pushed message list is acknowledged once its messages are stored (or skipped as
+    // unreadable); not while nobody is signed in, nor when the store fails.
+    void didReceiveEvent(SocketIOClient& client, const std::string& name, nlohmann::json args,
+                         std::function<void()> acknowledge) override;
     void onError(SocketIOClient& client, const std::string& error) override;
 
 private:
     IMMessageManager();
     void bind();
     void emitCommand(const std::string& name, const nlohmann::json& argument, Acknowledge ack);
-    void receivePrivate(const nlohmann::json& list);
-    void receiveGroup(const nlohmann::json& list);
+    void receivePrivate(const nlohmann::json& list, const std::function<void()>& acknowledge);
+    void receiveGroup(const nlohmann::json& list, const std::function<void()>& acknowledge);
+    void keepReceived(const std::vector<std::shared_ptr<IMMessageObj>>& messages, bool group,
+                      const std::function<void()>& acknowledge);
     void forceOffLine();
     void signInAgain();
     void scheduleReconnect();

@@ -329,9 +329,23 @@ TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConn
         {"msg", {"text"}, 0},
         {"msg", {{1, "x", nullptr, Json::array()}}, 0},
         {"group_msg", {Json::object()}, 0},
-        {"msg", {{{{"from_user_id", 5}, {"msg", "{not json"}, {"in_time", 3}}}}, 1},
-        {"group_msg", {{{{"from_user_id", Json::array()}, {"to_group_id", nullptr}}}}, 1},
+        {"msg", {{{{"from_user_id", 5}, {"msg", "{not json"}, {"in_time", 3}}}}, 0},
+        {"group_msg", {{{{"from_user_id", Json::array()}, {"to_group_id", nullptr}}}}, 0},
         {"unknown_event", {{{"x", 1}}}, 0},
+        // Elements without a sender or a body object are skipped, the others kept
+        {"msg",
+         {{pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "留下"}}),
+           {{"from_user_id", kFriendId}, {"in_time", "2026-12-01 08:30:00"}},
+           pushed(kFriendId, "to_user_id", userId(), "body text"),
+           pushed(kFriendId, "to_user_id", userId(), Json::array({1})),
+           pushed("", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "无名"}}),
+           {{"to_user_id", userId()}, {"msg", R"({"mt":"1","rt":"1","mi":"无名"})"}},
+           {{"from_user_id", kFriendId}, {"msg", std::string(200000, '[')}}}},
+         1},
+        {"group_msg",
+         {{{{"from_user_id", kFriendId}, {"to_group_id", kGroupId}, {"msg", nullptr}},
+           pushed(kFriendId, "to_group_id", kGroupId, {{"mt", "1"}, {"rt", "2"}, {"mi", "留下"}})}},
+         1},
     };
     std::size_t expected = 0;
     for (const auto& c : cases) {
@@ -464,6 +478,100 @@ TEST_F(IMMessageManagerTest, RetriesAtOnceThenAtDoublingIntervalsUpToTheWatchdog
     manager().disconnect();
     retries.back().run();
     EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
+}
+
+TEST_F(IMMessageManagerTest, AcknowledgesAPushedListOnlyOnceItsMessagesAreStored) {
+    ASSERT_TRUE(goOnline());
+    const Json privateList = {
+        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "收到请回"}})};
+    const Json groupList = {
+        pushed(kFriendId, "to_group_id", kGroupId, {{"mt", "1"}, {"rt", "2"}, {"mi", "收到请回"}})};
+    const struct {
+        const char* name;
+        const char* event;
+        Json list;
+        bool signedIn;
+        bool acked;
+        std::size_t stored;
+    } cases[] = {
+        {.name = "stored",
+         .event = "msg",
+         .list = privateList,
+         .signedIn = true,
+         .acked = true,
+         .stored = 1},
+        {.name = "stored in the group",
+         .event = "group_msg",
+         .list = groupList,
+         .signedIn = true,
+         .acked = true,
+         .stored = 1},
+        {.name = "every element skipped",
+         .event = "msg",
+         .list = {Json::object(), 3},
+         .signedIn = true,
+         .acked = true,
+         .stored = 0},
+        {.name = "nobody signed in",
+         .event = "msg",
+         .list = privateList,
+         .signedIn = false,
+         .acked = false,
+         .stored = 0},
+        {.name = "nobody signed in, group",
+         .event = "group_msg",
+         .list = groupList,
+         .signedIn = false,
+         .acked = false,
+         .stored = 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto history = [&] {
+            return store().getMsgHistory(userId(), kFriendId, "1").size() +
+                   store().getMsgHistory(userId(), kGroupId, "2").size();
+        };
+        const auto storedBefore = history();
+        const auto ackedBefore = peerCount("acked");
+        if (!c.signedIn)
+            gSetting().setLoginUser(nullptr);
+        ASSERT_TRUE(peer().command(
+            {{"cmd", "emit"}, {"name", c.event}, {"args", Json::array({c.list})}, {"ack", true}}));
+        // An acknowledgement sent for the event arrives before the one of this later event
+        ASSERT_TRUE(peer().sync());
+        EXPECT_EQ(peerCount("acked") - ackedBefore, c.acked ? 1u : 0u);
+        signIn(userId());
+        EXPECT_EQ(history() - storedBefore, c.stored);
+    }
+}
+
+TEST_F(IMMessageManagerTest,
+       AnErrorPacketGoesOfflineAndKeepsTheSessionUnlessItAdvisesReconnecting) {
+    ASSERT_TRUE(goOnline());
+    ASSERT_TRUE(peer().command({{"cmd", "error"}, {"reason", "unauthorized"}}));
+    ASSERT_TRUE(waitForStatus("0"));
+    EXPECT_TRUE(peer().sync()) << "the session goes on";
+    EXPECT_EQ(peerCount("disconnect"), 0u);
+
+    ASSERT_TRUE(
+        peer().command({{"cmd", "error"}, {"reason", "unauthorized"}, {"advice", "reconnect"}}));
+    EXPECT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "disconnect"; }));
+    EXPECT_EQ(manager().onlineStatus(), "0");
+}
+
+TEST_F(IMMessageManagerTest, SurvivesADeeplyNestedFrameAndReceivesTheNextMessage) {
+    ASSERT_TRUE(goOnline());
+    for (const char* event : {"msg", "group_msg"})
+        ASSERT_TRUE(peer().command({{"cmd", "deep"}, {"name", event}, {"depth", 200000}}));
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array({pushed(kFriendId, "to_user_id", userId(),
+                                                {{"mt", "1"}, {"rt", "1"}, {"mi", "还在吗"}})})})));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
+                                            test::ChatPeer::kWaitSeconds));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].at(0)->content(), "还在吗");
+    EXPECT_EQ(manager().onlineStatus(), "1");
+    EXPECT_EQ(peerCount("disconnect"), 0u);
 }
 
 } // namespace
