@@ -1,6 +1,6 @@
 #include "app/ReplyParser.h"
 
-#include "PXLibrary/PXJsonReader.h"
+#include "PXLibrary/PXJsonText.h"
 #include "PXLibrary/PXRecordRule.h"
 #include "app/ReplyShapes.h"
 #include "app/RequestCatalogue.h"
@@ -76,7 +76,7 @@ bool parse(NetworkHeader& header) {
         return true;
     const std::string* textPtr = header.dataText();
     const std::string text = textPtr ? *textPtr : std::string();
-    const json root = PXJsonReader::parse(text);
+    const json root = PXJsonText::parse(text);
     platform::Log::debug("请求返回的信息：" + header.reqName() + ":" +
                          loggedReply(header, text, root));
     if (!root.is_object()) {

@@ -1,4 +1,5 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
+#include "UI/IM/IMMessageManager.h"
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
             LoginSession::shared();
             HomeScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
+            IMMessageManager::shareMessageInstance().setPrompts({
+                .signedOffElsewhere =
+                    [&delegate](std::function<void()> signInAgain) {
+                        if (delegate)
+                            delegate->chatSignedOffElsewhere(std::move(signInAgain));
+                    },
+            });
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();
             application.setDelegate(delegate.get());

@@ -1,12 +1,6 @@
-#include "PXLibrary/PXJsonReader.h"
+#include "PXLibrary/PXJsonText.h"
 
-nlohmann::json PXJsonReader::parse(std::string_view text) {
-    if (nestsDeeperThan(text, kMaxDepth))
-        return nlohmann::json(nlohmann::json::value_t::discarded);
-    return nlohmann::json::parse(text, nullptr, false);
-}
-
-bool PXJsonReader::nestsDeeperThan(std::string_view text, int limit) {
+bool PXJsonText::nestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -26,4 +20,10 @@ bool PXJsonReader::nestsDeeperThan(std::string_view text, int limit) {
         }
     }
     return false;
+}
+
+nlohmann::json PXJsonText::parse(std::string_view text) {
+    if (nestsDeeperThan(text, kMaxDepth))
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text, nullptr, false);
 }
