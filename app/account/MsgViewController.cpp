@@ -294,7 +294,7 @@ void MsgViewController::clearLoginInfo() {
 
 void MsgViewController::resetNumberAction() {
     if (const auto user = gSetting().loginUser())
-        gNetworkManager().updateTel(user->account(), this);
+        m_phoneUpdate = gNetworkManager().updateTel(user->account(), this);
 }
 
 void MsgViewController::doRegister() {
@@ -348,7 +348,7 @@ void MsgViewController::networkFailed(const std::shared_ptr<NetworkHeader>& head
         progress->hideProgress();
     if (!header)
         return;
-    const bool tapped = header == m_handSignIn.lock() || header->reqType() == kUpdateTel;
+    const bool tapped = header == m_handSignIn.lock() || header == m_phoneUpdate.lock();
     if (const auto message = tapped ? header->failureMessage() : header->msg(); !message.empty())
         Dialog::simpleToast(message);
 }

@@ -63,8 +63,10 @@ private:
 
     std::optional<std::string> m_flag;
     std::string m_account;
-    // The sign-in sent by the button; the automatic one fails silently.
+    // Requests sent by a button tell a failure without a reply; the automatic sign-in and the
+    // contacts fail silently.
     std::weak_ptr<NetworkHeader> m_handSignIn;
+    std::weak_ptr<NetworkHeader> m_phoneUpdate;
     FormTableSource m_loginRows{{{2, 0}}};
     FormTableSource m_infoRows{{{3, 0}}};
 
