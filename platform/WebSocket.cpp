@@ -3,6 +3,7 @@
 #include "platform/RunLoop.h"
 
 #include <QAbstractSocket>
+#include <QCoreApplication>
 #include <QUrl>
 #include <QWebSocket>
 
@@ -35,7 +36,11 @@ struct WebSocket::Impl {
             return;
         QObject::disconnect(socket, nullptr, nullptr, nullptr);
         socket->abort();
-        socket->deleteLater();
+        // While the application goes, its event queue is locked and takes no more posts.
+        if (QCoreApplication::closingDown())
+            delete socket;
+        else
+            socket->deleteLater();
         socket = nullptr;
     }
 
