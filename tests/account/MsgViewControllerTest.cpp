@@ -47,7 +47,7 @@ protected:
         centre.reset();
         ScreenFixture::TearDown();
     }
-    bool signInByHand() { return typeSignIn(kAccount, kPassword) && run("wait \"未绑定\""); }
+    bool signInByHand() { return typeSignIn(kAccount, kPassword) && drive("wait \"未绑定\""); }
 
     std::shared_ptr<MsgViewController> centre;
     std::shared_ptr<platform::NavigationController> nav;
@@ -61,7 +61,7 @@ TEST_F(MsgViewControllerTest, EmptyFieldsAskForAccountThenPasswordAndSendNothing
              {"", "", "请输入用户名"}, {"", "x", "请输入用户名"}, {kAccount, "", "请输入密码"}}) {
         typeSignIn(c.account, c.password);
         EXPECT_EQ(shownAlert(), c.alert);
-        run("alert \"确定\"");
+        drive("alert \"确定\"");
     }
     platform::RunLoop::runFor(0.1);
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
@@ -76,9 +76,9 @@ TEST_F(MsgViewControllerTest, SignInByHandShowsTheUserAndKeepsTheSentPasswordOnl
     });
     typeSignIn(kAccount, kPassword);
     ASSERT_TRUE(m_main.waitForHeld(1));
-    run("type @loginPwd \"typed-later\"");
+    drive("type @loginPwd \"typed-later\"");
     m_main.release();
-    ASSERT_TRUE(run("wait \"未绑定\""));
+    ASSERT_TRUE(drive("wait \"未绑定\""));
 
     const auto body = bodiesTo("/ul/login/new2").front();
     EXPECT_EQ(body.value("account", ""), kAccount);
@@ -100,7 +100,7 @@ TEST_F(MsgViewControllerTest, WrongPasswordToastsAndKeepsTheForm) {
     ASSERT_TRUE(waitForToast("密码错误"));
     EXPECT_FALSE(gSetting().loginUser());
     EXPECT_EQ(text("loginPwd"), "wrong");
-    EXPECT_TRUE(run("expect @loginBtn"));
+    EXPECT_TRUE(drive("expect @loginBtn"));
 }
 
 // Accounts the service does not know, sent byte for byte: its message, nothing stored.
@@ -116,12 +116,12 @@ TEST_F(MsgViewControllerTest, UnusualAccountsAreSentAsTypedAndRefused) {
         EXPECT_EQ(bodiesTo("/ul/login/new2").front().value("account", ""), account);
         EXPECT_FALSE(gSetting().loginUser());
         EXPECT_FALSE(platform::Keychain::shared().read(LoginSession::kSentPasswordItem));
-        EXPECT_TRUE(run("expect @loginBtn"));
+        EXPECT_TRUE(drive("expect @loginBtn"));
     }
 }
 
 TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
-    run("tap @rememberPWDBtn");
+    drive("tap @rememberPWDBtn");
     ASSERT_TRUE(signInByHand());
     EXPECT_EQ(platform::Keychain::shared().read("userPwd"), kPassword);
     EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"), kAccount);
@@ -145,7 +145,7 @@ TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
 TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymous) {
     ASSERT_TRUE(signInByHand());
     platform::Preferences::standard().setString("oneCardToken", "t");
-    ASSERT_TRUE(run("tap @loginOutBtn\nwait @loginBtn"));
+    ASSERT_TRUE(drive("tap @loginOutBtn\nwait @loginBtn"));
     ASSERT_TRUE(waitForPath("/ul/logout/new"));
     const auto logout = bodiesTo("/ul/logout/new").front();
     EXPECT_EQ(logout.value("cookiesID", "").rfind("ck-10001-", 0), 0u);
@@ -153,7 +153,7 @@ TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymou
     ASSERT_TRUE(waitForToast("注销成功！"));
     EXPECT_FALSE(gSetting().loginUser());
     EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));
-    EXPECT_TRUE(run("expect-not \"林晓岚\""));
+    EXPECT_TRUE(drive("expect-not \"林晓岚\""));
 
     m_main.clearRequests();
     gNetworkManager().getAlumnus("", nullptr);
@@ -174,7 +174,7 @@ TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress)
     UIDriver::settle();
     ASSERT_TRUE(waitForPath("/ul/login/new2"));
     EXPECT_FALSE(fresh->waitProgress() && fresh->waitProgress()->HUD());
-    ASSERT_TRUE(run("wait \"未绑定\""));
+    ASSERT_TRUE(drive("wait \"未绑定\""));
     EXPECT_EQ(text("userId"), kAccount);
 }
 

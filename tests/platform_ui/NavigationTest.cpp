@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -33,7 +33,7 @@ private:
     std::vector<std::string>& m_log;
 };
 
-class NavigationTest : public UiTest {
+class NavigationTest : public ScreenTest {
 protected:
     std::vector<std::string> log;
 };
