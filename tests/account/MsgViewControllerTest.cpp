@@ -17,6 +17,7 @@
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Barriers.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(MsgViewControllerTest, EmptyFieldsAskForAccountThenPasswordAndSendNothing
         EXPECT_EQ(shownAlert(), c.alert);
         drive("alert \"确定\"");
     }
-    platform::RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runRoundTrip(m_main));
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
 }
 
@@ -191,7 +192,7 @@ TEST_F(MsgViewControllerTest, RememberedAccountWithoutPasswordFillsTheFormOnly) 
     UIDriver::settle();
     EXPECT_EQ(text("loginId"), "2015990001");
     EXPECT_EQ(text("loginPwd"), "");
-    platform::RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runRoundTrip(m_main));
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
 }
 

@@ -111,7 +111,13 @@ TEST_F(BaseScreensTest, AScreenThatGoesGetsNoReplyOfItsPendingRequest) {
     UIDriver::settle();
     EXPECT_TRUE(weak.expired());
     standin().release();
-    RunLoop::runFor(0.2);
+    // A marker: the same request from a new screen, answered at once.
+    standin().on("/corvane/app/menu/index", [](const auto&) {
+        return test::Reply::json(R"({"success":1,"code":"0","msg":"","items":[]})");
+    });
+    auto marker = std::make_shared<Calls>();
+    nav->pushViewController(std::make_shared<ListScreen>(marker), false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return marker->finished + marker->failed > 0; }, 30));
     EXPECT_EQ(calls->finished + calls->failed, 0);
     EXPECT_EQ(gNetworkManager().pendingCount(), 0u);
 }

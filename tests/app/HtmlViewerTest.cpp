@@ -87,6 +87,7 @@ TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
 
     // A page that never finishes: stopped by the button, then replaced by a tapped link; neither
     // cancellation is a failure to show.
+    ToastOverlay::clearShownStatuses();
     screen->web()->loadRequest(standin().url("/never"));
     ASSERT_TRUE(standin().waitForHeld(1, 30));
     ASSERT_TRUE(run("tap @stopBtn").ok);
@@ -95,8 +96,9 @@ TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
     ASSERT_TRUE(standin().waitForHeld(2, 30));
     screen->web()->loadRequest(standin().url("/first"));
     ASSERT_TRUE(showing("第一页"));
-    RunLoop::runFor(0.2);
-    EXPECT_FALSE(ToastOverlay::current());
+    screen->web()->loadRequest(standin().url("/second")); // a marker page behind them
+    ASSERT_TRUE(showing("第二页"));
+    EXPECT_TRUE(ToastOverlay::shownStatuses().empty());
 
     // Nothing listens: the failure toast, long enough to be seen.
     RunLoop::setTimeScale(1);

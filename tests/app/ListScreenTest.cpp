@@ -7,6 +7,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/ToastOverlay.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 
 #include <nlohmann/json.hpp>
@@ -185,7 +186,7 @@ TEST_F(ListScreenTest, AListThatGoesCancelsItsRequestAndGetsNoReply) {
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(gNetworkManager().pendingCount(), 0u);
     standin().release();
-    RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runPosted());
 }
 
 TEST_F(ListScreenTest, CancelEndsTheRunningRefresh) {
@@ -198,7 +199,7 @@ TEST_F(ListScreenTest, CancelEndsTheRunningRefresh) {
     EXPECT_EQ(list->refreshHeaderView()->state(), PullRefreshState::Normal);
     EXPECT_EQ(gNetworkManager().pendingCount(), 0u);
     standin().release();
-    RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runPosted());
     EXPECT_TRUE(list->tableDatas().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/Barriers.h"
 #include "tools/standin/CardService.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
     EXPECT_TRUE(home().isCardSignInPending());
     home().menuAction(1007);
     home().menuAction(1007);
-    platform::RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runPosted());
     m_card.release();
     ASSERT_TRUE(waitFor([&] { return moduleOpen(); }));
     EXPECT_EQ(checks(), 1u);
