@@ -92,6 +92,7 @@ TEST_F(DownLoadToolTest, CachedPictureShowsAtOnceWithoutAnyDownload) {
     // A marker download through the same queue: the only request.
     auto marker = std::make_shared<ImageView>();
     ImageViewHttpFetch::fetchImageFromURL(marker, standin.url("/square.png"), true);
+    ASSERT_TRUE(standin.waitForRequests(1));
     ASSERT_TRUE(queueIdle());
     EXPECT_EQ(standin.requestCount(), 1u);
 }
