@@ -3,6 +3,8 @@
 #include "tests/support/HttpStandin.h"
 #include "tests/support/ScreenHarness.h"
 
+#include "platform/RunLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
