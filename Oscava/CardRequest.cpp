@@ -61,7 +61,7 @@ void CardRequest::cancel() {
     if (m_http && m_inFlight)
         m_http->cancel(*m_inFlight);
     m_inFlight.reset();
-    m_alive.reset();
+    m_lifetime.reset();
 }
 
 void CardRequest::start(platform::HttpRequest request, int tag) {
@@ -70,17 +70,14 @@ void CardRequest::start(platform::HttpRequest request, int tag) {
     m_tag = tag;
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>(1);
-    auto alive = std::make_shared<bool>(true);
-    m_alive = alive;
-    std::weak_ptr<bool> weak = alive;
     // Each outcome goes through the run loop, so none arrives inside this call, and a
     // cancelled request's outcome is dropped even when it is already on its way.
-    auto deliver = [this, weak](std::function<void()> outcome) {
-        platform::RunLoop::post([this, weak, outcome = std::move(outcome)] {
-            if (weak.expired())
+    auto deliver = [this, token = m_lifetime.token()](std::function<void()> outcome) {
+        platform::RunLoop::post([this, token, outcome = std::move(outcome)] {
+            if (token.expired())
                 return;
             m_inFlight.reset();
-            m_alive.reset();
+            m_lifetime.reset();
             outcome();
         });
     };

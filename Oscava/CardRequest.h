@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/HttpClient.h"
+#include "platform/LifetimeGuard.h"
 
 namespace oscava {
 
@@ -46,7 +47,7 @@ private:
     std::function<void()> m_onFailed;
     std::unique_ptr<platform::HttpClient> m_http;
     std::optional<platform::HttpClient::RequestId> m_inFlight;
-    std::shared_ptr<bool> m_alive;
+    platform::LifetimeGuard m_lifetime; // reset when the request in flight is dropped
     std::string m_data;
     int m_tag = 0;
 };

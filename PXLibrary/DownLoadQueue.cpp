@@ -14,7 +14,7 @@ std::unique_ptr<DownLoadQueue>& sharedQueue() {
 DownLoadQueue::DownLoadQueue() = default;
 
 DownLoadQueue::~DownLoadQueue() {
-    *m_alive = false;
+    m_lifetime.reset();
     // A tool its caller still holds must not reach this queue's client afterwards.
     for (const auto& tool : m_running)
         tool->cancel();
@@ -75,12 +75,8 @@ void DownLoadQueue::pump() {
         auto tool = std::move(m_waiting.front());
         m_waiting.pop_front();
         m_running.push_back(tool);
-        std::weak_ptr<bool> alive = m_alive;
         const DownLoadImageTool* raw = tool.get();
-        tool->start(m_client, [this, alive, raw] {
-            if (alive.lock())
-                ended(raw);
-        });
+        tool->start(m_client, m_lifetime.guard([this, raw] { ended(raw); }));
     }
     m_pumping = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpClient.h"
+#include "platform/LifetimeGuard.h"
 
 #include <cstddef>
 #include <deque>
@@ -43,5 +44,5 @@ private:
     std::deque<std::shared_ptr<DownLoadImageTool>> m_waiting;
     std::vector<std::shared_ptr<DownLoadImageTool>> m_running;
     bool m_pumping = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    platform::LifetimeGuard m_lifetime;
 };

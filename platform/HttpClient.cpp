@@ -84,7 +84,7 @@ struct HttpClient::Impl {
             }
         }
         if (!starting.empty() && !manager) {
-            manager = std::make_unique<QNetworkAccessManager>();
+            manager = new QNetworkAccessManager(context.get());
             detail::useSharedCookies(*manager);
         }
         for (auto& [id, request] : starting) {
@@ -185,7 +185,7 @@ struct HttpClient::Impl {
 
     // main thread only
     std::unique_ptr<QObject> context;
-    std::unique_ptr<QNetworkAccessManager> manager;
+    QNetworkAccessManager* manager = nullptr; // a child of context, made on first use
     std::map<RequestId, std::unique_ptr<HttpTransfer>> transfers;
 };
 
@@ -200,8 +200,7 @@ HttpClient::~HttpClient() {
     }
     RunLoop::postAndWait([this] {
         m_impl->transfers.clear();
-        m_impl->manager.reset();
-        m_impl->context.reset(); // drops every queued call
+        m_impl->context.reset(); // drops every queued call and the manager
     });
 }
 

@@ -1,8 +1,11 @@
 #include "platform/RunLoop.h"
 
+#include "platform/LifetimeGuard.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -93,22 +96,18 @@ bool RunLoop::runUntil(const std::function<bool()>& cond, double timeoutSeconds)
 }
 
 struct Timer::Impl {
-    QTimer* timer = nullptr; // lives on the main thread
+    QPointer<QTimer> timer; // on the main thread, a child of the application object
     std::shared_ptr<std::function<void()>> fn;
     bool repeats = false;
-    bool firing = false;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    LifetimeGuard lifetime;
 
+    // Main thread.
     void release() {
         if (!timer)
             return;
         QObject::disconnect(timer, nullptr, nullptr, nullptr);
         timer->stop();
-        // Never delete a timer inside its own timeout, nor from another thread.
-        if (firing || !RunLoop::isMainThread())
-            timer->deleteLater();
-        else
-            delete timer;
+        timer->deleteLater(); // the timer may be inside its own timeout
         timer = nullptr;
     }
 };
@@ -116,7 +115,7 @@ struct Timer::Impl {
 Timer::Timer() : m_impl(std::make_unique<Impl>()) {}
 
 Timer::~Timer() {
-    *m_impl->alive = false;
+    m_impl->lifetime.reset();
     if (RunLoop::isMainThread())
         m_impl->release();
     else
@@ -132,23 +131,17 @@ std::unique_ptr<Timer> Timer::scheduled(double seconds, bool repeats, std::funct
     RunLoop::postAndWait([impl, interval] {
         if (!mainContext())
             return;
-        impl->timer = new QTimer();
+        impl->timer = new QTimer(mainContext());
         impl->timer->setTimerType(Qt::PreciseTimer);
         impl->timer->setSingleShot(!impl->repeats);
         impl->timer->setInterval(interval);
-        std::weak_ptr<bool> alive = impl->alive;
-        QObject::connect(impl->timer, &QTimer::timeout, [impl, alive] {
-            if (alive.expired() || !*alive.lock())
-                return;
+        QObject::connect(impl->timer, &QTimer::timeout, impl->timer, impl->lifetime.guard([impl] {
             auto fn = impl->fn; // the callback may destroy this timer
             if (!impl->repeats)
                 impl->fn.reset();
-            impl->firing = true;
             if (fn && *fn)
                 (*fn)();
-            if (!alive.expired())
-                impl->firing = false;
-        });
+        }));
         impl->timer->start();
     });
     return result;

@@ -1,5 +1,6 @@
 #include "platform/WebSocket.h"
 
+#include "platform/LifetimeGuard.h"
 #include "platform/RunLoop.h"
 
 #include <QAbstractSocket>
@@ -12,7 +13,7 @@ namespace platform {
 struct WebSocket::Impl {
     WebSocket* owner = nullptr;
     QWebSocket* socket = nullptr; // main thread; deleted later, it may be inside its own signal
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    LifetimeGuard lifetime;       // reset when the owner goes
     bool opened = false;
     bool failed = false; // one error per connection
 
@@ -49,21 +50,17 @@ struct WebSocket::Impl {
         socket = new QWebSocket();
         opened = false;
         failed = false;
-        std::weak_ptr<bool> guard = alive;
-        QObject::connect(socket, &QWebSocket::connected, socket, [this, guard] {
-            if (guard.expired())
-                return;
+        QObject::connect(socket, &QWebSocket::connected, socket, lifetime.guard([this] {
             opened = true;
             call(&WebSocket::onOpen);
-        });
+        }));
         QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
-                         [this, guard](const QString& text) {
-                             if (!guard.expired())
-                                 call(&WebSocket::onText, text.toStdString());
-                         });
+                         lifetime.guard([this](const QString& text) {
+                             call(&WebSocket::onText, text.toStdString());
+                         }));
         // A connection that never opened ends in one error, not in a close.
-        QObject::connect(socket, &QWebSocket::disconnected, socket, [this, guard] {
-            if (guard.expired() || !socket)
+        QObject::connect(socket, &QWebSocket::disconnected, socket, lifetime.guard([this] {
+            if (!socket)
                 return;
             if (!opened) {
                 fail(socket->errorString().toStdString());
@@ -73,20 +70,18 @@ struct WebSocket::Impl {
             const int code = socket->closeCode();
             const std::string reason = socket->closeReason().toStdString();
             call(&WebSocket::onClose, code, reason);
-        });
+        }));
         QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         socket, [this, guard] {
-                             if (!guard.expired() && socket)
+                         socket, lifetime.guard([this] {
+                             if (socket)
                                  fail(socket->errorString().toStdString());
-                         });
+                         }));
         const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
         const QString scheme = parsed.scheme().toLower();
         if (!parsed.isValid() || (scheme != "ws" && scheme != "wss") || parsed.host().isEmpty()) {
             // reported later, like every other failure
-            RunLoop::post([this, guard, url] {
-                if (!guard.expired())
-                    call(&WebSocket::onError, "Invalid WebSocket URL: " + url);
-            });
+            RunLoop::post(lifetime.guard(
+                [this, url] { call(&WebSocket::onError, "Invalid WebSocket URL: " + url); }));
             release();
             return;
         }
@@ -99,7 +94,7 @@ WebSocket::WebSocket() : m_impl(std::make_unique<Impl>()) {
 }
 
 WebSocket::~WebSocket() {
-    m_impl->alive.reset();
+    m_impl->lifetime.reset();
     RunLoop::postAndWait([this] { m_impl->release(); });
 }
 

@@ -50,8 +50,7 @@ bool Animator::addStep(View* view, int key, std::function<void(double)> step) {
     if (m_capturing.empty())
         return false;
     removeStep(view, key, false);
-    m_capturing.back()->steps.push_back(
-        Step{std::weak_ptr<bool>(view->m_alive), view, key, std::move(step)});
+    m_capturing.back()->steps.push_back(Step{view->m_lifetime.token(), view, key, std::move(step)});
     return true;
 }
 

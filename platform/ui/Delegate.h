@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "platform/LifetimeGuard.h"
 
 namespace platform {
 
@@ -12,10 +12,10 @@ public:
     DelegateAnchor(const DelegateAnchor&) {}
     DelegateAnchor& operator=(const DelegateAnchor&) { return *this; }
     virtual ~DelegateAnchor() = default;
-    std::weak_ptr<void> anchor() const { return m_anchor; }
+    LifetimeGuard::Token anchor() const { return m_lifetime.token(); }
 
 private:
-    std::shared_ptr<char> m_anchor = std::make_shared<char>();
+    LifetimeGuard m_lifetime;
 };
 
 template <typename T> class DelegateRef {
@@ -31,7 +31,7 @@ public:
 
 private:
     T* m_ptr = nullptr;
-    std::weak_ptr<void> m_anchor;
+    LifetimeGuard::Token m_anchor;
 };
 
 } // namespace platform

@@ -77,7 +77,7 @@ SearchBar::SearchBar(const Rect& frame)
     m_field->setLeftView(std::make_shared<Magnifier>());
     m_field->setLeftViewMode(TextFieldViewMode::Always);
     m_field->setDelegate(m_fieldDelegate.get());
-    std::weak_ptr<void> alive = m_fieldDelegate->anchor();
+    LifetimeGuard::Token alive = m_fieldDelegate->anchor();
     m_field->addAction(ControlEvent::EditingChanged, [this, alive] {
         if (!alive.expired())
             textChanged();

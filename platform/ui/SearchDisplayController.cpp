@@ -79,7 +79,7 @@ bool SearchDisplayController::isSearchResultsTableViewShown() const {
 void SearchDisplayController::setActive(bool visible, bool animated) {
     if (visible == m_active)
         return;
-    std::weak_ptr<void> alive = m_observer->anchor();
+    LifetimeGuard::Token alive = m_observer->anchor();
     auto bar = m_searchBar;
     if (visible) {
         if (auto* d = m_delegate.get())
@@ -111,7 +111,7 @@ void SearchDisplayController::setActive(bool visible, bool animated) {
 void SearchDisplayController::searchTextChanged(const std::string& text) {
     if (!m_active)
         return;
-    std::weak_ptr<void> alive = m_observer->anchor();
+    LifetimeGuard::Token alive = m_observer->anchor();
     auto* d = m_delegate.get();
     const bool reload = !d || d->shouldReloadTableForSearchString(*this, text);
     if (alive.expired())
@@ -130,7 +130,7 @@ void SearchDisplayController::update(bool animated) {
         m_dimmingView = std::make_shared<View>();
         m_dimmingView->setBackgroundColor(Color(0, 0, 0, 0.4));
         m_dimmingView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-        std::weak_ptr<void> alive = m_observer->anchor();
+        LifetimeGuard::Token alive = m_observer->anchor();
         m_dimmingView->addTapHandler([this, alive] {
             if (!alive.expired())
                 setActive(false, true);
@@ -155,7 +155,7 @@ void SearchDisplayController::update(bool animated) {
 void SearchDisplayController::showResults(bool shown) {
     if (shown == isSearchResultsTableViewShown())
         return;
-    std::weak_ptr<void> alive = m_observer->anchor();
+    LifetimeGuard::Token alive = m_observer->anchor();
     auto table = searchResultsTableView();
     if (auto* d = m_delegate.get())
         shown ? d->willShowSearchResultsTableView(*this, *table)

@@ -118,7 +118,7 @@ View::View(const Rect& frame)
 }
 
 View::~View() {
-    m_alive.reset();
+    m_lifetime.reset();
     detail::Animator::shared().finishAll(this);
     for (auto& sub : m_subviews) {
         sub->m_superview = nullptr;

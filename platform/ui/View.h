@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LifetimeGuard.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/GraphicsContext.h"
@@ -172,7 +173,7 @@ private:
     detail::ViewWidget* m_widget = nullptr;
     View* m_superview = nullptr;
     std::vector<std::shared_ptr<View>> m_subviews;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeGuard m_lifetime;
 
     Rect m_frame;
     Rect m_presentedFrame;

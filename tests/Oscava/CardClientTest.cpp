@@ -12,6 +12,7 @@
 #include "Oscava/HttpDownLoadData.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 #include "tools/standin/CardService.h"
 
@@ -151,7 +152,7 @@ TEST_F(CardClientTest, ANewRequestCancelsTheOneInFlight) {
     client.downLoadDataWithUrl(m_standin.url("/fast"), {}, 8);
     ASSERT_TRUE(m_delegate.waitFor(1));
     m_standin.release();
-    platform::RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
     ASSERT_EQ(m_delegate.outcomes.size(), 1u);
     EXPECT_EQ(m_delegate.outcomes[0].tag, 8);
     EXPECT_EQ(m_delegate.outcomes[0].data, "second");
@@ -169,7 +170,7 @@ TEST_F(CardClientTest, DestroyingTheClientCancelsSilently) {
     ASSERT_TRUE(m_standin.waitForHeld(1));
     client.reset();
     m_standin.release();
-    platform::RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
     EXPECT_TRUE(m_delegate.outcomes.empty());
 
     // Also when the reply is already on its way to the main thread: the main thread sleeps
@@ -181,7 +182,7 @@ TEST_F(CardClientTest, DestroyingTheClientCancelsSilently) {
     m_standin.release();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     client.reset();
-    platform::RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
     EXPECT_TRUE(m_delegate.outcomes.empty());
 }
 
@@ -219,7 +220,7 @@ TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySeconds) {
     older.setMDownLoadDelegate(&m_delegate);
     data.downLoadDataWithUrl(m_standin.url("/silent"), {}, 1);
     older.downLoadWithUrl(m_standin.url("/silent"), 2);
-    platform::RunLoop::runFor(0.1); // 10 s
+    ASSERT_TRUE(test::runTimersDueWithin(10)); // half the time-out
     EXPECT_TRUE(m_delegate.outcomes.empty());
     ASSERT_TRUE(m_delegate.waitFor(2));
     for (const auto& outcome : m_delegate.outcomes)

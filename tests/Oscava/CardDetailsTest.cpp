@@ -5,6 +5,7 @@
 #include "Oscava/EaccInfoViewController.h"
 #include "Oscava/InfoCell.h"
 #include "platform/ui/ImageView.h"
+#include "tests/support/Barriers.h"
 
 using nlohmann::json;
 using standin::CardService;
@@ -118,7 +119,7 @@ TEST_F(CardDetailsTest, BadgesAndPhotoFollowTheReplies) {
         if (c.banner)
             ASSERT_TRUE(waitForShown(c.banner));
         else
-            platform::RunLoop::runFor(0.3);
+            ASSERT_TRUE(test::runRoundTrip(card));
         ASSERT_TRUE(photo());
         EXPECT_EQ(pixels(photo()->image()), c.shownPhoto);
         opener->dismissViewController(false);

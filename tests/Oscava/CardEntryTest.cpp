@@ -6,6 +6,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
+#include "tests/support/Barriers.h"
 
 using nlohmann::json;
 using standin::CardService;
@@ -134,7 +135,7 @@ TEST_F(CardScreenTest, HomeMenuStoresTheOwnersNumbers) {
                 << card.requestCount() << " requests, " << stack()->viewControllers().size()
                 << " screens";
         else
-            platform::RunLoop::runFor(0.3);
+            ASSERT_TRUE(test::runRoundTrip(card));
         EXPECT_EQ(stored("account"), c.account);
         EXPECT_EQ(stored("sno"), c.sno);
         opener->dismissViewController(false);
@@ -156,7 +157,7 @@ TEST_F(CardScreenTest, BackLeavesTheModuleAndDropsTheReplyInFlight) {
     entry.reset();
     EXPECT_TRUE(menu.expired());
     card.release();
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(test::runRoundTrip(card));
     EXPECT_FALSE(stored("account"));
 }
 

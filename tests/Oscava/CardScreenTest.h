@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,16 +12,15 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "tests/platform_ui/UiTestWindow.h"
-#include "tests/support/HttpStandin.h"
+#include "tests/support/ScreenTest.h"
 #include "tools/standin/CardService.h"
 
 // The app's screen that opens the card module over a card stand-in on loopback, as the home
 // screen does: the entry at the root of a new navigation stack, presented modally.
-class CardScreenTest : public UiTest {
+class CardScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         // Long enough for the driver to see a fading banner, short enough not to wait.
         platform::RunLoop::setTimeScale(0.2);
         for (const char* key : {"Server", "iPlanetDirectoryPro", "account", "sno"})
@@ -45,16 +43,6 @@ protected:
     platform::NavigationController* stack() const {
         return entry ? entry->navigationController() : nullptr;
     }
-    platform::ViewController* top() const {
-        return stack() ? stack()->topViewController() : nullptr;
-    }
-    // Runs the driver script and reports its failing line.
-    void drive(const std::string& script) {
-        const auto result = run(script);
-        ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.lineText << ": "
-                               << result.message << "\n"
-                               << driver->dump();
-    }
     // Enters the module and opens the service screen of the tile titled title.
     // With ownerKnown, first waits until the home menu has stored the owner's numbers.
     template <class Screen> Screen* openTile(const std::string& title, bool ownerKnown = true) {
@@ -66,15 +54,7 @@ protected:
         return dynamic_cast<Screen*>(top());
     }
     std::vector<test::RecordedRequest> requestsTo(const std::string& path) const {
-        std::vector<test::RecordedRequest> found;
-        for (auto& request : card.requests())
-            if (request.path == path)
-                found.push_back(request);
-        return found;
-    }
-    // Generous: the machine running the tests may be busy.
-    static bool waitFor(const std::function<bool()>& condition) {
-        return platform::RunLoop::runUntil(condition, 30);
+        return ScreenHarness::requestsTo(card, path);
     }
     // A handler whose answer waits for releaseHeld(): a banner that the answer brings then
     // appears after the screen has settled, not while it is pushed.
@@ -126,7 +106,7 @@ protected:
         return platform::Preferences::standard().objectForKey(key);
     }
 
-    test::HttpStandin card;
+    test::HttpStandin& card = standin();
     std::shared_ptr<platform::ViewController> opener;
     std::shared_ptr<oscava::OscavaViewController> entry;
 };

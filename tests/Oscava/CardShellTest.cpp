@@ -5,12 +5,12 @@
 #include "Oscava/schoolcardViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ToastOverlay.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 namespace {
 
 // The base screens pushed on a stack, each failing a request to a closed port.
-class CardShellTest : public UiTest {
+class CardShellTest : public ScreenTest {
 protected:
     void push(std::shared_ptr<platform::ViewController> screen) {
         root = std::make_shared<platform::ViewController>();

@@ -1,4 +1,5 @@
 #include "CardScreenTest.h"
+#include "tests/support/Barriers.h"
 
 using test::Reply;
 
@@ -51,7 +52,7 @@ TEST_F(CardScreenTest, SpinnersTurnWhileARequestIsPending) {
         drive("expect @aiv");
         card.release();
         if (c.turnsAfter) {
-            platform::RunLoop::runFor(0.3);
+            ASSERT_TRUE(test::runRoundTrip(card));
             drive("expect @aiv");
         } else {
             EXPECT_TRUE(waitFor([this] { return driver->find("@aiv") == nullptr; }));

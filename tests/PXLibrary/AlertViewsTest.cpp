@@ -1,5 +1,7 @@
 #include "tests/support/CoveredScreenTest.h"
 
+#include "tests/support/Barriers.h"
+
 #include "PXLibrary/CustomAlertView.h"
 #include "PXLibrary/PXAlertView.h"
 #include "PXLibrary/PXInfoAlert.h"
@@ -42,8 +44,8 @@ TEST_F(AlertViewsTest, AnEmptyMessageShowsTheSpinnerAloneUntilDismissed) {
     EXPECT_EQ(alert.cActivity()->activityIndicatorViewStyle(),
               ActivityIndicatorViewStyle::WhiteLarge);
     EXPECT_EQ(alert.cActivity()->center(), alert.cAlert()->bounds().center());
-    // The spinner stays, and covers the screen.
-    RunLoop::runFor(0.1);
+    // The spinner stays past the time a message goes by itself, and covers the screen.
+    ASSERT_TRUE(test::runTimersDueWithin(3));
     EXPECT_TRUE(onScreen(alert));
     EXPECT_FALSE(run("tap @under").ok);
 

@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "PXLibrary/CircleView.h"
 #include "PXLibrary/CountManager.h"
@@ -24,10 +24,10 @@ public:
     std::vector<std::int32_t> chosen;
 };
 
-class ControlsScreenTest : public UiTest {
+class ControlsScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         screen = std::make_shared<ViewController>();
         window->setRootViewController(screen);
     }

@@ -8,6 +8,7 @@
 #include "PXLibrary/Md5Plus.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 #include "tests/support/TestPictures.h"
 
@@ -88,8 +89,12 @@ TEST_F(DownLoadToolTest, CachedPictureShowsAtOnceWithoutAnyDownload) {
     // The file's own size, whatever size is asked for.
     EXPECT_EQ(view->image().size(), (Size{12, 8}));
     EXPECT_EQ(DownLoadQueue::shared().waitingCount() + DownLoadQueue::shared().runningCount(), 0u);
-    RunLoop::runFor(0.05);
-    EXPECT_EQ(standin.requestCount(), 0u);
+    // A marker download through the same queue: the only request.
+    auto marker = std::make_shared<ImageView>();
+    ImageViewHttpFetch::fetchImageFromURL(marker, standin.url("/square.png"), true);
+    ASSERT_TRUE(standin.waitForRequests(1));
+    ASSERT_TRUE(queueIdle());
+    EXPECT_EQ(standin.requestCount(), 1u);
 }
 
 TEST_F(DownLoadToolTest, AtMostTwoDownloadsRunAndEachStoresItsPicture) {
@@ -103,7 +108,7 @@ TEST_F(DownLoadToolTest, AtMostTwoDownloadsRunAndEachStoresItsPicture) {
     ButtonHttpFetch::fetchImageFromURL(button, standin.url("/held-3.png"), StateNormal, true, {},
                                        {}, true);
     ASSERT_TRUE(standin.waitForHeld(2));
-    RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runPosted());
     EXPECT_EQ(standin.requestCount(), 2u);
     EXPECT_EQ(DownLoadQueue::shared().runningCount(), 2u);
     EXPECT_EQ(DownLoadQueue::shared().waitingCount(), 1u);
@@ -190,15 +195,18 @@ TEST_F(DownLoadToolTest, PausingAndCancellingStopOnlyTheirOwnDownloads) {
 
     DownLoadTool::cancelQueueDownload();
     DownLoadTool::pauseDownloadWithUrl(url);
-    // The paused one made room, yet the cancelled third never starts.
-    RunLoop::runFor(0.1);
-    EXPECT_EQ(standin.requestCount(), 2u);
+    // The paused one made room, yet the cancelled third never starts: a marker queued behind it
+    // takes the room.
+    auto marker = std::make_shared<ImageView>();
+    ImageViewHttpFetch::fetchImageFromURL(marker, standin.url("/square.png"), true);
+    ASSERT_TRUE(standin.waitForRequests(3));
+    EXPECT_EQ(standin.requests().back().path, "/square.png");
     standin.release();
     ASSERT_TRUE(queueIdle());
     EXPECT_TRUE(first->image().isNull());
     EXPECT_EQ(second->image().size(), (Size{30, 30}));
     EXPECT_TRUE(third->image().isNull());
-    EXPECT_EQ(standin.requestCount(), 2u);
+    EXPECT_EQ(standin.requestCount(), 3u) << "the two that ran and the marker";
 
     // A tool its caller keeps outlives the queue without touching it.
     auto kept = DownLoadTool::addImageToLoad(url, first, false, "", 0, nullptr);
@@ -286,6 +294,15 @@ TEST_F(DownLoadToolTest, FileDownloadWritesTheBodyAndThenTellsThePath) {
     EXPECT_EQ(listener.paths, std::vector<std::string>{target});
     EXPECT_EQ(readFile(target), "校历");
 
+    // A download started after the one that must stay silent, to wait for.
+    FileListener markerListener;
+    auto marker = [&] {
+        const auto before = markerListener.paths.size();
+        auto tool = std::make_shared<DownLoadFileTool>(
+            standin.url("/wide.png"), (Paths::caches() / "marker.png").string(), &markerListener);
+        tool->main();
+        return RunLoop::runUntil([&] { return markerListener.paths.size() > before; }, 10);
+    };
     standin.on("/empty.txt", [](const auto&) { return test::Reply::text(""); });
     for (const char* path : {"/none.txt", "/empty.txt"}) {
         SCOPED_TRACE(path);
@@ -294,7 +311,7 @@ TEST_F(DownLoadToolTest, FileDownloadWritesTheBodyAndThenTellsThePath) {
         standin.clearRequests();
         failing->main();
         ASSERT_TRUE(standin.waitForRequests(1));
-        RunLoop::runFor(0.2);
+        ASSERT_TRUE(marker());
         EXPECT_FALSE(std::filesystem::exists(missing));
     }
     auto cancelled =
@@ -302,8 +319,8 @@ TEST_F(DownLoadToolTest, FileDownloadWritesTheBodyAndThenTellsThePath) {
     cancelled->cancel();
     cancelled->main();
     standin.clearRequests();
-    RunLoop::runFor(0.1);
-    EXPECT_EQ(standin.requestCount(), 0u);
+    ASSERT_TRUE(marker());
+    EXPECT_EQ(standin.requestCount(), 1u) << "the marker alone";
     EXPECT_EQ(listener.paths.size(), 1u);
 }
 

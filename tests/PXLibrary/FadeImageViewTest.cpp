@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "PXLibrary/PXFadeButton.h"
 #include "PXLibrary/PXFadeImageView.h"
@@ -32,10 +32,10 @@ public:
     std::vector<bool> results;
 };
 
-class FadeImageViewTest : public UiTest {
+class FadeImageViewTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         // Download time-outs follow the time scale too: keep them at 2 s.
         RunLoop::setTimeScale(0.2);
         PXFileManager().clearCachedImages();
@@ -55,7 +55,7 @@ protected:
         standin.stop();
         views.clear();
         screen.reset();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
         PXImageManager::setSharedInstance(nullptr);
     }
     std::shared_ptr<PXFadeImageView> makeView(Heard& heard) {

@@ -98,10 +98,12 @@ TEST_F(NetworkManagerTest, UnregisteringCancelsEveryPendingRequestOfThatDelegate
     EXPECT_EQ(manager.pendingCount(), other.calls() == 0 ? 1u : 0u);
     ASSERT_TRUE(settle([&] { return other.calls() == 1; }));
     standin.release();
-    platform::RunLoop::runFor(0.3);
+    // A marker request of the other delegate behind the released ones.
+    manager.addPostOperation(standin.url("/reply"), 104, {}, &other);
+    ASSERT_TRUE(settle([&] { return other.calls() == 2; }));
     EXPECT_EQ(delegate.calls(), 0u);
     EXPECT_EQ(manager.pendingCount(), 0u);
-    EXPECT_EQ(manager.filtered.size(), 1u) << "a cancelled reply is never parsed";
+    EXPECT_EQ(manager.filtered.size(), 2u) << "a cancelled reply is never parsed";
 }
 
 TEST_F(NetworkManagerTest, DelegateGoneWithoutUnregisteringIsNeverCalledNorIsItsSuccessor) {
@@ -300,8 +302,11 @@ TEST_F(NetworkManagerTest, DownloadWithoutDelegateUrlOrNameIsNotStarted) {
     EXPECT_EQ(images.downloadImage("", "a", &delegate), nullptr);
     EXPECT_EQ(images.downloadImage(standin.url("/pic.jpg"), "", &delegate), nullptr);
     EXPECT_EQ(images.pendingCount(), 0u);
-    platform::RunLoop::runFor(0.2);
-    EXPECT_EQ(standin.requestCount(), 0u);
+    // A marker download through the same manager: what was started before it has arrived.
+    images.setDownloadImageFolder(platform::Paths::temporary().string());
+    ASSERT_TRUE(images.downloadImage(standin.url("/reply"), "marker", &delegate));
+    ASSERT_TRUE(settle([&] { return delegate.calls() == 1; }));
+    EXPECT_EQ(standin.requestCount(), 1u);
 }
 
 TEST(PXNetworkManager, AcceptsOnlyDownloads) {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct RecordingSegmentDelegate final : PXRichSegmentDelegate {
     }
 };
 
-class PXRichSegmentTest : public UiTest {
+class PXRichSegmentTest : public ScreenTest {
 protected:
     // A strip as a layout makes it: four titled buttons tagged 1 to 4, then awakeFromNib.
     std::shared_ptr<PXRichSegment> layoutStrip() {

@@ -3,7 +3,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/MessageComposeViewController.h"
 #include "platform/ui/URLHandoff.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 
 namespace {
 
-class PXUtilHandoffTest : public UiTest {
+class PXUtilHandoffTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         platform::URLHandoff::removeAllHandlers();
         platform::MessageComposeViewController::setTextMessageSender({});
     }
@@ -25,7 +25,7 @@ protected:
             overlay->dismissWithClickedButtonIndex(0, false);
         platform::URLHandoff::removeAllHandlers();
         platform::MessageComposeViewController::setTextMessageSender({});
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
     // The message of the alert on screen, with its one button "确定"; "" when none shows.
     static std::string alertMessage() {

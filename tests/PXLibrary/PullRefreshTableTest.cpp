@@ -2,7 +2,7 @@
 #include "PXLibrary/PXCacheManager.h"
 #include "PXLibrary/PXTableCell.h"
 #include "PXLibrary/PXTableController.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,10 +80,10 @@ std::string rowName(const PXTableController& list, std::size_t index) {
     return std::static_pointer_cast<Row>(list.tableDatas().at(index))->name();
 }
 
-class PullRefreshTableTest : public UiTest {
+class PullRefreshTableTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         LayoutFactory::add("TestRowCell", [](LayoutOwner*) {
             return std::vector<std::shared_ptr<View>>{std::make_shared<View>(),
                                                       std::make_shared<RowCell>()};
@@ -95,7 +95,7 @@ protected:
     }
     void TearDown() override {
         list.reset();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
     // A refresh or load-more answered with count rows.
     void load(bool more, int count) {

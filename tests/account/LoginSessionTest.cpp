@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
+#include "tests/support/Barriers.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(LoginSessionTest, SignOutLeavesNothingOfTheUserAndDropsTheContactsOnTheir
     ASSERT_TRUE(m_main.waitForHeld(1));
     LoginSession::shared().signOut();
     m_main.release();
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(test::runRoundTrip(m_main));
 
     EXPECT_FALSE(gSetting().loginUser());
     EXPECT_FALSE(store.objectForKey("oneCardToken"));
@@ -156,7 +157,7 @@ TEST_F(LoginSessionTest, ContactRepliesOfOtherShapesChangeNothing) {
         ASSERT_TRUE(signIn("2012120233", "123456"));
         ASSERT_TRUE(waitForPath("/alumni/touch/list"));
         EXPECT_TRUE(waitForChatStatus("1"));
-        platform::RunLoop::runFor(0.1);
+        ASSERT_TRUE(test::runRoundTrip(m_main));
         EXPECT_EQ(contactKeys(), std::set<std::string>{"kept"});
         EXPECT_TRUE(gSetting().alumnsList().empty());
         EXPECT_TRUE(IMDBManager::shareDBManager().getLinkUserInfo().empty());
@@ -179,7 +180,7 @@ TEST_F(LoginSessionTest, SignInRepliesWithoutAUserStoreNothing) {
         EXPECT_FALSE(signIn("2010110101", "lanyi123"));
         EXPECT_FALSE(gSetting().loginUser());
         EXPECT_FALSE(platform::Keychain::shared().read(LoginSession::kSentPasswordItem));
-        platform::RunLoop::runFor(0.1);
+        ASSERT_TRUE(test::runRoundTrip(m_main));
         EXPECT_TRUE(bodiesTo("/alumni/touch/list").empty());
     }
 }

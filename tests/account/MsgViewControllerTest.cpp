@@ -18,6 +18,7 @@
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Barriers.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
         centre.reset();
         ScreenFixture::TearDown();
     }
-    bool signInByHand() { return typeSignIn(kAccount, kPassword) && run("wait \"未绑定\""); }
+    bool signInByHand() { return typeSignIn(kAccount, kPassword) && drive("wait \"未绑定\""); }
     // A fresh user centre at the root, as when the tab shows again.
     void showFreshCentre() {
         centre = std::make_shared<MsgViewController>();
@@ -72,9 +73,9 @@ TEST_F(MsgViewControllerTest, EmptyFieldsAskForAccountThenPasswordAndSendNothing
              {"", "", "请输入用户名"}, {"", "x", "请输入用户名"}, {kAccount, "", "请输入密码"}}) {
         typeSignIn(c.account, c.password);
         EXPECT_EQ(shownAlert(), c.alert);
-        run("alert \"确定\"");
+        drive("alert \"确定\"");
     }
-    platform::RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runRoundTrip(m_main));
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
 }
 
@@ -87,9 +88,9 @@ TEST_F(MsgViewControllerTest, SignInByHandShowsTheUserAndKeepsTheSentPasswordOnl
     });
     typeSignIn(kAccount, kPassword);
     ASSERT_TRUE(m_main.waitForHeld(1));
-    run("type @loginPwd \"typed-later\"");
+    drive("type @loginPwd \"typed-later\"");
     m_main.release();
-    ASSERT_TRUE(run("wait \"未绑定\""));
+    ASSERT_TRUE(drive("wait \"未绑定\""));
 
     const auto body = bodiesTo("/ul/login/new2").front();
     EXPECT_EQ(body.value("account", ""), kAccount);
@@ -111,7 +112,7 @@ TEST_F(MsgViewControllerTest, WrongPasswordToastsAndKeepsTheForm) {
     ASSERT_TRUE(waitForToast("密码错误"));
     EXPECT_FALSE(gSetting().loginUser());
     EXPECT_EQ(text("loginPwd"), "wrong");
-    EXPECT_TRUE(run("expect @loginBtn"));
+    EXPECT_TRUE(drive("expect @loginBtn"));
 }
 
 // Accounts the service does not know, sent byte for byte: its message, nothing stored.
@@ -127,12 +128,12 @@ TEST_F(MsgViewControllerTest, UnusualAccountsAreSentAsTypedAndRefused) {
         EXPECT_EQ(bodiesTo("/ul/login/new2").front().value("account", ""), account);
         EXPECT_FALSE(gSetting().loginUser());
         EXPECT_FALSE(platform::Keychain::shared().read(LoginSession::kSentPasswordItem));
-        EXPECT_TRUE(run("expect @loginBtn"));
+        EXPECT_TRUE(drive("expect @loginBtn"));
     }
 }
 
 TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
-    run("tap @rememberPWDBtn");
+    drive("tap @rememberPWDBtn");
     ASSERT_TRUE(signInByHand());
     EXPECT_EQ(platform::Keychain::shared().read("userPwd"), kPassword);
     EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"), kAccount);
@@ -165,7 +166,7 @@ TEST_F(MsgViewControllerTest, AKeychainThatCannotStoreLeavesTheRememberSwitchesO
         {
             run("tap @autoLoginBtn");
             // Signed in, then out again: the form with its switches shows.
-            const bool signedIn = signInByHand() && run("tap @loginOutBtn\nwait @loginBtn");
+            const bool signedIn = signInByHand() && drive("tap @loginOutBtn\nwait @loginBtn");
             const auto& shown = platform::ToastOverlay::shownStatuses();
             auto& store = platform::Preferences::standard();
             store.synchronize();
@@ -206,7 +207,7 @@ TEST_F(MsgViewControllerTest, DataRootIsOwnerOnlyAndTheLogHoldsNoSessionId) {
     const std::string session = gSetting().loginUser()->cookiesID();
     ASSERT_FALSE(session.empty());
     ASSERT_TRUE(waitForPath("/alumni/touch/list"));
-    ASSERT_TRUE(run("tap @loginOutBtn\nwait @loginBtn"));
+    ASSERT_TRUE(drive("tap @loginOutBtn\nwait @loginBtn"));
     ASSERT_TRUE(waitForToast("注销成功！"));
 
     const auto log = platform::readFile(platform::Log::file()).value_or("");
@@ -233,7 +234,7 @@ TEST_F(MsgViewControllerTest, DataRootIsOwnerOnlyAndTheLogHoldsNoSessionId) {
 TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymous) {
     ASSERT_TRUE(signInByHand());
     platform::Preferences::standard().setString("oneCardToken", "t");
-    ASSERT_TRUE(run("tap @loginOutBtn\nwait @loginBtn"));
+    ASSERT_TRUE(drive("tap @loginOutBtn\nwait @loginBtn"));
     ASSERT_TRUE(waitForPath("/ul/logout/new"));
     const auto logout = bodiesTo("/ul/logout/new").front();
     EXPECT_EQ(logout.value("cookiesID", "").rfind("ck-10001-", 0), 0u);
@@ -241,7 +242,7 @@ TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymou
     ASSERT_TRUE(waitForToast("注销成功！"));
     EXPECT_FALSE(gSetting().loginUser());
     EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));
-    EXPECT_TRUE(run("expect-not \"林晓岚\""));
+    EXPECT_TRUE(drive("expect-not \"林晓岚\""));
 
     m_main.clearRequests();
     gNetworkManager().getAlumnus("", nullptr);
@@ -259,7 +260,7 @@ TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress)
     showFreshCentre();
     ASSERT_TRUE(waitForPath("/ul/login/new2"));
     EXPECT_FALSE(centre->waitProgress() && centre->waitProgress()->HUD());
-    ASSERT_TRUE(run("wait \"未绑定\""));
+    ASSERT_TRUE(drive("wait \"未绑定\""));
     EXPECT_EQ(text("userId"), kAccount);
 }
 
@@ -273,7 +274,7 @@ TEST_F(MsgViewControllerTest, RememberedAccountWithoutPasswordFillsTheFormOnly) 
     showFreshCentre();
     EXPECT_EQ(text("loginId"), "2015990001");
     EXPECT_EQ(text("loginPwd"), "");
-    platform::RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runRoundTrip(m_main));
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
 }
 
@@ -282,7 +283,7 @@ TEST_F(MsgViewControllerTest, TapsWithoutAReplyShowTheNetworkFailure) {
     constexpr const char* kNoNetwork = "网络连接失败，请检查网络设置！";
     m_main.stop();
     typeSignIn(kAccount, kPassword);
-    EXPECT_TRUE(run("wait-toast \"" + std::string(kNoNetwork) + "\"\nexpect @loginBtn"));
+    EXPECT_TRUE(drive("wait-toast \"" + std::string(kNoNetwork) + "\"\nexpect @loginBtn"));
 
     auto user = std::make_shared<User>();
     user->setUserId("10001");

@@ -59,14 +59,14 @@ protected:
         std::string script;
         for (const auto& [field, text] : fields)
             script += "type @" + field + " \"" + text + "\"\n";
-        run(script + "tap @" + button);
+        drive(script + "tap @" + button);
         const auto alerts = platform::AlertOverlay::visibleOverlays();
         if (!alerts.empty()) {
             const auto message = shownAlert();
             alerts.back()->dismissWithClickedButtonIndex(0, false);
             return message;
         }
-        return shownToast();
+        return toast().value_or("");
     }
 
     std::shared_ptr<platform::NavigationController> nav;
@@ -75,11 +75,11 @@ protected:
 TEST_F(PasswordScreensTest, RecoverySendsTheStoredNumberAndOnlyTheDigest) {
     show(std::make_shared<FindPassWordViewController>());
     EXPECT_EQ(submit({{"IDNumberTextField", ""}}, "getCodeButton"), "请输入您的电子身份证号");
-    run("type @IDNumberTextField \"" + std::string(kEid) + "\"\ntap @getCodeButton");
-    ASSERT_TRUE(run("wait @codeTextField"));
-    EXPECT_TRUE(run("expect-not @getCodeButton"));
+    drive("type @IDNumberTextField \"" + std::string(kEid) + "\"\ntap @getCodeButton");
+    ASSERT_TRUE(drive("wait @codeTextField"));
+    EXPECT_TRUE(drive("expect-not @getCodeButton"));
     EXPECT_EQ(platform::Preferences::standard().stringForKey("userNumber"), kEid);
-    EXPECT_TRUE(run("expect \"验证码已发送至您绑定的手机138****2046\""));
+    EXPECT_TRUE(drive("expect \"验证码已发送至您绑定的手机138****2046\""));
 
     EXPECT_EQ(submit({{"codeTextField", ""}, {"newPassword", "abc123"}}, "submitButton"),
               "请输入验证码");
@@ -170,10 +170,10 @@ TEST_F(PasswordScreensTest, RegistrationChecksInOrderAndSignsOutOnSuccess) {
         EXPECT_EQ(submit({{"accountTF", c.account}, {"pwdTF", c.pwd}, {"userNameTF", c.name}},
                          "registerBtn"),
                   c.toast);
-    run("tap @agreeBtn");
+    drive("tap @agreeBtn");
     EXPECT_EQ(submit({{"accountTF", "a"}, {"pwdTF", "p"}, {"userNameTF", "n"}}, "registerBtn"),
               "请阅读并同意注册协议");
-    run("tap @agreeBtn");
+    drive("tap @agreeBtn");
     EXPECT_TRUE(bodiesTo("/user/register/new").empty());
 
     submit({{"accountTF", "2010110101"}, {"pwdTF", "p"}, {"userNameTF", "林晓岚"}}, "registerBtn");
@@ -239,7 +239,7 @@ TEST_F(PasswordScreensTest, FormsWhoseRequestGetsNoReplySaySo) {
 
 TEST_F(PasswordScreensTest, RegistrationOpensThePrivacyAgreement) {
     show(std::make_shared<RegisterViewController>());
-    ASSERT_TRUE(run("tap \"《用户隐私协议》\""));
+    ASSERT_TRUE(drive("tap \"《用户隐私协议》\""));
     auto* page = dynamic_cast<HtmlViewerController*>(nav->topViewController());
     ASSERT_TRUE(page);
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !page->uurl().empty(); }, 5));

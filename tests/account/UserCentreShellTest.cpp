@@ -50,7 +50,7 @@ protected:
 
 TEST_F(UserCentreShellTest, SignedInThroughTabOneAndStillAfterARestart) {
     ASSERT_TRUE(userCentre());
-    ASSERT_TRUE(run("tap \"用户中心\"\nwait @loginBtn"));
+    ASSERT_TRUE(drive("tap \"用户中心\"\nwait @loginBtn"));
     const auto strip = gMainTabSegment();
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->superview(), userCentre()->view().get());
@@ -58,14 +58,14 @@ TEST_F(UserCentreShellTest, SignedInThroughTabOneAndStillAfterARestart) {
     EXPECT_TRUE(userCentre()->navigationItem().leftBarButtonItems().empty());
 
     ASSERT_TRUE(typeSignIn("2010110101", "lanyi123"));
-    ASSERT_TRUE(run("wait \"未绑定\"\nexpect \"林晓岚\""));
+    ASSERT_TRUE(drive("wait \"未绑定\"\nexpect \"林晓岚\""));
     ASSERT_TRUE(m_chat->waitForReceived("bind"));
 
     // A new process reads the stored user back from the preferences file
     shell.reset();
     platform::Preferences::standard().reload();
     launch();
-    ASSERT_TRUE(run("tap \"用户中心\"\nwait \"未绑定\"\nexpect \"林晓岚\"\nexpect @loginOutBtn"));
+    ASSERT_TRUE(drive("tap \"用户中心\"\nwait \"未绑定\"\nexpect \"林晓岚\"\nexpect @loginOutBtn"));
     EXPECT_EQ(text("userId"), "2010110101");
 }
 
@@ -92,20 +92,20 @@ TEST_F(UserCentreShellTest, PushedForSignInHidesTheStripUntilItCloses) {
 }
 
 TEST_F(UserCentreShellTest, SettingsChangeEndsOnTheSignInPanelOfTabOne) {
-    ASSERT_TRUE(run("tap \"用户中心\""));
-    ASSERT_TRUE(run("tap @rememberPWDBtn"));
+    ASSERT_TRUE(drive("tap \"用户中心\""));
+    ASSERT_TRUE(drive("tap @rememberPWDBtn"));
     ASSERT_TRUE(typeSignIn("2012120233", "123456"));
-    ASSERT_TRUE(run("wait \"未绑定\"\ntap \"设置\""));
+    ASSERT_TRUE(drive("wait \"未绑定\"\ntap \"设置\""));
     tab(2).pushViewController(std::make_shared<ResetPwdViewController>(), false);
     UIDriver::settle();
-    ASSERT_TRUE(run("type @oldPwdTF \"123456\"\ntype @newPwdTF \"654321\"\n"
-                    "type @againTF \"654321\"\ntap @resetBtn"));
+    ASSERT_TRUE(drive("type @oldPwdTF \"123456\"\ntype @newPwdTF \"654321\"\n"
+                      "type @againTF \"654321\"\ntap @resetBtn"));
     ASSERT_TRUE(waitForToast("修改密码成功，请重新登录！"));
     ASSERT_TRUE(platform::RunLoop::runUntil(
         [&] { return shell->tabBarController()->selectedIndex() == 1; }, 10));
     EXPECT_EQ(gMainTabSegment()->selectedIndex(), 1u);
     EXPECT_EQ(tab(2).viewControllers().size(), 1u);
-    EXPECT_TRUE(run("wait @loginBtn\nexpect-not \"未绑定\""));
+    EXPECT_TRUE(drive("wait @loginBtn\nexpect-not \"未绑定\""));
     EXPECT_FALSE(gSetting().loginUser());
 }
 

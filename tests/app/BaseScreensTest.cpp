@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "app/CVBaseViewController.h"
 #include "app/CVNetworkManager.h"
@@ -43,25 +43,24 @@ protected:
     }
 };
 
-class BaseScreensTest : public UiTest {
+class BaseScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         // Request time-outs shrink with the time scale: keep them long enough for a loaded machine.
         RunLoop::setTimeScale(0.2);
-        test::useStandinNetwork(standin);
+        test::useStandinNetwork(standin());
         root = std::make_shared<RootScreen>();
         nav = std::make_shared<NavigationController>(root);
         window->setRootViewController(nav);
     }
     void TearDown() override {
-        standin.stop();
+        standin().stop();
         nav.reset();
         root.reset();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
         setGNetworkManager(nullptr);
     }
-    test::HttpStandin standin;
     std::shared_ptr<RootScreen> root;
     std::shared_ptr<NavigationController> nav;
 };
@@ -72,7 +71,7 @@ TEST_F(BaseScreensTest, PushedScreenGetsBarBackItemGreyBackgroundAndDialog) {
     EXPECT_EQ(root->view()->backgroundColor(),
               std::make_shared<ViewController>()->view()->backgroundColor());
 
-    standin.on("/corvane/app/menu/index", [](const auto&) { return test::Reply::json("{}"); });
+    standin().on("/corvane/app/menu/index", [](const auto&) { return test::Reply::json("{}"); });
     auto calls = std::make_shared<Calls>();
     nav->pushViewController(std::make_shared<ListScreen>(calls), true);
     UIDriver::settle();
@@ -96,8 +95,8 @@ TEST_F(BaseScreensTest, PushedScreenGetsBarBackItemGreyBackgroundAndDialog) {
 }
 
 TEST_F(BaseScreensTest, AScreenThatGoesGetsNoReplyOfItsPendingRequest) {
-    standin.on("/corvane/app/menu/index", [this](const auto&) {
-        standin.holdUntilReleased();
+    standin().on("/corvane/app/menu/index", [this](const auto&) {
+        standin().holdUntilReleased();
         return test::Reply::json(R"({"success":1,"code":"0","msg":"","items":[]})");
     });
     auto calls = std::make_shared<Calls>();
@@ -107,12 +106,18 @@ TEST_F(BaseScreensTest, AScreenThatGoesGetsNoReplyOfItsPendingRequest) {
         weak = screen;
         nav->pushViewController(screen, false);
     }
-    ASSERT_TRUE(standin.waitForHeld(1));
+    ASSERT_TRUE(standin().waitForHeld(1));
     nav->popViewControllerAnimated(false);
     UIDriver::settle();
     EXPECT_TRUE(weak.expired());
-    standin.release();
-    RunLoop::runFor(0.2);
+    standin().release();
+    // A marker: the same request from a new screen, answered at once.
+    standin().on("/corvane/app/menu/index", [](const auto&) {
+        return test::Reply::json(R"({"success":1,"code":"0","msg":"","items":[]})");
+    });
+    auto marker = std::make_shared<Calls>();
+    nav->pushViewController(std::make_shared<ListScreen>(marker), false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return marker->finished + marker->failed > 0; }, 30));
     EXPECT_EQ(calls->finished + calls->failed, 0);
     EXPECT_EQ(gNetworkManager().pendingCount(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "app/CVUICreator.h"
 #include "platform/ui/BarButtonItem.h"
@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-class CVUICreatorTest : public UiTest {};
+class CVUICreatorTest : public ScreenTest {};
 
 TEST_F(CVUICreatorTest, EveryButtonHasItsFrameAndActsOncePerTap) {
     struct Case {

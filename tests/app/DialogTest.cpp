@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "app/Dialog.h"
 #include "platform/ui/AlertView.h"
@@ -11,10 +11,10 @@ using namespace platform;
 
 namespace {
 
-class DialogTest : public UiTest {
+class DialogTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         screen = std::make_shared<ViewController>();
         window->setRootViewController(screen);
         button = std::make_shared<Button>(Rect{0, 0, 320, 568});

@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "app/CVNetworkManager.h"
 #include "app/HtmlViewerController.h"
@@ -21,15 +21,15 @@ test::Reply page(const std::string& title) {
     return reply;
 }
 
-class HtmlViewerTest : public UiTest {
+class HtmlViewerTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        test::useStandinNetwork(standin);
-        standin.on("/first", [](const auto&) { return page("第一页"); });
-        standin.on("/second", [](const auto&) { return page("第二页"); });
-        standin.on("/never", [this](const auto&) {
-            standin.holdUntilReleased();
+        ScreenTest::SetUp();
+        test::useStandinNetwork(standin());
+        standin().on("/first", [](const auto&) { return page("第一页"); });
+        standin().on("/second", [](const auto&) { return page("第二页"); });
+        standin().on("/never", [this](const auto&) {
+            standin().holdUntilReleased();
             return page("迟到");
         });
         nav = std::make_shared<NavigationController>(std::make_shared<ViewController>());
@@ -37,26 +37,22 @@ protected:
         screen = std::make_shared<HtmlViewerController>();
     }
     void TearDown() override {
-        standin.release();
+        standin().release();
         window->setRootViewController(nullptr);
         screen.reset();
         nav.reset();
-        standin.stop();
-        UiTest::TearDown();
+        standin().stop();
+        ScreenTest::TearDown();
         setGNetworkManager(nullptr);
     }
     bool showing(const std::string& title) {
         return RunLoop::runUntil(
             [&] { return !screen->web()->isLoading() && screen->web()->pageTitle() == title; }, 60);
     }
-    std::size_t requestsTo(const std::string& path) const {
-        std::size_t count = 0;
-        for (const auto& request : standin.requests())
-            count += request.path == path;
-        return count;
+    std::size_t requestsTo(const std::string& path) {
+        return ScreenHarness::requestsTo(standin(), path).size();
     }
 
-    test::HttpStandin standin;
     std::shared_ptr<NavigationController> nav;
     std::shared_ptr<HtmlViewerController> screen;
 };
@@ -64,13 +60,13 @@ protected:
 // One engine start: the delayed load with its progress bar, the four buttons, a page that never
 // finishes, and which failures toast.
 TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
-    screen->loadUrlBulletinChildenName(standin.url("/first"), "通知详情");
+    screen->loadUrlBulletinChildenName(standin().url("/first"), "通知详情");
     EXPECT_EQ(screen->title(), "");
     EXPECT_EQ(screen->uurl(), "");
     nav->pushViewController(screen, false);
     ASSERT_TRUE(RunLoop::runUntil([&] { return screen->title() == "通知详情"; }, 5));
     ASSERT_TRUE(showing("第一页"));
-    EXPECT_EQ(screen->uurl(), standin.url("/first"));
+    EXPECT_EQ(screen->uurl(), standin().url("/first"));
     // The bar sits on the navigation bar while the screen shows, filled by the finished load.
     ASSERT_TRUE(screen->progressView()->superview());
     EXPECT_EQ(screen->progressView()->superview(), nav->navigationBarView().get());
@@ -78,7 +74,7 @@ TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
     EXPECT_EQ(screen->progressView()->progress(), 1);
     EXPECT_TRUE(run("expect @prevBtn\nexpect @nextBtn\nexpect @refreshBtn\nexpect @stopBtn").ok);
 
-    screen->web()->loadRequest(standin.url("/second"));
+    screen->web()->loadRequest(standin().url("/second"));
     ASSERT_TRUE(showing("第二页"));
     ASSERT_TRUE(run("tap @prevBtn").ok);
     ASSERT_TRUE(showing("第一页"));
@@ -91,16 +87,18 @@ TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
 
     // A page that never finishes: stopped by the button, then replaced by a tapped link; neither
     // cancellation is a failure to show.
-    screen->web()->loadRequest(standin.url("/never"));
-    ASSERT_TRUE(standin.waitForHeld(1, 30));
+    ToastOverlay::clearShownStatuses();
+    screen->web()->loadRequest(standin().url("/never"));
+    ASSERT_TRUE(standin().waitForHeld(1, 30));
     ASSERT_TRUE(run("tap @stopBtn").ok);
     ASSERT_TRUE(RunLoop::runUntil([&] { return !screen->web()->isLoading(); }, 30));
-    screen->web()->loadRequest(standin.url("/never"));
-    ASSERT_TRUE(standin.waitForHeld(2, 30));
-    screen->web()->loadRequest(standin.url("/first"));
+    screen->web()->loadRequest(standin().url("/never"));
+    ASSERT_TRUE(standin().waitForHeld(2, 30));
+    screen->web()->loadRequest(standin().url("/first"));
     ASSERT_TRUE(showing("第一页"));
-    RunLoop::runFor(0.2);
-    EXPECT_FALSE(ToastOverlay::current());
+    screen->web()->loadRequest(standin().url("/second")); // a marker page behind them
+    ASSERT_TRUE(showing("第二页"));
+    EXPECT_TRUE(ToastOverlay::shownStatuses().empty());
 
     // Nothing listens: the failure toast, long enough to be seen.
     RunLoop::setTimeScale(1);
@@ -155,7 +153,7 @@ TEST_F(HtmlViewerTest, ModuleLoadTitlesTheScreenAndDeletesCookies) {
     HTTPCookieStorage::shared().setCookie(cookie);
     nav->pushViewController(screen, false);
     UIDriver::settle();
-    screen->loadUrlModuleName(standin.url("/first"), "教务系统");
+    screen->loadUrlModuleName(standin().url("/first"), "教务系统");
     EXPECT_EQ(screen->title(), "教务系统");
     EXPECT_TRUE(HTTPCookieStorage::shared().cookies().empty());
     ASSERT_TRUE(showing("第一页"));

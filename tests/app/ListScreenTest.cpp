@@ -1,4 +1,4 @@
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXImageOption.h"
@@ -7,6 +7,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/ToastOverlay.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 
 #include <nlohmann/json.hpp>
@@ -56,19 +57,19 @@ std::string departments(int first, int count) {
     return nlohmann::json{{"success", 1}, {"code", "0000"}, {"msg", ""}, {"items", items}}.dump();
 }
 
-class ListScreenTest : public UiTest {
+class ListScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         // Request time-outs follow the time scale: long enough for a loaded machine.
         RunLoop::setTimeScale(0.1);
         setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{standin.url("/corvane"), standin.url("/forum"), standin.url()}, "dev",
-            "1.0"));
+            ServiceBases{standin().url("/corvane"), standin().url("/forum"), standin().url()},
+            "dev", "1.0"));
         LayoutFactory::add("TestDepartmentCell", [](LayoutOwner*) {
             return std::vector<std::shared_ptr<View>>{std::make_shared<DepartmentCell>()};
         });
-        standin.on("/corvane/sys/common/dep/page", [this](const auto&) {
+        standin().on("/corvane/sys/common/dep/page", [this](const auto&) {
             std::string body;
             {
                 std::lock_guard lock(mutex);
@@ -78,7 +79,7 @@ protected:
                 replies.pop_front();
             }
             if (body == "hold") {
-                standin.holdUntilReleased();
+                standin().holdUntilReleased();
                 body = departments(0, 1);
             }
             return test::Reply::json(body);
@@ -90,8 +91,8 @@ protected:
     void TearDown() override {
         window->setRootViewController(nullptr);
         list.reset();
-        standin.stop();
-        UiTest::TearDown();
+        standin().stop();
+        ScreenTest::TearDown();
         setGNetworkManager(nullptr);
     }
     void queue(const std::string& body) {
@@ -102,7 +103,6 @@ protected:
         return RunLoop::runUntil([&] { return !list->isReloading() && !list->isMoreing(); }, 10);
     }
 
-    test::HttpStandin standin;
     std::mutex mutex;
     std::deque<std::string> replies;
     std::shared_ptr<DepartmentList> list;
@@ -131,7 +131,7 @@ TEST_F(ListScreenTest, PagesThroughTheStandinUntilAShortPage) {
     EXPECT_FALSE(list->moreable());
     EXPECT_TRUE(list->refreshFooterView()->isHidden());
     EXPECT_EQ(std::static_pointer_cast<DepPage>(list->tableDatas()[42])->name(), "部门42");
-    EXPECT_EQ(standin.requestCount(), 3u);
+    EXPECT_EQ(standin().requestCount(), 3u);
 }
 
 TEST_F(ListScreenTest, FailureEndsLoadingAndToastsTheReplyText) {
@@ -146,7 +146,7 @@ TEST_F(ListScreenTest, FailureEndsLoadingAndToastsTheReplyText) {
     EXPECT_FALSE(list->refreshHeaderView()->isHidden());
 
     // A transport failure: the request manager's own text.
-    standin.stop();
+    standin().stop();
     ASSERT_TRUE(list->refresh());
     ASSERT_TRUE(idle());
     EXPECT_EQ(ToastOverlay::current()->status(), "网络连接失败，请检查网络设置！");
@@ -178,28 +178,28 @@ TEST_F(ListScreenTest, FailureToastShowsOnlyTexts) {
 TEST_F(ListScreenTest, AListThatGoesCancelsItsRequestAndGetsNoReply) {
     queue("hold");
     ASSERT_TRUE(list->refresh());
-    ASSERT_TRUE(standin.waitForHeld(1));
+    ASSERT_TRUE(standin().waitForHeld(1));
     EXPECT_EQ(gNetworkManager().pendingCount(), 1u);
     std::weak_ptr<DepartmentList> weak = list;
     window->setRootViewController(nullptr);
     list.reset();
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(gNetworkManager().pendingCount(), 0u);
-    standin.release();
-    RunLoop::runFor(0.2);
+    standin().release();
+    ASSERT_TRUE(test::runPosted());
 }
 
 TEST_F(ListScreenTest, CancelEndsTheRunningRefresh) {
     queue("hold");
     ASSERT_TRUE(list->refreshManually());
-    ASSERT_TRUE(standin.waitForHeld(1));
+    ASSERT_TRUE(standin().waitForHeld(1));
     list->cancel(false);
     EXPECT_FALSE(list->isReloading());
     EXPECT_FALSE(list->reqHeader());
     EXPECT_EQ(list->refreshHeaderView()->state(), PullRefreshState::Normal);
     EXPECT_EQ(gNetworkManager().pendingCount(), 0u);
-    standin.release();
-    RunLoop::runFor(0.2);
+    standin().release();
+    ASSERT_TRUE(test::runPosted());
     EXPECT_TRUE(list->tableDatas().empty());
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 
 namespace {
 
-class ShellTest : public UiTest {
+class ShellTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         shell = std::make_unique<AppDelegate>();
         shell->setWindow(window.get());
         shell->showMainView();
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         shell.reset();
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
     platform::ViewController* root(std::size_t tab) const {
         auto* nav = dynamic_cast<platform::NavigationController*>(

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/Barriers.h"
 #include "tools/standin/CardService.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
     EXPECT_TRUE(home().isCardSignInPending());
     home().menuAction(1007);
     home().menuAction(1007);
-    platform::RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runPosted());
     m_card.release();
     ASSERT_TRUE(waitFor([&] { return moduleOpen(); }));
     EXPECT_EQ(checks(), 1u);

@@ -10,7 +10,6 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ToastOverlay.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
@@ -22,7 +21,7 @@
 namespace test {
 
 void HomeFixture::SetUp() {
-    UiTest::SetUp();
+    ScreenTest::SetUp();
     // Request time-outs shrink with the time scale: keep them long enough for a loaded machine.
     platform::RunLoop::setTimeScale(0.2);
     auto& store = platform::Preferences::standard();
@@ -55,7 +54,7 @@ void HomeFixture::TearDown() {
     m_shell.reset();
     gSetting().setLoginUser(nullptr);
     MainViewController::setClock({});
-    UiTest::TearDown();
+    ScreenTest::TearDown();
     setGNetworkManager(nullptr);
     platform::Configuration::setShared({});
 }
@@ -75,10 +74,6 @@ platform::NavigationController& HomeFixture::homeStack() const {
     return *m_shell->mainCtrl();
 }
 
-platform::ViewController* HomeFixture::top() const {
-    return homeStack().topViewController();
-}
-
 std::shared_ptr<User> HomeFixture::sampleUser(const std::string& account) {
     std::ifstream in(standin::HomeService::defaultDataDirectory() / "users.json");
     const auto users = nlohmann::json::parse(in, nullptr, false);
@@ -96,28 +91,16 @@ void HomeFixture::signInAs(const std::string& account) {
     gSetting().setLoginUser(user);
 }
 
-bool HomeFixture::waitFor(const std::function<bool()>& cond) {
-    return platform::RunLoop::runUntil(cond, 30);
-}
-
 std::vector<RecordedRequest> HomeFixture::requestsTo(const std::string& path) const {
     return requestsAt("/corvane" + path);
 }
 
 std::vector<RecordedRequest> HomeFixture::requestsAt(const std::string& path) const {
-    std::vector<RecordedRequest> found;
-    for (auto& request : m_main.requests())
-        if (request.path == path)
-            found.push_back(request);
-    return found;
+    return ScreenHarness::requestsTo(m_main, path);
 }
 
 std::vector<RecordedRequest> HomeFixture::cardRequestsTo(const std::string& path) const {
-    std::vector<RecordedRequest> found;
-    for (auto& request : m_card.requests())
-        if (request.path == path)
-            found.push_back(request);
-    return found;
+    return ScreenHarness::requestsTo(m_card, path);
 }
 
 nlohmann::json HomeFixture::body(const RecordedRequest& request) {
@@ -128,20 +111,6 @@ void HomeFixture::replyAdverts(const nlohmann::json& items) {
     const std::string text =
         nlohmann::json{{"success", 1}, {"code", "0000"}, {"msg", ""}, {"items", items}}.dump();
     m_main.on("/corvane/ad/getAds", [text](const RecordedRequest&) { return Reply::json(text); });
-}
-
-std::optional<std::string> HomeFixture::toast() {
-    const auto overlay = platform::ToastOverlay::current();
-    if (!overlay)
-        return std::nullopt;
-    return overlay->status();
-}
-
-void HomeFixture::drive(const std::string& script) {
-    const auto result = run(script);
-    ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.lineText << ": "
-                           << result.message << "\n"
-                           << driver->dump();
 }
 
 } // namespace test

@@ -2,14 +2,11 @@
 
 #include "app/AppDelegate.h"
 #include "app/home/MainViewController.h"
-#include "tests/platform_ui/UiTestWindow.h"
-#include "tests/support/HttpStandin.h"
+#include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +16,7 @@ namespace test {
 
 // The shell with the home screen at the root of tab 0, over stand-in main and card services on
 // loopback. Every test starts signed out with an empty preferences store, after 2014-10-10.
-class HomeFixture : public UiTest {
+class HomeFixture : public ScreenTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -30,14 +27,11 @@ protected:
     void showHome();
     MainViewController& home() const;
     platform::NavigationController& homeStack() const;
-    platform::ViewController* top() const;
 
     // The stand-in's sample user of that account (nothing when there is none).
     static std::shared_ptr<User> sampleUser(const std::string& account);
     // Stores the sample user as the login user.
     static void signInAs(const std::string& account);
-    // Turns the run loop until cond holds (generous: the machine may be busy).
-    static bool waitFor(const std::function<bool()>& cond);
     // The main service's requests to path (under "/corvane").
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     // The main server's requests to path itself (pages outside the service).
@@ -47,9 +41,6 @@ protected:
     static nlohmann::json body(const RecordedRequest& request);
     // The adverts reply's items.
     void replyAdverts(const nlohmann::json& items);
-    // The text of the toast on screen; nothing without one.
-    static std::optional<std::string> toast();
-    void drive(const std::string& script);
 
     HttpStandin m_main;
     HttpStandin m_card;

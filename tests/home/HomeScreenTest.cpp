@@ -20,6 +20,7 @@
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
 #include "tests/support/DeviceZone.h"
+#include "tests/support/Barriers.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
     leaveHome();
     EXPECT_FALSE(homeStack().isNavigationBarHidden());
     const long stopped = home().timeCount();
-    platform::RunLoop::runFor(0.3);
+    ASSERT_TRUE(test::runTimersDueWithin(5)); // a round of the carousel, were it running
     EXPECT_EQ(home().timeCount(), stopped);
     comeBack();
     ASSERT_TRUE(waitFor([&] { return requestsTo("/ad/getAds").size() == 2; }));
@@ -237,7 +238,7 @@ TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
             EXPECT_TRUE(stripAtBottom());
             if (count == 1) {
                 // One page: the timer keeps it in place.
-                platform::RunLoop::runFor(0.2);
+                ASSERT_TRUE(test::runPosted()); // the first round runs at once
                 EXPECT_EQ(home().timeCount(), 0);
                 EXPECT_EQ(home().topScrollView()->contentOffset().x, 0);
             }
@@ -376,7 +377,7 @@ TEST_F(HomeScreenTest, TapsAndTicksWhileTheAdvertsAreReplacedDoNothing) {
     const long page = home().timeCount();
     home().eventAction(0);
     home().scrollTimer();
-    platform::RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runPosted());
     EXPECT_EQ(homeStack().viewControllers().size(), depth);
     EXPECT_EQ(home().timeCount(), page);
     // The empty answer after the day gives the plain page.

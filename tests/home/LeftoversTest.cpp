@@ -6,13 +6,13 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LeftoversTest : public UiTest {};
+class LeftoversTest : public ScreenTest {};
 
 TEST_F(LeftoversTest, AMenuTileShowsTheIconAndLabelOfItsCode) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_F(HttpClientTest, FifthRequestWaitsWhileFourRun) {
     for (int i = 0; i < 5; ++i)
         outcomes.push_back(send(client, get(standin.url("/r" + std::to_string(i)))));
     ASSERT_TRUE(standin.waitForHeld(4));
-    RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runPosted());
     EXPECT_EQ(standin.requestCount(), 4u);
     EXPECT_EQ(client.runningCount(), 4);
     EXPECT_EQ(client.waitingCount(), 1);
@@ -143,7 +144,7 @@ TEST_F(HttpClientTest, TimeOutCountsFromSendingNotFromQueueing) {
     EXPECT_EQ(held->error->kind, HttpError::Kind::Timeout);
     ASSERT_TRUE(quick->response) << quick->error->description;
     EXPECT_EQ(quick->response->body, "quick");
-    RunLoop::runFor(0.3);
+    ASSERT_TRUE(test::runPosted());
     EXPECT_EQ(held->calls, 1);
     EXPECT_EQ(quick->calls, 1);
 }
@@ -171,7 +172,9 @@ TEST_F(HttpClientTest, CancelledRequestsGetNoCallback) {
     ASSERT_TRUE(standin.waitForHeld(1));
     client.cancelAll();
     standin.release();
-    RunLoop::runFor(0.2);
+    // A marker behind the cancelled request, in the same one-wide queue.
+    standin.on("/marker", [](const RecordedRequest&) { return Reply::text("marker"); });
+    ASSERT_TRUE(arrived(send(client, get(standin.url("/marker")))));
     EXPECT_EQ(running->calls + waiting->calls + pendingAtCancelAll->calls, 0);
     EXPECT_EQ(client.runningCount() + client.waitingCount(), 0);
 }
@@ -184,7 +187,7 @@ TEST_F(HttpClientTest, DestroyingTheClientCallsNothingBack) {
     auto b = send(*client, get("not a url")); // its failure is already on its way
     client.reset();
     standin.release();
-    RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runPosted());
     EXPECT_EQ(a->calls + b->calls, 0);
 }
 
@@ -315,7 +318,7 @@ TEST_F(HttpClientTest, BadInputEndsInOneClearFailure) {
     for (const auto& c : cases)
         outcomes.push_back(send(client, get(c.url)));
     ASSERT_TRUE(allArrived(outcomes, 20));
-    RunLoop::runFor(0.2);
+    ASSERT_TRUE(test::runPosted());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].url.substr(0, 60));
         EXPECT_EQ(outcomes[i]->calls, 1);

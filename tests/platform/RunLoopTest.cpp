@@ -1,4 +1,5 @@
 #include "platform/RunLoop.h"
+#include "tests/support/Barriers.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(RunLoopTest, TimersRunOnTheScaledDelay) {
     again->invalidate();
     EXPECT_FALSE(again->isValid());
     const int seen = repeating;
-    RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runTimersDueWithin(30)); // three more rounds of the repeating one
     EXPECT_EQ(oneShot, 1);
     EXPECT_EQ(repeating, seen);
 }
@@ -78,7 +79,7 @@ TEST_F(RunLoopTest, DestroyedOrInvalidatedTimerNeverFires) {
     auto invalidated = Timer::scheduled(1, true, [&] { ++fired; });
     destroyed.reset();
     invalidated->invalidate();
-    RunLoop::runFor(0.1);
+    ASSERT_TRUE(test::runTimersDueWithin(3));
     EXPECT_EQ(fired, 0);
 }
 
@@ -89,7 +90,8 @@ TEST_F(RunLoopTest, TimerMayDestroyItselfInItsCallback) {
         ++fired;
         timer.reset();
     });
-    RunLoop::runFor(0.1);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return fired > 0; }, 5));
+    ASSERT_TRUE(test::runTimersDueWithin(3)); // two more rounds, were it still running
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(timer, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "platform/WebSocket.h"
 #include "platform/RunLoop.h"
+#include "tests/support/Barriers.h"
 
 #include <QHostAddress>
 #include <QWebSocket>
@@ -101,7 +102,7 @@ TEST(WebSocket, FailuresReachOnError) {
         events.watch(socket);
         socket.open(url);
         ASSERT_TRUE(events.waitFor(1));
-        RunLoop::runFor(0.1);
+        ASSERT_TRUE(test::runPosted());
         EXPECT_EQ(events.list.front(), "error");
         EXPECT_EQ(std::count(events.list.begin(), events.list.end(), "error"), 1);
         EXPECT_FALSE(socket.isOpen());
@@ -121,6 +122,13 @@ TEST(WebSocket, DestroyedSocketCallsNothingBack) {
     inCallback->onOpen = [&] { inCallback.reset(); };
     inCallback->open(server.url());
     ASSERT_TRUE(RunLoop::runUntil([&] { return !inCallback; }, 10));
-    RunLoop::runFor(0.2);
+    // A marker echoed by the same server after the echo the destroyed socket asked for.
+    WebSocket marker;
+    Events markerEvents;
+    markerEvents.watch(marker);
+    marker.open(server.url());
+    ASSERT_TRUE(markerEvents.waitFor(1));
+    marker.sendText("marker");
+    ASSERT_TRUE(markerEvents.waitFor(2));
     EXPECT_EQ(events.list, std::vector<std::string>{"open"});
 }

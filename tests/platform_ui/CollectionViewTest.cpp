@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
@@ -99,7 +99,7 @@ struct Items final : CollectionViewDataSource, CollectionViewDelegateFlowLayout 
     }
 };
 
-class CollectionViewTest : public UiTest {
+class CollectionViewTest : public ScreenTest {
 protected:
     void show() {
         root = std::make_shared<ViewController>();

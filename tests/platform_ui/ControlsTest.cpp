@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -49,7 +49,7 @@ TEST(ButtonTest, StateLookUpFallsBackToNormal) {
     }
 }
 
-class ControlsTest : public UiTest {};
+class ControlsTest : public ScreenTest {};
 
 TEST_F(ControlsTest, UntouchableViewsPassTouchesToWhatIsBelow) {
     // A picture view (no touches by default) over a button lets the tap through; a button that

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -18,10 +18,10 @@ using namespace platform;
 
 namespace {
 
-class DriverTest : public UiTest {
+class DriverTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         screen = std::make_shared<ViewController>();
         screen->setTitle("首页");
         button = std::make_shared<Button>(Rect{20, 100, 120, 40});

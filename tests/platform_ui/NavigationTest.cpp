@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-class NavigationTest : public UiTest {
+class NavigationTest : public ScreenTest {
 protected:
     std::vector<std::string> log;
 };

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/CalendarView.h"
 #include "platform/ui/DatePickerSheet.h"
@@ -8,10 +8,10 @@ using namespace platform;
 
 namespace {
 
-class PickerViewTest : public UiTest {
+class PickerViewTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         window->setRootViewController(root);
     }
     std::shared_ptr<ViewController> root = std::make_shared<ViewController>();

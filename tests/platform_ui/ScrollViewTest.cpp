@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
@@ -44,10 +44,10 @@ struct Recorder final : ScrollViewDelegate {
     }
 };
 
-class ScrollViewTest : public UiTest {
+class ScrollViewTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         root = std::make_shared<ViewController>();
         window->setRootViewController(root);
         scroll = std::make_shared<ScrollView>(Rect{0, 64, 320, 400});

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/SearchDisplayController.h"
 #include "platform/ui/TextInput.h"
@@ -107,10 +107,10 @@ private:
     }
 };
 
-class SearchDisplayTest : public UiTest {
+class SearchDisplayTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         screen = std::make_shared<Directory>();
         window->setRootViewController(screen);
         UIDriver::settle();

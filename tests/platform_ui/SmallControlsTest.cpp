@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -11,10 +11,10 @@ using namespace platform;
 
 namespace {
 
-class SmallControlsTest : public UiTest {
+class SmallControlsTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         root = std::make_shared<ViewController>();
         window->setRootViewController(root);
     }

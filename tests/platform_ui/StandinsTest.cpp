@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/Application.h"
 #include "platform/Paths.h"
@@ -70,14 +70,14 @@ TEST(URLHandoffTest, HandsEachSchemeToItsHandlerAndRecordsEveryAddress) {
     Application::shared().setDelegate(nullptr);
 }
 
-class ComposerTest : public UiTest,
+class ComposerTest : public ScreenTest,
                      public MessageComposeViewControllerDelegate,
                      public MailComposeViewControllerDelegate {
 protected:
     void TearDown() override {
         MessageComposeViewController::setTextMessageSender({});
         MailComposeViewController::setMailSender({});
-        UiTest::TearDown();
+        ScreenTest::TearDown();
     }
     void didFinishWithResult(MessageComposeViewController& c, MessageComposeResult r) override {
         textResults.push_back(r);
@@ -158,7 +158,7 @@ TEST_F(ComposerTest, MailEndsCancelledOrFailedWithoutSending) {
     }
 }
 
-class PickerTest : public UiTest, public ImagePickerControllerDelegate {
+class PickerTest : public ScreenTest, public ImagePickerControllerDelegate {
 protected:
     void didFinishPickingImage(ImagePickerController& picker, const Image& image,
                                const nlohmann::json& info) override {

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/TableView.h"
 
@@ -63,7 +63,7 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
     return rows;
 }
 
-class TableViewTest : public UiTest {
+class TableViewTest : public ScreenTest {
 protected:
     void show(TableViewStyle style = TableViewStyle::Plain) {
         root = std::make_shared<ViewController>();

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TextField.h"
@@ -72,10 +72,10 @@ struct FieldDelegate final : TextFieldDelegate {
     }
 };
 
-class TextFieldTest : public UiTest {
+class TextFieldTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         root = std::make_shared<ViewController>();
         window->setRootViewController(root);
         field = std::make_shared<TextField>(Rect{20, 100, 280, 30});
@@ -200,7 +200,7 @@ struct ViewDelegate final : TextViewDelegate {
     void textViewDidChange(TextView&) override { ++changes; }
 };
 
-class TextViewTest : public UiTest {};
+class TextViewTest : public ScreenTest {};
 
 TEST_F(TextViewTest, TypingNotifiesAndTheReturnKeyCanBeTaken) {
     auto root = std::make_shared<ViewController>();

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/Label.h"
 
@@ -6,7 +6,7 @@ using namespace platform;
 
 namespace {
 
-class ViewTest : public UiTest {};
+class ViewTest : public ScreenTest {};
 
 TEST_F(ViewTest, SubviewsKeepOrderAndOwnership) {
     auto parent = std::make_shared<View>(Rect{0, 0, 100, 100});

@@ -1,4 +1,4 @@
-#include "UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/HTTPCookieStorage.h"
 #include "platform/Paths.h"
@@ -18,7 +18,7 @@ test::Reply page(const std::string& title, const std::string& body = {}) {
     return reply;
 }
 
-class WebViewTest : public UiTest, public WebViewDelegate, public WebViewProgressDelegate {
+class WebViewTest : public ScreenTest, public WebViewDelegate, public WebViewProgressDelegate {
 protected:
     bool shouldStartLoadWithRequest(WebView&, const std::string& url,
                                     WebViewNavigationType type) override {

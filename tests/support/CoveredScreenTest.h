@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ViewController.h"
@@ -8,10 +8,10 @@
 #include <memory>
 
 // A root screen covered by a full-screen button "under" that counts the taps reaching it.
-class CoveredScreenTest : public UiTest {
+class CoveredScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        ScreenTest::SetUp();
         screen = std::make_shared<platform::ViewController>();
         window->setRootViewController(screen);
         under = std::make_shared<platform::Button>(platform::Rect{0, 0, 320, 568});

@@ -33,7 +33,7 @@ public:
 
 private:
     struct Step {
-        std::weak_ptr<bool> alive;
+        LifetimeGuard::Token alive;
         const View* view;
         int key;
         std::function<void(double)> apply;

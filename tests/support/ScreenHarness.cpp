@@ -1,0 +1,110 @@
+#include "tests/support/ScreenHarness.h"
+
+#include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ToastOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace test {
+
+void ScreenHarness::openWindow(double timeScale) {
+    platform::RunLoop::setTimeScale(timeScale);
+    platform::ToastOverlay::clearShownStatuses();
+    window = std::make_shared<platform::Window>();
+    window->makeKeyAndVisible();
+    driver = std::make_unique<platform::UIDriver>(*window);
+    driver->setOutput([this](const std::string& text) { output += text; });
+}
+
+void ScreenHarness::closeWindow() {
+    for (const auto& alert : platform::AlertOverlay::visibleOverlays())
+        alert->dismissWithClickedButtonIndex(0, false);
+    driver.reset();
+    window.reset();
+    platform::UIDriver::setTabSelector({});
+    platform::UIDriver::settle();
+    platform::RunLoop::setTimeScale(1);
+}
+
+platform::UIDriver::Result ScreenHarness::run(const std::string& script) {
+    return driver->runScript(script);
+}
+
+bool ScreenHarness::drive(const std::string& script) {
+    const auto result = run(script);
+    if (!result.ok)
+        ADD_FAILURE() << "line " << result.line << ": " << result.lineText << ": " << result.message
+                      << "\n"
+                      << driver->dump();
+    return result.ok;
+}
+
+platform::ViewController* ScreenHarness::top() const {
+    platform::ViewController* screen = window ? window->rootViewController().get() : nullptr;
+    while (screen) {
+        platform::ViewController* next = screen->presentedViewController();
+        if (const auto* stack = dynamic_cast<platform::NavigationController*>(screen);
+            !next && stack)
+            next = stack->topViewController();
+        if (const auto* tabs = dynamic_cast<platform::TabBarController*>(screen); !next && tabs)
+            next = tabs->selectedViewController();
+        if (!next)
+            return screen;
+        screen = next;
+    }
+    return nullptr;
+}
+
+std::string ScreenHarness::text(const std::string& name) const {
+    const auto view = driver->find("@" + name);
+    if (const auto* label = dynamic_cast<const platform::Label*>(view.get()))
+        return label->text();
+    if (const auto* field = dynamic_cast<const platform::TextField*>(view.get()))
+        return field->text();
+    return "(none)";
+}
+
+std::optional<std::string> ScreenHarness::toast() {
+    const auto overlay = platform::ToastOverlay::current();
+    if (!overlay)
+        return std::nullopt;
+    return overlay->status();
+}
+
+bool ScreenHarness::waitForToast(const std::string& text) {
+    const auto& shown = platform::ToastOverlay::shownStatuses();
+    const bool seen =
+        waitFor([&] { return std::find(shown.begin(), shown.end(), text) != shown.end(); }, 10);
+    if (seen)
+        platform::ToastOverlay::clearShownStatuses();
+    return seen;
+}
+
+std::string ScreenHarness::shownAlert() {
+    const auto alerts = platform::AlertOverlay::visibleOverlays();
+    const auto* alert =
+        alerts.empty() ? nullptr : dynamic_cast<platform::AlertView*>(alerts.back().get());
+    return alert ? alert->message() : std::string();
+}
+
+bool ScreenHarness::waitFor(const std::function<bool()>& cond, double timeoutSeconds) {
+    return platform::RunLoop::runUntil(cond, timeoutSeconds);
+}
+
+std::vector<RecordedRequest> ScreenHarness::requestsTo(const HttpStandin& standin,
+                                                       const std::string& path) {
+    std::vector<RecordedRequest> found;
+    for (auto& request : standin.requests())
+        if (request.path == path)
+            found.push_back(request);
+    return found;
+}
+
+} // namespace test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tests/support/HttpStandin.h"
+
+#include "platform/ui/UIDriver.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// What a screen test works with: a key window, the UI driver, the toasts shown, the screen on
+// top, waits on conditions and the requests a stand-in received. ScreenTest wraps it as a
+// fixture; a fixture that already derives from another one opens and closes it itself.
+class ScreenHarness {
+public:
+    // A fresh key window and its driver; every delay of the app runs at timeScale.
+    void openWindow(double timeScale);
+    // Dismisses alerts left on screen, drops the window and the driver, lets the run loop settle
+    // and restores the time scale.
+    void closeWindow();
+
+    // Runs a driver script as it is (tests of the driver itself).
+    platform::UIDriver::Result run(const std::string& script);
+    // Runs a driver script; a failing line fails the test with the visible view tree.
+    bool drive(const std::string& script);
+    // The screen on top: through what is presented, the top of a navigation stack and the
+    // selected tab, from the window's root.
+    platform::ViewController* top() const;
+    // The text of the label or text field with this name, "(none)" without one.
+    std::string text(const std::string& name) const;
+
+    // The text of the toast on screen; nothing without one.
+    static std::optional<std::string> toast();
+    // Turns the run loop until a toast with this text was shown (one that came and went under
+    // load counts too), then forgets the toasts shown so far.
+    static bool waitForToast(const std::string& text);
+    // The message of the alert on top, or "".
+    static std::string shownAlert();
+    // Turns the run loop until cond holds; generous, the machine may be busy.
+    static bool waitFor(const std::function<bool()>& cond, double timeoutSeconds = 30);
+    // The requests the stand-in received at path, in order.
+    static std::vector<RecordedRequest> requestsTo(const HttpStandin& standin,
+                                                   const std::string& path);
+
+    std::shared_ptr<platform::Window> window;
+    std::unique_ptr<platform::UIDriver> driver;
+    std::string output; // what the driver printed
+};
+
+} // namespace test
