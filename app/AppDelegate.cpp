@@ -4,6 +4,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/CVUICreator.h"
 #include "app/CrashRecorder.h"
+#include "app/Dialog.h"
 #include "app/GlobalSetting.h"
 #include "app/RootViewController.h"
 #include "app/TabPlaceholderViewController.h"
@@ -201,6 +202,10 @@ void AppDelegate::chatSignedOffElsewhere(std::function<void()> signInAgain) {
             shell->setSelectedIndex(1);
     });
     alert->show();
+}
+
+void AppDelegate::chatStoreFailed() {
+    Dialog::simpleToast("聊天记录保存失败");
 }
 
 void AppDelegate::isFirstLunch(const std::string& version) {

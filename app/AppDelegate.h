@@ -65,6 +65,8 @@ public:
     // The chat service signed this device off: "重新登录" runs signInAgain and shows the user
     // centre, "我知道了" ends the app at once.
     void chatSignedOffElsewhere(std::function<void()> signInAgain);
+    // Received chat messages could not be stored.
+    static void chatStoreFailed();
 
     // Sets the first-launch flags of this bundle version.
     void isFirstLunch(const std::string& version);

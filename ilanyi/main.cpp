@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
                         if (delegate)
                             delegate->chatSignedOffElsewhere(std::move(signInAgain));
                     },
+                .storeFailed = &AppDelegate::chatStoreFailed,
             });
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();

@@ -21,6 +21,7 @@ constexpr Field<std::string> kTexts[] = {
     {"mainHost", &Configuration::mainHost},
     {"cardHost", &Configuration::cardHost},
     {"chatHost", &Configuration::chatHost},
+    {"chatScheme", &Configuration::chatScheme},
     {"mainBase", &Configuration::mainBaseOverride},
     {"forumBase", &Configuration::forumBaseOverride},
     {"cardBase", &Configuration::cardBaseOverride},
@@ -101,6 +102,10 @@ std::optional<Configuration> Configuration::fromJson(const nlohmann::json& json,
             return std::nullopt;
         }
         config.*field.member = it->get<std::string>();
+    }
+    if (config.chatScheme != "http" && config.chatScheme != "https") {
+        error = "setting \"chatScheme\" must be \"http\" or \"https\"";
+        return std::nullopt;
     }
     for (const auto& field : kPorts) {
         const auto it = json.find(field.key);

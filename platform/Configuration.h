@@ -23,6 +23,8 @@ struct Configuration {
     // Chat service: socket.io on chatPort, the media server (uploads, downloads) on chatMediaPort.
     std::string chatHost = "127.0.0.1";
     int chatPort = 9080;
+    // "http", or "https" for an encrypted chat connection (its WebSocket then uses "wss").
+    std::string chatScheme = "http";
     int chatMediaPort = 9081;
     // Seconds between two rounds of the chat watchdog.
     double chatWatchdogSeconds = 30;

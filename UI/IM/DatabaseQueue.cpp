@@ -2,7 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "platform/DateFormatter.h"
 #include "platform/Log.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -23,18 +26,60 @@ void logFailure(const std::string& sql, const std::exception& e) {
     platform::Log::debug("database: " + std::string(e.what()) + " in: " + sql);
 }
 
+// Renames the file (and its write-ahead log) to a free name with the time; the new name, or
+// nothing when it could not be moved.
+std::optional<std::filesystem::path> movedAside(const std::filesystem::path& file) {
+    const auto stamp =
+        platform::DateFormatter("yyyyMMdd-HHmmss").stringFromDate(platform::DateFormatter::now());
+    std::filesystem::path aside = file.string() + "." + stamp;
+    for (int n = 1; std::filesystem::exists(aside); ++n)
+        aside = file.string() + "." + stamp + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec)
+        return std::nullopt;
+    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ec);
+    std::filesystem::remove(file.string() + "-shm", ec);
+    return aside;
+}
+
 } // namespace
 
-DatabaseQueue::DatabaseQueue(const std::filesystem::path& file) {
+DatabaseQueue::DatabaseQueue(const std::filesystem::path& file,
+                             std::span<const char* const> schema) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const auto reason = open(file, schema);
+    if (!reason)
+        return;
+    const auto aside = movedAside(file);
+    platform::Log::debug("database: " + file.string() + " unusable (" + *reason + "), " +
+                         (aside ? "kept as " + aside->string() : "could not be moved aside") +
+                         (open(file, schema) ? ", no new one could be made" : ", started anew"));
+}
+
+std::optional<std::string> DatabaseQueue::open(const std::filesystem::path& file,
+                                               std::span<const char* const> schema) {
+    m_handle.reset();
+    m_db.reset();
     try {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
         m_db = std::make_unique<SQLite::Database>(file.string(),
                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        std::string verdict;
+        {
+            SQLite::Statement check(*m_db, "PRAGMA quick_check");
+            if (check.executeStep())
+                verdict = check.getColumn(0).getString();
+        }
+        if (verdict != "ok")
+            throw std::runtime_error("integrity check: " + verdict);
+        for (const char* sql : schema)
+            m_db->exec(sql);
         m_handle = std::make_unique<Database>(*m_db);
+        return std::nullopt;
     } catch (const std::exception& e) {
-        logFailure("open " + file.string(), e);
         m_db.reset();
+        return std::string(e.what());
     }
 }
 
@@ -50,14 +95,16 @@ void DatabaseQueue::inDatabase(const std::function<void(Database&)>& block) {
         block(*m_handle);
 }
 
-void DatabaseQueue::inTransaction(const std::function<void(Database&)>& block) {
+bool DatabaseQueue::inTransaction(const std::function<void(Database&)>& block) {
     std::lock_guard lock(m_mutex);
-    if (!m_handle)
-        return;
-    bool began = m_handle->executeUpdate("BEGIN");
+    if (!m_handle || !m_handle->executeUpdate("BEGIN"))
+        return false;
+    const auto failures = m_handle->failures();
     block(*m_handle);
-    if (began && !m_handle->executeUpdate("COMMIT"))
-        m_handle->executeUpdate("ROLLBACK");
+    if (m_handle->failures() == failures && m_handle->executeUpdate("COMMIT"))
+        return true;
+    m_handle->executeUpdate("ROLLBACK");
+    return false;
 }
 
 DatabaseQueue::Database::Database(SQLite::Database& db) : m_db(db) {}
@@ -90,6 +137,7 @@ bool DatabaseQueue::Database::executeUpdate(const std::string& sql,
         return true;
     } catch (const std::exception& e) {
         logFailure(sql, e);
+        ++m_failures;
         return false;
     }
 }
@@ -115,6 +163,7 @@ DatabaseQueue::Database::executeQuery(const std::string& sql, const std::vector<
         statement.tryReset();
     } catch (const std::exception& e) {
         logFailure(sql, e);
+        ++m_failures;
     }
     return rows;
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -29,7 +31,8 @@ public:
     };
     using Row = std::vector<Field>;
 
-    // What a block may do with the database. Failures are logged and leave nothing changed.
+    // What a block may do with the database. Failures are logged; one inside a transaction rolls
+    // the whole transaction back.
     class Database final {
     public:
         // False when the statement fails.
@@ -39,6 +42,8 @@ public:
                                       const std::vector<Value>& values = {});
         // The row id of the last row inserted on this database.
         std::int64_t lastInsertRowId() const;
+        // Statements that failed so far.
+        std::uint64_t failures() const { return m_failures; }
 
         explicit Database(SQLite::Database& db);
         ~Database();
@@ -46,11 +51,14 @@ public:
     private:
         SQLite::Statement& prepared(const std::string& sql);
         SQLite::Database& m_db;
+        std::uint64_t m_failures = 0;
         std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     };
 
-    // Opens (creating when missing) the file; isOpen() tells whether that worked.
-    explicit DatabaseQueue(const std::filesystem::path& file);
+    // Opens (creating when missing) the file and runs the schema statements. A file that does not
+    // open, fails the integrity check or the schema is kept aside under its name with the time
+    // ("….20261201-083000") and a new one is made. isOpen() tells whether that worked.
+    DatabaseQueue(const std::filesystem::path& file, std::span<const char* const> schema);
     ~DatabaseQueue();
     DatabaseQueue(const DatabaseQueue&) = delete;
     DatabaseQueue& operator=(const DatabaseQueue&) = delete;
@@ -59,10 +67,15 @@ public:
 
     // Runs the block alone with the database; nothing when it is not open.
     void inDatabase(const std::function<void(Database&)>& block);
-    // The same inside one transaction, committed when the block returns.
-    void inTransaction(const std::function<void(Database&)>& block);
+    // The same inside one transaction, committed when the block returns without a failed
+    // statement and rolled back otherwise; whether it was committed.
+    bool inTransaction(const std::function<void(Database&)>& block);
 
 private:
+    // The reason the file could not be used; nothing when it is open.
+    std::optional<std::string> open(const std::filesystem::path& file,
+                                    std::span<const char* const> schema);
+
     std::recursive_mutex m_mutex;
     std::unique_ptr<SQLite::Database> m_db;
     std::unique_ptr<Database> m_handle;

@@ -69,16 +69,7 @@ IMDBManager& IMDBManager::shareDBManager() {
     return store;
 }
 
-IMDBManager::IMDBManager(const std::filesystem::path& file) : m_queue(file) {
-    createTables();
-}
-
-void IMDBManager::createTables() {
-    m_queue.inDatabase([](DatabaseQueue::Database& db) {
-        for (const char* sql : kSchema)
-            db.executeUpdate(sql);
-    });
-}
+IMDBManager::IMDBManager(const std::filesystem::path& file) : m_queue(file, kSchema) {}
 
 std::string IMDBManager::loginUserId() {
     auto user = gSetting().loginUser();
@@ -278,12 +269,11 @@ void IMDBManager::insertMsgHistory(IMMessageObj& message) {
 bool IMDBManager::insertMsgHistoryBatch(const Messages& messages) {
     if (messages.empty())
         return false;
-    m_queue.inTransaction([&](DatabaseQueue::Database& db) {
+    return m_queue.inTransaction([&](DatabaseQueue::Database& db) {
         for (const auto& message : messages)
             if (message)
                 insertMessage(db, *message, message->content());
     });
-    return true;
 }
 
 void IMDBManager::updateMessageRead(const std::string& messageId, const std::string& status) {
@@ -307,7 +297,7 @@ void IMDBManager::insertFriends(const std::vector<std::shared_ptr<AlumniFriend>>
         db.executeUpdate("DELETE FROM link_user_info");
         for (const auto& contact : friends)
             if (contact)
-                db.executeUpdate("INSERT INTO link_user_info (user_id, name, head, "
+                db.executeUpdate("INSERT OR REPLACE INTO link_user_info (user_id, name, head, "
                                  "login_user_id) VALUES (?, ?, ?, ?)",
                                  {contact->id(), contact->name(), contact->head(), owner});
     });

@@ -15,7 +15,8 @@ class AlumniFriend;
 
 // The chat store: message history, one row per conversation for the recent-chat list with its
 // unread count, and the chat contacts, each row owned by one login user. Synchronous and safe
-// from any thread: operations run one at a time on the store's database queue.
+// from any thread: operations run one at a time on the store's database queue. A file found
+// unusable at start is kept aside and a new store begins.
 class IMDBManager final {
 public:
     using Messages = std::vector<std::shared_ptr<IMMessageObj>>;
@@ -56,7 +57,8 @@ public:
     // Stores a message the user sent (content: contentToDB); sets its isRead ("1" when empty)
     // and its messageId.
     void insertMsgHistory(IMMessageObj& message);
-    // Stores received messages (content: content); false for an empty list.
+    // Stores received messages (content: content), all or none; false for an empty list or when
+    // they could not be stored.
     bool insertMsgHistoryBatch(const Messages& messages);
     void updateMessageRead(const std::string& messageId, const std::string& status);
     // A message stored as unsent went out after all.
@@ -74,7 +76,6 @@ public:
 
 private:
     static std::string loginUserId();
-    void createTables();
     Messages readHistory(const std::string& sql, const std::vector<DatabaseQueue::Value>& values,
                          const std::string& loginUserId);
     std::vector<std::shared_ptr<RecentChat>>

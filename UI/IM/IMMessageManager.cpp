@@ -129,7 +129,7 @@ void IMMessageManager::connect() {
         return;
     m_wanted = true;
     const auto& settings = platform::Configuration::shared();
-    m_client.connectToHost(settings.chatHost, settings.chatPort);
+    m_client.connectToHost(settings.chatHost, settings.chatPort, settings.chatScheme == "https");
 }
 
 void IMMessageManager::disconnect() {
@@ -267,7 +267,14 @@ void IMMessageManager::keepReceived(const Messages& messages, bool group,
         acknowledge();
         return;
     }
-    IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
+    if (!IMDBManager::shareDBManager().insertMsgHistoryBatch(messages)) {
+        platform::Log::debug("chat: received messages not stored, left unacknowledged");
+        if (!m_storeFailureTold && m_prompts.storeFailed) {
+            m_storeFailureTold = true;
+            m_prompts.storeFailed();
+        }
+        return;
+    }
     acknowledge();
     recordConversations(messages, group);
     platform::NotificationCenter::defaultCenter().post(kReceiveNotification, messages);

@@ -41,7 +41,9 @@ public:
     // What the service asks the app's screens to show; the app shell answers. Each may be empty.
     struct Prompts {
         // The service signed this device off; signInAgain when the user chooses to sign in again.
-        std::function<void(std::function<void()> signInAgain)> signedOffElsewhere;
+        std::function<void(std::function<void()> signInAgain)> signedOffElsewhere = {};
+        // Received messages could not be stored; asked once per run.
+        std::function<void()> storeFailed = {};
     };
     void setPrompts(Prompts prompts);
 
@@ -110,4 +112,5 @@ private:
     std::unique_ptr<platform::Timer> m_retryTimer;
     std::function<void()> m_signOutHandler;
     Prompts m_prompts;
+    bool m_storeFailureTold = false;
 };

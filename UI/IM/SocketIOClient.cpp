@@ -55,19 +55,20 @@ SocketIOClient::~SocketIOClient() {
     m_alive.reset();
 }
 
-void SocketIOClient::connectToHost(const std::string& host, int port) {
+void SocketIOClient::connectToHost(const std::string& host, int port, bool secure) {
     if (m_state != State::Closed)
         return;
     teardown();
     m_host = host;
     m_port = port;
+    m_secure = secure;
     m_state = State::Handshaking;
     auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
     platform::HttpRequest request;
-    request.url =
-        "http://" + host + ":" + std::to_string(port) + "/socket.io/1/?t=" + std::to_string(now);
+    request.url = std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port) +
+                  "/socket.io/1/?t=" + std::to_string(now);
     request.timeoutSeconds = platform::RunLoop::scaledSeconds(kHandshakeTimeoutSeconds);
     m_http->send(std::move(request), guarded([this](const platform::HttpResponse& r) {
                      onHandshake(r.status, r.body);
@@ -107,8 +108,8 @@ void SocketIOClient::onHandshake(int status, const std::string& body) {
     });
     m_openTimer = platform::Timer::scheduled(kOpenTimeoutSeconds, false,
                                              guarded([this] { fail("no connect packet"); }));
-    m_socket->open("ws://" + m_host + ":" + std::to_string(m_port) + "/socket.io/1/websocket/" +
-                   parts[0]);
+    m_socket->open(std::string(m_secure ? "wss://" : "ws://") + m_host + ":" +
+                   std::to_string(m_port) + "/socket.io/1/websocket/" + parts[0]);
 }
 
 void SocketIOClient::onText(const std::string& frame) {

@@ -36,8 +36,9 @@ public:
     SocketIOClient(const SocketIOClient&) = delete;
     SocketIOClient& operator=(const SocketIOClient&) = delete;
 
-    // Does nothing while a connection is open or being opened.
-    void connectToHost(const std::string& host, int port);
+    // Does nothing while a connection is open or being opened. Secure: the handshake over HTTPS
+    // and the WebSocket over WSS.
+    void connectToHost(const std::string& host, int port, bool secure = false);
     // Closes without calling the delegate back; pending events and acks are dropped.
     void disconnect();
 
@@ -74,6 +75,7 @@ private:
     State m_state = State::Closed;
     std::string m_host;
     int m_port = 0;
+    bool m_secure = false;
     double m_heartbeatTimeout = 0; // seconds; 0: the server sends no heartbeats
     std::unique_ptr<platform::HttpClient> m_http;
     std::shared_ptr<platform::WebSocket> m_socket;

@@ -3,6 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "UI/IM/ChatTime.h"
 #include "app/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
@@ -140,7 +144,7 @@ TEST_F(IMDBManagerTest, EachLoginUserSeesOnlyTheirOwnRowsButContactsAreReplacedF
     signIn("u2");
     EXPECT_EQ(store().getLinkUserInfo().size(), 1u);
 
-    // A contact listed twice fails alone; the others are stored
+    // A contact listed twice is stored once with the others
     store().insertFriends({friendOf("1"), friendOf("1"), friendOf("2")});
     EXPECT_EQ(store().getLinkUserInfo().size(), 2u);
 }
@@ -273,6 +277,84 @@ TEST_F(IMDBManagerTest, AnExistingFileOpensAndKeepsItsRows) {
     EXPECT_EQ(store().countUnReadMsg(), 4);
     store().insertMsgHistoryBatch({message("u1", "7", "new")});
     EXPECT_EQ(store().getMsgHistory("u1", "7", "1").size(), 1u);
+}
+
+TEST_F(IMDBManagerTest, AFailingStatementRollsTheWholeBatchBack) {
+    store();
+    {
+        SQLite::Database db(m_file.string(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON msg_history WHEN NEW.content = 'bad' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    EXPECT_FALSE(store().insertMsgHistoryBatch(
+        {message("u1", "7", "first"), message("u1", "7", "bad"), message("u1", "7", "third")}));
+    EXPECT_TRUE(store().getMsgHistory("u1", "7", "1").empty());
+    EXPECT_TRUE(store().insertMsgHistoryBatch({message("u1", "7", "first")}));
+    EXPECT_EQ(store().getMsgHistory("u1", "7", "1").size(), 1u);
+}
+
+// The first half of the file of a store holding many messages.
+std::string halfOfAStore(const std::filesystem::path& file) {
+    {
+        IMDBManager full(file);
+        IMDBManager::Messages many;
+        for (int i = 0; i < 500; ++i) {
+            auto m = std::make_shared<IMMessageObj>();
+            m->setLonginUserId("u1");
+            m->setOtherId("7");
+            m->setContent(std::string(200, 'm'));
+            many.push_back(std::move(m));
+        }
+        EXPECT_TRUE(full.insertMsgHistoryBatch(many));
+    }
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+TEST_F(IMDBManagerTest, AnUnusableFileIsKeptAsideAndANewStoreBegins) {
+    const auto dir = m_file.parent_path();
+    const auto name = m_file.filename().string();
+    const auto removeAll = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with(name))
+                std::filesystem::remove(entry.path());
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> bytes;
+    } cases[] = {
+        {"not a database", [] { return "这不是数据库 " + std::string(5000, 'x'); }},
+        {"cut short", [&] { return halfOfAStore(m_file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_store.reset();
+        removeAll();
+        const auto bytes = c.bytes();
+        std::filesystem::remove(m_file.string() + "-wal");
+        std::ofstream(m_file, std::ios::binary | std::ios::trunc) << bytes;
+
+        EXPECT_TRUE(store().insertMsgHistoryBatch({message("u1", "7", "新的开始")}));
+        const auto history = store().getMsgHistory("u1", "7", "1");
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0]->content(), "新的开始");
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with(name + "."))
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "kept as it was";
+    }
+    m_store.reset();
+    removeAll();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The chat client against the real socket.io 0.9 chat service (tools/chat-peer).
 #include "UI/IM/IMMessageManager.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "UI/IM/ChatTime.h"
 #include "UI/IM/IMDBManager.h"
 #include "UI/IM/ReConnectManager.h"
@@ -7,6 +10,7 @@
 #include "app/model/AlumniFriend.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
+#include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/IM/ChatServiceFixture.h"
@@ -572,6 +576,36 @@ TEST_F(IMMessageManagerTest, SurvivesADeeplyNestedFrameAndReceivesTheNextMessage
     EXPECT_EQ(announced[0].at(0)->content(), "还在吗");
     EXPECT_EQ(manager().onlineStatus(), "1");
     EXPECT_EQ(peerCount("disconnect"), 0u);
+}
+
+TEST_F(IMMessageManagerTest, AFailingStoreLeavesTheListUnacknowledgedAndTellsTheUserOnce) {
+    int told = 0;
+    manager().setPrompts({.storeFailed = [&] { ++told; }});
+    ASSERT_TRUE(goOnline());
+    store();
+    SQLite::Database db((platform::Paths::documents() / "briskLink.db").string(),
+                        SQLite::OPEN_READWRITE);
+    db.exec("CREATE TRIGGER refuse BEFORE INSERT ON msg_history BEGIN SELECT RAISE(ABORT, "
+            "'disk full'); END");
+    const Json list = {
+        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "存不下"}})};
+    const Json emit = {
+        {"cmd", "emit"}, {"name", "msg"}, {"args", Json::array({list})}, {"ack", true}};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(peer().command(emit));
+        ASSERT_TRUE(peer().sync());
+    }
+    EXPECT_EQ(peerCount("acked"), 0u);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(manager().onlineStatus(), "1");
+
+    db.exec("DROP TRIGGER refuse");
+    ASSERT_TRUE(peer().command(emit));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_EQ(peerCount("acked"), 1u);
+    EXPECT_EQ(store().getMsgHistory(userId(), kFriendId, "1").size(), 1u);
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

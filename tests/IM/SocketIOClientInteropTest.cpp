@@ -281,4 +281,19 @@ TEST_F(SocketIOClientInteropTest, AnErrorPacketEndsTheSessionOnlyWhenItAdvisesRe
     }
 }
 
+TEST_F(SocketIOClientInteropTest, ASecureConnectionSpeaksTlsFromTheHandshakeOn) {
+    test::HttpStandin plain;
+    plain.on("/socket.io/1/",
+             [](const auto&) { return test::Reply::text("sid1:60:60:websocket"); });
+    m_client.connectToHost("127.0.0.1", plain.port(), true);
+    ASSERT_TRUE(waitForDisconnects(1));
+    EXPECT_NE(delegate.disconnects[0].find("handshake failed"), std::string::npos)
+        << delegate.disconnects[0];
+    EXPECT_EQ(plain.requestCount(), 0u) << "nothing in plain text";
+
+    m_client.connectToHost("127.0.0.1", plain.port());
+    ASSERT_TRUE(waitForDisconnects(2));
+    EXPECT_GT(plain.requestCount(), 0u);
+}
+
 } // namespace

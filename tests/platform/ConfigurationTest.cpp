@@ -47,7 +47,8 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     std::ofstream(dir / "settings.json") << R"({
         "mainHost": "10.1.2.3", "mainPort": 18081, "chatMediaPort": 19081,
         "aboutCopyright": "岚川医科大学", "paymentPartner": "2088",
-        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "unknownKey": true })";
+        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "chatScheme": "https",
+        "unknownKey": true })";
     std::string error;
     const auto config = Configuration::load(dir / "settings.json", error);
     ASSERT_TRUE(config) << error;
@@ -55,6 +56,8 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(config->chatMediaPort, 19081);
     EXPECT_EQ(config->chatPort, 9080);
     EXPECT_EQ(config->chatWatchdogSeconds, 0.5);
+    EXPECT_EQ(config->chatScheme, "https");
+    EXPECT_EQ(Configuration().chatScheme, "http");
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
     EXPECT_EQ(config->readPaymentSigningKey(), "MIIBVAIBADANBgkqhkiG9w0BAQEFAASC");
@@ -75,6 +78,8 @@ TEST(Configuration, RejectsWrongTypesAndBadFiles) {
         R"({"paymentSigningKeyFile": null})",
         R"({"chatWatchdogSeconds": 0})",
         R"({"chatWatchdogSeconds": "30"})",
+        R"({"chatScheme": "wss"})",
+        R"({"chatScheme": "ftp"})",
     };
     for (const char* text : badSettings) {
         std::string error;
