@@ -9,10 +9,7 @@
 class DownLoadOperationDelegate : public platform::DelegateAnchor {
 public:
     // The prepared picture (null when the body was no picture) and the target's tag.
-    virtual void asycImageCallBack(const platform::Image& image, int Tag) {
-        (void)image;
-        (void)Tag;
-    }
+    virtual void asycImageCallBack(const platform::Image& /*image*/, int /*Tag*/) {}
     // A downloaded file is in place at the path.
-    virtual void asycFilePathCallBack(const std::string& path) { (void)path; }
+    virtual void asycFilePathCallBack(const std::string& /*path*/) {}
 };

@@ -39,6 +39,7 @@ std::string replyText(const platform::HttpResponse& response) {
 struct NetworkManager::Core {
     struct Pending {
         std::shared_ptr<NetworkHeader> header;
+        std::string url;
         std::optional<platform::HttpClient::RequestId> requestId;
     };
 
@@ -50,15 +51,15 @@ struct NetworkManager::Core {
     mutable std::mutex registryLock;
     std::map<std::uint64_t, std::weak_ptr<const NetworkProtocol::Handle>> registry;
 
-    // The finished request's record, taken out of the table; nothing when it was cancelled.
-    std::shared_ptr<NetworkHeader> take(std::uint64_t serial) {
+    // The finished request's entry, taken out of the table; nothing when it was cancelled.
+    std::optional<Pending> take(std::uint64_t serial) {
         std::lock_guard lock(pendingLock);
         const auto it = pending.find(serial);
         if (it == pending.end())
-            return nullptr;
-        auto header = std::move(it->second.header);
+            return std::nullopt;
+        Pending entry = std::move(it->second);
         pending.erase(it);
-        return header;
+        return entry;
     }
 
     // Cancels the request with its callbacks cleared and drops the entry.
@@ -125,7 +126,6 @@ std::shared_ptr<NetworkHeader> NetworkManager::addGetOperation(const std::string
                                                                std::uint32_t reqType,
                                                                NetworkProtocol* delegate) {
     registNetwork(delegate);
-    platform::Log::debug("murl:{" + url + "}");
     platform::HttpRequest request;
     request.method = platform::HttpRequest::Method::Get;
     request.url = url;
@@ -203,7 +203,7 @@ std::shared_ptr<NetworkHeader> NetworkManager::enqueue(platform::HttpRequest req
     {
         std::lock_guard lock(m_core->pendingLock);
         serial = m_core->nextSerial++;
-        m_core->pending[serial] = Core::Pending{header, std::nullopt};
+        m_core->pending[serial] = Core::Pending{header, request.url, std::nullopt};
     }
     header->setRequest([weakCore = std::weak_ptr<Core>(m_core), serial] {
         if (const auto core = weakCore.lock())
@@ -255,9 +255,11 @@ NetworkProtocol* NetworkManager::registeredDelegate(const NetworkHeader& header)
 }
 
 void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpResponse& response) {
-    const auto header = m_core->take(serial);
-    if (!header)
+    const auto entry = m_core->take(serial);
+    if (!entry)
         return;
+    platform::Log::debug("received " + entry->url + " status " + std::to_string(response.status));
+    const auto& header = entry->header;
     if (!isDownloadType(header->reqType()))
         header->setData(replyText(response));
     const bool accepted = filter(*header);
@@ -270,12 +272,14 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
 }
 
 void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpError& error) {
-    if (const auto header = m_core->take(serial)) {
-        if (!isDownloadType(header->reqType()))
-            header->setData(std::string(NetworkHeader::kTransportFailure));
-        header->setReplyType(2);
-        if (NetworkProtocol* delegate = registeredDelegate(*header))
-            delegate->networkFailed(header);
-    }
-    platform::Log::debug(error.description);
+    const auto entry = m_core->take(serial);
+    if (!entry)
+        return;
+    platform::Log::debug("failed " + entry->url + ": " + error.description);
+    const auto& header = entry->header;
+    if (!isDownloadType(header->reqType()))
+        header->setData(std::string(NetworkHeader::kTransportFailure));
+    header->setReplyType(2);
+    if (NetworkProtocol* delegate = registeredDelegate(*header))
+        delegate->networkFailed(header);
 }

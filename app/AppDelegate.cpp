@@ -35,6 +35,9 @@ namespace {
 
 constexpr double kStripHeight = 49;
 constexpr double kNavigationHeight = 64;
+// Preferences, each followed by the bundle version.
+constexpr const char* kFirstLaunch = "firstLaunch";
+constexpr const char* kEverLaunched = "everLaunched";
 
 std::weak_ptr<PXRichSegment>& mainTabSegment() {
     static std::weak_ptr<PXRichSegment> segment;
@@ -105,7 +108,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
                                                    platform::Application::kAlert);
     const std::string version = platform::Bundle::mainBundle().version();
     isFirstLunch(version);
-    if (platform::Preferences::standard().boolForKey("firstLaunch" + version))
+    if (platform::Preferences::standard().boolForKey(kFirstLaunch + version))
         checkUpdate();
     if (m_window) {
         m_window->setBackgroundColor(platform::Color::blackColor());
@@ -210,11 +213,11 @@ void AppDelegate::chatStoreFailed() {
 
 void AppDelegate::isFirstLunch(const std::string& version) {
     auto& store = platform::Preferences::standard();
-    if (store.boolForKey("everLaunched" + version)) {
-        store.setBool("firstLaunch" + version, false);
+    if (store.boolForKey(kEverLaunched + version)) {
+        store.setBool(kFirstLaunch + version, false);
     } else {
-        store.setBool("everLaunched" + version, true);
-        store.setBool("firstLaunch" + version, true);
+        store.setBool(kEverLaunched + version, true);
+        store.setBool(kFirstLaunch + version, true);
     }
     store.synchronize();
 }
@@ -235,7 +238,7 @@ void AppDelegate::applicationDidBecomeActive(platform::Application&) {
 
 void AppDelegate::applicationWillEnterForeground(platform::Application& application) {
     application.setApplicationIconBadgeNumber(0);
-    platform::NotificationCenter::defaultCenter().post("APP_ENTER_FOREGROUND");
+    platform::NotificationCenter::defaultCenter().post(kEnterForeground);
 }
 
 bool AppDelegate::openURL(platform::Application&, const std::string& url, const std::string&,

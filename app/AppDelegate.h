@@ -23,6 +23,9 @@ class RootViewController;
 // main tab strip selects the tabs.
 class AppDelegate final : public platform::ApplicationDelegate, public PXRichSegmentDelegate {
 public:
+    // Posted each time the application returns to the foreground.
+    static constexpr const char* kEnterForeground = "APP_ENTER_FOREGROUND";
+
     AppDelegate();
     ~AppDelegate() override;
 

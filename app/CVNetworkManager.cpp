@@ -182,7 +182,7 @@ CVNetworkManager::Header CVNetworkManager::addPostOperation(const std::string& p
     else
         form["requestBody"] = jsonText(datas);
     url = escapeUrl(url);
-    platform::Log::debug(url + " " + formText(form));
+    platform::Log::debug("post " + url + " " + formText(form));
     return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
 
@@ -191,7 +191,7 @@ CVNetworkManager::Header CVNetworkManager::addGetOperation(const std::string& pa
     std::string url = unescapeUrl(startsWithHttp(path) ? path : m_bases.main + path);
     url += url.find('?') == std::string::npos ? "?" : "&";
     url = escapeUrl(url + "deviceid=" + m_deviceId);
-    platform::Log::debug(url);
+    platform::Log::debug("get " + url);
     return NetworkManager::addGetOperation(url, number(reqType), delegate);
 }
 
@@ -204,8 +204,7 @@ CVNetworkManager::Header CVNetworkManager::uploadFile(const std::string& path, R
         form.insert(postDatas.extract(file));
     }
     form["uploadParam"] = jsonText(postDatas);
-    platform::Log::debug("ms:" + url);
-    platform::Log::debug("md:" + formText(form));
+    platform::Log::debug("upload " + url + " " + formText(form));
     return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
 
@@ -217,8 +216,7 @@ CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& p
     PostDatas form = postDatas;
     if (const std::string userId = loginUserId(); !userId.empty())
         form["userId"] = userId;
-    platform::Log::debug("ms:" + url);
-    platform::Log::debug("md:" + formText(form));
+    platform::Log::debug("upload " + url + " " + formText(form));
     return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
 
@@ -317,7 +315,7 @@ CVNetworkManager::Header CVNetworkManager::logout(const std::string& cookiesID,
 
 CVNetworkManager::Header CVNetworkManager::auth(const std::string& udID, NetworkProtocol* delg) {
     const Params params = Params().add("udID", udID);
-    platform::Log::debug("MD___:" + formText(params.datas()));
+    platform::Log::debug("auth form " + formText(params.datas()));
     return post(ReqType::Auth, params.datas(), delg);
 }
 

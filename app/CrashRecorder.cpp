@@ -71,9 +71,9 @@ bool CrashRecorder::foldPending(const std::filesystem::path& file) {
     platform::Log::debug("崩溃字典：" +
                          record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     auto& store = platform::Preferences::standard();
-    store.setObject("CRASHDIC", record);
+    store.setObject(kCrashRecord, record);
     store.synchronize();
-    store.setString("ISPOSTED", "NO");
+    store.setString(kPosted, "NO");
     store.synchronize();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
+#include "app/ReplyParser.h"
 #include "app/account/AccountStyle.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
@@ -102,7 +103,7 @@ void FindPassWordViewController::getCodeAction() {
 
 void FindPassWordViewController::reloadNewPassword() {
     m_idNumber->setText(store().stringForKey(kUserNumber).value_or(""));
-    m_bandTelLabel->setText(store().stringForKey("authCode_MSG").value_or(""));
+    m_bandTelLabel->setText(store().stringForKey(ReplyParser::kAuthCodeMsg).value_or(""));
 }
 
 void FindPassWordViewController::submitAction() {
@@ -137,7 +138,7 @@ void FindPassWordViewController::networkFinished(const std::shared_ptr<NetworkHe
         m_newPassword->setHidden(false);
         reloadNewPassword();
     } else if (reqTypeOf(*header) == ReqType::FindPassword) {
-        Dialog::simpleToast(store().stringForKey("FINDPWD_MSG").value_or(""));
+        Dialog::simpleToast(store().stringForKey(ReplyParser::kFindPwdMsg).value_or(""));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "UI/IM/ReConnectManager.h"
 #include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
+#include "app/ReplyParser.h"
 #include "app/User.h"
 #include "app/account/AccountKeys.h"
 #include "app/model/AlumniTouchInfo.h"
@@ -16,9 +17,7 @@
 
 #include <algorithm>
 
-namespace {
-constexpr const char* kCardToken = "oneCardToken";
-} // namespace
+namespace {} // namespace
 
 LoginSession::LoginSession() {
     IMMessageManager::shareMessageInstance().setSignOutHandler([this] { signOut(); });
@@ -108,8 +107,8 @@ void LoginSession::signOut() {
     gNetworkManager().unregistNetwork(this);
     gSetting().setLoginUser(nullptr);
     auto& store = platform::Preferences::standard();
-    if (store.objectForKey(kCardToken)) {
-        store.removeObjectForKey(kCardToken);
+    if (store.objectForKey(ReplyParser::kCardToken)) {
+        store.removeObjectForKey(ReplyParser::kCardToken);
         store.synchronize();
     }
     auto& chat = IMMessageManager::shareMessageInstance();

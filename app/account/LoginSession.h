@@ -28,7 +28,7 @@ public:
         std::string account;
         std::string pwd;
     };
-    // The remembered account ("userName") and password (keychain "userPwd") when "auto_login" is
+    // The remembered account and password (AccountKeys) when the automatic switch is
     // on and both are remembered: what an automatic sign-in sends.
     static std::optional<Credentials> automaticCredentials();
 
@@ -36,17 +36,17 @@ public:
     std::shared_ptr<NetworkHeader> login(const std::string& account, const std::string& pwd,
                                          NetworkProtocol* delegate);
     // A successful sign-in reply to login(): stores the user, keeps the password sent in the
-    // keychain item "PassWord", starts the watchdog, posts "schedule_data_check" and asks for the
-    // contacts. Returns the stored user; nothing (and nothing stored) for a reply without one.
+    // keychain item kSentPasswordItem, starts the watchdog, posts kScheduleDataCheck and asks for
+    // the contacts. Returns the stored user; nothing (and nothing stored) for a reply without one.
     std::shared_ptr<User> didSignIn(const NetworkHeader& header);
 
     // A successful automatic sign-in of the home screen: stores the user, connects the chat client
-    // and posts "schedule_data_check"; no password is kept, no contacts are asked for. Returns the
+    // and posts kScheduleDataCheck; no password is kept, no contacts are asked for. Returns the
     // stored user; nothing (and nothing stored) for a reply without one.
     std::shared_ptr<User> didAutoSignIn(const NetworkHeader& header);
 
-    // Removes the login user and "oneCardToken", takes the chat client offline and disconnects
-    // it, and empties the contacts, groups and contact sections of the app-wide state.
+    // Removes the login user and the card session token, takes the chat client offline and
+    // disconnects it, and empties the contacts, groups and contact sections of the app-wide state.
     void signOut();
 
     // The contact reply (ReqType::Alumnus).

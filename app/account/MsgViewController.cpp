@@ -6,6 +6,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/ReplyParser.h"
 #include "app/User.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
@@ -335,7 +336,7 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
         Dialog::simpleToast("注销成功！");
         break;
     case ReqType::UpdateTel:
-        Dialog::simpleToast(store().stringForKey("UPDATE_TEL_MSG").value_or(""));
+        Dialog::simpleToast(store().stringForKey(ReplyParser::kUpdateTelMsg).value_or(""));
         reloadUserinfo();
         break;
     default:

@@ -5,6 +5,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/ReplyParser.h"
 #include "app/User.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
@@ -65,7 +66,7 @@ void ResetPasswordViewController::resetAction() {
 
 void ResetPasswordViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {
     Dialog::simpleToast(
-        platform::Preferences::standard().stringForKey("RESETPWD_MSG").value_or(""));
+        platform::Preferences::standard().stringForKey(ReplyParser::kResetPwdMsg).value_or(""));
     // The next automatic and campus-card sign-ins use the new password
     auto& keychain = platform::Keychain::shared();
     for (const char* item : {AccountKeys::kUserPwd, LoginSession::kSentPasswordItem})

@@ -20,14 +20,14 @@ struct HomeFeature {
         CampusCard,        // the card sign-in, then the card module
     };
 
-    int tag;            // 1000 to 1007 for the tagged buttons, else 0
-    std::string action; // the named action, empty for the tagged buttons
-    std::string label;  // the button's text
-    std::vector<Guard> guards;
-    std::string refusal; // the toast of a role refused
-    Effect effect;
-    std::string className; // the screen's class (Effect::Screen)
-    std::string title;     // the screen's title
+    int tag = 0;          // 1000 to 1007 for the tagged buttons, else 0
+    std::string action{}; // the named action, empty for the tagged buttons
+    std::string label{};  // the button's text
+    std::vector<Guard> guards{};
+    std::string refusal{}; // the toast of a role refused
+    Effect effect = Effect::Screen;
+    std::string className{}; // the screen's class (Effect::Screen)
+    std::string title{};     // the screen's title
 
     // Every button of the home screen, in the order they are laid out.
     static const std::vector<HomeFeature>& all();

@@ -2,9 +2,11 @@
 
 #include "app/AppDelegate.h"
 #include "app/CVNetworkManager.h"
+#include "app/CrashRecorder.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
+#include "app/ReplyParser.h"
 #include "app/User.h"
 #include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
@@ -156,7 +158,8 @@ void MainViewController::viewDidLoad() {
     if (m_noAdsContenter)
         m_noAdsContenter->setHidden(true);
     m_foreground = platform::NotificationCenter::defaultCenter().addObserver(
-        "APP_ENTER_FOREGROUND", [this](const platform::Notification&) { foreGroundAction(); });
+        AppDelegate::kEnterForeground,
+        [this](const platform::Notification&) { foreGroundAction(); });
     autoLogin();
 }
 
@@ -575,20 +578,21 @@ void MainViewController::cardEntry() {
     if (m_cardPending)
         return;
     m_cardPending = true;
-    if (store().stringForKey("oneCardToken"))
+    if (store().stringForKey(ReplyParser::kCardToken))
         oneCardCheckToken();
     else
         oneCardLogin();
 }
 
 void MainViewController::oneCardCheckToken() {
-    gNetworkManager().oneCardCheckToken(store().stringForKey("oneCardToken").value_or(""), this);
+    gNetworkManager().oneCardCheckToken(store().stringForKey(ReplyParser::kCardToken).value_or(""),
+                                        this);
     wait()->showCenterProgressWithLabel("正在验证...");
 }
 
 void MainViewController::oneCardLogin() {
     const auto user = gSetting().loginUser();
-    const auto password = platform::Keychain::shared().read("PassWord");
+    const auto password = platform::Keychain::shared().read(LoginSession::kSentPasswordItem);
     if (!user || !password) {
         // Only a sign-in in the user centre keeps the password the card service needs: a user
         // without it is signed out and signs in again there, the account already filled in.
@@ -604,7 +608,7 @@ void MainViewController::oneCardLogin() {
 
 void MainViewController::entryOneCard() {
     m_cardPending = false;
-    const std::string token = store().stringForKey("oneCardToken").value_or("");
+    const std::string token = store().stringForKey(ReplyParser::kCardToken).value_or("");
     if (token.empty()) {
         Dialog::simpleToast(kCardSignInFailed);
         return;
@@ -635,14 +639,15 @@ void MainViewController::checkingAds() {
 }
 
 void MainViewController::crashReport() {
-    if (store().stringForKey("ISPOSTED") != "NO")
+    if (store().stringForKey(CrashRecorder::kPosted) != "NO")
         return;
     gNetworkManager().postCrashInfo(
-        crashFields(store().objectForKey("CRASHDIC").value_or(nlohmann::json())), this);
+        crashFields(store().objectForKey(CrashRecorder::kCrashRecord).value_or(nlohmann::json())),
+        this);
 }
 
 void MainViewController::markCrashPosted() {
-    store().setString("ISPOSTED", "YES");
+    store().setString(CrashRecorder::kPosted, "YES");
     store().synchronize();
 }
 

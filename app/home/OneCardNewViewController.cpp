@@ -1,6 +1,7 @@
 #include "app/home/OneCardNewViewController.h"
 
 #include "app/CVNetworkManager.h"
+#include "app/ReplyParser.h"
 
 #include "Oscava/OscavaViewController.h"
 
@@ -27,7 +28,8 @@ void OneCardNewViewController::doAction() {
         return;
     navigation->pushViewController(
         std::make_shared<oscava::OscavaViewController>(
-            "OscMain", platform::Preferences::standard().stringForKey("oneCardToken").value_or(""),
+            "OscMain",
+            platform::Preferences::standard().stringForKey(ReplyParser::kCardToken).value_or(""),
             gNetworkManager().serviceBases().card),
         true);
 }

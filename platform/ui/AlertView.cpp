@@ -68,10 +68,10 @@ void AlertOverlay::clickButtonAtIndex(int index) {
     dismissWithClickedButtonIndex(index, true);
 }
 
-void AlertOverlay::dismissWithClickedButtonIndex(int index, bool animated) {
+void AlertOverlay::dismissWithClickedButtonIndex(int index, bool) {
     if (!m_visible)
         return;
-    (void)animated;
+
     auto keep = shared_from_this();
     m_visible = false;
     std::erase_if(shownOverlays(), [this](const auto& w) {

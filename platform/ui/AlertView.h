@@ -17,10 +17,7 @@ class AlertOverlay;
 class AlertViewDelegate : public DelegateAnchor {
 public:
     virtual void clickedButtonAtIndex(AlertOverlay& alert, int buttonIndex) = 0;
-    virtual void didDismissWithButtonIndex(AlertOverlay& alert, int buttonIndex) {
-        (void)alert;
-        (void)buttonIndex;
-    }
+    virtual void didDismissWithButtonIndex(AlertOverlay& /*alert*/, int /*buttonIndex*/) {}
 };
 
 // A modal box of buttons over the window (alerts and action sheets). Shown, it keeps itself

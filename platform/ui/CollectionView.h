@@ -18,10 +18,7 @@ class CollectionView;
 
 class CollectionViewDataSource : public DelegateAnchor {
 public:
-    virtual int numberOfSectionsInCollectionView(CollectionView& collectionView) {
-        (void)collectionView;
-        return 1;
-    }
+    virtual int numberOfSectionsInCollectionView(CollectionView& /*collectionView*/) { return 1; }
     virtual int numberOfItemsInSection(CollectionView& collectionView, int section) = 0;
     // A cell for the item, dequeued by a registered reuse identifier; none leaves a gap.
     virtual std::shared_ptr<CollectionViewCell>
@@ -30,19 +27,14 @@ public:
 
 class CollectionViewDelegate : public ScrollViewDelegate {
 public:
-    virtual bool shouldSelectItemAtIndexPath(CollectionView& collectionView, IndexPath indexPath) {
-        (void)collectionView;
-        (void)indexPath;
+    virtual bool shouldSelectItemAtIndexPath(CollectionView& /*collectionView*/,
+                                             IndexPath /*indexPath*/) {
         return true;
     }
-    virtual void didSelectItemAtIndexPath(CollectionView& collectionView, IndexPath indexPath) {
-        (void)collectionView;
-        (void)indexPath;
-    }
-    virtual void didDeselectItemAtIndexPath(CollectionView& collectionView, IndexPath indexPath) {
-        (void)collectionView;
-        (void)indexPath;
-    }
+    virtual void didSelectItemAtIndexPath(CollectionView& /*collectionView*/,
+                                          IndexPath /*indexPath*/) {}
+    virtual void didDeselectItemAtIndexPath(CollectionView& /*collectionView*/,
+                                            IndexPath /*indexPath*/) {}
 };
 
 // A delegate that sizes items and spaces sections itself; the defaults are the layout's values.

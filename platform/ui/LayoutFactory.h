@@ -14,9 +14,7 @@ class LayoutOwner {
 public:
     virtual ~LayoutOwner() = default;
     // Called for every named view of a loaded layout, by its name.
-    virtual void connectOutlet(const std::string& name, const std::shared_ptr<View>& view) {
-        (void)name;
-        (void)view;
+    virtual void connectOutlet(const std::string& /*name*/, const std::shared_ptr<View>& /*view*/) {
     }
 };
 

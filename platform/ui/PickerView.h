@@ -21,11 +21,7 @@ class PickerViewDelegate : public DelegateAnchor {
 public:
     virtual std::string titleForRow(PickerView& pickerView, int row, int component) = 0;
     // The user settled a wheel on a row.
-    virtual void didSelectRow(PickerView& pickerView, int row, int component) {
-        (void)pickerView;
-        (void)row;
-        (void)component;
-    }
+    virtual void didSelectRow(PickerView& /*pickerView*/, int /*row*/, int /*component*/) {}
 };
 
 // Wheels of rows side by side, the chosen row of each in the middle band. A wheel turns when

@@ -11,27 +11,20 @@ class ScrollView;
 
 class ScrollViewDelegate : public DelegateAnchor {
 public:
-    virtual void scrollViewDidScroll(ScrollView& scrollView) { (void)scrollView; }
-    virtual void scrollViewWillBeginDragging(ScrollView& scrollView) { (void)scrollView; }
+    virtual void scrollViewDidScroll(ScrollView& /*scrollView*/) {}
+    virtual void scrollViewWillBeginDragging(ScrollView& /*scrollView*/) {}
     // willDecelerate: the content moves on by itself (a bounce back or a page snap).
-    virtual void scrollViewDidEndDragging(ScrollView& scrollView, bool willDecelerate) {
-        (void)scrollView;
-        (void)willDecelerate;
-    }
-    virtual void scrollViewWillBeginDecelerating(ScrollView& scrollView) { (void)scrollView; }
-    virtual void scrollViewDidEndDecelerating(ScrollView& scrollView) { (void)scrollView; }
-    virtual void scrollViewDidEndScrollingAnimation(ScrollView& scrollView) { (void)scrollView; }
+    virtual void scrollViewDidEndDragging(ScrollView& /*scrollView*/, bool /*willDecelerate*/) {}
+    virtual void scrollViewWillBeginDecelerating(ScrollView& /*scrollView*/) {}
+    virtual void scrollViewDidEndDecelerating(ScrollView& /*scrollView*/) {}
+    virtual void scrollViewDidEndScrollingAnimation(ScrollView& /*scrollView*/) {}
     // The subview that zooms; none: the scroll view does not zoom.
-    virtual std::shared_ptr<View> viewForZoomingInScrollView(ScrollView& scrollView) {
-        (void)scrollView;
+    virtual std::shared_ptr<View> viewForZoomingInScrollView(ScrollView& /*scrollView*/) {
         return nullptr;
     }
-    virtual void scrollViewDidZoom(ScrollView& scrollView) { (void)scrollView; }
-    virtual void scrollViewDidEndZooming(ScrollView& scrollView, View* withView, double atScale) {
-        (void)scrollView;
-        (void)withView;
-        (void)atScale;
-    }
+    virtual void scrollViewDidZoom(ScrollView& /*scrollView*/) {}
+    virtual void scrollViewDidEndZooming(ScrollView& /*scrollView*/, View* /*withView*/,
+                                         double /*atScale*/) {}
 };
 
 // Shows a part of its content, moved by dragging or the mouse wheel. Subview frames are in
@@ -105,7 +98,7 @@ protected:
     // The offset moved (before the delegate hears of it).
     virtual void contentOffsetDidChange() {}
     // A touch that ended without dragging, at a point in content coordinates.
-    virtual void contentTapped(Point point) { (void)point; }
+    virtual void contentTapped(Point /*point*/) {}
     // The offset moved into the range the content size and insets allow.
     Point clampedOffset(Point offset) const;
 

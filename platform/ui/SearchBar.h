@@ -15,23 +15,14 @@ class SearchBar;
 
 class SearchBarDelegate : public DelegateAnchor {
 public:
-    virtual bool searchBarShouldBeginEditing(SearchBar& searchBar) {
-        (void)searchBar;
-        return true;
-    }
-    virtual void searchBarTextDidBeginEditing(SearchBar& searchBar) { (void)searchBar; }
-    virtual bool searchBarShouldEndEditing(SearchBar& searchBar) {
-        (void)searchBar;
-        return true;
-    }
-    virtual void searchBarTextDidEndEditing(SearchBar& searchBar) { (void)searchBar; }
+    virtual bool searchBarShouldBeginEditing(SearchBar& /*searchBar*/) { return true; }
+    virtual void searchBarTextDidBeginEditing(SearchBar& /*searchBar*/) {}
+    virtual bool searchBarShouldEndEditing(SearchBar& /*searchBar*/) { return true; }
+    virtual void searchBarTextDidEndEditing(SearchBar& /*searchBar*/) {}
     // Every typed change of the text.
-    virtual void textDidChange(SearchBar& searchBar, const std::string& searchText) {
-        (void)searchBar;
-        (void)searchText;
-    }
-    virtual void searchBarSearchButtonClicked(SearchBar& searchBar) { (void)searchBar; }
-    virtual void searchBarCancelButtonClicked(SearchBar& searchBar) { (void)searchBar; }
+    virtual void textDidChange(SearchBar& /*searchBar*/, const std::string& /*searchText*/) {}
+    virtual void searchBarSearchButtonClicked(SearchBar& /*searchBar*/) {}
+    virtual void searchBarCancelButtonClicked(SearchBar& /*searchBar*/) {}
 };
 
 // Kept for the keyboard the phone would show; the desktop keyboard types as it is.

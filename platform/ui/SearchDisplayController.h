@@ -15,48 +15,23 @@ class ViewController;
 
 class SearchDisplayDelegate : public DelegateAnchor {
 public:
-    virtual void searchDisplayControllerWillBeginSearch(SearchDisplayController& controller) {
-        (void)controller;
-    }
-    virtual void searchDisplayControllerDidBeginSearch(SearchDisplayController& controller) {
-        (void)controller;
-    }
-    virtual void searchDisplayControllerWillEndSearch(SearchDisplayController& controller) {
-        (void)controller;
-    }
-    virtual void searchDisplayControllerDidEndSearch(SearchDisplayController& controller) {
-        (void)controller;
-    }
-    virtual void didLoadSearchResultsTableView(SearchDisplayController& controller,
-                                               TableView& tableView) {
-        (void)controller;
-        (void)tableView;
-    }
-    virtual void willShowSearchResultsTableView(SearchDisplayController& controller,
-                                                TableView& tableView) {
-        (void)controller;
-        (void)tableView;
-    }
-    virtual void didShowSearchResultsTableView(SearchDisplayController& controller,
-                                               TableView& tableView) {
-        (void)controller;
-        (void)tableView;
-    }
-    virtual void willHideSearchResultsTableView(SearchDisplayController& controller,
-                                                TableView& tableView) {
-        (void)controller;
-        (void)tableView;
-    }
-    virtual void didHideSearchResultsTableView(SearchDisplayController& controller,
-                                               TableView& tableView) {
-        (void)controller;
-        (void)tableView;
-    }
+    virtual void searchDisplayControllerWillBeginSearch(SearchDisplayController& /*controller*/) {}
+    virtual void searchDisplayControllerDidBeginSearch(SearchDisplayController& /*controller*/) {}
+    virtual void searchDisplayControllerWillEndSearch(SearchDisplayController& /*controller*/) {}
+    virtual void searchDisplayControllerDidEndSearch(SearchDisplayController& /*controller*/) {}
+    virtual void didLoadSearchResultsTableView(SearchDisplayController& /*controller*/,
+                                               TableView& /*tableView*/) {}
+    virtual void willShowSearchResultsTableView(SearchDisplayController& /*controller*/,
+                                                TableView& /*tableView*/) {}
+    virtual void didShowSearchResultsTableView(SearchDisplayController& /*controller*/,
+                                               TableView& /*tableView*/) {}
+    virtual void willHideSearchResultsTableView(SearchDisplayController& /*controller*/,
+                                                TableView& /*tableView*/) {}
+    virtual void didHideSearchResultsTableView(SearchDisplayController& /*controller*/,
+                                               TableView& /*tableView*/) {}
     // Every typed change of the search text while searching; true reloads the results table.
-    virtual bool shouldReloadTableForSearchString(SearchDisplayController& controller,
-                                                  const std::string& searchString) {
-        (void)controller;
-        (void)searchString;
+    virtual bool shouldReloadTableForSearchString(SearchDisplayController& /*controller*/,
+                                                  const std::string& /*searchString*/) {
         return true;
     }
 };

@@ -21,36 +21,26 @@ enum class TableViewCellSeparatorStyle { None, SingleLine };
 
 class TableViewDataSource : public DelegateAnchor {
 public:
-    virtual int numberOfSectionsInTableView(TableView& tableView) {
-        (void)tableView;
-        return 1;
-    }
+    virtual int numberOfSectionsInTableView(TableView& /*tableView*/) { return 1; }
     virtual int numberOfRowsInSection(TableView& tableView, int section) = 0;
     // A cell for the row, usually one dequeued by its reuse identifier; none shows a blank row.
     virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView,
                                                                  IndexPath indexPath) = 0;
-    virtual std::optional<std::string> titleForHeaderInSection(TableView& tableView, int section) {
-        (void)tableView;
-        (void)section;
+    virtual std::optional<std::string> titleForHeaderInSection(TableView& /*tableView*/,
+                                                               int /*section*/) {
         return std::nullopt;
     }
-    virtual std::optional<std::string> titleForFooterInSection(TableView& tableView, int section) {
-        (void)tableView;
-        (void)section;
+    virtual std::optional<std::string> titleForFooterInSection(TableView& /*tableView*/,
+                                                               int /*section*/) {
         return std::nullopt;
     }
     // Rows are not editable unless the data source says so (and then commits the edits).
-    virtual bool canEditRowAtIndexPath(TableView& tableView, IndexPath indexPath) {
-        (void)tableView;
-        (void)indexPath;
+    virtual bool canEditRowAtIndexPath(TableView& /*tableView*/, IndexPath /*indexPath*/) {
         return false;
     }
-    virtual void commitEditingStyle(TableView& tableView, TableViewCellEditingStyle editingStyle,
-                                    IndexPath forRowAtIndexPath) {
-        (void)tableView;
-        (void)editingStyle;
-        (void)forRowAtIndexPath;
-    }
+    virtual void commitEditingStyle(TableView& /*tableView*/,
+                                    TableViewCellEditingStyle /*editingStyle*/,
+                                    IndexPath /*forRowAtIndexPath*/) {}
 };
 
 class TableViewDelegate : public ScrollViewDelegate {
@@ -59,34 +49,22 @@ public:
     virtual double heightForRowAtIndexPath(TableView& tableView, IndexPath indexPath);
     virtual double heightForHeaderInSection(TableView& tableView, int section);
     virtual double heightForFooterInSection(TableView& tableView, int section);
-    virtual std::shared_ptr<View> viewForHeaderInSection(TableView& tableView, int section) {
-        (void)tableView;
-        (void)section;
+    virtual std::shared_ptr<View> viewForHeaderInSection(TableView& /*tableView*/,
+                                                         int /*section*/) {
         return nullptr;
     }
-    virtual std::shared_ptr<View> viewForFooterInSection(TableView& tableView, int section) {
-        (void)tableView;
-        (void)section;
+    virtual std::shared_ptr<View> viewForFooterInSection(TableView& /*tableView*/,
+                                                         int /*section*/) {
         return nullptr;
     }
-    virtual void didSelectRowAtIndexPath(TableView& tableView, IndexPath indexPath) {
-        (void)tableView;
-        (void)indexPath;
-    }
-    virtual void didDeselectRowAtIndexPath(TableView& tableView, IndexPath indexPath) {
-        (void)tableView;
-        (void)indexPath;
-    }
-    virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView& tableView,
-                                                                    IndexPath indexPath) {
-        (void)tableView;
-        (void)indexPath;
+    virtual void didSelectRowAtIndexPath(TableView& /*tableView*/, IndexPath /*indexPath*/) {}
+    virtual void didDeselectRowAtIndexPath(TableView& /*tableView*/, IndexPath /*indexPath*/) {}
+    virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView& /*tableView*/,
+                                                                    IndexPath /*indexPath*/) {
         return TableViewCellEditingStyle::Delete;
     }
-    virtual std::string titleForDeleteConfirmationButtonForRowAtIndexPath(TableView& tableView,
-                                                                          IndexPath indexPath) {
-        (void)tableView;
-        (void)indexPath;
+    virtual std::string titleForDeleteConfirmationButtonForRowAtIndexPath(TableView& /*tableView*/,
+                                                                          IndexPath /*indexPath*/) {
         return "删除";
     }
 };

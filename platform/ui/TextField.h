@@ -33,32 +33,17 @@ enum class KeyboardType {
 
 class TextFieldDelegate : public DelegateAnchor {
 public:
-    virtual bool textFieldShouldBeginEditing(TextField& textField) {
-        (void)textField;
-        return true;
-    }
-    virtual void textFieldDidBeginEditing(TextField& textField) { (void)textField; }
-    virtual bool textFieldShouldEndEditing(TextField& textField) {
-        (void)textField;
-        return true;
-    }
-    virtual void textFieldDidEndEditing(TextField& textField) { (void)textField; }
+    virtual bool textFieldShouldBeginEditing(TextField& /*textField*/) { return true; }
+    virtual void textFieldDidBeginEditing(TextField& /*textField*/) {}
+    virtual bool textFieldShouldEndEditing(TextField& /*textField*/) { return true; }
+    virtual void textFieldDidEndEditing(TextField& /*textField*/) {}
     // A typed change: range of the current text and what replaces it. False refuses it.
-    virtual bool shouldChangeCharactersInRange(TextField& textField, TextRange range,
-                                               const std::string& replacementString) {
-        (void)textField;
-        (void)range;
-        (void)replacementString;
+    virtual bool shouldChangeCharactersInRange(TextField& /*textField*/, TextRange /*range*/,
+                                               const std::string& /*replacementString*/) {
         return true;
     }
-    virtual bool textFieldShouldClear(TextField& textField) {
-        (void)textField;
-        return true;
-    }
-    virtual bool textFieldShouldReturn(TextField& textField) {
-        (void)textField;
-        return true;
-    }
+    virtual bool textFieldShouldClear(TextField& /*textField*/) { return true; }
+    virtual bool textFieldShouldReturn(TextField& /*textField*/) { return true; }
 };
 
 // One line of editable text with a placeholder. Typed changes go through the delegate, then

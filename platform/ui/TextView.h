@@ -17,25 +17,16 @@ class TextView;
 
 class TextViewDelegate : public DelegateAnchor {
 public:
-    virtual bool textViewShouldBeginEditing(TextView& textView) {
-        (void)textView;
-        return true;
-    }
-    virtual void textViewDidBeginEditing(TextView& textView) { (void)textView; }
-    virtual bool textViewShouldEndEditing(TextView& textView) {
-        (void)textView;
-        return true;
-    }
-    virtual void textViewDidEndEditing(TextView& textView) { (void)textView; }
+    virtual bool textViewShouldBeginEditing(TextView& /*textView*/) { return true; }
+    virtual void textViewDidBeginEditing(TextView& /*textView*/) {}
+    virtual bool textViewShouldEndEditing(TextView& /*textView*/) { return true; }
+    virtual void textViewDidEndEditing(TextView& /*textView*/) {}
     // A typed change ("\n" for the return key). False refuses it.
-    virtual bool shouldChangeTextInRange(TextView& textView, TextRange range,
-                                         const std::string& replacementText) {
-        (void)textView;
-        (void)range;
-        (void)replacementText;
+    virtual bool shouldChangeTextInRange(TextView& /*textView*/, TextRange /*range*/,
+                                         const std::string& /*replacementText*/) {
         return true;
     }
-    virtual void textViewDidChange(TextView& textView) { (void)textView; }
+    virtual void textViewDidChange(TextView& /*textView*/) {}
 };
 
 // Editable text in many lines that scrolls within the view. Typed changes go through the

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -170,40 +171,53 @@ void View::setCenter(Point center) {
               m_frame.height});
 }
 
+namespace {
+
+// One part of a frame along an axis (a margin or the size) and whether it follows the superview.
+struct FlexiblePart {
+    double length;
+    bool flexible;
+};
+
+// Shares a change of the superview's size among the flexible parts, by their lengths (evenly when
+// they have none); the parts' new lengths.
+std::array<double, 3> share(double delta, const std::array<FlexiblePart, 3>& parts) {
+    double weight = 0;
+    int count = 0;
+    for (const FlexiblePart& part : parts) {
+        if (part.flexible) {
+            weight += part.length;
+            ++count;
+        }
+    }
+    std::array<double, 3> lengths{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        lengths[i] = parts[i].length;
+        if (parts[i].flexible)
+            lengths[i] += weight > 0 ? delta * parts[i].length / weight : delta / count;
+    }
+    return lengths;
+}
+
+} // namespace
+
 void View::autoresizeSubviews(const Size& oldSize) {
     const double dw = m_frame.width - oldSize.width;
     const double dh = m_frame.height - oldSize.height;
-    // Shares a change of the superview's size among the flexible parts, by their sizes.
-    auto share = [](double delta, double total, bool fa, double a, bool fb, double b, bool fc,
-                    double c, double& na, double& nb, double& nc) {
-        na = a;
-        nb = b;
-        nc = c;
-        const double weight = (fa ? a : 0) + (fb ? b : 0) + (fc ? c : 0);
-        const int count = int(fa) + int(fb) + int(fc);
-        if (count == 0)
-            return;
-        auto part = [&](bool f, double v) {
-            if (!f)
-                return 0.0;
-            return weight > 0 ? delta * v / weight : delta / count;
-        };
-        na += part(fa, a);
-        nb += part(fb, b);
-        nc += part(fc, c);
-        (void)total;
-    };
     for (auto& sub : m_subviews) {
         const unsigned m = sub->m_autoresizing;
         if (m == AutoresizingNone)
             continue;
-        Rect f = sub->m_frame;
-        double left, width, right, top, height, bottom;
-        share(dw, oldSize.width, m & FlexibleLeftMargin, f.x, m & FlexibleWidth, f.width,
-              m & FlexibleRightMargin, oldSize.width - f.maxX(), left, width, right);
-        share(dh, oldSize.height, m & FlexibleTopMargin, f.y, m & FlexibleHeight, f.height,
-              m & FlexibleBottomMargin, oldSize.height - f.maxY(), top, height, bottom);
-        sub->setFrame({left, top, std::max(0.0, width), std::max(0.0, height)});
+        const Rect f = sub->m_frame;
+        const auto across =
+            share(dw, {{{f.x, bool(m & FlexibleLeftMargin)},
+                        {f.width, bool(m & FlexibleWidth)},
+                        {oldSize.width - f.maxX(), bool(m & FlexibleRightMargin)}}});
+        const auto down =
+            share(dh, {{{f.y, bool(m & FlexibleTopMargin)},
+                        {f.height, bool(m & FlexibleHeight)},
+                        {oldSize.height - f.maxY(), bool(m & FlexibleBottomMargin)}}});
+        sub->setFrame({across[0], down[0], std::max(0.0, across[1]), std::max(0.0, down[1])});
     }
 }
 

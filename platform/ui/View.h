@@ -112,10 +112,7 @@ public:
     // The text the view shows (for the UI driver); none for views that show no text.
     virtual std::optional<std::string> displayedText() const { return std::nullopt; }
     // Text input views take typed text (the UI driver's `type`); others answer false.
-    virtual bool replaceTypedText(const std::string& text) {
-        (void)text;
-        return false;
-    }
+    virtual bool replaceTypedText(const std::string& /*text*/) { return false; }
     // The C++ class name without namespaces.
     std::string className() const;
 

@@ -67,12 +67,12 @@ protected:
     // Makes the view; the default is a plain view of the window's size.
     virtual void loadView();
     virtual void viewDidLoad() {}
-    virtual void viewWillAppear(bool animated) { (void)animated; }
-    virtual void viewDidAppear(bool animated) { (void)animated; }
-    virtual void viewWillDisappear(bool animated) { (void)animated; }
-    virtual void viewDidDisappear(bool animated) { (void)animated; }
+    virtual void viewWillAppear(bool /*animated*/) {}
+    virtual void viewDidAppear(bool /*animated*/) {}
+    virtual void viewWillDisappear(bool /*animated*/) {}
+    virtual void viewDidDisappear(bool /*animated*/) {}
     // The screen joined a container (parent) or left it (nullptr: it goes).
-    virtual void didMoveToParentViewController(ViewController* parent) { (void)parent; }
+    virtual void didMoveToParentViewController(ViewController* /*parent*/) {}
     virtual void didReceiveMemoryWarning() {}
     // Containers pass appearance to the children on screen.
     virtual std::vector<ViewController*> childrenOnScreen() const { return {}; }
