@@ -28,13 +28,6 @@ std::string shown(const nlohmann::json& value) {
     return value.is_null() ? std::string() : CardJson::text(value);
 }
 
-platform::FormField field(const std::string& name, const std::string& value) {
-    platform::FormField f;
-    f.name = name;
-    f.value = value;
-    return f;
-}
-
 } // namespace
 
 void NfixCard_ContentViewController::viewDidLoad() {
@@ -71,7 +64,8 @@ void NfixCard_ContentViewController::startDownLoad() {
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
     m_hd->downLoadDataWithUrl(CardServer::url("/Api/OscNotice/GetNFixCardList"),
-                              {field("pageIndex", std::to_string(m_page)), field("pageSize", "10")},
+                              {platform::FormField::text("pageIndex", std::to_string(m_page)),
+                               platform::FormField::text("pageSize", "10")},
                               kFoundCardsTag);
 }
 
