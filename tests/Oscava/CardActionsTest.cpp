@@ -8,6 +8,7 @@
 #include "Oscava/TransferRechargeViewController.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ui/AlertView.h"
 #include "tools/standin/CardActionService.h"
 
 using standin::CardActionService;

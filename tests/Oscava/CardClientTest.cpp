@@ -97,7 +97,7 @@ TEST_F(CardClientTest, RequestsCarryTheirFieldsAndReachTheCardService) {
          {field("pageIndex", "1"), field("pageSize", "10")},
          false,
          true},
-        {"/Api/Card/GetConsumeType", {field("", "")}, false, true},
+        {"/Api/Card/GetConsumeType", {}, false, true},
         {"/Api/Card/GetTrjnCount",
          {account, field("begindate", ""), field("enddate", ""), field("type", "1"),
           field("trancode", ""), CardServer::tokenField()},
