@@ -46,6 +46,7 @@ TEST_F(CardActionsTest, ReportLostAndCancel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tile) + " " + c.message);
+        card.clearRequests();
         auto* form = openTile<oscava::CardLossViewController>(c.tile);
         ASSERT_TRUE(form);
         drive("expect \"  校园卡号: 100237\"");

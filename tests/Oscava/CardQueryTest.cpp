@@ -266,13 +266,14 @@ TEST_F(CardQueryTest, MenuOpensTheListsAndThePeriodForm) {
     EXPECT_TRUE(dynamic_cast<oscava::Aweek*>(top()));
     drive("tap @backButton");
     platform::UIDriver::settle();
+    card.clearRequests();
     drive("tap \"历史流水查询\"");
     platform::UIDriver::settle();
     auto* form = dynamic_cast<oscava::History*>(top());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->startTextField()->text(), oscava::GetsDate::getsDateMonth(1));
     EXPECT_EQ(form->endTextField()->text(), oscava::GetsDate::getsDateDay(0));
-    EXPECT_EQ(card.requestCount(), 1u) << "only the home menu's card data";
+    EXPECT_EQ(card.requestCount(), 0u) << "the menu and the form send nothing";
 }
 
 // Both dates from their pickers; a start after the end is refused; a one-day period opens.
