@@ -62,7 +62,8 @@ void CardLossViewController::startDownLoad() {
 
 void CardLossViewController::downLoadComplete(HttpDownLoadData& client) {
     endWait();
-    const auto& message = CardJson::member(CardJson::parse(client.mData()), "msg");
+    const auto reply = CardJson::parse(client.mData());
+    const auto& message = CardJson::member(reply, "msg");
     if (message.is_string() && !message.get_ref<const std::string&>().empty())
         alert(message.get<std::string>(), "确定");
     emptyPasswords();

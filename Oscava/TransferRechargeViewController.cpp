@@ -140,7 +140,8 @@ void TransferRechargeViewController::downLoadComplete(HttpDownLoad& client) {
     if (client.mNumber() == kTransferInfoTag) {
         configure(client.mDownLoadData());
     } else {
-        const auto& message = CardJson::member(CardJson::parse(client.mDownLoadData()), "msg");
+        const auto reply = CardJson::parse(client.mDownLoadData());
+        const auto& message = CardJson::member(reply, "msg");
         const bool hasText = message.is_string() && !message.get_ref<const std::string&>().empty();
         std::make_shared<platform::AlertView>(
             "", hasText ? message.get<std::string>() : "服务端错误!", nullptr, "好的")

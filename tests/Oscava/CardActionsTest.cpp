@@ -87,8 +87,9 @@ TEST_F(CardActionsTest, LossFormEndsItsWaitOnEveryOutcome) {
         EXPECT_FALSE(form->view()->isUserInteractionEnabled());
         releaseHeld();
         ASSERT_TRUE(waitFor([&] { return !form->isWaiting(); }));
-        if (c.banner)
+        if (c.banner) {
             ASSERT_TRUE(waitForShown(c.banner));
+        }
         EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
         EXPECT_TRUE(form->view()->isUserInteractionEnabled());
         EXPECT_EQ(form->passTextfield()->text(), "");
@@ -144,13 +145,34 @@ TEST_F(CardActionsTest, PasswordFieldsTakeSixCharactersAndEmptyAfterANullReply) 
     auto* form = openTile<oscava::ModifyPwdViewController>("修改查询密码");
     ASSERT_TRUE(form);
     auto& field = *form->newPassTextfield();
-    field.setText("12345");
-    EXPECT_TRUE(field.typeText({5, 0}, "6"));
-    EXPECT_FALSE(field.typeText({6, 0}, "7"));
-    EXPECT_EQ(field.text(), "123456");
-    field.setText("");
-    EXPECT_FALSE(field.typeText({0, 0}, "98765432"));
-    EXPECT_EQ(field.text(), "987654");
+    // A change that leaves fewer than six characters happens; any other is refused and the
+    // field keeps the first six characters of what it would have given.
+    struct Case {
+        const char* before;
+        platform::TextRange range;
+        const char* typed;
+        bool accepted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {.before = "1234", .range = {4, 0}, .typed = "5", .accepted = true, .after = "12345"},
+        {.before = "12345", .range = {5, 0}, .typed = "6", .accepted = false, .after = "123456"},
+        {.before = "123456", .range = {6, 0}, .typed = "7", .accepted = false, .after = "123456"},
+        {.before = "", .range = {0, 0}, .typed = "98765432", .accepted = false, .after = "987654"},
+        {.before = "123456", .range = {5, 1}, .typed = "", .accepted = true, .after = "12345"},
+        {.before = "12",
+         .range = {0, 0},
+         .typed = "密码测试",
+         .accepted = false,
+         .after = "密码测试12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.typed);
+        field.setText(c.before);
+        EXPECT_EQ(field.typeText(c.range, c.typed), c.accepted);
+        EXPECT_EQ(field.text(), c.after);
+    }
+    field.setText("987654");
 
     card.on("/Api/Card/ChangeQueryPwd",
             [](const test::RecordedRequest&) { return Reply::json("null"); });

@@ -218,8 +218,9 @@ TEST_F(CardQueryTest, CountAndPageRepliesOfEveryKind) {
         auto* list = openList<oscava::ToDay>("当日流水查询");
         ASSERT_TRUE(list);
         ASSERT_TRUE(waitForShown(c.countLine));
-        if (c.pageAsked)
+        if (c.pageAsked) {
             ASSERT_TRUE(card.waitForRequests(3)); // the card data, count, page
+        }
         platform::UIDriver::settle();
         EXPECT_EQ(requestsTo(kToday).size(), c.pageAsked ? 1u : 0u);
         EXPECT_EQ(list->dataArray().size(), c.records);
@@ -240,12 +241,16 @@ TEST_F(CardQueryTest, CountAndPageRepliesOfEveryKind) {
 TEST_F(CardQueryTest, FailuresAndTheConsumeTypesOwnClient) {
     int pages = 0;
     card.on(kToday, [&](const test::RecordedRequest&) {
-        if (++pages == 1)
+        if (++pages == 1) {
+            // The failure comes after the push has settled, so its banner is still there.
+            card.holdUntilReleased();
             return dropped();
+        }
         return Reply::json(R"({"obj":[{"MercName":"第一食堂"}]})");
     });
     auto* list = openList<oscava::ToDay>("当日流水查询");
     ASSERT_TRUE(list);
+    releaseHeld();
     ASSERT_TRUE(waitForShown("数据加载失败"));
     drive("wait @faildImage");
     card.on(kCount, held([] { return Reply::json(R"({"obj":1})"); }));
