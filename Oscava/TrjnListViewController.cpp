@@ -25,6 +25,8 @@ constexpr const char* kCell = "cell";
 constexpr const char* kLoadFailed = "数据加载失败";
 constexpr double kMoreRowHeight = 44;
 constexpr double kTypeRowHeight = 44;
+constexpr double kHeaderHeight = 110;
+constexpr double kHeaderBottom = 64 + kHeaderHeight;
 
 std::string shown(const nlohmann::json& value) {
     return value.is_null() ? std::string() : CardJson::text(value);
@@ -85,6 +87,8 @@ void TrjnListViewController::viewDidLoad() {
     m_tableView->setDelegate(this);
     root.addSubview(m_tableView);
     buildHeader(root);
+    // The header lies over the table's top: the first card starts below it.
+    m_tableView->setContentInset({.top = kHeaderBottom - m_tableView->frame().y});
 
     m_typeImageView = std::make_shared<platform::ImageView>(platform::Rect{150, 100, 165, 200});
     m_typeImageView->setName("typeImageView");
@@ -107,7 +111,8 @@ void TrjnListViewController::viewDidLoad() {
 
 void TrjnListViewController::buildHeader(platform::View& root) {
     const double width = root.bounds().width;
-    auto header = std::make_shared<platform::ImageView>(platform::Rect{0, 64, width, 110});
+    auto header = std::make_shared<platform::ImageView>(
+        platform::Rect{0, kHeaderBottom - kHeaderHeight, width, kHeaderHeight});
     header->setImage(platform::Image::named("bgrepeat"));
     header->setUserInteractionEnabled(true);
 
