@@ -38,10 +38,7 @@ std::vector<std::string> dateParts(const std::string& text) {
 void AllSubsidyTrjnViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    root.addSubview(background);
+    auto background = Nav::background(root);
     m_tableView = std::make_shared<platform::TableView>(
         platform::Rect{0, 44, bounds.width, bounds.height - 44});
     m_tableView->setName("tableView");

@@ -17,11 +17,7 @@ constexpr double kBannerSeconds = 3;
 void CardFormViewController::buildScreen(const std::string& titleImage) {
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
+    Nav::background(root);
     root.addSubview(Nav::initWith2(
         titleImage, bounds.width, weakAction(this, &CardFormViewController::barButtonItemClicked)));
 }

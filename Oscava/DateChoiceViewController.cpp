@@ -1,5 +1,6 @@
 #include "Oscava/DateChoiceViewController.h"
 
+#include "Oscava/Nav.h"
 #include "Oscava/WeakAction.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/Button.h"
@@ -11,11 +12,7 @@ namespace oscava {
 void DateChoiceViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
+    auto background = Nav::background(root);
 
     m_datePicker =
         std::make_shared<platform::DatePicker>(platform::Rect{0, 100, bounds.width, 300});

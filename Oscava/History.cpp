@@ -31,11 +31,7 @@ std::shared_ptr<platform::Label> caption(const platform::Rect& frame, const std:
 void History::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
+    Nav::background(root);
     root.addSubview(Nav::initWith2("topbartext_mxg", bounds.width,
                                    weakAction(this, &History::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel("选择历史时间", bounds.width));

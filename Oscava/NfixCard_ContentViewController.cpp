@@ -33,11 +33,7 @@ std::string shown(const nlohmann::json& value) {
 void NfixCard_ContentViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
+    auto background = Nav::background(root);
     m_tableView = std::make_shared<platform::TableView>(
         platform::Rect{0, 44, bounds.width, bounds.height - 44});
     m_tableView->setName("tableView");

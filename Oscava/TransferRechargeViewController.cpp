@@ -1,7 +1,6 @@
 #include "Oscava/TransferRechargeViewController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Oscava/AmountInput.h"
 #include "Oscava/CardJson.h"
@@ -13,6 +12,7 @@
 #include "Oscava/TextFieldCell.h"
 #include "Oscava/TransferInfoModel.h"
 #include "Oscava/WeakAction.h"
+#include "platform/Preferences.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -76,21 +76,6 @@ std::shared_ptr<platform::View> emptyView() {
 }
 
 } // namespace
-
-bool TransferRechargeViewController::truthValue(const nlohmann::json& value) {
-    const auto text = CardJson::text(value);
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    while (i < text.size() && text[i] == '0')
-        ++i;
-    if (i == text.size())
-        return false;
-    const char c = text[i];
-    return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
-}
 
 void TransferRechargeViewController::viewDidLoad() {
     schoolcardViewController::viewDidLoad();
@@ -161,9 +146,9 @@ void TransferRechargeViewController::configure(const std::string& bytes) {
     if (records.empty())
         return;
     const auto& config = records.back();
-    if (truthValue(config.isNeedBankNo()))
+    if (platform::Preferences::boolValue(config.isNeedBankNo()))
         m_inputs.push_back(Input::BankNo);
-    if (truthValue(config.isNeedBankPwd()))
+    if (platform::Preferences::boolValue(config.isNeedBankPwd()))
         m_inputs.push_back(Input::BankPass);
     m_limit = CardJson::text(config.limit());
 }

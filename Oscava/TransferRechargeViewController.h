@@ -58,9 +58,6 @@ public:
     void didSelectRowAtIndexPath(platform::TableView& tableView,
                                  platform::IndexPath indexPath) override;
 
-    // The truth value of a configuration text: "1", "true", "YES" ... are true.
-    static bool truthValue(const nlohmann::json& value);
-
     const std::string& limit() const { return m_limit; }
     const std::vector<Input>& inputs() const { return m_inputs; }
     const EaccInfoModel& cardType() const { return m_cardType; }

@@ -66,11 +66,7 @@ void TrjnListViewController::viewDidLoad() {
     m_style = style();
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
+    Nav::background(root);
     root.addSubview(Nav::initWith2(
         "", bounds.width, weakAction(this, &TrjnListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(m_style.title, bounds.width));

@@ -16,11 +16,7 @@ constexpr const char* kCell = "cell";
 void TrjnQueryViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
+    auto background = Nav::background(root);
     root.addSubview(
         Nav::initWith2("topbartext_lscx", bounds.width,
                        weakAction(this, &TrjnQueryViewController::barButtonItemClicked)));

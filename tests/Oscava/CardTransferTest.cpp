@@ -19,8 +19,9 @@ protected:
     oscava::TransferRechargeViewController* open() {
         auto* form = openTile<oscava::TransferRechargeViewController>("转账充值");
         EXPECT_TRUE(form);
-        if (form)
+        if (form) {
             EXPECT_TRUE(waitFor([&] { return !form->inputs().empty(); }));
+        }
         return form;
     }
     void type(const std::string& field, const std::string& text) {
@@ -173,16 +174,6 @@ TEST_F(CardTransferTest, EmptyRowsAndFailures) {
         return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
     }));
     EXPECT_TRUE(form->view()->isUserInteractionEnabled());
-}
-
-TEST(TransferTruthTest, ConfigurationTexts) {
-    const std::pair<nlohmann::json, bool> cases[] = {
-        {"1", true},  {"true", true}, {"YES", true},    {1, true},     {true, true}, {" 2", true},
-        {"0", false}, {"", false},    {"false", false}, {"NO", false}, {0, false},   {"00", false},
-    };
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(oscava::TransferRechargeViewController::truthValue(value), expected)
-            << value.dump();
 }
 
 } // namespace
