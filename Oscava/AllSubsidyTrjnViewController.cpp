@@ -1,26 +1,17 @@
 #include "Oscava/AllSubsidyTrjnViewController.h"
 
-#include <algorithm>
-
 #include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
 #include "Oscava/GlideCell.h"
-#include "Oscava/Nav.h"
 #include "Oscava/NoticeLabel.h"
 #include "Oscava/Tool.h"
-#include "Oscava/Types.h"
 #include "Oscava/WeakAction.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/NavigationController.h"
 
 namespace oscava {
 namespace {
 
-constexpr const char* kLoadMore = "加载更多";
-constexpr const char* kNoMore = "没有更多数据";
 constexpr const char* kRecordCell = "GlideCell";
-constexpr const char* kFooterCell = "cell";
 
 std::vector<std::string> dateParts(const std::string& text) {
     std::vector<std::string> parts(1);
@@ -36,21 +27,7 @@ std::vector<std::string> dateParts(const std::string& text) {
 } // namespace
 
 void AllSubsidyTrjnViewController::viewDidLoad() {
-    auto& root = *view();
-    const auto bounds = root.bounds();
-    auto background = Nav::background(root);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 44, bounds.width, bounds.height - 44});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
-    m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    background->addSubview(m_tableView);
-    root.addSubview(
-        Nav::initWith2("", bounds.width,
-                       weakAction(this, &AllSubsidyTrjnViewController::leftBarButtonItemClicked)));
-    root.addSubview(Nav::titleLabel("补助流水", bounds.width));
+    buildList("补助流水");
     m_dataArray.clear();
     m_mString = kLoadMore;
     m_page = 1;
@@ -101,7 +78,7 @@ void AllSubsidyTrjnViewController::toDeterminewhetherTheAcquisitionCompleted(
     m_mIsEglst = pageRecords == 0;
     if (!m_mIsEglst)
         return;
-    m_page = std::max(1, m_page - 1);
+    stepPageBack();
     dataLoadingCompleteAnimation();
 }
 
@@ -118,7 +95,7 @@ void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
                        weakAction(this, &AllSubsidyTrjnViewController::tapPress),
                        m_dataArray.empty());
     m_aiv.stop();
-    m_page = std::max(1, m_page - 1);
+    stepPageBack();
     m_mString = kLoadMore;
     m_tableView->reloadData();
     banner("数据加载失败");
@@ -142,7 +119,7 @@ void AllSubsidyTrjnViewController::dataIsLoaded() {
         return;
     ++m_page;
     startDownLoad();
-    m_mString = "加载中...";
+    m_mString = kLoading;
     m_tableView->reloadData();
     if (m_dataArray.size() > 4) {
         const auto bounds = view()->bounds();
@@ -150,16 +127,6 @@ void AllSubsidyTrjnViewController::dataIsLoaded() {
         m_aiv.start(*view());
     }
     m_mIsEglstDownLoad = false;
-}
-
-int AllSubsidyTrjnViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 2;
-}
-
-int AllSubsidyTrjnViewController::numberOfRowsInSection(platform::TableView&, int section) {
-    if (section == 0)
-        return static_cast<int>(m_dataArray.size());
-    return m_dataArray.empty() ? 0 : 1;
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -176,16 +143,7 @@ AllSubsidyTrjnViewController::cellForRowAtIndexPath(platform::TableView& tableVi
         fillCell(*cell, m_dataArray[row]);
         return cell;
     }
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kFooterCell);
-    if (!cell) {
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                         kFooterCell);
-        cell->setBackgroundColor(platform::Color::clearColor());
-        cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-        cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
-    }
-    cell->textLabel()->setText(m_mString);
-    return cell;
+    return footerCell(tableView);
 }
 
 void AllSubsidyTrjnViewController::fillCell(GlideCell& cell, const SubsidyTrjnModel& record) {
@@ -204,24 +162,6 @@ void AllSubsidyTrjnViewController::fillCell(GlideCell& cell, const SubsidyTrjnMo
 double AllSubsidyTrjnViewController::heightForRowAtIndexPath(platform::TableView&,
                                                              platform::IndexPath indexPath) {
     return indexPath.section == 0 ? GlideCell::kHeight : 44;
-}
-
-void AllSubsidyTrjnViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
-                                                           platform::IndexPath indexPath) {
-    tableView.deselectRowAtIndexPath(indexPath, false);
-    if (indexPath.section == 1)
-        dataIsLoaded();
-}
-
-void AllSubsidyTrjnViewController::leftBarButtonItemClicked() {
-    if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-}
-
-void AllSubsidyTrjnViewController::banner(const std::string& text) {
-    auto& root = *view();
-    const auto bounds = root.bounds();
-    Types::showFading(root, text, bounds.width, bounds.height - 50);
 }
 
 } // namespace oscava

@@ -8,6 +8,8 @@ TrjnListStyle ToDay::style() const {
     return {.title = "当日流水查询",
             .dateText = " " + GetsDate::getsDateDay(0),
             .countType = "1",
+            .beginDate = "",
+            .endDate = "",
             .pagePath = "/Api/Card/GetCurrentTrjn",
             .pageTag = 6};
 }

@@ -11,10 +11,8 @@
 #include "Oscava/Nav.h"
 #include "Oscava/NoticeLabel.h"
 #include "Oscava/Tool.h"
-#include "Oscava/Types.h"
 #include "Oscava/WeakAction.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
 
 namespace oscava {
 namespace {
@@ -67,8 +65,9 @@ void TrjnListViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
     Nav::background(root);
-    root.addSubview(Nav::initWith2(
-        "", bounds.width, weakAction(this, &TrjnListViewController::leftBarButtonItemClicked)));
+    root.addSubview(Nav::initWith2("", bounds.width,
+                                   weakAction<CardListViewController>(
+                                       this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(m_style.title, bounds.width));
 
     m_tableView = std::make_shared<platform::TableView>(
@@ -342,17 +341,6 @@ void TrjnListViewController::chooseType(std::size_t index) {
         startDownLoad(0);
     }
     closeDropDown();
-}
-
-void TrjnListViewController::leftBarButtonItemClicked() {
-    if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-}
-
-void TrjnListViewController::banner(const std::string& text) {
-    auto& root = *view();
-    const auto bounds = root.bounds();
-    Types::showFading(root, text, bounds.width, bounds.height - 50);
 }
 
 int TrjnListViewController::numberOfSectionsInTableView(platform::TableView& tableView) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Oscava/CardListViewController.h"
 #include "Oscava/HttpDownLoadData.h"
 #include "Oscava/RetryImage.h"
 #include "Oscava/Spinner.h"
@@ -38,10 +39,7 @@ struct TrjnListStyle {
 // A transaction list: a header with the date, the consume-type drop-down and the count; below it
 // the transactions as cards, ten a page, and a load-more row. The count and the pages go through
 // the screen's client, the consume types through a client of their own.
-class TrjnListViewController : public platform::ViewController,
-                               public HttpDownLoadDataDelegate,
-                               public platform::TableViewDataSource,
-                               public platform::TableViewDelegate {
+class TrjnListViewController : public CardListViewController {
 public:
     // The seven shown lines of a transaction.
     using Lines = std::array<std::string, 7>;
@@ -62,7 +60,6 @@ public:
     // Load more: the next page unless the end is reached or a page is outstanding.
     void dataIsLoaded();
     void dataLoadingCompleteAnimation();
-    void leftBarButtonItemClicked();
 
     void downLoadComplete(HttpDownLoadData& client) override;
     void downLoadFaild(HttpDownLoadData& client) override;
@@ -104,7 +101,6 @@ private:
     void WhenTheDownloadDataIsEmpty();
     // Given the last page's records, marks the list at its end or not.
     void toDeterminewhetherTheAcquisitionCompleted(std::size_t pageRecords);
-    void banner(const std::string& text);
     void closeDropDown();
 
     TrjnListStyle m_style;
