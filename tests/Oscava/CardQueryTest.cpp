@@ -221,10 +221,11 @@ TEST_F(CardQueryTest, CountAndPageRepliesOfEveryKind) {
         if (c.pageAsked) {
             ASSERT_TRUE(card.waitForRequests(3)); // the card data, count, page
         }
+        // The spinner stops with the last reply the screen awaits.
+        ASSERT_TRUE(waitFor([&] { return driver->find("@aiv") == nullptr; }));
         platform::UIDriver::settle();
         EXPECT_EQ(requestsTo(kToday).size(), c.pageAsked ? 1u : 0u);
         EXPECT_EQ(list->dataArray().size(), c.records);
-        drive("expect-not @aiv");
         if (c.records == 2) {
             EXPECT_EQ(list->dataArray()[0][1], "") << "null shows an empty line";
             EXPECT_EQ(list->dataArray()[0][5], "0.00");
