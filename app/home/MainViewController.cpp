@@ -31,6 +31,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/PageControl.h"
 
 #include <cmath>
@@ -509,8 +510,11 @@ void MainViewController::open(const HomeFeature* feature) {
         return;
     switch (feature->effect) {
     case HomeFeature::Effect::Screen:
-        push(
-            std::make_shared<FeaturePlaceholderViewController>(feature->className, feature->title));
+        if (auto screen = platform::ScreenFactory::make(feature->className))
+            push(std::move(screen));
+        else
+            push(std::make_shared<FeaturePlaceholderViewController>(feature->className,
+                                                                    feature->title));
         break;
     case HomeFeature::Effect::Mail: {
         const auto user = gSetting().loginUser();
