@@ -35,6 +35,8 @@ public:
 
     const std::vector<std::shared_ptr<PayOrder>>& tableData() const { return m_tableData; }
     int pageIndex() const { return m_pageIndex; }
+    bool isRefreshing() const { return m_refreshing; }
+    bool isLoading() const { return m_loading; }
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;

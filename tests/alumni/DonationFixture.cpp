@@ -133,6 +133,14 @@ nlohmann::json DonationFixture::body(const standin::RecordedRequest& request) {
     return nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
 }
 
+nlohmann::json DonationFixture::ownFields(const standin::RecordedRequest& request) {
+    auto fields = body(request);
+    if (fields.is_object())
+        for (const char* common : {"deviceId", "appVersion"})
+            fields.erase(common);
+    return fields;
+}
+
 void DonationFixture::reply(const std::string& path, const nlohmann::json& envelope) {
     const std::string text = envelope.dump();
     m_main.on("/corvane" + path,
