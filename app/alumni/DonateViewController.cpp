@@ -106,8 +106,11 @@ DonateViewController::~DonateViewController() = default;
 void DonateViewController::viewDidLoad() {
     QZBaseViewController::viewDidLoad();
     setTitle("岚川医科大学教育发展基金会");
-    navigationItem().setRightBarButtonItem(
-        CVUICreator::createRightItemWithImage("ic_into@2x.png", "", [this] { myDonate(); }));
+    auto records =
+        CVUICreator::createRightItemWithImage("ic_into@2x.png", "", [this] { myDonate(); });
+    if (records->customView())
+        records->customView()->setName("myDonateButton");
+    navigationItem().setRightBarButtonItem(std::move(records));
     m_tableView =
         std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
     m_tableView->setName("tableView");

@@ -3,6 +3,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/internal/Animator.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -139,6 +141,10 @@ bool UIDriver::isVisible(const View& view) const {
 }
 
 std::shared_ptr<View> UIDriver::find(const std::string& target) const {
+    return search(target, true);
+}
+
+std::shared_ptr<View> UIDriver::search(const std::string& target, bool visibleOnly) const {
     const bool byName = !target.empty() && target[0] == '@';
     std::string value = byName ? target.substr(1) : target;
     if (!byName && value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -153,7 +159,7 @@ std::shared_ptr<View> UIDriver::find(const std::string& target) const {
             if (auto found = search(*it))
                 return found;
         const bool match = byName ? v->name() == value : v->displayedText() == value;
-        return match && isVisible(*v) ? v : nullptr;
+        return match && (!visibleOnly || isVisible(*v)) ? v : nullptr;
     };
     const auto& subs = m_window.subviews();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)
@@ -232,6 +238,33 @@ UIDriver::Result UIDriver::runCommand(const std::string& command) {
         if (!tap(*view, &why))
             return fail("cannot tap " + targetText(tokens[1]) + ": " + why);
         return {};
+    }
+    if (verb == "scroll") {
+        if (auto r = needTarget(1))
+            return *r;
+        auto view = search(targetText(tokens[1]), false);
+        if (!view)
+            return fail("no view " + targetText(tokens[1]));
+        // The view's frame in the content of the nearest enclosing scroll view.
+        Rect rect = view->frame();
+        for (View* v = view->superview(); v; v = v->superview()) {
+            if (auto* scroll = dynamic_cast<ScrollView*>(v)) {
+                // Centred where the content allows: clear of bars along the edges.
+                const Size content = scroll->contentSize();
+                const Size shown = scroll->bounds().size();
+                const auto centred = [](double mid, double span, double total) {
+                    return std::clamp(mid - span / 2, 0.0, std::max(0.0, total - span));
+                };
+                scroll->setContentOffset(
+                    {centred(rect.x + rect.width / 2, shown.width, content.width),
+                     centred(rect.y + rect.height / 2, shown.height, content.height)});
+                settle();
+                return {};
+            }
+            rect.x += v->frame().x;
+            rect.y += v->frame().y;
+        }
+        return fail(targetText(tokens[1]) + " is in no scroll view");
     }
     if (verb == "type") {
         if (auto r = needTarget(1))

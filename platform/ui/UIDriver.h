@@ -14,7 +14,7 @@ class Window;
 // Runs driver scripts against the window, one command a line:
 //   tap TARGET | type TARGET "text" | tab N | back | alert "button text"
 //   wait TARGET [SECONDS] | expect TARGET | expect-not TARGET | dump | shot FILE.png
-//   pause MS | quit
+//   scroll TARGET (into view in its scroll view) | pause MS | quit
 // TARGET is @name (a view's object name) or "text" (a visible view showing that text).
 // Blank lines and lines starting with # are skipped.
 class UIDriver final {
@@ -51,6 +51,7 @@ public:
 
 private:
     bool isVisible(const View& view) const;
+    std::shared_ptr<View> search(const std::string& target, bool visibleOnly) const;
     std::string dumpView(const View& view, int depth) const;
     Result fail(const std::string& message) const;
 

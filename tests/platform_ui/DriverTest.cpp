@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -85,6 +86,24 @@ TEST_F(DriverTest, HiddenAndCoveredViewsCannotBeTapped) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "cannot tap @loginBtn: covered by View @cover");
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DriverTest, ScrollBringsAViewOfAScrollViewIntoSight) {
+    auto scroll = std::make_shared<ScrollView>(Rect{0, 0, 320, 400});
+    scroll->setContentSize({320, 1200});
+    auto group = std::make_shared<View>(Rect{0, 800, 320, 200});
+    auto far = std::make_shared<Button>(Rect{20, 100, 120, 40});
+    far->setName("farBtn");
+    far->addAction(ControlEvent::TouchUpInside, [this] { ++taps; });
+    group->addSubview(far);
+    scroll->addSubview(group);
+    screen->view()->addSubview(scroll);
+    EXPECT_EQ(run("tap @farBtn").message, "no visible view @farBtn");
+    ASSERT_TRUE(run("scroll @farBtn\ntap @farBtn").ok);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(scroll->contentOffset().y, 920 - 200) << "centred, clear of the edges";
+    EXPECT_EQ(run("scroll @nothere").message, "no view @nothere");
+    EXPECT_EQ(run("scroll @loginBtn").message, "@loginBtn is in no scroll view");
 }
 
 TEST_F(DriverTest, AlertAnswersThroughTheDelegate) {
