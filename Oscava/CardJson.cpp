@@ -1,9 +1,11 @@
 #include "Oscava/CardJson.h"
 
+#include "PXLibrary/PXJsonText.h"
+
 namespace oscava {
 
 nlohmann::json CardJson::parse(std::string_view bytes) {
-    auto value = nlohmann::json::parse(bytes, nullptr, false);
+    auto value = PXJsonText::parse(bytes);
     if (value.is_discarded())
         return nullptr;
     return value;

@@ -10,7 +10,7 @@ namespace oscava {
 // Reading the card server's replies: {"success", "msg", "obj"}.
 class CardJson final {
 public:
-    // The reply bytes as JSON; JSON null when they do not parse.
+    // The reply bytes as JSON; JSON null when they do not parse or nest too deeply.
     static nlohmann::json parse(std::string_view bytes);
     // The value's text form: a text unchanged, a number as its decimal text, true and false as
     // "1" and "0", null as "<null>", containers as their JSON text.

@@ -15,6 +15,10 @@ void NetworkHeader::setNetDelegate(NetworkProtocol* delegate) {
     }
 }
 
+std::string NetworkHeader::failureMessage() const {
+    return m_msg.empty() && m_replyType == 2 ? std::string(kTransportFailure) : m_msg;
+}
+
 bool NetworkHeader::hasRequest() const {
     std::lock_guard lock(m_requestLock);
     return static_cast<bool>(m_cancelRequest);

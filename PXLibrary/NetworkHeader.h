@@ -16,6 +16,9 @@
 // The record of one request: what was asked, and what the reply made of it.
 class NetworkHeader final {
 public:
+    // The data of a request (not a download) that got no reply.
+    static constexpr const char* kTransportFailure = "网络连接失败，请检查网络设置！";
+
     NetworkHeader() = default;
     NetworkHeader(const NetworkHeader&) = delete;
     NetworkHeader& operator=(const NetworkHeader&) = delete;
@@ -30,6 +33,9 @@ public:
     void setCode(const std::string& value) { m_code = value; }
     const std::string& msg() const { return m_msg; }
     void setMsg(const std::string& value) { m_msg = value; }
+    // What a failure tells the user: the service's message, or the transport failure's text
+    // when no reply came at all.
+    std::string failureMessage() const;
 
     // A text, a list of records (std::vector<std::shared_ptr<T>>), one record
     // (std::shared_ptr<T>), parsed JSON (nlohmann::json), or what a download's sender put there.

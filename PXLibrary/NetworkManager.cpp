@@ -12,7 +12,6 @@
 namespace {
 constexpr double kGetTimeout = 20;
 constexpr double kPostTimeout = 30;
-constexpr const char* kTransportFailure = "网络连接失败，请检查网络设置！";
 
 bool isDownloadType(std::uint32_t reqType) {
     return reqType == 0 || reqType == 1;
@@ -44,11 +43,23 @@ struct NetworkManager::Core {
     };
 
     platform::HttpClient client{4};
-    std::recursive_mutex pendingLock;
+    // Guards the pending table only; no delegate or parser runs while it is held.
+    std::mutex pendingLock;
     std::map<std::uint64_t, Pending> pending;
     std::uint64_t nextSerial = 1;
     mutable std::mutex registryLock;
     std::map<std::uint64_t, std::weak_ptr<const NetworkProtocol::Handle>> registry;
+
+    // The finished request's record, taken out of the table; nothing when it was cancelled.
+    std::shared_ptr<NetworkHeader> take(std::uint64_t serial) {
+        std::lock_guard lock(pendingLock);
+        const auto it = pending.find(serial);
+        if (it == pending.end())
+            return nullptr;
+        auto header = std::move(it->second.header);
+        pending.erase(it);
+        return header;
+    }
 
     // Cancels the request with its callbacks cleared and drops the entry.
     void cancel(std::uint64_t serial) {
@@ -119,6 +130,7 @@ std::shared_ptr<NetworkHeader> NetworkManager::addGetOperation(const std::string
     request.method = platform::HttpRequest::Method::Get;
     request.url = url;
     request.timeoutSeconds = kGetTimeout;
+    request.sameOriginRedirects = true;
     return enqueue(std::move(request), reqType, {}, delegate);
 }
 
@@ -243,11 +255,9 @@ NetworkProtocol* NetworkManager::registeredDelegate(const NetworkHeader& header)
 }
 
 void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpResponse& response) {
-    std::lock_guard lock(m_core->pendingLock);
-    const auto it = m_core->pending.find(serial);
-    if (it == m_core->pending.end())
+    const auto header = m_core->take(serial);
+    if (!header)
         return;
-    const auto header = it->second.header;
     if (!isDownloadType(header->reqType()))
         header->setData(replyText(response));
     const bool accepted = filter(*header);
@@ -257,22 +267,15 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
         else
             delegate->networkFailed(header);
     }
-    m_core->pending.erase(serial);
 }
 
 void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpError& error) {
-    {
-        std::lock_guard lock(m_core->pendingLock);
-        const auto it = m_core->pending.find(serial);
-        if (it != m_core->pending.end()) {
-            const auto header = it->second.header;
-            if (!isDownloadType(header->reqType()))
-                header->setData(std::string(kTransportFailure));
-            header->setReplyType(2);
-            if (NetworkProtocol* delegate = registeredDelegate(*header))
-                delegate->networkFailed(header);
-            m_core->pending.erase(serial);
-        }
+    if (const auto header = m_core->take(serial)) {
+        if (!isDownloadType(header->reqType()))
+            header->setData(std::string(NetworkHeader::kTransportFailure));
+        header->setReplyType(2);
+        if (NetworkProtocol* delegate = registeredDelegate(*header))
+            delegate->networkFailed(header);
     }
     platform::Log::debug(error.description);
 }

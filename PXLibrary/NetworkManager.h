@@ -37,12 +37,11 @@ public:
     // Forgets the delegate and cancels its pending requests; no reply reaches it afterwards.
     bool unregistNetwork(NetworkProtocol* delegate);
 
-    virtual std::shared_ptr<NetworkHeader>
-    addGetOperation(const std::string& url, std::uint32_t reqType, NetworkProtocol* delegate);
-    virtual std::shared_ptr<NetworkHeader> addPostOperation(const std::string& url,
-                                                            std::uint32_t reqType,
-                                                            const PostDatas& postDatas,
-                                                            NetworkProtocol* delegate);
+    std::shared_ptr<NetworkHeader> addGetOperation(const std::string& url, std::uint32_t reqType,
+                                                   NetworkProtocol* delegate);
+    std::shared_ptr<NetworkHeader> addPostOperation(const std::string& url, std::uint32_t reqType,
+                                                    const PostDatas& postDatas,
+                                                    NetworkProtocol* delegate);
 
     // Downloads into downloadImageFolder()/localeFile; nothing without a delegate, URL or name.
     std::shared_ptr<NetworkHeader>

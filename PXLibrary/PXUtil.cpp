@@ -7,6 +7,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/MessageComposeViewController.h"
+#include "platform/ui/TextRange.h"
 #include "platform/ui/URLHandoff.h"
 #include "platform/ui/ViewController.h"
 
@@ -141,8 +142,8 @@ std::string PXUtil::filterHtml(std::string_view input) {
     replaceAll(text, "\t", " ");
     replaceAll(text, "&#", " ");
     while (text.starts_with("\r\n")) {
-        const std::size_t head = std::min<std::size_t>(5, text.size());
-        std::string start = text.substr(0, head);
+        std::string start = platform::prefixCharacters(text, 5);
+        const std::size_t head = start.size();
         replaceAll(start, "\r\n", "");
         text = start + text.substr(head);
     }

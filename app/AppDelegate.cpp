@@ -18,6 +18,7 @@
 #include "platform/PaymentService.h"
 #include "platform/Preferences.h"
 #include "platform/StoreVersionCheck.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationBar.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Window.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -182,6 +184,23 @@ void AppDelegate::hideTabBar(bool hide) {
 void AppDelegate::didSelectedAtIndex(PXRichSegment&, std::uint32_t index) {
     if (m_tabBarController)
         m_tabBarController->setSelectedIndex(index);
+}
+
+void AppDelegate::chatSignedOffElsewhere(std::function<void()> signInAgain) {
+    auto alert =
+        std::make_shared<platform::AlertView>("您的账号已经在别处登录!", "", nullptr, std::nullopt,
+                                              std::vector<std::string>{"重新登录", "我知道了"});
+    alert->setClickHandler([tabs = std::weak_ptr(m_tabBarController),
+                            signInAgain = std::move(signInAgain)](int index) {
+        if (index == 1)
+            std::exit(0);
+        signInAgain();
+        // Tab 1, the user centre, where the user signs in again
+        const auto shell = tabs.lock();
+        if (shell && shell->viewControllers().size() > 1)
+            shell->setSelectedIndex(1);
+    });
+    alert->show();
 }
 
 void AppDelegate::isFirstLunch(const std::string& version) {

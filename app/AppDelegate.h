@@ -5,6 +5,7 @@
 #include "platform/ApplicationDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,10 @@ public:
     // Moves the shell's own tab bar off screen (hide) or back, resizing the content to match.
     void hideTabBar(bool hide);
     void didSelectedAtIndex(PXRichSegment& segment, std::uint32_t index) override;
+
+    // The chat service signed this device off: "重新登录" runs signInAgain and shows the user
+    // centre, "我知道了" ends the app at once.
+    void chatSignedOffElsewhere(std::function<void()> signInAgain);
 
     // Sets the first-launch flags of this bundle version.
     void isFirstLunch(const std::string& version);

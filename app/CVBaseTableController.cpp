@@ -3,6 +3,7 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
+#include "app/ReqType.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -42,10 +43,15 @@ void CVBaseTableController::networkFinished(const std::shared_ptr<NetworkHeader>
 }
 
 std::optional<std::string> CVBaseTableController::failureText(const NetworkHeader& header) {
-    if (header.reqType() == kAddressBookSearch)
+    switch (reqTypeOf(header)) {
+    case ReqType::AddressBookSearch:
         return "没有查询到相关信息！";
-    if (header.reqType() == 0 || header.reqType() == 1)
+    case ReqType::Download:
+    case ReqType::ResizedDownload:
         return std::nullopt;
+    default:
+        break;
+    }
     if (const auto* text = header.dataText())
         return *text;
     return std::nullopt;

@@ -9,8 +9,6 @@
 // failure, and no reply after it is gone.
 class CVBaseTableController : public PXTableController {
 public:
-    static constexpr std::uint32_t kAddressBookSearch = 112;
-
     CVBaseTableController();
     ~CVBaseTableController() override;
 

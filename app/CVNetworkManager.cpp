@@ -3,6 +3,7 @@
 #include "PXLibrary/PXUtil.h"
 #include "app/GlobalSetting.h"
 #include "app/ReplyParser.h"
+#include "app/RequestCatalogue.h"
 
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
@@ -16,13 +17,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::uint32_t kForumFirst = 148;
-constexpr std::uint32_t kForumMask = 0x6003C3FF;
-
-bool isCardType(std::uint32_t reqType) {
-    return reqType == 158 || reqType == 159;
-}
 
 bool startsWithHttp(const std::string& path) {
     return path.rfind("http", 0) == 0;
@@ -146,12 +140,6 @@ CVNetworkManager::CVNetworkManager(ServiceBases bases, std::string deviceId, std
     : m_bases(std::move(bases)), m_deviceId(std::move(deviceId)),
       m_appVersion(std::move(appVersion)) {}
 
-bool CVNetworkManager::isForumType(std::uint32_t reqType) {
-    if (reqType < kForumFirst || reqType > kForumFirst + 30)
-        return false;
-    return (kForumMask >> (reqType - kForumFirst)) & 1U;
-}
-
 std::string CVNetworkManager::address(const std::string& base, const std::string& path) const {
     return escapeUrl(startsWithHttp(path) ? path : base + path);
 }
@@ -162,48 +150,53 @@ std::string CVNetworkManager::loginUserId() const {
 }
 
 CVNetworkManager::Header CVNetworkManager::addPostOperation(const std::string& path,
-                                                            std::uint32_t reqType,
+                                                            ReqType reqType,
                                                             const PostDatas& postDatas,
                                                             NetworkProtocol* delegate) {
+    const Service service = RequestCatalogue::serviceOf(number(reqType));
     PostDatas datas = postDatas;
     std::string url = path;
     if (!startsWithHttp(path)) {
-        if (isForumType(reqType)) {
+        switch (service) {
+        case Service::Forum:
             url = m_bases.forum + path;
-        } else if (isCardType(reqType)) {
+            break;
+        case Service::Card:
             url = m_bases.card + path;
-        } else {
+            break;
+        case Service::Main:
             url = m_bases.main + path;
             datas["deviceId"] = m_deviceId;
             datas["appVersion"] = m_appVersion;
-            if (reqType != 168) {
+            // Another user's profile keeps the operation's own userId.
+            if (reqType != ReqType::UserInfo) {
                 const std::string userId = loginUserId();
                 datas["userId"] = userId.empty() ? "1" : userId;
             }
+            break;
         }
     }
     PostDatas form;
-    if (isCardType(reqType))
+    if (service == Service::Card)
         form = std::move(datas);
     else
         form["requestBody"] = jsonText(datas);
     url = escapeUrl(url);
     platform::Log::debug(url + " " + formText(form));
-    return NetworkManager::addPostOperation(url, reqType, form, delegate);
+    return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
 
-CVNetworkManager::Header CVNetworkManager::addGetOperation(const std::string& path,
-                                                           std::uint32_t reqType,
+CVNetworkManager::Header CVNetworkManager::addGetOperation(const std::string& path, ReqType reqType,
                                                            NetworkProtocol* delegate) {
     std::string url = unescapeUrl(startsWithHttp(path) ? path : m_bases.main + path);
     url += url.find('?') == std::string::npos ? "?" : "&";
     url = escapeUrl(url + "deviceid=" + m_deviceId);
     platform::Log::debug(url);
-    return NetworkManager::addGetOperation(url, reqType, delegate);
+    return NetworkManager::addGetOperation(url, number(reqType), delegate);
 }
 
-CVNetworkManager::Header CVNetworkManager::uploadFile(const std::string& path,
-                                                      std::uint32_t reqType, PostDatas& postDatas,
+CVNetworkManager::Header CVNetworkManager::uploadFile(const std::string& path, ReqType reqType,
+                                                      PostDatas& postDatas,
                                                       NetworkProtocol* delegate) {
     const std::string url = address(m_bases.forum, path);
     PostDatas form;
@@ -213,11 +206,11 @@ CVNetworkManager::Header CVNetworkManager::uploadFile(const std::string& path,
     form["uploadParam"] = jsonText(postDatas);
     platform::Log::debug("ms:" + url);
     platform::Log::debug("md:" + formText(form));
-    return NetworkManager::addPostOperation(url, reqType, form, delegate);
+    return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
 
 CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& path,
-                                                            std::uint32_t reqType,
+                                                            ReqType reqType,
                                                             const PostDatas& postDatas,
                                                             NetworkProtocol* delegate) {
     const std::string url = address(m_bases.main, path);
@@ -226,38 +219,47 @@ CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& p
         form["userId"] = userId;
     platform::Log::debug("ms:" + url);
     platform::Log::debug("md:" + formText(form));
-    return NetworkManager::addPostOperation(url, reqType, form, delegate);
+    return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
 
 bool CVNetworkManager::filter(NetworkHeader& header) {
     return ReplyParser::filter(header);
 }
 
-CVNetworkManager::Header CVNetworkManager::post(const std::string& path, std::uint32_t reqType,
-                                                const PostDatas& params, const std::string& tag,
-                                                NetworkProtocol* delg) {
-    auto header = addPostOperation(path, reqType, params, delg);
+std::string CVNetworkManager::pathOf(ReqType type) {
+    return RequestCatalogue::row(type).path;
+}
+
+CVNetworkManager::Header CVNetworkManager::postTo(const std::string& path, ReqType type,
+                                                  const PostDatas& params, NetworkProtocol* delg) {
+    auto header = addPostOperation(path, type, params, delg);
     if (header)
-        header->setReqName(tag);
+        header->setReqName(RequestCatalogue::row(type).tag);
     return header;
 }
 
-CVNetworkManager::Header CVNetworkManager::upload(const std::string& path, std::uint32_t reqType,
-                                                  PostDatas params, NetworkProtocol* delg) {
-    return uploadFile(path, reqType, params, delg);
+CVNetworkManager::Header CVNetworkManager::post(ReqType type, const PostDatas& params,
+                                                NetworkProtocol* delg) {
+    return postTo(pathOf(type), type, params, delg);
+}
+
+CVNetworkManager::Header CVNetworkManager::upload(ReqType type, PostDatas params,
+                                                  NetworkProtocol* delg) {
+    return uploadFile(pathOf(type), type, params, delg);
 }
 
 // Endpoints
 
 CVNetworkManager::Header CVNetworkManager::getAllMenu(NetworkProtocol* delg) {
-    return post("/app/menu/index", 100, {}, "getAllMenu", delg);
+    return post(ReqType::AllMenu, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getBulletinTypeListByType(const std::string& type,
                                                                      const std::string& tagColor,
                                                                      NetworkProtocol* delg) {
-    const char* path = tagColor == "isXQ" ? "/bulletin/xq/type/list" : "/bulletin/type/list";
-    return post(path, 101, Params().add("type", type).datas(), "getBulletinTypeListByType", delg);
+    const std::string path =
+        tagColor == "isXQ" ? "/bulletin/xq/type/list" : pathOf(ReqType::BulletinTypeList);
+    return postTo(path, ReqType::BulletinTypeList, Params().add("type", type).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getBulletinListByType(const std::string& type,
@@ -268,7 +270,7 @@ CVNetworkManager::Header CVNetworkManager::getBulletinListByType(const std::stri
         params.add("type", type).add("bulletinTypeId", bulletinTypeId);
     else
         platform::Log::debug("类型和ID为空！！");
-    return post("/bulletin/list", 102, params.datas(), "getBulletinListByType", delg);
+    return post(ReqType::BulletinList, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getBulletinDetailById(const std::string& bulletinId,
@@ -279,17 +281,19 @@ CVNetworkManager::Header CVNetworkManager::getBulletinDetailById(const std::stri
         params.add("type", type).add("bulletinId", bulletinId);
     else
         platform::Log::debug("类型和ID为空！！");
-    return post("/bulletin/details", 103, params.datas(), "getBulletinDetailById", delg);
+    return post(ReqType::BulletinDetail, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getYellowPageList(NetworkProtocol* delg) {
-    return post("/sys/common/dep/page", 104, {}, "getYellowPageList", delg);
+    auto header = post(ReqType::YellowBook, {}, delg);
+    if (header)
+        header->setReqName("getYellowPageList");
+    return header;
 }
 
 CVNetworkManager::Header CVNetworkManager::getYellowBook(const std::string& departmentId,
                                                          NetworkProtocol* delg) {
-    return post("/sys/common/dep/page", 104, Params().add("departmentId", departmentId).datas(),
-                "YellowBook", delg);
+    return post(ReqType::YellowBook, Params().add("departmentId", departmentId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::login(const std::string& account, const std::string& pwd,
@@ -299,7 +303,7 @@ CVNetworkManager::Header CVNetworkManager::login(const std::string& account, con
         params.add("account", account).add("passwd", pwd);
     else
         platform::Log::debug("用户名密码为空！！");
-    return post("/ul/login/new2", 105, params.datas(), "login", delg);
+    return post(ReqType::Login, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::logout(const std::string& cookiesID,
@@ -308,37 +312,35 @@ CVNetworkManager::Header CVNetworkManager::logout(const std::string& cookiesID,
     if (const auto user = gSetting().loginUser())
         params.add("account", user->account());
     params.add("cookiesID", cookiesID);
-    return post("/ul/logout/new", 106, params.datas(), "logout", delg);
+    return post(ReqType::Logout, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::auth(const std::string& udID, NetworkProtocol* delg) {
     const Params params = Params().add("udID", udID);
     platform::Log::debug("MD___:" + formText(params.datas()));
-    return post("/user/auth", 107, params.datas(), "auth", delg);
+    return post(ReqType::Auth, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getBuildingList(NetworkProtocol* delg) {
-    return post("/study/bildings", 108, {}, "getBuildingList", delg);
+    return post(ReqType::BuildingList, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getCampuslist(NetworkProtocol* delg) {
-    return post("/info/campus", 109, {}, "getCampuslist", delg);
+    return post(ReqType::CampusList, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getCardInfo(NetworkProtocol* delg) {
-    return post("/ykttevo/his", 110, {}, "getCardInfo", delg);
+    return post(ReqType::CardInfo, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getAuthCode(const std::string& userName,
                                                        NetworkProtocol* delg) {
-    return post("/app/common/forgetpwd/auth", 111, Params().add("userName", userName).datas(),
-                "getAuthCode", delg);
+    return post(ReqType::AuthCode, Params().add("userName", userName).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::searchAddressBook(const std::string& searchStr,
                                                              NetworkProtocol* delg) {
-    return post("/info/address/book", 112, Params().add("searchStr", searchStr).datas(),
-                "searchAddressBook", delg);
+    return post(ReqType::AddressBookSearch, Params().add("searchStr", searchStr).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::findPassWord(const std::string& userName,
@@ -347,7 +349,7 @@ CVNetworkManager::Header CVNetworkManager::findPassWord(const std::string& userN
                                                         NetworkProtocol* delg) {
     const Params params =
         Params().add("userName", userName).add("authCode", authCode).add("newPwd", newPwd);
-    return post("/app/common/reset/pwd", 113, params.datas(), "findPassword", delg);
+    return post(ReqType::FindPassword, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::resetPassword(const std::string& userId,
@@ -360,36 +362,35 @@ CVNetworkManager::Header CVNetworkManager::resetPassword(const std::string& user
                               .add("oldpasswd", userPwd)
                               .add("newpasswd", newUserPwd)
                               .add("account", accounnt);
-    return post("/user/update/passwd/new", 114, params.datas(), "resetPassword", delg);
+    return post(ReqType::ResetPassword, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::feedBack(const std::string& userID,
                                                     const std::string& content,
                                                     NetworkProtocol* delg) {
-    return post("/sys/common/app/suggest", 115,
-                Params().add("userID", userID).add("content", content).datas(), "feedBack", delg);
+    return post(ReqType::FeedBack, Params().add("userID", userID).add("content", content).datas(),
+                delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::updateTel(const std::string& userID,
                                                      NetworkProtocol* delg) {
-    return post("/user/update/info", 116, Params().add("userID", userID).datas(), "updateTel",
-                delg);
+    return post(ReqType::UpdateTel, Params().add("userID", userID).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::moreMeetingDate(const std::string& more,
                                                            const std::string& meetingIdArr,
                                                            const std::string& type,
                                                            NetworkProtocol* delg) {
-    const char* path =
-        type == "history" ? "/meetingschedule/newList/old2" : "/meetingschedule/newList2";
+    const std::string path =
+        type == "history" ? "/meetingschedule/newList/old2" : pathOf(ReqType::MoreMeetings);
     Params params;
     if (!more.empty())
         params.add("more", more).add("searchStr", meetingIdArr);
-    return post(path, 117, params.datas(), "moreMeeting", delg);
+    return postTo(path, ReqType::MoreMeetings, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::meetingDate(const std::string&, NetworkProtocol* delg) {
-    return post("/meetingschedule/newList2", 118, {}, "meeting_first", delg);
+    return post(ReqType::FirstMeetings, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::meetingDate(const std::string& more,
@@ -398,7 +399,7 @@ CVNetworkManager::Header CVNetworkManager::meetingDate(const std::string& more,
     Params params;
     if (!more.empty())
         params.add("more", more).add("searchStr", meetingIdArr);
-    return post("/meetingschedule/newList/old2", 119, params.datas(), "meeting", delg);
+    return post(ReqType::Meetings, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::oneCardData(const std::string& inputObject,
@@ -407,16 +408,16 @@ CVNetworkManager::Header CVNetworkManager::oneCardData(const std::string& inputO
     if (const auto user = gSetting().loginUser())
         params.add("userName", user->account());
     params.add("inputObject", inputObject);
-    return post("/ykttevo/his", 120, params.datas(), "OneCard", delg);
+    return post(ReqType::OneCardData, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getCampusData(const std::string&,
                                                          NetworkProtocol* delg) {
-    return post("/sys/common/dep/page/parent/list", 121, {}, "campas", delg);
+    return post(ReqType::CampusData, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getBusTimeData(NetworkProtocol* delg) {
-    return post("/sys/common/schoolbus/list", 123, {}, "schoolBus", delg);
+    return post(ReqType::BusTime, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::doRegister(const std::string& account,
@@ -428,12 +429,12 @@ CVNetworkManager::Header CVNetworkManager::doRegister(const std::string& account
     params.add("account", account).add("passwd", pwd).add("name", name);
     if (characterCount(inYear) == 4)
         params.add("inYear", inYear);
-    return post("/user/register/new", 124, params.datas(), "register", delg);
+    return post(ReqType::Register, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::profile(const std::string& userId,
                                                    NetworkProtocol* delg) {
-    return post("/user/info/detail", 125, Params().add("userId", userId).datas(), "Profile", delg);
+    return post(ReqType::Profile, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::editProfile(const std::string& userId,
@@ -441,19 +442,19 @@ CVNetworkManager::Header CVNetworkManager::editProfile(const std::string& userId
                                                        const std::string& parameterValue,
                                                        NetworkProtocol* delg) {
     const Params params = Params().add("userId", userId).add(parameterKey, parameterValue);
-    return post("/user/update/userinfo", 126, params.datas(), "updateProfile", delg);
+    return post(ReqType::EditProfile, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getFaculty(const std::string& userId,
                                                       NetworkProtocol* delg) {
-    return post("/faculty/list", 127, Params().add("userId", userId).datas(), "getFaculty", delg);
+    return post(ReqType::Faculty, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getClass(const std::string& inYear,
                                                     const std::string& major,
                                                     NetworkProtocol* delg) {
-    return post("/classInfo/list", 128,
-                Params().add("inYear", inYear).add("facultyId", major).datas(), "getClass", delg);
+    return post(ReqType::ClassList, Params().add("inYear", inYear).add("facultyId", major).datas(),
+                delg);
 }
 
 CVNetworkManager::Header
@@ -466,19 +467,18 @@ CVNetworkManager::addClass(const std::string& inYear, const std::string& major,
                               .add("createrName", createrName)
                               .add("createrId", createrId)
                               .add("name", className);
-    return post("/classInfo/insert", 129, params.datas(), "addClass", delg);
+    return post(ReqType::AddClass, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getProvince(const std::string& userId,
                                                        NetworkProtocol* delg) {
-    return post("/area/province", 130, Params().add("userId", userId).datas(), "getProvince", delg);
+    return post(ReqType::Province, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getCity(const std::string& userId,
                                                    const std::string& areaId,
                                                    NetworkProtocol* delg) {
-    return post("/area/province/city", 131,
-                Params().add("userId", userId).add("areaId", areaId).datas(), "getCity", delg);
+    return post(ReqType::City, Params().add("userId", userId).add("areaId", areaId).datas(), delg);
 }
 
 namespace {
@@ -495,8 +495,8 @@ Params newsParams(const std::string& bulletinTypeId, const std::string& name,
     return params;
 }
 
-const char* newsPath(const std::string& tagColor) {
-    return tagColor == "isXQ" ? "/bulletin/xq/list/xq" : "/bulletin/list";
+std::string newsPath(ReqType type, const std::string& tagColor) {
+    return tagColor == "isXQ" ? "/bulletin/xq/list/xq" : RequestCatalogue::row(type).path;
 }
 } // namespace
 
@@ -508,7 +508,8 @@ CVNetworkManager::getNewsRefresh(const std::string& bulletinTypeId, const std::s
     Params params = newsParams(bulletinTypeId, name, more, pointId, tagColor, type);
     if (tagColor == "isXQ" && (name == "名人名家" || name == "领导关怀"))
         params.remove("type");
-    return post(newsPath(tagColor), 132, params.datas(), "newsRefresh", delg);
+    return postTo(newsPath(ReqType::NewsRefresh, tagColor), ReqType::NewsRefresh, params.datas(),
+                  delg);
 }
 
 CVNetworkManager::Header
@@ -516,20 +517,18 @@ CVNetworkManager::getNewsMore(const std::string& bulletinTypeId, const std::stri
                               const std::string& more, const std::string& pointId,
                               const std::string& tagColor, const std::string& type,
                               NetworkProtocol* delg) {
-    return post(newsPath(tagColor), 133,
-                newsParams(bulletinTypeId, name, more, pointId, tagColor, type).datas(),
-                "newsRefresh", delg);
+    return postTo(newsPath(ReqType::NewsMore, tagColor), ReqType::NewsMore,
+                  newsParams(bulletinTypeId, name, more, pointId, tagColor, type).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getDutyData(const std::string& jszgh,
                                                        const std::string& time,
                                                        NetworkProtocol* delg) {
-    return post("/tevoInfo/jxjd/list/new", 134,
-                Params().add("jszgh", jszgh).add("time", time).datas(), "getduty", delg);
+    return post(ReqType::Duty, Params().add("jszgh", jszgh).add("time", time).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getEmptyRoom(const std::string&, NetworkProtocol* delg) {
-    return post("/tBuildingAndCRoom/list", 135, {}, "emptyRoom", delg);
+    return post(ReqType::EmptyRoom, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getRoomDetial(const std::string& yearMonthDay,
@@ -540,13 +539,12 @@ CVNetworkManager::Header CVNetworkManager::getRoomDetial(const std::string& year
                               .add("yearMonthDay", yearMonthDay)
                               .add("ids", ids)
                               .add("teachBuildingName", buildingName);
-    return post("/tevoInfo/kxjs/list", 136, params.datas(), "roomDetial", delg);
+    return post(ReqType::RoomDetail, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getSchoolYearDate(const std::string& studentId,
                                                              NetworkProtocol* delg) {
-    return post("/tevoInfo/schoolterm/list", 137, Params().add("studentId", studentId).datas(),
-                "schoolYear", delg);
+    return post(ReqType::SchoolYear, Params().add("studentId", studentId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getScoreDate(const std::string& studentId,
@@ -555,12 +553,12 @@ CVNetworkManager::Header CVNetworkManager::getScoreDate(const std::string& stude
                                                         NetworkProtocol* delg) {
     const Params params =
         Params().add("studentId", studentId).add("year", year).add("schoolTerm", schoolTerm);
-    return post("/tevoInfo/score/list", 138, params.datas(), "score", delg);
+    return post(ReqType::Score, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getRemind(const std::string& userId,
                                                      NetworkProtocol* delg) {
-    return post("/msgRemind/list", 139, Params().add("userId", userId).datas(), "remind", delg);
+    return post(ReqType::Remind, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getUpdateRemind(const std::string& userId,
@@ -573,13 +571,12 @@ CVNetworkManager::Header CVNetworkManager::getUpdateRemind(const std::string& us
                               .addIfSet("notification", notification)
                               .addIfSet("voice", voice)
                               .addIfSet("vibration", vibration);
-    return post("/msgRemind/updateORinsert", 140, params.datas(), "updateRemind", delg);
+    return post(ReqType::UpdateRemind, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getprivacy(const std::string& userId,
                                                       NetworkProtocol* delg) {
-    return post("/privacySettings/list", 141, Params().add("userId", userId).datas(), "privacy",
-                delg);
+    return post(ReqType::Privacy, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header
@@ -592,23 +589,22 @@ CVNetworkManager::getUpdatePrivacy(const std::string& userId, const std::string&
                               .addIfSet("friend", friends)
                               .addIfSet("classStudent", classStudent)
                               .addIfSet("alumnus", alumnus);
-    return post("/privacySettings/updateORinsert", 142, params.datas(), "UpdatePrivacy", delg);
+    return post(ReqType::UpdatePrivacy, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getSchoolDay(const std::string& typeId,
                                                         const std::string& date,
                                                         NetworkProtocol* delg) {
-    return post("/xqSchedule/loadScheduleByType", 143,
-                Params().add("typeId", typeId).addIfSet("ym", date).datas(), "schoolDay", delg);
+    return post(ReqType::SchoolDay, Params().add("typeId", typeId).addIfSet("ym", date).datas(),
+                delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getSchoolDayMore(long page, NetworkProtocol* delg) {
-    return post("/xqSchedule/ascList", 144, Params().add("page", std::to_string(page)).datas(),
-                "schoolDayMore", delg);
+    return post(ReqType::SchoolDayMore, Params().add("page", std::to_string(page)).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getTeachWeek(const std::string&, NetworkProtocol* delg) {
-    return post("/tevoInfo/jxz/list", 145, {}, "teachWeek", delg);
+    return post(ReqType::TeachWeek, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getClassTable(const std::string& studentNum,
@@ -617,11 +613,11 @@ CVNetworkManager::Header CVNetworkManager::getClassTable(const std::string& stud
                                                          NetworkProtocol* delg) {
     const Params params =
         Params().add("studentNum", studentNum).add("time", time).add("teachWeek", week);
-    return post("/tevoInfo/xskb/list", 146, params.datas(), "classTable", delg);
+    return post(ReqType::ClassTable, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::share(const std::string&, NetworkProtocol* delg) {
-    return post("/sys/common/app/update/new", 147, {}, "share", delg);
+    return post(ReqType::Share, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getClubList(const std::string& userId,
@@ -631,20 +627,20 @@ CVNetworkManager::Header CVNetworkManager::getClubList(const std::string& userId
                                                        NetworkProtocol* delg) {
     const Params params =
         Params().add("userId", userId).add("pageIndex", pageIndex).add("pageSize", pageSize);
-    return post("/forum/tevo/noAttention", isMore == "loadMore" ? 150 : 148, params.datas(),
-                "clubList", delg);
+    return post(isMore == "loadMore" ? ReqType::ClubListMore : ReqType::ClubList, params.datas(),
+                delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getMyClubList(const std::string& userId,
                                                          NetworkProtocol* delg) {
-    return post("/attention/list", 149, Params().add("userId", userId).datas(), "myClubList", delg);
+    return post(ReqType::MyClubList, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::attentionClub(const std::string& userId,
                                                          const std::string& fid,
                                                          NetworkProtocol* delg) {
-    return post("/attention/insert", 151, Params().add("userId", userId).add("fid", fid).datas(),
-                "attentionClub", delg);
+    return post(ReqType::AttentionClub, Params().add("userId", userId).add("fid", fid).datas(),
+                delg);
 }
 
 CVNetworkManager::Header
@@ -656,13 +652,13 @@ CVNetworkManager::getPostList(const std::string& sort, const std::string& fid,
                               .add("fid", fid)
                               .add("pageIndex", pageIndex)
                               .add("pageSize", pageSize);
-    return post("/topic/tevo/list", type == "loadMore" ? 153 : 152, params.datas(), "postList",
+    return post(type == "loadMore" ? ReqType::PostListMore : ReqType::PostList, params.datas(),
                 delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getPostDetial(const std::string& tid,
                                                          NetworkProtocol* delg) {
-    return post("/topic/detail", 154, Params().add("tid", tid).datas(), "postDetial", delg);
+    return post(ReqType::PostDetail, Params().add("tid", tid).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getPostComment(const std::string& tid,
@@ -672,8 +668,8 @@ CVNetworkManager::Header CVNetworkManager::getPostComment(const std::string& tid
                                                           NetworkProtocol* delg) {
     const Params params =
         Params().add("tid", tid).add("pageIndex", pageIndex).add("pageSize", pageSize);
-    return post("/post/tevo/list", isMore == "loadMore" ? 156 : 155, params.datas(), "postComment",
-                delg);
+    return post(isMore == "loadMore" ? ReqType::PostCommentMore : ReqType::PostComment,
+                params.datas(), delg);
 }
 
 CVNetworkManager::Header
@@ -692,7 +688,7 @@ CVNetworkManager::addNewPost(const std::string& fid, const std::string& author,
         .add("authormobile", "0")
         .add("havePic", havePic)
         .addFile(file);
-    return upload("/topic/tevo/add", 157, params.datas(), delg);
+    return upload(ReqType::AddNewPost, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::oneCardLogin(const std::string& account,
@@ -701,23 +697,22 @@ CVNetworkManager::Header CVNetworkManager::oneCardLogin(const std::string& accou
                                                         NetworkProtocol* delg) {
     const Params params =
         Params().add("account", account).add("password", passwd).add("signType", signType);
-    return post("/Api/Account/SignInAndGetUser", 158, params.datas(), "oneCard_login", delg);
+    return post(ReqType::CardLogin, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::oneCardCheckToken(const std::string& token,
                                                              NetworkProtocol* delg) {
-    return post("/Api/Account/IsSignIn", 159, Params().add("iPlanetDirectoryPro", token).datas(),
-                "checkToken", delg);
+    return post(ReqType::CardCheckToken, Params().add("iPlanetDirectoryPro", token).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getAlumnus(const std::string&,
                                                       NetworkProtocol* delegate) {
-    return post("/alumni/touch/list", 160, {}, "getAlumnus", delegate);
+    return post(ReqType::Alumnus, {}, delegate);
 }
 
 CVNetworkManager::Header CVNetworkManager::getHeaderPic(const std::string& userId,
                                                         NetworkProtocol* delg) {
-    return post("/user/pic", 161, Params().add("userId", userId).datas(), "getHeaderPic", delg);
+    return post(ReqType::HeaderPic, Params().add("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::synchUserInfo(const std::string& pic,
@@ -727,7 +722,7 @@ CVNetworkManager::Header CVNetworkManager::synchUserInfo(const std::string& pic,
                                                          NetworkProtocol* delg) {
     const Params params =
         Params().add("pic", pic).add("userId", uid).add("userName", account).add("name", name);
-    return post("/user/tevo/synch", 162, params.datas(), "synUserInfo", delg);
+    return post(ReqType::SynchUserInfo, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::addPostComment(
@@ -745,7 +740,8 @@ CVNetworkManager::Header CVNetworkManager::addPostComment(
         .add("message", content)
         .add("havePic", havePic)
         .addFile(file);
-    return upload("/post/tevo/add", isReply ? 178 : 163, params.datas(), delg);
+    return upload(isReply ? ReqType::AddPostCommentReply : ReqType::AddPostComment, params.datas(),
+                  delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getPostCommentReply(const std::string& ppid,
@@ -755,28 +751,25 @@ CVNetworkManager::Header CVNetworkManager::getPostCommentReply(const std::string
                                                                NetworkProtocol* delg) {
     const Params params =
         Params().add("ppid", ppid).add("pageIndex", pageIndex).add("pageSize", pageSize);
-    return post("/post/tevo/listPostChildren", more == "loadMore" ? 165 : 164, params.datas(),
-                "postCommentReplyList", delg);
+    return post(more == "loadMore" ? ReqType::PostCommentReplyMore : ReqType::PostCommentReply,
+                params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::findClassMateByName(const std::string& uname,
                                                                const std::string& mobile,
                                                                NetworkProtocol* delg) {
-    return post("/alumni/alumnFriendList", 166,
-                Params().addIfSet("uname", uname).addIfSet("mobile", mobile).datas(),
-                "findClassmateByname", delg);
+    return post(ReqType::ClassmateByName,
+                Params().addIfSet("uname", uname).addIfSet("mobile", mobile).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::findClassMateByClassId(const std::string& classId,
                                                                   NetworkProtocol* delg) {
-    return post("/classAndUsers/userInfo", 167, Params().addIfSet("id", classId).datas(),
-                "findClassmateByclass", delg);
+    return post(ReqType::ClassmateByClassId, Params().addIfSet("id", classId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getUserInfo(const std::string& userId,
                                                        NetworkProtocol* delg) {
-    return post("/user/info/detail", 168, Params().addIfSet("userId", userId).datas(),
-                "getUserInfo", delg);
+    return post(ReqType::UserInfo, Params().addIfSet("userId", userId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::addNewClassMate(const std::string& friendId,
@@ -787,45 +780,41 @@ CVNetworkManager::Header CVNetworkManager::addNewClassMate(const std::string& fr
     params.addIfSet("friendId", friendId).addIfSet("rejectReason", rejectReason);
     if (gSetting().loginUser())
         params.add("userId", uid);
-    return post("/friendInfo/apply", 169, params.datas(), "addNewAlumnus", delg);
+    return post(ReqType::AddNewClassmate, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::alumnusList(const std::string&, NetworkProtocol* delg) {
-    return post("/alumni/list", 170, {}, "alumnusList", delg);
+    return post(ReqType::AlumnusList, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::joinAlumuns(const std::string& joinType,
                                                        const std::string& targetId,
                                                        const std::string&, NetworkProtocol* delg) {
-    return post("/alumni/apply", 171,
+    return post(ReqType::JoinAlumnus,
                 Params().addIfSet("joinType", joinType).addIfSet("targetId", targetId).datas(),
-                "joinAlumnus", delg);
+                delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::alumnusDetial(const std::string& alumniId,
                                                          NetworkProtocol* delg) {
-    return post("/alumni/info", 172, Params().addIfSet("alumniId", alumniId).datas(), "alumnusList",
-                delg);
+    return post(ReqType::AlumnusDetail, Params().addIfSet("alumniId", alumniId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::alumnusMeberList(const std::string& alumniId,
                                                             NetworkProtocol* delg) {
-    return post("/alumni/meber/list", 173, Params().addIfSet("alumniId", alumniId).datas(),
-                "alumnusMeberList", delg);
+    return post(ReqType::AlumnusMemberList, Params().addIfSet("alumniId", alumniId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::alumnusGroupList(const std::string& facultyId,
                                                             const std::string& cyear,
                                                             NetworkProtocol* delg) {
-    return post("/classInfo/list/detail", 174,
-                Params().addIfSet("facultyId", facultyId).addIfSet("cyear", cyear).datas(),
-                "alumnusGroupList", delg);
+    return post(ReqType::AlumnusGroupList,
+                Params().addIfSet("facultyId", facultyId).addIfSet("cyear", cyear).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::alumnusGroupMeberList(const std::string& groupId,
                                                                  NetworkProtocol* delg) {
-    return post("/classAndUsers/userInfo", 175, Params().addIfSet("id", groupId).datas(),
-                "alumnusGroupMemberList", delg);
+    return post(ReqType::AlumnusGroupMemberList, Params().addIfSet("id", groupId).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::deleteComment(const std::string& tid,
@@ -835,36 +824,35 @@ CVNetworkManager::Header CVNetworkManager::deleteComment(const std::string& tid,
                                                          NetworkProtocol* delg) {
     const Params params =
         Params().add("tid", tid).add("fid", fid).add("pid", pid).add("authorid", authorid);
-    return post("/post/remove", 177, params.datas(), "deleteComment", delg);
+    return post(ReqType::DeleteComment, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::getVideo(const std::string& page,
                                                     NetworkProtocol* delg) {
-    return post("/xqVideo/list", 179, Params().addIfSet("page", page).datas(), "video", delg);
+    return post(ReqType::Video, Params().addIfSet("page", page).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::onDuty(const std::string& watchDate,
                                                   const std::string& area, NetworkProtocol* delg) {
-    return post("/watch/list", 180,
-                Params().add("watchDate", watchDate).add("department", area).datas(), "onDuty",
-                delg);
+    return post(ReqType::OnDuty,
+                Params().add("watchDate", watchDate).add("department", area).datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::checkingAds(NetworkProtocol* delg) {
-    return post("/ad/getAds", 181, {}, "checkingAds", delg);
+    return post(ReqType::CheckingAds, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::patyImages(NetworkProtocol* delg) {
-    return post("/xqSchedule/pictures", 182, {}, "patyImages", delg);
+    return post(ReqType::PatyImages, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::patyTypes(NetworkProtocol* delg) {
-    return post("/xqSchedule/loadType", 183, {}, "patyTypes", delg);
+    return post(ReqType::PatyTypes, {}, delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::postCrashInfo(const PostDatas& crashRecord,
                                                          NetworkProtocol* delg) {
-    return post("/sys/common/app/crash/log", 184, crashRecord, "crashReport", delg);
+    return post(ReqType::CrashInfo, crashRecord, delg);
 }
 
 CVNetworkManager::Header
@@ -880,7 +868,7 @@ CVNetworkManager::payOrderByUid(const std::string& uid, const std::string& amoun
             .add("mobile", mobile)
             .add("class_grade", classes);
     }
-    return post("/donate/generatorOrder", 185, params.datas(), "payOrder", delg);
+    return post(ReqType::PayOrder, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::myOrderListByUid(const std::string& uid,
@@ -889,14 +877,14 @@ CVNetworkManager::Header CVNetworkManager::myOrderListByUid(const std::string& u
                                                             NetworkProtocol* delg) {
     const Params params =
         Params().add("userId", uid).add("pageIndex", pageIndex).add("pageSize", pageSize);
-    return post("/donate/queryDonateList", 186, params.datas(), "MYPAYLIST", delg);
+    return post(ReqType::MyOrderList, params.datas(), delg);
 }
 
 CVNetworkManager::Header CVNetworkManager::deleteWait(const std::string& userId,
                                                       const std::string& dId,
                                                       NetworkProtocol* delg) {
-    return post("/donate/deleteDonate", 187,
-                Params().add("userId", userId).add("donorId", dId).datas(), "deleteWait", delg);
+    return post(ReqType::DeleteWait, Params().add("userId", userId).add("donorId", dId).datas(),
+                delg);
 }
 
 CVNetworkManager& gNetworkManager() {

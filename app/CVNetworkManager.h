@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PXLibrary/NetworkManager.h"
+#include "app/ReqType.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,174 +23,180 @@ public:
 
     CVNetworkManager(ServiceBases bases, std::string deviceId, std::string appVersion);
 
-    static bool isForumType(std::uint32_t reqType);
-
-    Header addPostOperation(const std::string& path, std::uint32_t reqType,
-                            const PostDatas& postDatas, NetworkProtocol* delegate) override;
-    Header addGetOperation(const std::string& path, std::uint32_t reqType,
-                           NetworkProtocol* delegate) override;
+    // The request form of the type's service (RequestCatalogue).
+    Header addPostOperation(const std::string& path, ReqType reqType, const PostDatas& postDatas,
+                            NetworkProtocol* delegate);
+    Header addGetOperation(const std::string& path, ReqType reqType, NetworkProtocol* delegate);
     // Forum upload: "file" moves from postDatas into the form, the rest goes as "uploadParam".
-    Header uploadFile(const std::string& path, std::uint32_t reqType, PostDatas& postDatas,
+    Header uploadFile(const std::string& path, ReqType reqType, PostDatas& postDatas,
                       NetworkProtocol* delegate);
     // Avatar upload to the main service, with the login user's userId.
-    Header uploadHeaderFile(const std::string& path, std::uint32_t reqType,
-                            const PostDatas& postDatas, NetworkProtocol* delegate);
+    Header uploadHeaderFile(const std::string& path, ReqType reqType, const PostDatas& postDatas,
+                            NetworkProtocol* delegate);
 
     bool filter(NetworkHeader& header) override;
 
     const ServiceBases& serviceBases() const { return m_bases; }
 
     // Endpoints, by request type.
-    Header getAllMenu(NetworkProtocol* delg); // 100
+    Header getAllMenu(NetworkProtocol* delg); // AllMenu
     Header getBulletinTypeListByType(const std::string& type, const std::string& tagColor,
-                                     NetworkProtocol* delg); // 101
+                                     NetworkProtocol* delg); // BulletinTypeList
     Header getBulletinListByType(const std::string& type, const std::string& bulletinTypeId,
-                                 NetworkProtocol* delg); // 102
+                                 NetworkProtocol* delg); // BulletinList
     Header getBulletinDetailById(const std::string& bulletinId, const std::string& type,
-                                 NetworkProtocol* delg);                                     // 103
-    Header getYellowPageList(NetworkProtocol* delg);                                         // 104
-    Header getYellowBook(const std::string& departmentId, NetworkProtocol* delg);            // 104
-    Header login(const std::string& account, const std::string& pwd, NetworkProtocol* delg); // 105
-    Header logout(const std::string& cookiesID, NetworkProtocol* delg);                      // 106
-    Header auth(const std::string& udID, NetworkProtocol* delg);                             // 107
-    Header getBuildingList(NetworkProtocol* delg);                                           // 108
-    Header getCampuslist(NetworkProtocol* delg);                                             // 109
-    Header getCardInfo(NetworkProtocol* delg);                                               // 110
-    Header getAuthCode(const std::string& userName, NetworkProtocol* delg);                  // 111
-    Header searchAddressBook(const std::string& searchStr, NetworkProtocol* delg);           // 112
+                                 NetworkProtocol* delg);                          // BulletinDetail
+    Header getYellowPageList(NetworkProtocol* delg);                              // YellowBook
+    Header getYellowBook(const std::string& departmentId, NetworkProtocol* delg); // YellowBook
+    Header login(const std::string& account, const std::string& pwd,
+                 NetworkProtocol* delg);                                    // Login
+    Header logout(const std::string& cookiesID, NetworkProtocol* delg);     // Logout
+    Header auth(const std::string& udID, NetworkProtocol* delg);            // Auth
+    Header getBuildingList(NetworkProtocol* delg);                          // BuildingList
+    Header getCampuslist(NetworkProtocol* delg);                            // CampusList
+    Header getCardInfo(NetworkProtocol* delg);                              // CardInfo
+    Header getAuthCode(const std::string& userName, NetworkProtocol* delg); // AuthCode
+    Header searchAddressBook(const std::string& searchStr,
+                             NetworkProtocol* delg); // AddressBookSearch
     Header findPassWord(const std::string& userName, const std::string& authCode,
-                        const std::string& newPwd, NetworkProtocol* delg); // 113
+                        const std::string& newPwd, NetworkProtocol* delg); // FindPassword
     Header resetPassword(const std::string& userId, const std::string& userPwd,
                          const std::string& newUserPwd, const std::string& accounnt,
-                         NetworkProtocol* delg); // 114
+                         NetworkProtocol* delg); // ResetPassword
     Header feedBack(const std::string& userID, const std::string& content,
-                    NetworkProtocol* delg);                             // 115
-    Header updateTel(const std::string& userID, NetworkProtocol* delg); // 116
+                    NetworkProtocol* delg);                             // FeedBack
+    Header updateTel(const std::string& userID, NetworkProtocol* delg); // UpdateTel
     Header moreMeetingDate(const std::string& more, const std::string& meetingIdArr,
-                           const std::string& type, NetworkProtocol* delg); // 117
-    Header meetingDate(const std::string& unused, NetworkProtocol* delg);   // 118
+                           const std::string& type, NetworkProtocol* delg); // MoreMeetings
+    Header meetingDate(const std::string& unused, NetworkProtocol* delg);   // FirstMeetings
     Header meetingDate(const std::string& more, const std::string& meetingIdArr,
-                       NetworkProtocol* delg);                                 // 119
-    Header oneCardData(const std::string& inputObject, NetworkProtocol* delg); // 120
-    Header getCampusData(const std::string& unused, NetworkProtocol* delg);    // 121
-    Header getBusTimeData(NetworkProtocol* delg);                              // 123
+                       NetworkProtocol* delg);                                 // Meetings
+    Header oneCardData(const std::string& inputObject, NetworkProtocol* delg); // OneCardData
+    Header getCampusData(const std::string& unused, NetworkProtocol* delg);    // CampusData
+    Header getBusTimeData(NetworkProtocol* delg);                              // BusTime
     Header doRegister(const std::string& account, const std::string& pwd, const std::string& name,
                       const std::string& inYear,
-                      NetworkProtocol* delg);                         // 124
-    Header profile(const std::string& userId, NetworkProtocol* delg); // 125
+                      NetworkProtocol* delg);                         // Register
+    Header profile(const std::string& userId, NetworkProtocol* delg); // Profile
     Header editProfile(const std::string& userId, const std::string& parameterKey,
-                       const std::string& parameterValue, NetworkProtocol* delg); // 126
-    Header getFaculty(const std::string& userId, NetworkProtocol* delg);          // 127
+                       const std::string& parameterValue, NetworkProtocol* delg); // EditProfile
+    Header getFaculty(const std::string& userId, NetworkProtocol* delg);          // Faculty
     Header getClass(const std::string& inYear, const std::string& major,
-                    NetworkProtocol* delg); // 128
+                    NetworkProtocol* delg); // ClassList
     Header addClass(const std::string& inYear, const std::string& major,
                     const std::string& createrName, const std::string& createrId,
-                    const std::string& className, NetworkProtocol* delg); // 129
-    Header getProvince(const std::string& userId, NetworkProtocol* delg); // 130
+                    const std::string& className, NetworkProtocol* delg); // AddClass
+    Header getProvince(const std::string& userId, NetworkProtocol* delg); // Province
     Header getCity(const std::string& userId, const std::string& areaId,
-                   NetworkProtocol* delg); // 131
+                   NetworkProtocol* delg); // City
     Header getNewsRefresh(const std::string& bulletinTypeId, const std::string& name,
                           const std::string& more, const std::string& pointId,
                           const std::string& tagColor, const std::string& type,
-                          NetworkProtocol* delg); // 132
+                          NetworkProtocol* delg); // NewsRefresh
     Header getNewsMore(const std::string& bulletinTypeId, const std::string& name,
                        const std::string& more, const std::string& pointId,
                        const std::string& tagColor, const std::string& type,
-                       NetworkProtocol* delg); // 133
+                       NetworkProtocol* delg); // NewsMore
     Header getDutyData(const std::string& jszgh, const std::string& time,
-                       NetworkProtocol* delg);                             // 134
-    Header getEmptyRoom(const std::string& unused, NetworkProtocol* delg); // 135
+                       NetworkProtocol* delg);                             // Duty
+    Header getEmptyRoom(const std::string& unused, NetworkProtocol* delg); // EmptyRoom
     Header getRoomDetial(const std::string& yearMonthDay, const std::string& ids,
-                         const std::string& buildingName, NetworkProtocol* delg);  // 136
-    Header getSchoolYearDate(const std::string& studentId, NetworkProtocol* delg); // 137
+                         const std::string& buildingName, NetworkProtocol* delg);  // RoomDetail
+    Header getSchoolYearDate(const std::string& studentId, NetworkProtocol* delg); // SchoolYear
     Header getScoreDate(const std::string& studentId, const std::string& year,
-                        const std::string& schoolTerm, NetworkProtocol* delg); // 138
-    Header getRemind(const std::string& userId, NetworkProtocol* delg);        // 139
+                        const std::string& schoolTerm, NetworkProtocol* delg); // Score
+    Header getRemind(const std::string& userId, NetworkProtocol* delg);        // Remind
     Header getUpdateRemind(const std::string& userId, const std::string& notification,
                            const std::string& voice, const std::string& vibration,
-                           NetworkProtocol* delg);                       // 140
-    Header getprivacy(const std::string& userId, NetworkProtocol* delg); // 141
+                           NetworkProtocol* delg);                       // UpdateRemind
+    Header getprivacy(const std::string& userId, NetworkProtocol* delg); // Privacy
     Header getUpdatePrivacy(const std::string& userId, const std::string& validation,
                             const std::string& friends, const std::string& classStudent,
-                            const std::string& alumnus, NetworkProtocol* delg); // 142
+                            const std::string& alumnus, NetworkProtocol* delg); // UpdatePrivacy
     Header getSchoolDay(const std::string& typeId, const std::string& date,
-                        NetworkProtocol* delg);                            // 143
-    Header getSchoolDayMore(long page, NetworkProtocol* delg);             // 144
-    Header getTeachWeek(const std::string& unused, NetworkProtocol* delg); // 145
+                        NetworkProtocol* delg);                            // SchoolDay
+    Header getSchoolDayMore(long page, NetworkProtocol* delg);             // SchoolDayMore
+    Header getTeachWeek(const std::string& unused, NetworkProtocol* delg); // TeachWeek
     Header getClassTable(const std::string& studentNum, const std::string& time,
-                         const std::string& week, NetworkProtocol* delg); // 146
-    Header share(const std::string& unused, NetworkProtocol* delg);       // 147
+                         const std::string& week, NetworkProtocol* delg); // ClassTable
+    Header share(const std::string& unused, NetworkProtocol* delg);       // Share
     Header getClubList(const std::string& userId, const std::string& pageIndex,
                        const std::string& pageSize, const std::string& isMore,
-                       NetworkProtocol* delg);                              // 148, 150
-    Header getMyClubList(const std::string& userId, NetworkProtocol* delg); // 149
+                       NetworkProtocol* delg); // ClubList, ClubListMore
+    Header getMyClubList(const std::string& userId, NetworkProtocol* delg); // MyClubList
     Header attentionClub(const std::string& userId, const std::string& fid,
-                         NetworkProtocol* delg); // 151
+                         NetworkProtocol* delg); // AttentionClub
     Header getPostList(const std::string& sort, const std::string& fid,
                        const std::string& pageIndex, const std::string& pageSize,
-                       const std::string& type, NetworkProtocol* delg);  // 152, 153
-    Header getPostDetial(const std::string& tid, NetworkProtocol* delg); // 154
+                       const std::string& type, NetworkProtocol* delg);  // PostList, PostListMore
+    Header getPostDetial(const std::string& tid, NetworkProtocol* delg); // PostDetail
     Header getPostComment(const std::string& tid, const std::string& pageIndex,
                           const std::string& pageSize, const std::string& isMore,
-                          NetworkProtocol* delg); // 155, 156
+                          NetworkProtocol* delg); // PostComment, PostCommentMore
     Header addNewPost(const std::string& fid, const std::string& author,
                       const std::string& authorid, const std::string& subject,
                       const std::string& content, const std::optional<std::string>& file,
-                      const std::string& havePic, NetworkProtocol* delg); // 157
+                      const std::string& havePic, NetworkProtocol* delg); // AddNewPost
     Header oneCardLogin(const std::string& account, const std::string& passwd,
-                        const std::string& signType, NetworkProtocol* delg);   // 158
-    Header oneCardCheckToken(const std::string& token, NetworkProtocol* delg); // 159
-    Header getAlumnus(const std::string& unused, NetworkProtocol* delegate);   // 160
-    Header getHeaderPic(const std::string& userId, NetworkProtocol* delg);     // 161
+                        const std::string& signType, NetworkProtocol* delg);   // CardLogin
+    Header oneCardCheckToken(const std::string& token, NetworkProtocol* delg); // CardCheckToken
+    Header getAlumnus(const std::string& unused, NetworkProtocol* delegate);   // Alumnus
+    Header getHeaderPic(const std::string& userId, NetworkProtocol* delg);     // HeaderPic
     Header synchUserInfo(const std::string& pic, const std::string& uid, const std::string& account,
                          const std::string& name,
-                         NetworkProtocol* delg); // 162
+                         NetworkProtocol* delg); // SynchUserInfo
     Header addPostComment(const std::string& tid, const std::string& fid, const std::string& ppid,
                           const std::string& author, const std::string& authorid,
                           const std::string& content, const std::optional<std::string>& file,
                           const std::string& havePic,
-                          NetworkProtocol* delg); // 163, 178
+                          NetworkProtocol* delg); // AddPostComment, AddPostCommentReply
     Header getPostCommentReply(const std::string& ppid, const std::string& pageIndex,
                                const std::string& pageSize, const std::string& more,
-                               NetworkProtocol* delg); // 164, 165
+                               NetworkProtocol* delg); // PostCommentReply, PostCommentReplyMore
     Header findClassMateByName(const std::string& uname, const std::string& mobile,
-                               NetworkProtocol* delg);                                // 166
-    Header findClassMateByClassId(const std::string& classId, NetworkProtocol* delg); // 167
-    Header getUserInfo(const std::string& userId, NetworkProtocol* delg);             // 168
+                               NetworkProtocol* delg); // ClassmateByName
+    Header findClassMateByClassId(const std::string& classId,
+                                  NetworkProtocol* delg);                 // ClassmateByClassId
+    Header getUserInfo(const std::string& userId, NetworkProtocol* delg); // UserInfo
     Header addNewClassMate(const std::string& friendId, const std::string& rejectReason,
-                           const std::string& uid, NetworkProtocol* delg); // 169
-    Header alumnusList(const std::string& unused, NetworkProtocol* delg);  // 170
+                           const std::string& uid, NetworkProtocol* delg); // AddNewClassmate
+    Header alumnusList(const std::string& unused, NetworkProtocol* delg);  // AlumnusList
     Header joinAlumuns(const std::string& joinType, const std::string& targetId,
-                       const std::string& uid, NetworkProtocol* delg);           // 171
-    Header alumnusDetial(const std::string& alumniId, NetworkProtocol* delg);    // 172
-    Header alumnusMeberList(const std::string& alumniId, NetworkProtocol* delg); // 173
+                       const std::string& uid, NetworkProtocol* delg);        // JoinAlumnus
+    Header alumnusDetial(const std::string& alumniId, NetworkProtocol* delg); // AlumnusDetail
+    Header alumnusMeberList(const std::string& alumniId,
+                            NetworkProtocol* delg); // AlumnusMemberList
     Header alumnusGroupList(const std::string& facultyId, const std::string& cyear,
-                            NetworkProtocol* delg);                                  // 174
-    Header alumnusGroupMeberList(const std::string& groupId, NetworkProtocol* delg); // 175
+                            NetworkProtocol* delg); // AlumnusGroupList
+    Header alumnusGroupMeberList(const std::string& groupId,
+                                 NetworkProtocol* delg); // AlumnusGroupMemberList
     Header deleteComment(const std::string& tid, const std::string& fid, const std::string& pid,
                          const std::string& authorid,
-                         NetworkProtocol* delg);                     // 177
-    Header getVideo(const std::string& page, NetworkProtocol* delg); // 179
+                         NetworkProtocol* delg);                     // DeleteComment
+    Header getVideo(const std::string& page, NetworkProtocol* delg); // Video
     Header onDuty(const std::string& watchDate, const std::string& area,
-                  NetworkProtocol* delg);                                      // 180
-    Header checkingAds(NetworkProtocol* delg);                                 // 181
-    Header patyImages(NetworkProtocol* delg);                                  // 182
-    Header patyTypes(NetworkProtocol* delg);                                   // 183
-    Header postCrashInfo(const PostDatas& crashRecord, NetworkProtocol* delg); // 184
+                  NetworkProtocol* delg);                                      // OnDuty
+    Header checkingAds(NetworkProtocol* delg);                                 // CheckingAds
+    Header patyImages(NetworkProtocol* delg);                                  // PatyImages
+    Header patyTypes(NetworkProtocol* delg);                                   // PatyTypes
+    Header postCrashInfo(const PostDatas& crashRecord, NetworkProtocol* delg); // CrashInfo
     Header payOrderByUid(const std::string& uid, const std::string& amount,
                          const std::string& anonymous, const std::string& userName,
                          const std::string& classes, const std::string& mobile,
-                         NetworkProtocol* delg); // 185
+                         NetworkProtocol* delg); // PayOrder
     Header myOrderListByUid(const std::string& uid, const std::string& pageIndex,
-                            const std::string& pageSize, NetworkProtocol* delg); // 186
+                            const std::string& pageSize, NetworkProtocol* delg); // MyOrderList
     Header deleteWait(const std::string& userId, const std::string& dId,
-                      NetworkProtocol* delg); // 187
+                      NetworkProtocol* delg); // DeleteWait
 
 private:
-    Header post(const std::string& path, std::uint32_t reqType, const PostDatas& params,
-                const std::string& tag, NetworkProtocol* delg);
-    Header upload(const std::string& path, std::uint32_t reqType, PostDatas params,
+    static std::string pathOf(ReqType type);
+    // The type's row sets the path, the tag and the service.
+    Header post(ReqType type, const PostDatas& params, NetworkProtocol* delg);
+    // Another path of the same endpoint.
+    Header postTo(const std::string& path, ReqType type, const PostDatas& params,
                   NetworkProtocol* delg);
+    Header upload(ReqType type, PostDatas params, NetworkProtocol* delg);
     std::string address(const std::string& base, const std::string& path) const;
     std::string loginUserId() const;
 

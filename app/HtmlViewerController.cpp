@@ -4,7 +4,9 @@
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
 #include "platform/HTTPCookieStorage.h"
+#include "platform/Log.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/URLHandoff.h"
 
 using namespace platform;
 
@@ -13,6 +15,11 @@ constexpr double kToolbarHeight = 44;
 constexpr double kProgressHeight = 3;
 constexpr double kTitleDelay = 0.2;
 constexpr double kLoadDelay = 0.3;
+
+bool isWebAddress(const std::string& url) {
+    const std::string scheme = URLHandoff::schemeOf(url);
+    return scheme == "http" || scheme == "https";
+}
 } // namespace
 
 HtmlViewerController::HtmlViewerController() = default;
@@ -127,7 +134,7 @@ void HtmlViewerController::loadUrlBuildingName(const std::string& url,
     view();
     m_web->setDelegate(this);
     setTitle(buildingName);
-    m_web->loadRequest(url);
+    load(url);
 }
 
 void HtmlViewerController::loadUrlBulletinChildenName(const std::string& url,
@@ -150,11 +157,29 @@ void HtmlViewerController::loadUrlBulletinChildenName(const std::string& url,
 
 void HtmlViewerController::doLoad() {
     view();
-    m_web->loadRequest(m_uurl);
+    load(m_uurl);
 }
 
-bool HtmlViewerController::shouldStartLoadWithRequest(WebView&, const std::string&,
+void HtmlViewerController::load(const std::string& url) {
+    if (!isWebAddress(url)) {
+        refuse(url);
+        return;
+    }
+    m_web->loadRequest(url);
+}
+
+void HtmlViewerController::refuse(const std::string& url) {
+    Log::debug("web page refused: " + url.substr(0, 200));
+    Dialog::simpleToast(kFailureText);
+}
+
+bool HtmlViewerController::shouldStartLoadWithRequest(WebView&, const std::string& url,
                                                       WebViewNavigationType) {
+    // A page may hand a telephone or mail address off, but may not open a local one.
+    if (URLHandoff::isWebScheme(URLHandoff::schemeOf(url)) && !isWebAddress(url)) {
+        refuse(url);
+        return false;
+    }
     return true;
 }
 

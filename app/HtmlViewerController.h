@@ -14,7 +14,8 @@
 #include <vector>
 
 // The shared web page screen: one page with a thin progress bar under the navigation bar and
-// buttons to go back, go forward, reload and stop.
+// buttons to go back, go forward, reload and stop. It shows http and https addresses only:
+// another (a local file, a data address) is refused with the failure toast.
 class HtmlViewerController final : public QZBaseViewController,
                                    public platform::WebViewDelegate,
                                    public platform::WebViewProgressDelegate {
@@ -76,6 +77,8 @@ protected:
 
 private:
     void loadProgress();
+    void load(const std::string& url);
+    void refuse(const std::string& url);
     std::shared_ptr<platform::Button> makeButton(const std::string& name, const std::string& title,
                                                  double x, void (HtmlViewerController::*action)());
 

@@ -14,4 +14,13 @@ public:
 
     // The message of a reply code, or nothing for a code outside the table.
     static std::optional<std::string> messageForCode(const std::string& code);
+
+    // Preferences keys the parser writes: the server's messages of a few request types and the
+    // card session token.
+    static constexpr char kAuthCodeMsg[] = "authCode_MSG";
+    static constexpr char kFindPwdMsg[] = "FINDPWD_MSG";
+    static constexpr char kResetPwdMsg[] = "RESETPWD_MSG";
+    static constexpr char kFeedbackMsg[] = "FEEDBACK_MSG";
+    static constexpr char kUpdateTelMsg[] = "UPDATE_TEL_MSG";
+    static constexpr char kCardToken[] = "oneCardToken";
 };

@@ -67,7 +67,7 @@ class BareStore {
 public:
     explicit BareStore(const std::filesystem::path& file) {
         sqlite3_open(file.string().c_str(), &m_db);
-        exec("PRAGMA synchronous = NORMAL"); // as the store sets it
+        exec("PRAGMA synchronous = FULL"); // as the store sets it
     }
     ~BareStore() {
         for (auto* s : {m_insert, m_exists, m_update, m_last})

@@ -40,7 +40,7 @@ void BM_BulletinReplyThroughFilter(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         NetworkHeader header;
-        header.setReqType(102);
+        header.setReqType(number(ReqType::BulletinList));
         header.setReqName("getBulletinListByType");
         header.setData(reply);
         const bool accepted = client.filter(header);

@@ -1,5 +1,6 @@
 // Feeds arbitrary JSON to the chat client's event handlers: as an event's arguments, or as the
 // body text of a pushed message.
+#include "PXLibrary/PXJsonText.h"
 #include "UI/IM/IMMessageManager.h"
 #include "UI/IM/SocketIOClient.h"
 #include "app/GlobalSetting.h"
@@ -61,12 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             {"fun", "李四"},         {"msg", text}};
         args = nlohmann::json::array({nlohmann::json::array({envelope})});
     } else {
-        args = nlohmann::json::parse(text, nullptr, false);
+        // As the packet decoder reads an event's arguments
+        args = PXJsonText::parse(text);
         if (args.is_discarded())
             return 0;
     }
     static SocketIOClient client(nullptr);
     IMMessageManager::shareMessageInstance().didReceiveEvent(
-        client, kEvents[selector % std::size(kEvents)], args);
+        client, kEvents[selector % std::size(kEvents)], std::move(args), [] {});
     return 0;
 }

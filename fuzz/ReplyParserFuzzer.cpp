@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as the reply of every request type through the API client's parser.
 #include "PXLibrary/NetworkHeader.h"
 #include "app/ReplyParser.h"
+#include "app/RequestCatalogue.h"
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -13,10 +14,14 @@
 #include <system_error>
 
 namespace {
-// Request types 100 to 187, the download types and a few outside every range.
+// Every type of the catalogue, the download types and a few outside every range.
 std::uint32_t requestType(std::uint8_t selector) {
-    const std::uint32_t type = 98 + selector % 94;
-    return type == 98 ? 0 : type == 99 ? 1 : type;
+    const auto endpoints = RequestCatalogue::endpoints();
+    const std::uint32_t others[] = {
+        number(ReqType::Download), number(ReqType::ResizedDownload), 99, 188, 190, 191};
+    const std::size_t index = selector % (endpoints.size() + std::size(others));
+    return index < endpoints.size() ? number(endpoints[index].type)
+                                    : others[index - endpoints.size()];
 }
 } // namespace
 

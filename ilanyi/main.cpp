@@ -1,4 +1,5 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
+#include "UI/IM/IMMessageManager.h"
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
@@ -23,11 +24,21 @@ int main(int argc, char** argv) {
             DeveloperMenuViewController::setEnabled(
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
+            // Each feature folder registers its screens by class name and the home screen opens
+            // them by that name: a new folder adds its registerAll() here and its target to the
+            // link line of ilanyi, and nothing else.
             AccountScreens::registerAll();
             LoginSession::shared();
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
+            IMMessageManager::shareMessageInstance().setPrompts({
+                .signedOffElsewhere =
+                    [&delegate](std::function<void()> signInAgain) {
+                        if (delegate)
+                            delegate->chatSignedOffElsewhere(std::move(signInAgain));
+                    },
+            });
             delegate->setWindow(&window);
             auto& application = platform::Application::shared();
             application.setDelegate(delegate.get());

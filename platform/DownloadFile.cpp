@@ -20,7 +20,7 @@ DownloadFile::DownloadFile(std::filesystem::path target, bool allowResume)
         // one writer per partial file; a second download of the same target gets its own
         m_partial = m_target;
         m_partial += ".part";
-        m_lockFd = ::open(m_partial.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        m_lockFd = ::open(m_partial.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
             m_keepPartial = true;
             const auto size = std::filesystem::file_size(m_partial, ec);

@@ -37,6 +37,9 @@ struct HttpRequest {
     std::map<std::string, std::string> headers;
     std::optional<std::filesystem::path> downloadTo; // body into this file, renamed only on 2xx
     bool allowResume = false;                        // resume a partial download (206 only)
+    // Redirects only to the same scheme, host and port; another is a failure. A POST always
+    // keeps to its origin, so its form never goes to another host.
+    bool sameOriginRedirects = false;
 };
 
 struct HttpResponse {

@@ -58,6 +58,9 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
       m_uploadProgress(std::move(uploadProgress)) {
     QNetworkRequest req(toQUrl(request.url));
     req.setRawHeader("Connection", "close");
+    if (request.sameOriginRedirects || request.method == HttpRequest::Method::Post)
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : request.headers)
         req.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     if (request.downloadTo) {

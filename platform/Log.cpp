@@ -34,7 +34,8 @@ std::string timestamp() {
     return text;
 }
 
-// The log file, opened on first use; a file grown past the limit is moved aside first.
+// The log file, opened on first use and again when the data root changed; a file grown past
+// the limit is moved aside first.
 class LogFile final {
 public:
     ~LogFile() {
@@ -43,7 +44,7 @@ public:
     }
 
     void write(const std::string& line) {
-        if (!m_file)
+        if (!m_file || m_path != Log::file())
             open();
         if (!m_file)
             return;
@@ -52,8 +53,12 @@ public:
     }
 
 private:
+    // The file under the current data root.
     void open() {
+        if (m_file)
+            std::fclose(m_file);
         const auto file = Log::file();
+        m_path = file;
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         if (std::filesystem::file_size(file, ec) > kMaxLogBytes && !ec)
@@ -62,6 +67,7 @@ private:
     }
 
     std::FILE* m_file = nullptr;
+    std::filesystem::path m_path;
 };
 
 } // namespace

@@ -12,8 +12,8 @@ public:
     static void debug(std::string_view line);
 
     // Masks the values of the secret keys ("passwd", "password", "oldpasswd", "newpasswd",
-    // "newPwd", "authCode", "iPlanetDirectoryPro") in form fields and JSON texts, and every
-    // value marked secret.
+    // "newPwd", "authCode", "iPlanetDirectoryPro", the session id "cookiesID") in form fields
+    // and JSON texts, and every value marked secret.
     static std::string redact(std::string_view line);
     static void markSecret(const std::string& value);
     static void forgetSecret(const std::string& value);

@@ -1,11 +1,15 @@
 #include "platform/Paths.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -16,30 +20,76 @@ std::filesystem::path defaultHome() {
     const char* env = std::getenv("HOME");
     return std::filesystem::path(env ? env : ".") / ".local/share/ilanyi";
 }
+
+// The root 0700, and whatever the process creates from now on its owner's alone.
+void makeOwnerOnly(const std::filesystem::path& home) {
+    ::umask(077);
+    std::error_code ec;
+    std::filesystem::create_directories(home, ec);
+    ::chmod(home.c_str(), 0700);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the folder's entries (a rename into it) durable.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
 } // namespace
 
 void Paths::setHome(const std::filesystem::path& home) {
     std::lock_guard lock(g_mutex);
     g_home = std::filesystem::absolute(home);
+    makeOwnerOnly(g_home);
 }
 
 std::filesystem::path Paths::home() {
     std::lock_guard lock(g_mutex);
-    if (g_home.empty())
+    if (g_home.empty()) {
         g_home = defaultHome();
+        makeOwnerOnly(g_home);
+    }
     return g_home;
 }
 
-std::filesystem::path Paths::documents() { return home() / "Documents"; }
-std::filesystem::path Paths::library() { return home() / "Library"; }
-std::filesystem::path Paths::caches() { return library() / "Caches"; }
-std::filesystem::path Paths::preferences() { return library() / "Preferences"; }
-std::filesystem::path Paths::temporary() { return home() / "tmp"; }
+std::filesystem::path Paths::documents() {
+    return home() / "Documents";
+}
+std::filesystem::path Paths::library() {
+    return home() / "Library";
+}
+std::filesystem::path Paths::caches() {
+    return library() / "Caches";
+}
+std::filesystem::path Paths::preferences() {
+    return library() / "Preferences";
+}
+std::filesystem::path Paths::temporary() {
+    return home() / "tmp";
+}
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    const auto folder = folderOf(file);
     std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::create_directories(folder, ec);
     static std::mt19937_64 rng{std::random_device{}()};
     static std::mutex rngMutex;
     unsigned long long suffix;
@@ -49,23 +99,20 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
     std::filesystem::path tmp = file;
     tmp += ".tmp" + std::to_string(suffix);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written) {
+        std::filesystem::remove(tmp, ec);
+        return false;
     }
     std::filesystem::rename(tmp, file, ec);
     if (ec) {
         std::filesystem::remove(tmp, ec);
         return false;
     }
+    syncFolder(folder);
     return true;
 }
 
@@ -76,6 +123,27 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path base = file;
+    base += std::string(".broken-") + stamp;
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec); ++n) {
+        target = base;
+        target += "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, target, ec);
+    if (ec)
+        return std::nullopt;
+    syncFolder(folderOf(file));
+    return target;
 }
 
 } // namespace platform

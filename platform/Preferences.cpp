@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include "platform/Log.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -12,12 +13,18 @@
 namespace platform {
 namespace {
 
+// The stored object; a file that does not hold one is kept aside, not overwritten later.
 nlohmann::json loadObject(const std::filesystem::path& file) {
     const auto bytes = readFile(file);
     if (!bytes)
         return nlohmann::json::object();
     auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
-    return parsed.is_object() ? parsed : nlohmann::json::object();
+    if (parsed.is_object())
+        return parsed;
+    const auto aside = moveAside(file);
+    Log::debug("preferences: " + file.string() + " does not parse, " +
+               (aside ? "kept as " + aside->string() : std::string("could not be moved aside")));
+    return nlohmann::json::object();
 }
 
 // The leading whole number of a text, as a number's text reads (sign, digits; anything after

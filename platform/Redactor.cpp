@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 7> kSecretKeys = {
-    "passwd", "password", "oldpasswd", "newpasswd", "newPwd", "authCode", "iPlanetDirectoryPro"};
+constexpr std::array<std::string_view, 8> kSecretKeys = {
+    "passwd", "password", "oldpasswd",           "newpasswd",
+    "newPwd", "authCode", "iPlanetDirectoryPro", "cookiesID"};
 
 // Quote spellings, longest first: JSON escaped inside JSON, escaped once, plain, URL-encoded.
 constexpr std::array<std::string_view, 5> kQuotes = {"\\\\\\\"", "\\\"", "\"", "%5C%22", "%22"};

@@ -1,5 +1,6 @@
 #include "UI/IM/DeliverMsg.h"
 
+#include "PXLibrary/PXJsonText.h"
 #include "PXLibrary/PXRecordRule.h"
 
 DeliverMsg::DeliverMsg(const nlohmann::json& dict)
@@ -7,7 +8,7 @@ DeliverMsg::DeliverMsg(const nlohmann::json& dict)
       m_in_time(PXRecordRule::text(dict, "in_time")), m_fun(PXRecordRule::text(dict, "fun")) {
     const auto* msg = PXRecordRule::value(dict, "msg");
     if (msg && msg->is_string()) {
-        auto parsed = nlohmann::json::parse(msg->get<std::string>(), nullptr, false);
+        auto parsed = PXJsonText::parse(msg->get_ref<const std::string&>());
         if (!parsed.is_discarded())
             m_msg = std::move(parsed);
     }

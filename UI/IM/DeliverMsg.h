@@ -14,7 +14,7 @@ public:
     const std::string& from_user_id() const { return m_from_user_id; }
     const std::string& in_time() const { return m_in_time; }
     const std::string& fun() const { return m_fun; }
-    // The object the body's JSON text makes; nothing when it is not valid JSON.
+    // The value the body's JSON text makes; nothing when it is not JSON or nests too deep.
     const std::optional<nlohmann::json>& msg() const { return m_msg; }
     // The body's fields; all "" when there is no body.
     ResolveMsgText body() const;

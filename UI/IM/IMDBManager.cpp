@@ -12,9 +12,9 @@ namespace {
 using Value = DatabaseQueue::Value;
 
 constexpr const char* kSchema[] = {
-    // Commits without waiting for the disk; a crash loses at most the last commits, never the file
+    // A commit waits for the disk: a stored message survives a power cut
     "PRAGMA journal_mode = WAL",
-    "PRAGMA synchronous = NORMAL",
+    "PRAGMA synchronous = FULL",
     "CREATE TABLE IF NOT EXISTS recent_chat (login_user_id VARCHAR NOT NULL, msg_type VARCHAR, "
     "rev_type VARCHAR, other_id VARCHAR NOT NULL, other_name VARCHAR, other_header VARCHAR, "
     "content VARCHAR, content_time datetime, neverReadNum INTEGER, "

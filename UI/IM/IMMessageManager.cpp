@@ -1,7 +1,6 @@
 #include "UI/IM/IMMessageManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "PXLibrary/PXRecordRule.h"
@@ -19,9 +18,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
 
 namespace {
 
@@ -50,9 +46,9 @@ bool succeeded(const nlohmann::json& argument) {
     return PXRecordRule::text(argument, "success") == "1";
 }
 
-// The first argument of an acknowledgement, or null.
-nlohmann::json firstArgument(const nlohmann::json& args) {
-    return args.is_array() && !args.empty() ? args[0] : nlohmann::json();
+// The first argument of an event or acknowledgement, or null.
+nlohmann::json firstArgument(nlohmann::json args) {
+    return args.is_array() && !args.empty() ? std::move(args[0]) : nlohmann::json();
 }
 
 std::vector<std::shared_ptr<LinkUserInfo>> linkUsers(const nlohmann::json& list) {
@@ -82,32 +78,30 @@ std::shared_ptr<IMMessageObj> received(const DeliverMsg& envelope, const User& u
 }
 
 // The messages of the objects in a pushed list, each completed by fill for the signed-in user.
+// An element without a sender or without a body object is skipped.
 template <typename Envelope, typename Fill>
-Messages receivedList(const nlohmann::json& list, const Fill& fill) {
+Messages receivedList(const nlohmann::json& list, const User& user, const Fill& fill) {
     Messages messages;
-    auto user = gSetting().loginUser();
-    if (!list.is_array() || list.empty() || !user)
+    if (!list.is_array())
         return messages;
-    for (const auto& element : list) {
-        if (!element.is_object())
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& element = list[i];
+        if (!element.is_object()) {
+            platform::Log::debug("chat: skipped message " + std::to_string(i) + ": no object");
             continue;
+        }
         Envelope envelope(element);
-        auto message = received(envelope, *user);
-        fill(envelope, *message, *user);
-        message->setStyle(user->userId());
+        if (envelope.from_user_id().empty() || !envelope.msg() || !envelope.msg()->is_object()) {
+            platform::Log::debug("chat: skipped message " + std::to_string(i) + " from \"" +
+                                 envelope.from_user_id() + "\": no sender or no body");
+            continue;
+        }
+        auto message = received(envelope, user);
+        fill(envelope, *message, user);
+        message->setStyle(user.userId());
         messages.push_back(std::move(message));
     }
     return messages;
-}
-
-// Tab 1, the user centre, where the user signs in again.
-void showUserCentre() {
-    auto* window = platform::Window::keyWindow();
-    auto* tabs = window
-                     ? dynamic_cast<platform::TabBarController*>(window->rootViewController().get())
-                     : nullptr;
-    if (tabs && tabs->viewControllers().size() > 1)
-        tabs->setSelectedIndex(1);
 }
 
 } // namespace
@@ -141,6 +135,7 @@ void IMMessageManager::connect() {
 void IMMessageManager::disconnect() {
     m_wanted = false;
     m_signedOff = false;
+    ++m_retryRound;
     m_retryTimer.reset();
     m_client.disconnect();
     setOnlineStatus("0");
@@ -165,8 +160,8 @@ void IMMessageManager::bind() {
                                {"device", "3"},
                                {"token", token},
                                {"head", user->head()}};
-    m_client.sendEvent("bind", argument, [this](const nlohmann::json& args) {
-        if (!succeeded(firstArgument(args)))
+    m_client.sendEvent("bind", argument, [this](nlohmann::json args) {
+        if (!succeeded(firstArgument(std::move(args))))
             return;
         IMDBManager::shareDBManager().getAlumns();
         setOnlineStatus("1");
@@ -187,7 +182,18 @@ void IMMessageManager::scheduleReconnect() {
     const double delay = m_retryDelay;
     const double longest = platform::Configuration::shared().chatWatchdogSeconds;
     m_retryDelay = std::min(delay == 0 ? 1 : delay * 2, longest);
-    m_retryTimer = platform::Timer::scheduled(delay, false, [this] { connect(); });
+    auto retry = [this, round = m_retryRound] {
+        if (round == m_retryRound)
+            connect();
+    };
+    if (m_retryScheduler)
+        m_retryScheduler(delay, std::move(retry));
+    else
+        m_retryTimer = platform::Timer::scheduled(delay, false, std::move(retry));
+}
+
+void IMMessageManager::setRetryScheduler(RetryScheduler scheduler) {
+    m_retryScheduler = std::move(scheduler);
 }
 
 void IMMessageManager::onError(SocketIOClient&, const std::string& error) {
@@ -196,37 +202,51 @@ void IMMessageManager::onError(SocketIOClient&, const std::string& error) {
 }
 
 void IMMessageManager::didReceiveEvent(SocketIOClient&, const std::string& name,
-                                       const nlohmann::json& args) {
-    if (name == "msg")
-        receivePrivate(firstArgument(args));
-    else if (name == "group_msg")
-        receiveGroup(firstArgument(args));
-    else if (name == "force_off_line")
+                                       nlohmann::json args, std::function<void()> acknowledge) {
+    if (name == "msg") {
+        receivePrivate(firstArgument(std::move(args)), acknowledge);
+        return;
+    }
+    if (name == "group_msg") {
+        receiveGroup(firstArgument(std::move(args)), acknowledge);
+        return;
+    }
+    acknowledge();
+    if (name == "force_off_line")
         forceOffLine();
     else
         platform::Log::debug("chat: event " + name);
 }
 
-void IMMessageManager::receivePrivate(const nlohmann::json& list) {
+void IMMessageManager::receivePrivate(const nlohmann::json& list,
+                                      const std::function<void()>& acknowledge) {
+    auto user = gSetting().loginUser();
+    if (!user) {
+        platform::Log::debug("chat: msg left unacknowledged: nobody is signed in");
+        return;
+    }
     const auto messages = receivedList<DeliverPrivateMsg>(
-        list, [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& user) {
+        list, *user,
+        [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& receiver) {
             auto sender = contactFor(envelope.from_user_id());
             message.setOtherId(envelope.from_user_id());
             message.setFromName(envelope.fun());
-            message.setToId(user.userId());
-            message.setToName(user.name());
+            message.setToId(receiver.userId());
+            message.setToName(receiver.name());
             message.setOtherHeader(sender ? sender->head : "");
         });
-    if (messages.empty())
-        return;
-    IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
-    recordConversations(messages, false);
-    platform::NotificationCenter::defaultCenter().post(kReceiveNotification, messages);
+    keepReceived(messages, false, acknowledge);
 }
 
-void IMMessageManager::receiveGroup(const nlohmann::json& list) {
+void IMMessageManager::receiveGroup(const nlohmann::json& list,
+                                    const std::function<void()>& acknowledge) {
+    auto user = gSetting().loginUser();
+    if (!user) {
+        platform::Log::debug("chat: group_msg left unacknowledged: nobody is signed in");
+        return;
+    }
     const auto messages = receivedList<DeliverGroupMsg>(
-        list, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
+        list, *user, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
             auto group = contactFor(envelope.to_group_id());
             auto sender = contactFor(envelope.from_user_id());
             // A group that is no contact keeps the id the service gave
@@ -238,10 +258,18 @@ void IMMessageManager::receiveGroup(const nlohmann::json& list) {
             message.setOtherHeader(sender ? sender->head : "");
             message.setGroupHeader(group ? group->head : "");
         });
-    if (messages.empty())
+    keepReceived(messages, true, acknowledge);
+}
+
+void IMMessageManager::keepReceived(const Messages& messages, bool group,
+                                    const std::function<void()>& acknowledge) {
+    if (messages.empty()) {
+        acknowledge();
         return;
+    }
     IMDBManager::shareDBManager().insertMsgHistoryBatch(messages);
-    recordConversations(messages, true);
+    acknowledge();
+    recordConversations(messages, group);
     platform::NotificationCenter::defaultCenter().post(kReceiveNotification, messages);
 }
 
@@ -264,24 +292,23 @@ void IMMessageManager::setSignOutHandler(std::function<void()> handler) {
     m_signOutHandler = std::move(handler);
 }
 
+void IMMessageManager::setPrompts(Prompts prompts) {
+    m_prompts = std::move(prompts);
+}
+
 void IMMessageManager::forceOffLine() {
-    setOnlineStatus("0");
     disconnect();
     m_signedOff = true; // the other device keeps the account: no reconnecting by itself
-    auto alert =
-        std::make_shared<platform::AlertView>("您的账号已经在别处登录!", "", nullptr, std::nullopt,
-                                              std::vector<std::string>{"重新登录", "我知道了"});
-    alert->setClickHandler([this](int index) {
-        if (index == 1)
-            std::exit(0);
-        m_signedOff = false;
-        if (m_signOutHandler)
-            m_signOutHandler();
-        else if (gSetting().loginUser())
-            gSetting().setLoginUser(nullptr);
-        showUserCentre();
-    });
-    alert->show();
+    if (m_prompts.signedOffElsewhere)
+        m_prompts.signedOffElsewhere([this] { signInAgain(); });
+}
+
+void IMMessageManager::signInAgain() {
+    m_signedOff = false;
+    if (m_signOutHandler)
+        m_signOutHandler();
+    else if (gSetting().loginUser())
+        gSetting().setLoginUser(nullptr);
 }
 
 void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message) {
@@ -313,8 +340,11 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
         };
         delivery = m_client.sendEvent(
             person ? "say" : "say_in_group", argument,
-            [](const nlohmann::json& args) {
-                platform::Log::debug("chat: say acknowledged " + firstArgument(args).dump());
+            [](nlohmann::json args) {
+                platform::Log::debug(
+                    "chat: say acknowledged " +
+                    firstArgument(std::move(args))
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             },
             onQueuedSent);
     }
@@ -330,9 +360,9 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
 
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,
                                    Acknowledge ack) {
-    m_client.sendEvent(name, argument, [ack = std::move(ack)](const nlohmann::json& args) {
+    m_client.sendEvent(name, argument, [ack = std::move(ack)](nlohmann::json args) {
         if (ack)
-            ack(firstArgument(args));
+            ack(firstArgument(std::move(args)));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,9 +34,23 @@ public:
     void connect();
     // Closes the connection and goes offline; no reconnecting until the next connect.
     void disconnect();
-    // Runs the app's sign-out when the user answers "重新登录" after the service signed this
-    // device off; without one only the login user is removed.
+    // Runs the app's sign-out when the user chooses to sign in again after the service signed
+    // this device off; without one only the login user is removed.
     void setSignOutHandler(std::function<void()> handler);
+
+    // What the service asks the app's screens to show; the app shell answers. Each may be empty.
+    struct Prompts {
+        // The service signed this device off; signInAgain when the user chooses to sign in again.
+        std::function<void(std::function<void()> signInAgain)> signedOffElsewhere;
+    };
+    void setPrompts(Prompts prompts);
+
+    // Runs a reconnect once its delay (seconds, unscaled) has passed; the default waits on a
+    // run-loop timer. A reconnect that comes due after disconnect() does nothing.
+    using RetryScheduler = std::function<void(double seconds, std::function<void()> retry)>;
+    void setRetryScheduler(RetryScheduler scheduler);
+    // Closed while there is no connection and none is being opened.
+    SocketIOClient::State connectionState() const { return m_client.state(); }
     std::string onlineStatus() const;
     void setOnlineStatus(const std::string& status);
 
@@ -64,17 +79,22 @@ public:
     // SocketIOClientDelegate
     void socketIODidConnect(SocketIOClient& client) override;
     void socketIODidDisconnect(SocketIOClient& client, const std::string& reason) override;
-    void didReceiveEvent(SocketIOClient& client, const std::string& name,
-                         const nlohmann::json& args) override;
+    // A pushed message list is acknowledged once its messages are stored (or skipped as
+    // unreadable); not while nobody is signed in, nor when the store fails.
+    void didReceiveEvent(SocketIOClient& client, const std::string& name, nlohmann::json args,
+                         std::function<void()> acknowledge) override;
     void onError(SocketIOClient& client, const std::string& error) override;
 
 private:
     IMMessageManager();
     void bind();
     void emitCommand(const std::string& name, const nlohmann::json& argument, Acknowledge ack);
-    void receivePrivate(const nlohmann::json& list);
-    void receiveGroup(const nlohmann::json& list);
+    void receivePrivate(const nlohmann::json& list, const std::function<void()>& acknowledge);
+    void receiveGroup(const nlohmann::json& list, const std::function<void()>& acknowledge);
+    void keepReceived(const std::vector<std::shared_ptr<IMMessageObj>>& messages, bool group,
+                      const std::function<void()>& acknowledge);
     void forceOffLine();
+    void signInAgain();
     void scheduleReconnect();
     void recordConversations(const std::vector<std::shared_ptr<IMMessageObj>>& messages,
                              bool group);
@@ -85,6 +105,9 @@ private:
     bool m_wanted = false;    // connect() asked for a connection that disconnect() did not end
     bool m_signedOff = false; // the service signed this device off: no reconnecting by itself
     double m_retryDelay = 0;
+    std::uint64_t m_retryRound = 0; // bumped by disconnect(); older retries do nothing
+    RetryScheduler m_retryScheduler;
     std::unique_ptr<platform::Timer> m_retryTimer;
     std::function<void()> m_signOutHandler;
+    Prompts m_prompts;
 };

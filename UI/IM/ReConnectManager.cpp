@@ -18,6 +18,7 @@ struct ReConnectManager::Watchdog {
     bool stopping = false;
     // Bumped by each stop: work handed to the main thread by an earlier run is dropped
     std::atomic<std::uint64_t> run{0};
+    std::atomic<std::uint64_t> rounds{0};
 
     ~Watchdog() { stop(); }
 
@@ -38,6 +39,7 @@ struct ReConnectManager::Watchdog {
         while (!stopping) {
             lock.unlock();
             check();
+            ++rounds;
             lock.lock();
             const auto period = std::chrono::duration<double>(platform::RunLoop::scaledSeconds(
                 platform::Configuration::shared().chatWatchdogSeconds));
@@ -95,4 +97,8 @@ bool ReConnectManager::isRunning() {
     auto& w = watchdog();
     std::lock_guard lock(w.mutex);
     return w.thread.joinable();
+}
+
+std::uint64_t ReConnectManager::rounds() {
+    return watchdog().rounds;
 }

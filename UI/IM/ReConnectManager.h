@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +16,9 @@ public:
     // Stops the watchdog and waits for its thread (tests, the end of the process).
     static void stopReconnetThread();
     static bool isRunning();
+    // Rounds finished since the process started; a round's connecting or disconnecting is handed
+    // to the main thread before the round counts.
+    static std::uint64_t rounds();
 
 private:
     struct Watchdog;

@@ -120,13 +120,13 @@ void SocketIOClient::onText(const std::string& frame) {
             platform::Log::debug("socket.io: skipped malformed packet");
             continue;
         }
-        onPacket(*packet);
+        onPacket(std::move(*packet));
         if (generation != m_generation || m_state == State::Closed)
             return; // the packet ended the connection
     }
 }
 
-void SocketIOClient::onPacket(const SocketIOPacket& packet) {
+void SocketIOClient::onPacket(SocketIOPacket packet) {
     using Type = SocketIOPacket::Type;
     if (!packet.endpoint.empty())
         return; // only the default namespace is used
@@ -139,16 +139,22 @@ void SocketIOClient::onPacket(const SocketIOPacket& packet) {
         if (m_socket)
             m_socket->sendText(SocketIOPacket::heartbeat().encode());
         break;
-    case Type::Event:
-        if (packet.id && m_socket) {
+    case Type::Event: {
+        std::function<void()> acknowledge = [] {};
+        if (packet.id) {
             SocketIOPacket ack;
             ack.type = Type::Ack;
             ack.data = std::to_string(*packet.id) + (packet.ackWithData ? "+[]" : "");
-            m_socket->sendText(ack.encode());
+            acknowledge = guarded([this, frame = ack.encode()] {
+                if (m_socket)
+                    m_socket->sendText(frame);
+            });
         }
         if (m_delegate)
-            m_delegate->didReceiveEvent(*this, packet.name, packet.args);
+            m_delegate->didReceiveEvent(*this, packet.name, std::move(packet.args),
+                                        std::move(acknowledge));
         break;
+    }
     case Type::Ack: {
         auto found = m_acks.find(packet.ackId);
         if (found == m_acks.end())
@@ -156,13 +162,17 @@ void SocketIOClient::onPacket(const SocketIOPacket& packet) {
         auto ack = std::move(found->second);
         m_acks.erase(found);
         if (ack)
-            ack(packet.args);
+            ack(std::move(packet.args));
         break;
     }
     case Type::Error:
+        // The session goes on unless the server advises a new one
+        platform::Log::debug("socket.io: error packet: " + packet.reason +
+                             " advice: " + packet.advice);
         if (m_delegate)
             m_delegate->onError(*this, packet.reason);
-        fail("server error: " + packet.reason);
+        if (packet.advice == "reconnect")
+            fail("server error: " + packet.reason);
         break;
     case Type::Disconnect:
         fail("server disconnected");

@@ -24,7 +24,7 @@ class SocketIOClientDelegate;
 class SocketIOClient final {
 public:
     enum class State { Closed, Handshaking, Opening, Connected };
-    using Ack = std::function<void(const nlohmann::json& args)>;
+    using Ack = std::function<void(nlohmann::json args)>;
     // What became of an event handed to sendEvent.
     enum class Delivery { Sent, Queued, NotSent };
 
@@ -61,7 +61,7 @@ private:
 
     void onHandshake(int status, const std::string& body);
     void onText(const std::string& frame);
-    void onPacket(const SocketIOPacket& packet);
+    void onPacket(SocketIOPacket packet);
     void onOpened();
     bool transmit(const std::string& name, const nlohmann::json& argument, Ack ack);
     void armHeartbeat();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,9 @@ public:
     virtual void socketIODidConnect(SocketIOClient& client) = 0;
     // The connection, or the attempt to make one, ended without being asked to.
     virtual void socketIODidDisconnect(SocketIOClient& client, const std::string& reason) = 0;
+    // acknowledge sends the acknowledgement the event asked for; it does nothing when the event
+    // asked for none or its connection has ended.
     virtual void didReceiveEvent(SocketIOClient& client, const std::string& name,
-                                 const nlohmann::json& args) = 0;
+                                 nlohmann::json args, std::function<void()> acknowledge) = 0;
     virtual void onError(SocketIOClient& client, const std::string& error) = 0;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "PXLibrary/PXJsonText.h"
+
 namespace {
 
 constexpr std::array<const char*, 3> kReasons = {"transport not supported", "client not handshaken",
@@ -26,8 +28,8 @@ std::string tableEntry(const std::array<const char*, N>& table, std::string_view
 }
 
 nlohmann::json parseArray(std::string_view text) {
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    return parsed.is_array() ? parsed : nlohmann::json::array();
+    auto parsed = PXJsonText::parse(text);
+    return parsed.is_array() ? std::move(parsed) : nlohmann::json::array();
 }
 
 // Bytes that the next `units` UTF-16 code units take in UTF-8 text; nothing when it runs out.
@@ -51,12 +53,15 @@ bool decodeData(SocketIOPacket& packet) {
     using Type = SocketIOPacket::Type;
     switch (packet.type) {
     case Type::Event: {
-        auto parsed = nlohmann::json::parse(packet.data, nullptr, false);
-        if (!parsed.is_object() || !parsed.contains("name") || !parsed["name"].is_string())
+        auto parsed = PXJsonText::parse(packet.data);
+        if (!parsed.is_object())
             return false;
-        packet.name = parsed["name"].get<std::string>();
-        if (parsed.contains("args") && parsed["args"].is_array())
-            packet.args = parsed["args"];
+        const auto name = parsed.find("name");
+        if (name == parsed.end() || !name->is_string())
+            return false;
+        packet.name = name->get<std::string>();
+        if (const auto args = parsed.find("args"); args != parsed.end() && args->is_array())
+            packet.args = std::move(*args);
         return true;
     }
     case Type::Ack: {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::uint32_t kAuthCode = 111;
-constexpr std::uint32_t kFindPassword = 113;
 constexpr const char* kUserNumber = "userNumber";
 
 platform::Preferences& store() {
@@ -131,14 +129,14 @@ void FindPassWordViewController::hideKeybordAction() {
 void FindPassWordViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (!header)
         return;
-    if (header->reqType() == kAuthCode && m_getCodeView) {
+    if (reqTypeOf(*header) == ReqType::AuthCode && m_getCodeView) {
         m_getCodeView->setHidden(true);
         m_getCodeView->removeFromSuperview();
         m_getCodeView.reset();
         m_newPasswordView->setHidden(false);
         m_newPassword->setHidden(false);
         reloadNewPassword();
-    } else if (header->reqType() == kFindPassword) {
+    } else if (reqTypeOf(*header) == ReqType::FindPassword) {
         Dialog::simpleToast(store().stringForKey("FINDPWD_MSG").value_or(""));
     }
 }

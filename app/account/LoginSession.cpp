@@ -17,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::uint32_t kLoginType = 105;
-constexpr std::uint32_t kContactsType = 160;
 constexpr const char* kCardToken = "oneCardToken";
 } // namespace
 
@@ -74,7 +72,7 @@ std::optional<LoginSession::Credentials> LoginSession::automaticCredentials() {
 }
 
 std::shared_ptr<User> LoginSession::storeUser(const NetworkHeader& header) {
-    auto user = header.reqType() == kLoginType ? header.dataRecord<User>() : nullptr;
+    auto user = reqTypeOf(header) == ReqType::Login ? header.dataRecord<User>() : nullptr;
     if (!user || user->userId().empty()) {
         platform::Log::debug("sign-in reply without a user");
         return nullptr;
@@ -123,7 +121,7 @@ void LoginSession::signOut() {
 }
 
 void LoginSession::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
-    if (!header || header->reqType() != kContactsType)
+    if (!header || reqTypeOf(*header) != ReqType::Alumnus)
         return;
     const auto* sections = header->dataList<AlumniTouchInfo>();
     if (sections && !sections->empty()) {

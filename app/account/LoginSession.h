@@ -32,7 +32,7 @@ public:
     // on and both are remembered: what an automatic sign-in sends.
     static std::optional<Credentials> automaticCredentials();
 
-    // Sends the sign-in (105) for delegate and keeps the password sent with it.
+    // Sends the sign-in (ReqType::Login) for delegate and keeps the password sent with it.
     std::shared_ptr<NetworkHeader> login(const std::string& account, const std::string& pwd,
                                          NetworkProtocol* delegate);
     // A successful sign-in reply to login(): stores the user, keeps the password sent in the
@@ -49,7 +49,7 @@ public:
     // it, and empties the contacts, groups and contact sections of the app-wide state.
     void signOut();
 
-    // The contact reply (160).
+    // The contact reply (ReqType::Alumnus).
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
     // A failed contact request changes nothing; the watchdog connects the chat client later.
     void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr std::uint32_t kLogin = 105;
-constexpr std::uint32_t kLogout = 106;
-constexpr std::uint32_t kUpdateTel = 116;
-
 std::shared_ptr<platform::Label> label(const platform::Rect& frame, const std::string& text = {},
                                        const std::string& name = {}) {
     auto view = std::make_shared<platform::Label>(frame);
@@ -168,6 +164,8 @@ void MsgViewController::viewWillAppear(bool animated) {
         if (auto account = store().stringForKey(AccountKeys::kUserName))
             m_loginId->setText(*account);
     }
+    if (!m_account.empty() && !LoginSession::isSignedIn())
+        m_loginId->setText(m_account);
 }
 
 void MsgViewController::viewWillDisappear(bool animated) {
@@ -225,10 +223,15 @@ void MsgViewController::loginAction() {
     m_loginPwd->resignFirstResponder();
 
     auto& keychain = platform::Keychain::shared();
+    if (m_rememberPWDBtn->isSelected() && !keychain.write(AccountKeys::kUserPwd, password)) {
+        // Without the keychain nothing is remembered: never a plaintext copy.
+        m_autoLoginBtn->setSelected(false);
+        setRememberLocked(false);
+        Dialog::simpleToast("无法保存密码");
+    }
     if (m_rememberPWDBtn->isSelected()) {
         store().setBool(AccountKeys::kRemember, true);
         store().setString(AccountKeys::kUserName, account);
-        keychain.write(AccountKeys::kUserPwd, password);
     } else {
         store().setBool(AccountKeys::kRemember, false);
         store().removeObjectForKey(AccountKeys::kUserName);
@@ -237,7 +240,7 @@ void MsgViewController::loginAction() {
     store().setBool(AccountKeys::kAutoLogin, m_autoLoginBtn->isSelected());
     store().synchronize();
 
-    LoginSession::shared().login(account, password, this);
+    m_handSignIn = LoginSession::shared().login(account, password, this);
     if (const auto& progress = waitProgress())
         progress->showProgress(*this);
 }
@@ -291,7 +294,7 @@ void MsgViewController::clearLoginInfo() {
 
 void MsgViewController::resetNumberAction() {
     if (const auto user = gSetting().loginUser())
-        gNetworkManager().updateTel(user->account(), this);
+        m_phoneUpdate = gNetworkManager().updateTel(user->account(), this);
 }
 
 void MsgViewController::doRegister() {
@@ -316,8 +319,8 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
         progress->hideProgress();
     if (!header)
         return;
-    switch (header->reqType()) {
-    case kLogin: {
+    switch (reqTypeOf(*header)) {
+    case ReqType::Login: {
         if (!LoginSession::shared().didSignIn(*header))
             return;
         showSignedIn(true);
@@ -328,10 +331,10 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
             nav->popViewControllerAnimated(true);
         break;
     }
-    case kLogout:
+    case ReqType::Logout:
         Dialog::simpleToast("注销成功！");
         break;
-    case kUpdateTel:
+    case ReqType::UpdateTel:
         Dialog::simpleToast(store().stringForKey("UPDATE_TEL_MSG").value_or(""));
         reloadUserinfo();
         break;
@@ -343,6 +346,9 @@ void MsgViewController::networkFinished(const std::shared_ptr<NetworkHeader>& he
 void MsgViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (const auto& progress = waitProgress())
         progress->hideProgress();
-    if (header && !header->msg().empty())
-        Dialog::simpleToast(header->msg());
+    if (!header)
+        return;
+    const bool tapped = header == m_handSignIn.lock() || header == m_phoneUpdate.lock();
+    if (const auto message = tapped ? header->failureMessage() : header->msg(); !message.empty())
+        Dialog::simpleToast(message);
 }

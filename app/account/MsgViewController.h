@@ -26,6 +26,9 @@ public:
 
     const std::optional<std::string>& flag() const { return m_flag; }
     void setFlag(const std::optional<std::string>& flag) { m_flag = flag; }
+    // The account the sign-in panel shows when it appears (a user asked to sign in again);
+    // empty for none.
+    void setAccount(const std::string& account) { m_account = account; }
 
     void loginAction();
     void doRegister();
@@ -59,6 +62,11 @@ private:
     bool pushedForSignIn() const { return m_flag == "1"; }
 
     std::optional<std::string> m_flag;
+    std::string m_account;
+    // Requests sent by a button tell a failure without a reply; the automatic sign-in and the
+    // contacts fail silently.
+    std::weak_ptr<NetworkHeader> m_handSignIn;
+    std::weak_ptr<NetworkHeader> m_phoneUpdate;
     FormTableSource m_loginRows{{{2, 0}}};
     FormTableSource m_infoRows{{{3, 0}}};
 

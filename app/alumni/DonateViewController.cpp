@@ -6,6 +6,7 @@
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/ReqType.h"
 #include "app/User.h"
 #include "app/ViewAnimation.h"
 #include "app/alumni/DonationAmount.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr std::uint32_t kOrderRequest = 185;
 constexpr double kRowHeight = 44;
 constexpr double kFieldX = 60;
 
@@ -285,7 +285,7 @@ void DonateViewController::confirm() {
 void DonateViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (waitProgress())
         waitProgress()->hideProgress();
-    if (!header || header->reqType() != kOrderRequest)
+    if (!header || reqTypeOf(*header) != ReqType::PayOrder)
         return;
     const auto* orders = header->dataList<PayOrder>();
     if (!orders || orders->empty() || !orders->front()) {

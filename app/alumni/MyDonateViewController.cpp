@@ -6,6 +6,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/ReqType.h"
 #include "app/User.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateCell.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::uint32_t kPageRequest = 186;
-constexpr std::uint32_t kDeleteRequest = 187;
 constexpr double kTopHeight = 30;
 constexpr const char* kAnonymousDonor = "1";
 
@@ -122,14 +121,14 @@ void MyDonateViewController::endLoading() {
 void MyDonateViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (!header)
         return;
-    if (header->reqType() == kDeleteRequest) {
+    if (reqTypeOf(*header) == ReqType::DeleteWait) {
         std::erase_if(m_pendingDeletes,
                       [&](const PendingDelete& pending) { return pending.request == header; });
         Dialog::simpleToast("删除成功！");
         m_tableView->reloadData();
         return;
     }
-    if (header->reqType() == kPageRequest)
+    if (reqTypeOf(*header) == ReqType::MyOrderList)
         showPage(header);
 }
 
@@ -163,7 +162,7 @@ void MyDonateViewController::networkFailed(const std::shared_ptr<NetworkHeader>&
     toastData(header);
     if (!header)
         return;
-    if (header->reqType() == kDeleteRequest) {
+    if (reqTypeOf(*header) == ReqType::DeleteWait) {
         // The service kept the donation: it comes back where it was.
         const auto it = std::find_if(m_pendingDeletes.begin(), m_pendingDeletes.end(),
                                      [&](const PendingDelete& p) { return p.request == header; });

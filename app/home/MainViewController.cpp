@@ -2,11 +2,11 @@
 
 #include "app/AppDelegate.h"
 #include "app/CVNetworkManager.h"
-#include "app/CrashRecorder.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
 #include "app/HtmlViewerController.h"
 #include "app/User.h"
+#include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
 #include "app/home/AdvertImageView.h"
 #include "app/home/FeaturePlaceholderViewController.h"
@@ -19,7 +19,6 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/PXRichSegment.h"
-#include "UI/IM/IMMessageManager.h"
 
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
@@ -31,8 +30,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ScreenFactory.h"
 
 #include <cmath>
 
@@ -43,14 +42,6 @@ constexpr double kCarouselHeight = MainViewLayout::kHeaderHeight;
 constexpr double kAdvertInterval = 5.0;
 constexpr const char* kAnniversary = "2014-10-10";
 constexpr const char* kTitle = "爱·岚医";
-
-enum RequestType : std::uint32_t {
-    kLoginType = 105,
-    kCardLoginType = 158,
-    kCardCheckType = 159,
-    kAdvertsType = 181,
-    kCrashType = 184,
-};
 
 platform::Preferences& store() {
     return platform::Preferences::standard();
@@ -70,6 +61,16 @@ PostDatas crashFields(const nlohmann::json& record) {
                           ? PXRecordRule::text(value)
                           : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return fields;
+}
+
+// The feature's screen, made by its class name; the placeholder while no folder registers that
+// class.
+std::shared_ptr<platform::ViewController> featureScreen(const HomeFeature& feature) {
+    if (auto screen = platform::ScreenFactory::make(feature.className)) {
+        screen->setTitle(feature.title);
+        return screen;
+    }
+    return std::make_shared<FeaturePlaceholderViewController>(feature.className, feature.title);
 }
 
 std::function<double()>& homeClock() {
@@ -510,11 +511,7 @@ void MainViewController::open(const HomeFeature* feature) {
         return;
     switch (feature->effect) {
     case HomeFeature::Effect::Screen:
-        if (auto screen = platform::ScreenFactory::make(feature->className))
-            push(std::move(screen));
-        else
-            push(std::make_shared<FeaturePlaceholderViewController>(feature->className,
-                                                                    feature->title));
+        push(featureScreen(*feature));
         break;
     case HomeFeature::Effect::Mail: {
         const auto user = gSetting().loginUser();
@@ -551,9 +548,14 @@ void MainViewController::openWebPage(const std::string& title, const std::string
 }
 
 void MainViewController::needLogin() {
+    pushSignIn({});
+}
+
+void MainViewController::pushSignIn(const std::string& account) {
     Dialog::simpleToast("需要登录后才能查看哦~");
     auto centre = std::make_shared<MsgViewController>();
     centre->setFlag("1");
+    centre->setAccount(account);
     push(centre);
 }
 
@@ -588,9 +590,12 @@ void MainViewController::oneCardLogin() {
     const auto user = gSetting().loginUser();
     const auto password = platform::Keychain::shared().read("PassWord");
     if (!user || !password) {
-        // Without the password of a sign-in in the user centre there is nothing to send.
+        // Only a sign-in in the user centre keeps the password the card service needs: a user
+        // without it is signed out and signs in again there, the account already filled in.
         m_cardPending = false;
-        needLogin();
+        if (user)
+            LoginSession::shared().signOut();
+        pushSignIn(user ? user->account() : std::string());
         return;
     }
     gNetworkManager().oneCardLogin(user->account(), *password, "UIAS", this);
@@ -612,7 +617,7 @@ void MainViewController::entryOneCard() {
 void MainViewController::cardReply(const NetworkHeader& header, bool succeeded) {
     if (succeeded) {
         entryOneCard();
-    } else if (header.reqType() == kCardCheckType) {
+    } else if (reqTypeOf(header) == ReqType::CardCheckToken) {
         oneCardLogin();
     } else {
         m_cardPending = false;
@@ -646,25 +651,8 @@ void MainViewController::foreGroundAction() {
 }
 
 void MainViewController::autoLogin() {
-    if (!store().boolForKey("auto_login"))
-        return;
-    const auto account = store().stringForKey("userName");
-    if (!account)
-        return;
-    const auto password = platform::Keychain::shared().read("userPwd");
-    if (!password)
-        return;
-    gNetworkManager().login(*account, *password, this);
-}
-
-void MainViewController::autoLoginFinished(const NetworkHeader& header) {
-    const auto user = header.dataRecord<User>();
-    if (!user)
-        return;
-    gSetting().setLoginUser(user);
-    CrashRecorder::refreshContext();
-    IMMessageManager::shareMessageInstance().connect();
-    platform::NotificationCenter::defaultCenter().post("schedule_data_check");
+    if (const auto credentials = LoginSession::automaticCredentials())
+        gNetworkManager().login(credentials->account, credentials->pwd, this);
 }
 
 void MainViewController::advertsArrived(const NetworkHeader& header) {
@@ -682,18 +670,18 @@ void MainViewController::networkFinished(const std::shared_ptr<NetworkHeader>& h
     wait()->hideProgress();
     if (!header)
         return;
-    switch (header->reqType()) {
-    case kLoginType:
-        autoLoginFinished(*header);
+    switch (reqTypeOf(*header)) {
+    case ReqType::Login:
+        LoginSession::shared().didAutoSignIn(*header);
         break;
-    case kAdvertsType:
+    case ReqType::CheckingAds:
         advertsArrived(*header);
         break;
-    case kCrashType:
+    case ReqType::CrashInfo:
         markCrashPosted();
         break;
-    case kCardLoginType:
-    case kCardCheckType:
+    case ReqType::CardLogin:
+    case ReqType::CardCheckToken:
         cardReply(*header, true);
         break;
     default:
@@ -707,15 +695,15 @@ void MainViewController::networkFailed(const std::shared_ptr<NetworkHeader>& hea
         return;
     if (!header->msg().empty())
         Dialog::simpleToast(header->msg());
-    switch (header->reqType()) {
-    case kAdvertsType:
+    switch (reqTypeOf(*header)) {
+    case ReqType::CheckingAds:
         initView();
         break;
-    case kCrashType:
+    case ReqType::CrashInfo:
         markCrashPosted();
         break;
-    case kCardLoginType:
-    case kCardCheckType:
+    case ReqType::CardLogin:
+    case ReqType::CardCheckToken:
         cardReply(*header, false);
         break;
     default:

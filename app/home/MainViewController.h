@@ -126,13 +126,14 @@ private:
     void push(std::shared_ptr<platform::ViewController> screen);
     void openWebPage(const std::string& title, const std::string& address);
     void cardEntry();
+    // The toast of needLogin and the user centre, its account field filled when given.
+    void pushSignIn(const std::string& account);
     void setNavigationBarHidden(bool hidden);
     void startTimer();
     void setCountdownLabels(const std::string& remain, const std::string& days,
                             const std::string& day);
     void removeCarousel();
     void advertsArrived(const NetworkHeader& header);
-    void autoLoginFinished(const NetworkHeader& header);
     void markCrashPosted();
     void cardReply(const NetworkHeader& header, bool succeeded);
 

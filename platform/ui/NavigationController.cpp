@@ -170,8 +170,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from,
     const bool onScreen = isVisibleState();
     auto& toView = to->view();
     toView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    const Rect target = contentFrame();
-    toView->setFrame(target);
+    toView->setFrame(contentFrame());
     toView->setHidden(false);
     if (forward || !from || !from->isViewLoaded())
         view()->insertSubviewBelow(toView, m_bar.get());
@@ -182,6 +181,9 @@ void NavigationController::transition(std::shared_ptr<ViewController> from,
             from->beginAppearanceTransition(false, animated);
         to->beginAppearanceTransition(true, animated);
     }
+    // The appearing screen may have shown or hidden the bar in viewWillAppear.
+    const Rect target = contentFrame();
+    toView->setFrame(target);
     std::weak_ptr<ViewController> weakSelf = weak_from_this();
     auto finish = [weakSelf, from, to, onScreen, target, released](bool) {
         auto self = std::static_pointer_cast<NavigationController>(weakSelf.lock());

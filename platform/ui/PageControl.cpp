@@ -56,13 +56,16 @@ void PageControl::updateDots() {
 void PageControl::layoutSubviews() {
     const Rect b = bounds();
     const auto& dots = subviews();
-    const double width =
-        double(dots.size()) * kDot + double(std::max<std::size_t>(dots.size(), 1) - 1) * kSpacing;
-    double x = (b.width - width) / 2;
+    const double count = double(dots.size());
+    const double natural = count * kDot + std::max(count - 1, 0.0) * kSpacing;
+    // A row wider than the control shrinks, dots and gaps alike, to fit inside it.
+    const double scale = b.width > 0 && natural > b.width ? b.width / natural : 1.0;
+    const double size = kDot * scale;
+    double x = (b.width - natural * scale) / 2;
     for (const auto& dot : dots) {
-        const Rect f = dot->frame();
-        dot->setFrame({x, (b.height - f.height) / 2, f.width, f.height});
-        x += f.width + kSpacing;
+        dot->setFrame({x, (b.height - size) / 2, size, size});
+        dot->setCornerRadius(size / 2);
+        x += size + kSpacing * scale;
     }
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 // A row of dots, one a page, the current one brighter. The dots are the control's subviews
-// (7 × 7 points, 9 apart), so a subclass may give them pictures after the base colours them.
+// (7 × 7 points, 9 apart, shrunk alike when the row is wider than the control), so a subclass
+// may give them pictures after the base colours them.
 // A tap left or right of the middle turns one page and sends ValueChanged.
 class PageControl : public Control {
 public:

@@ -15,6 +15,10 @@ void ScreenFactory::add(const std::string& className, Maker maker) {
         makers()[className] = std::move(maker);
 }
 
+void ScreenFactory::remove(const std::string& className) {
+    makers().erase(className);
+}
+
 std::shared_ptr<ViewController> ScreenFactory::make(const std::string& className) {
     auto it = makers().find(className);
     return it == makers().end() ? nullptr : it->second();

@@ -14,6 +14,8 @@ public:
     using Maker = std::function<std::shared_ptr<ViewController>()>;
 
     static void add(const std::string& className, Maker maker);
+    // Forgets the class: make() answers nullptr for it again.
+    static void remove(const std::string& className);
     template <typename T> static void add(const std::string& className) {
         add(className, [] { return std::make_shared<T>(); });
     }

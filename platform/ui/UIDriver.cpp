@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/internal/Animator.h"
 #include "platform/ui/internal/QtBridge.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace platform {
@@ -71,6 +73,27 @@ std::string targetText(const Token& t) {
 
 bool isTarget(const Token& t) {
     return t.quoted || (t.text.size() > 1 && t.text[0] == '@');
+}
+
+// The number a token spells, or nothing.
+std::optional<double> number(const Token& t) {
+    if (t.quoted || t.text.empty())
+        return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(t.text, &used);
+        return used == t.text.size() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// The view itself when it scrolls, else the nearest scroll view holding it.
+ScrollView* enclosingScrollView(View* view) {
+    for (; view; view = view->superview())
+        if (auto* scroll = dynamic_cast<ScrollView*>(view))
+            return scroll;
+    return nullptr;
 }
 
 std::function<bool(std::size_t)>& tabSelector() {
@@ -141,10 +164,6 @@ bool UIDriver::isVisible(const View& view) const {
 }
 
 std::shared_ptr<View> UIDriver::find(const std::string& target) const {
-    return search(target, true);
-}
-
-std::shared_ptr<View> UIDriver::search(const std::string& target, bool visibleOnly) const {
     const bool byName = !target.empty() && target[0] == '@';
     std::string value = byName ? target.substr(1) : target;
     if (!byName && value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -159,7 +178,7 @@ std::shared_ptr<View> UIDriver::search(const std::string& target, bool visibleOn
             if (auto found = search(*it))
                 return found;
         const bool match = byName ? v->name() == value : v->displayedText() == value;
-        return match && (!visibleOnly || isVisible(*v)) ? v : nullptr;
+        return match && isVisible(*v) ? v : nullptr;
     };
     const auto& subs = m_window.subviews();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)
@@ -239,33 +258,6 @@ UIDriver::Result UIDriver::runCommand(const std::string& command) {
             return fail("cannot tap " + targetText(tokens[1]) + ": " + why);
         return {};
     }
-    if (verb == "scroll") {
-        if (auto r = needTarget(1))
-            return *r;
-        auto view = search(targetText(tokens[1]), false);
-        if (!view)
-            return fail("no view " + targetText(tokens[1]));
-        // The view's frame in the content of the nearest enclosing scroll view.
-        Rect rect = view->frame();
-        for (View* v = view->superview(); v; v = v->superview()) {
-            if (auto* scroll = dynamic_cast<ScrollView*>(v)) {
-                // Centred where the content allows: clear of bars along the edges.
-                const Size content = scroll->contentSize();
-                const Size shown = scroll->bounds().size();
-                const auto centred = [](double mid, double span, double total) {
-                    return std::clamp(mid - span / 2, 0.0, std::max(0.0, total - span));
-                };
-                scroll->setContentOffset(
-                    {centred(rect.x + rect.width / 2, shown.width, content.width),
-                     centred(rect.y + rect.height / 2, shown.height, content.height)});
-                settle();
-                return {};
-            }
-            rect.x += v->frame().x;
-            rect.y += v->frame().y;
-        }
-        return fail(targetText(tokens[1]) + " is in no scroll view");
-    }
     if (verb == "type") {
         if (auto r = needTarget(1))
             return *r;
@@ -334,20 +326,59 @@ UIDriver::Result UIDriver::runCommand(const std::string& command) {
             titles += (i ? ", \"" : "\"") + top->buttonTitleAtIndex(i) + "\"";
         return fail("the alert has no button \"" + tokens[1].text + "\" (it has " + titles + ")");
     }
+    // The optional time-out after the target (10 s).
+    auto timeout = [&](double& value) -> std::optional<Result> {
+        value = 10;
+        if (args < 2)
+            return std::nullopt;
+        if (const auto given = number(tokens[2]); given && *given >= 0) {
+            value = *given;
+            return std::nullopt;
+        }
+        return fail(verb + ": bad number of seconds '" + tokens[2].text + "'");
+    };
     if (verb == "wait") {
         if (auto r = needTarget(1))
             return *r;
         double seconds = 10;
-        if (args >= 2) {
-            try {
-                seconds = std::stod(tokens[2].text);
-            } catch (...) {
-                return fail("wait: bad number of seconds '" + tokens[2].text + "'");
-            }
-        }
+        if (auto r = timeout(seconds))
+            return *r;
         const std::string target = targetText(tokens[1]);
         if (!RunLoop::runUntil([&] { return find(target) != nullptr; }, seconds))
             return fail(target + " did not appear within " + formatNumber(seconds) + " s");
+        settle();
+        return {};
+    }
+    if (verb == "wait-toast") {
+        if (args < 1 || !tokens[1].quoted)
+            return fail("wait-toast needs the text in quotes");
+        double seconds = 10;
+        if (auto r = timeout(seconds))
+            return *r;
+        const auto& shown = ToastOverlay::shownStatuses();
+        const bool seen = RunLoop::runUntil(
+            [&] { return std::find(shown.begin(), shown.end(), tokens[1].text) != shown.end(); },
+            seconds);
+        if (!seen)
+            return fail("no toast \"" + tokens[1].text + "\" within " + formatNumber(seconds) +
+                        " s");
+        ToastOverlay::clearShownStatuses();
+        return {};
+    }
+    if (verb == "scroll") {
+        if (auto r = needTarget(1))
+            return *r;
+        const auto dx = args == 3 ? number(tokens[2]) : std::nullopt;
+        const auto dy = args == 3 ? number(tokens[3]) : std::nullopt;
+        if (!dx || !dy)
+            return fail("scroll needs a target and two distances in points");
+        auto view = find(targetText(tokens[1]));
+        if (!view)
+            return missing(tokens[1]);
+        ScrollView* scroll = enclosingScrollView(view.get());
+        if (!scroll || !isVisible(*scroll))
+            return fail("no scroll view under " + targetText(tokens[1]));
+        scroll->dragBy({*dx, *dy});
         settle();
         return {};
     }

@@ -14,8 +14,12 @@ class Window;
 // Runs driver scripts against the window, one command a line:
 //   tap TARGET | type TARGET "text" | tab N | back | alert "button text"
 //   wait TARGET [SECONDS] | expect TARGET | expect-not TARGET | dump | shot FILE.png
-//   scroll TARGET (into view in its scroll view) | pause MS | quit
+//   scroll TARGET DX DY | wait-toast "text" [SECONDS] | pause MS | quit
 // TARGET is @name (a view's object name) or "text" (a visible view showing that text).
+// scroll drags the scroll view under TARGET (TARGET itself or the nearest one holding it) by DX,
+// DY points as a finger would (a negative DY brings up what lies further down), then lets it
+// settle. wait-toast waits for a toast with that text among those shown since the last one it
+// found, so a toast already gone still counts.
 // Blank lines and lines starting with # are skipped.
 class UIDriver final {
 public:
@@ -51,7 +55,6 @@ public:
 
 private:
     bool isVisible(const View& view) const;
-    std::shared_ptr<View> search(const std::string& target, bool visibleOnly) const;
     std::string dumpView(const View& view, int depth) const;
     Result fail(const std::string& message) const;
 

@@ -6,6 +6,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -116,6 +117,9 @@ private:
 class Engine final : public platform::detail::WebEngine {
 public:
     Engine() : m_profile(QWebEngineProfile::defaultProfile()) {
+        // A local page may not read other local files.
+        m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls,
+                                            false);
         auto* store = m_profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, store,
                          [this](const QNetworkCookie& cookie) {

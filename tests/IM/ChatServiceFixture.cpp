@@ -6,7 +6,6 @@
 #include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
 
 namespace {
 
@@ -50,11 +49,12 @@ void ChatServiceFixture::SetUp() {
 void ChatServiceFixture::TearDown() {
     ReConnectManager::stopReconnetThread();
     manager().disconnect();
-    for (const auto& alert : platform::AlertOverlay::visibleOverlays())
-        alert->dismissWithClickedButtonIndex(0, false);
+    manager().setPrompts({});
+    manager().setRetryScheduler({});
+    manager().setSignOutHandler({});
     gSetting().setLoginUser(nullptr);
     gSetting().imLinkManInfo().clear();
-    platform::RunLoop::runFor(0.05);
+    drainMainThread();
     platform::RunLoop::setTimeScale(1);
     platform::Configuration::setShared({});
 }
@@ -82,4 +82,23 @@ std::size_t ChatServiceFixture::peerCount(const std::string& event) const {
     for (const auto& r : m_peer->reports())
         n += r.value("event", "") == event;
     return n;
+}
+
+bool ChatServiceFixture::passWatchdogRounds(std::uint64_t rounds) {
+    const auto target = ReConnectManager::rounds() + rounds;
+    return platform::RunLoop::runUntil([&] { return ReConnectManager::rounds() >= target; },
+                                       test::ChatPeer::kWaitSeconds) &&
+           drainMainThread();
+}
+
+bool ChatServiceFixture::drainMainThread() {
+    auto reached = std::make_shared<bool>(false);
+    platform::RunLoop::post([reached] { *reached = true; });
+    return platform::RunLoop::runUntil([&] { return *reached; }, test::ChatPeer::kWaitSeconds);
+}
+
+void ChatServiceFixture::holdRetries() {
+    manager().setRetryScheduler([this](double seconds, std::function<void()> retry) {
+        retries.push_back({seconds, std::move(retry)});
+    });
 }

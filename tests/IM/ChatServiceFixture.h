@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +42,19 @@ protected:
     bool waitForStatus(const std::string& status, double seconds = test::ChatPeer::kWaitSeconds);
     // How many times the service reported this event ("connection", "disconnect", ...).
     std::size_t peerCount(const std::string& event) const;
+    // Waits until the watchdog has finished this many more rounds and the main thread has run
+    // what they handed it.
+    bool passWatchdogRounds(std::uint64_t rounds);
+    // Turns the run loop until everything posted to the main thread so far has run.
+    static bool drainMainThread();
+
+    // Reconnects wait here, in order, until a test runs them.
+    struct Retry {
+        double seconds;
+        std::function<void()> run;
+    };
+    void holdRetries();
+    std::vector<Retry> retries;
 
     std::string fallbackToken() const { return std::string(64, 'f'); }
 

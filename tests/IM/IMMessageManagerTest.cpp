@@ -9,9 +9,6 @@
 #include "platform/DateFormatter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
 #include "tests/IM/ChatServiceFixture.h"
 #include "tests/support/HttpStandin.h"
 
@@ -128,8 +125,7 @@ TEST_F(IMMessageManagerTest, ConnectsOnlyForASignedInUserWithAnId) {
         else
             signIn(id);
         manager().connect();
-        platform::RunLoop::runFor(0.5);
-        EXPECT_EQ(peerCount("connection"), 0u);
+        EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
         EXPECT_EQ(manager().onlineStatus(), "0");
     }
 }
@@ -333,9 +329,23 @@ TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConn
         {"msg", {"text"}, 0},
         {"msg", {{1, "x", nullptr, Json::array()}}, 0},
         {"group_msg", {Json::object()}, 0},
-        {"msg", {{{{"from_user_id", 5}, {"msg", "{not json"}, {"in_time", 3}}}}, 1},
-        {"group_msg", {{{{"from_user_id", Json::array()}, {"to_group_id", nullptr}}}}, 1},
+        {"msg", {{{{"from_user_id", 5}, {"msg", "{not json"}, {"in_time", 3}}}}, 0},
+        {"group_msg", {{{{"from_user_id", Json::array()}, {"to_group_id", nullptr}}}}, 0},
         {"unknown_event", {{{"x", 1}}}, 0},
+        // Elements without a sender or a body object are skipped, the others kept
+        {"msg",
+         {{pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "留下"}}),
+           {{"from_user_id", kFriendId}, {"in_time", "2026-12-01 08:30:00"}},
+           pushed(kFriendId, "to_user_id", userId(), "body text"),
+           pushed(kFriendId, "to_user_id", userId(), Json::array({1})),
+           pushed("", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "无名"}}),
+           {{"to_user_id", userId()}, {"msg", R"({"mt":"1","rt":"1","mi":"无名"})"}},
+           {{"from_user_id", kFriendId}, {"msg", std::string(200000, '[')}}}},
+         1},
+        {"group_msg",
+         {{{{"from_user_id", kFriendId}, {"to_group_id", kGroupId}, {"msg", nullptr}},
+           pushed(kFriendId, "to_group_id", kGroupId, {{"mt", "1"}, {"rt", "2"}, {"mi", "留下"}})}},
+         1},
     };
     std::size_t expected = 0;
     for (const auto& c : cases) {
@@ -354,55 +364,67 @@ TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConn
     EXPECT_EQ(peerCount("disconnect"), 0u);
 }
 
-TEST_F(IMMessageManagerTest, SignedInElsewhereAlertsGoesOfflineAndDoesNotComeBackByItself) {
+TEST_F(IMMessageManagerTest, SignedInElsewhereGoesOfflineAsksAndComesBackOnlyAfterTheAnswer) {
     platform::RunLoop::setTimeScale(0.1);
     auto settings = platform::Configuration::shared();
     settings.chatWatchdogSeconds = 1;
     platform::Configuration::setShared(settings);
-    auto window = std::make_shared<platform::Window>();
-    auto tabs = std::make_shared<platform::TabBarController>();
-    tabs->setViewControllers({std::make_shared<platform::ViewController>(),
-                              std::make_shared<platform::ViewController>()});
-    window->setRootViewController(tabs);
-    window->makeKeyAndVisible();
+    holdRetries();
+    std::vector<std::function<void()>> asked;
+    manager().setPrompts({.signedOffElsewhere = [&](std::function<void()> signInAgain) {
+        asked.push_back(std::move(signInAgain));
+    }});
+    const struct { bool signOutHandler; } cases[] = {{true}, {false}};
+    std::size_t connections = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signOutHandler ? "with the app's sign-out" : "without");
+        int signOuts = 0;
+        manager().setSignOutHandler(c.signOutHandler ? std::function<void()>([&] {
+            ++signOuts;
+            gSetting().setLoginUser(nullptr);
+        })
+                                                     : std::function<void()>());
+        asked.clear();
+        ASSERT_TRUE(goOnline());
+        ++connections;
+        ReConnectManager().startReconnetThread();
+        ASSERT_TRUE(peer().emit("force_off_line", Json::array({Json::object()})));
+        ASSERT_TRUE(
+            peer().waitFor([&](const Json&) { return peerCount("disconnect") == connections; }));
+        EXPECT_EQ(manager().onlineStatus(), "0");
+        ASSERT_EQ(asked.size(), 1u);
+
+        // Neither a connect, a retry nor the watchdog brings it back while the question stands
+        manager().connect();
+        EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
+        ASSERT_TRUE(passWatchdogRounds(2));
+        EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
+        EXPECT_TRUE(retries.empty());
+        EXPECT_TRUE(gSetting().loginUser());
+
+        // Signing in again signs the user out; a new sign-in connects again
+        asked[0]();
+        EXPECT_EQ(signOuts, c.signOutHandler ? 1 : 0);
+        EXPECT_FALSE(gSetting().loginUser());
+        ReConnectManager::stopReconnetThread();
+        signIn(userId());
+    }
     ASSERT_TRUE(goOnline());
-    ReConnectManager().startReconnetThread();
-    ASSERT_TRUE(peer().emit("force_off_line", Json::array({Json::object()})));
-    ASSERT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "disconnect"; }));
-    EXPECT_EQ(manager().onlineStatus(), "0");
-
-    auto alerts = platform::AlertOverlay::visibleOverlays();
-    ASSERT_EQ(alerts.size(), 1u);
-    auto* alert = dynamic_cast<platform::AlertView*>(alerts[0].get());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "您的账号已经在别处登录!");
-    EXPECT_EQ(alert->message(), "");
-    ASSERT_EQ(alert->numberOfButtons(), 2);
-    EXPECT_EQ(alert->buttonTitleAtIndex(0), "重新登录");
-    EXPECT_EQ(alert->buttonTitleAtIndex(1), "我知道了");
-
-    // Neither a connect, the retry nor the watchdog brings it back while the alert stands
-    manager().connect();
-    platform::RunLoop::runFor(1);
-    EXPECT_EQ(peerCount("connection"), 1u);
-
-    // "重新登录" signs the user out and shows the user centre; a new sign-in connects again
-    alerts[0]->clickButtonAtIndex(0);
-    EXPECT_FALSE(gSetting().loginUser());
-    EXPECT_EQ(tabs->selectedIndex(), 1u);
-    EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
-    signIn(userId());
-    ASSERT_TRUE(goOnline());
-    EXPECT_TRUE(peer().waitForReceived("bind", 2));
+    EXPECT_TRUE(peer().waitForReceived("bind", 3));
 }
 
 TEST_F(IMMessageManagerTest, ComesBackAndBindsAgainWhenTheKilledServiceIsRestarted) {
-    platform::RunLoop::setTimeScale(0.1);
+    holdRetries();
     ASSERT_TRUE(goOnline());
     peer().kill();
     ASSERT_TRUE(waitForStatus("0"));
-    platform::RunLoop::runFor(1);
+    // The first reconnect fails while the service is down and schedules the next
+    ASSERT_EQ(retries.size(), 1u);
+    retries[0].run();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return retries.size() == 2; },
+                                            test::ChatPeer::kWaitSeconds));
     ASSERT_TRUE(peer().restart());
+    retries[1].run();
     ASSERT_TRUE(peer().waitForReceived("bind"));
     ASSERT_TRUE(waitForStatus("1"));
     EXPECT_EQ(peer().received("bind")[0]["args"][0].value("user_id", ""), userId());
@@ -418,20 +440,138 @@ TEST_F(IMMessageManagerTest, AStaleSessionLeadsToANewHandshakeAndBind) {
     EXPECT_TRUE(waitForStatus("1"));
 }
 
-TEST_F(IMMessageManagerTest, RetriesAServiceThatIsDownAtSpacedIntervals) {
-    // Every handshake refused: attempts at once, then after 1, 2, 4 ... seconds (scaled)
-    platform::RunLoop::setTimeScale(0.1);
+TEST_F(IMMessageManagerTest, RetriesAtOnceThenAtDoublingIntervalsUpToTheWatchdogPeriod) {
+    holdRetries();
     ASSERT_TRUE(goOnline());
+    // Every handshake refused
     test::HttpStandin refusing;
     refusing.on("/socket.io/1/", [](const auto&) { return test::Reply::text("busy", 503); });
     auto settings = platform::Configuration::shared();
     settings.chatPort = refusing.port();
+    settings.chatWatchdogSeconds = 30;
     platform::Configuration::setShared(settings);
     ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
-    platform::RunLoop::runFor(2);
-    // A spinning client would have made hundreds of attempts in two seconds
-    EXPECT_GE(refusing.requestCount(), 2u);
-    EXPECT_LE(refusing.requestCount(), 6u);
+
+    const std::vector<double> expected = {0, 1, 2, 4, 8, 16, 30, 30};
+    std::vector<double> delays;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return retries.size() > i; },
+                                                test::ChatPeer::kWaitSeconds));
+        delays.push_back(retries[i].seconds);
+        if (i + 1 < expected.size())
+            retries[i].run();
+    }
+    EXPECT_EQ(delays, expected);
+    EXPECT_EQ(refusing.requestCount(), expected.size() - 1) << "one handshake per reconnect";
+
+    // A reconnect that binds starts the spacing again: the next one is at once
+    settings.chatPort = peer().port();
+    platform::Configuration::setShared(settings);
+    retries.back().run();
+    ASSERT_TRUE(waitForStatus("1"));
+    ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return retries.size() > expected.size(); },
+                                            test::ChatPeer::kWaitSeconds));
+    EXPECT_EQ(retries.back().seconds, 0);
+
+    // After disconnect() a reconnect that comes due does nothing
+    manager().disconnect();
+    retries.back().run();
+    EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
+}
+
+TEST_F(IMMessageManagerTest, AcknowledgesAPushedListOnlyOnceItsMessagesAreStored) {
+    ASSERT_TRUE(goOnline());
+    const Json privateList = {
+        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "收到请回"}})};
+    const Json groupList = {
+        pushed(kFriendId, "to_group_id", kGroupId, {{"mt", "1"}, {"rt", "2"}, {"mi", "收到请回"}})};
+    const struct {
+        const char* name;
+        const char* event;
+        Json list;
+        bool signedIn;
+        bool acked;
+        std::size_t stored;
+    } cases[] = {
+        {.name = "stored",
+         .event = "msg",
+         .list = privateList,
+         .signedIn = true,
+         .acked = true,
+         .stored = 1},
+        {.name = "stored in the group",
+         .event = "group_msg",
+         .list = groupList,
+         .signedIn = true,
+         .acked = true,
+         .stored = 1},
+        {.name = "every element skipped",
+         .event = "msg",
+         .list = {Json::object(), 3},
+         .signedIn = true,
+         .acked = true,
+         .stored = 0},
+        {.name = "nobody signed in",
+         .event = "msg",
+         .list = privateList,
+         .signedIn = false,
+         .acked = false,
+         .stored = 0},
+        {.name = "nobody signed in, group",
+         .event = "group_msg",
+         .list = groupList,
+         .signedIn = false,
+         .acked = false,
+         .stored = 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto history = [&] {
+            return store().getMsgHistory(userId(), kFriendId, "1").size() +
+                   store().getMsgHistory(userId(), kGroupId, "2").size();
+        };
+        const auto storedBefore = history();
+        const auto ackedBefore = peerCount("acked");
+        if (!c.signedIn)
+            gSetting().setLoginUser(nullptr);
+        ASSERT_TRUE(peer().command(
+            {{"cmd", "emit"}, {"name", c.event}, {"args", Json::array({c.list})}, {"ack", true}}));
+        // An acknowledgement sent for the event arrives before the one of this later event
+        ASSERT_TRUE(peer().sync());
+        EXPECT_EQ(peerCount("acked") - ackedBefore, c.acked ? 1u : 0u);
+        signIn(userId());
+        EXPECT_EQ(history() - storedBefore, c.stored);
+    }
+}
+
+TEST_F(IMMessageManagerTest,
+       AnErrorPacketGoesOfflineAndKeepsTheSessionUnlessItAdvisesReconnecting) {
+    ASSERT_TRUE(goOnline());
+    ASSERT_TRUE(peer().command({{"cmd", "error"}, {"reason", "unauthorized"}}));
+    ASSERT_TRUE(waitForStatus("0"));
+    EXPECT_TRUE(peer().sync()) << "the session goes on";
+    EXPECT_EQ(peerCount("disconnect"), 0u);
+
+    ASSERT_TRUE(
+        peer().command({{"cmd", "error"}, {"reason", "unauthorized"}, {"advice", "reconnect"}}));
+    EXPECT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "disconnect"; }));
+    EXPECT_EQ(manager().onlineStatus(), "0");
+}
+
+TEST_F(IMMessageManagerTest, SurvivesADeeplyNestedFrameAndReceivesTheNextMessage) {
+    ASSERT_TRUE(goOnline());
+    for (const char* event : {"msg", "group_msg"})
+        ASSERT_TRUE(peer().command({{"cmd", "deep"}, {"name", event}, {"depth", 200000}}));
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array({pushed(kFriendId, "to_user_id", userId(),
+                                                {{"mt", "1"}, {"rt", "1"}, {"mi", "还在吗"}})})})));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
+                                            test::ChatPeer::kWaitSeconds));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].at(0)->content(), "还在吗");
+    EXPECT_EQ(manager().onlineStatus(), "1");
+    EXPECT_EQ(peerCount("disconnect"), 0u);
 }
 
 } // namespace

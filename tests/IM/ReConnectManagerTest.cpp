@@ -47,7 +47,8 @@ TEST_F(ReConnectManagerTest, ConnectsASignedInUserAndDisconnectsOnceNobodyIsSign
     ASSERT_TRUE(waitForStatus("1"));
     EXPECT_TRUE(peer().waitForReceived("bind", 2));
     // While online it leaves the connection alone
-    platform::RunLoop::runFor(1);
+    ASSERT_TRUE(passWatchdogRounds(2));
+    EXPECT_TRUE(peer().sync());
     EXPECT_EQ(peerCount("connection"), 2u);
 }
 
@@ -63,9 +64,10 @@ TEST_F(ReConnectManagerTest, OneThreadPerProcessThatCanBeStoppedAndStartedAgain)
     ReConnectManager::stopReconnetThread();
     EXPECT_FALSE(ReConnectManager::isRunning());
     EXPECT_EQ(watchdogThreads(), 0);
-    // Stopped, it no longer brings the client back
+    // Stopped, it no longer brings the client back, nor does work it handed the main thread
     manager().disconnect();
-    platform::RunLoop::runFor(1);
+    ASSERT_TRUE(drainMainThread());
+    EXPECT_EQ(manager().connectionState(), SocketIOClient::State::Closed);
     EXPECT_EQ(manager().onlineStatus(), "0");
 
     ReConnectManager().startReconnetThread();

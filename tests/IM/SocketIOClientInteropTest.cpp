@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,24 @@ public:
     int connects = 0;
     std::vector<std::string> disconnects;
     std::vector<std::pair<std::string, nlohmann::json>> events;
+    std::vector<std::string> errors;
+    // Events other than these are acknowledged at once
+    std::vector<std::string> heldEvents;
+    std::vector<std::function<void()>> heldAcks;
 
     void socketIODidConnect(SocketIOClient&) override { ++connects; }
     void socketIODidDisconnect(SocketIOClient&, const std::string& reason) override {
         disconnects.push_back(reason);
     }
-    void didReceiveEvent(SocketIOClient&, const std::string& name,
-                         const nlohmann::json& args) override {
-        events.emplace_back(name, args);
+    void didReceiveEvent(SocketIOClient&, const std::string& name, nlohmann::json args,
+                         std::function<void()> acknowledge) override {
+        events.emplace_back(name, std::move(args));
+        if (std::find(heldEvents.begin(), heldEvents.end(), name) != heldEvents.end())
+            heldAcks.push_back(std::move(acknowledge));
+        else
+            acknowledge();
     }
-    void onError(SocketIOClient&, const std::string&) override {}
+    void onError(SocketIOClient&, const std::string& error) override { errors.push_back(error); }
 };
 
 class SocketIOClientInteropTest : public ::testing::Test {
@@ -74,7 +83,7 @@ TEST_F(SocketIOClientInteropTest, OpensOnTheConnectPacketAndExchangesEventsWithA
     bool acked = false;
     const nlohmann::json argument = {{"user_id", "7"}, {"name", "张三 \"x\":'y'"}};
     EXPECT_EQ(m_client.sendEvent("bind", argument,
-                                 [&](const nlohmann::json& args) {
+                                 [&](nlohmann::json args) {
                                      ackArgs = args;
                                      acked = true;
                                  }),
@@ -128,19 +137,19 @@ TEST_F(SocketIOClientInteropTest, AStaleSessionEndsTheConnectionAndTheNextOneHan
 
 TEST_F(SocketIOClientInteropTest, EveryWayTheServerEndsASessionIsReportedOnceAndRecoverable) {
     ASSERT_NO_FATAL_FAILURE(startPeer());
+    ASSERT_TRUE(connect());
     for (const char* command : {"drop", "disconnect", "cut"}) {
         SCOPED_TRACE(command);
         delegate.disconnects.clear();
-        ASSERT_TRUE(connect());
         ASSERT_TRUE(peer().command({{"cmd", command}}));
         ASSERT_TRUE(waitForDisconnects(1));
-        platform::RunLoop::runFor(0.2);
-        EXPECT_EQ(delegate.disconnects.size(), 1u);
         EXPECT_EQ(m_client.state(), SocketIOClient::State::Closed);
         EXPECT_EQ(m_client.sendEvent("late", nlohmann::json::object()),
                   SocketIOClient::Delivery::NotSent);
+        // The next session opens with no second report of this one's end
+        ASSERT_TRUE(connect());
+        EXPECT_EQ(delegate.disconnects.size(), 1u);
     }
-    ASSERT_TRUE(connect());
 }
 
 TEST_F(SocketIOClientInteropTest, ComesBackWhenTheKilledServerIsRestarted) {
@@ -234,6 +243,41 @@ TEST_F(SocketIOClientInteropTest, RefusesHandshakesItCannotUse) {
         EXPECT_NE(delegate.disconnects[0].find(c.reason), std::string::npos)
             << delegate.disconnects[0];
         EXPECT_EQ(m_client.state(), SocketIOClient::State::Closed);
+    }
+}
+
+TEST_F(SocketIOClientInteropTest, AnEventIsAcknowledgedWhenTheDelegateSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(startPeer());
+    ASSERT_TRUE(connect());
+    delegate.heldEvents = {"msg"};
+    ASSERT_TRUE(peer().command(
+        {{"cmd", "emit"}, {"name", "msg"}, {"args", nlohmann::json::array({1})}, {"ack", true}}));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_EQ(peerCount("acked"), 0u);
+    ASSERT_EQ(delegate.heldAcks.size(), 1u);
+    delegate.heldAcks[0]();
+    EXPECT_TRUE(peer().waitFor([](const auto& r) { return r.value("event", "") == "acked"; }));
+}
+
+TEST_F(SocketIOClientInteropTest, AnErrorPacketEndsTheSessionOnlyWhenItAdvisesReconnecting) {
+    ASSERT_NO_FATAL_FAILURE(startPeer());
+    ASSERT_TRUE(connect());
+    const struct {
+        const char* advice;
+        bool ends;
+    } cases[] = {{"", false}, {"reconnect", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.advice);
+        delegate.errors.clear();
+        ASSERT_TRUE(
+            peer().command({{"cmd", "error"}, {"reason", "unauthorized"}, {"advice", c.advice}}));
+        if (c.ends)
+            ASSERT_TRUE(waitForDisconnects(1));
+        else
+            ASSERT_TRUE(peer().sync());
+        EXPECT_EQ(delegate.errors, std::vector<std::string>{"unauthorized"});
+        EXPECT_EQ(m_client.isConnected(), !c.ends);
+        EXPECT_EQ(delegate.disconnects.size(), c.ends ? 1u : 0u);
     }
 }
 

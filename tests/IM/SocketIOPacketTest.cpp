@@ -65,6 +65,15 @@ TEST(SocketIOPacketTest, RefusesMalformedFrames) {
     }
 }
 
+TEST(SocketIOPacketTest, RefusesEventsNestedTooDeepAndDropsAckArgumentsThatAre) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(SocketIOPacket::decode(R"(5:::{"name":"msg","args":[)" + deep + "]}"));
+    auto ack = SocketIOPacket::decode("6:::4+" + deep);
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->ackId, 4u);
+    EXPECT_EQ(ack->args, nlohmann::json::array());
+}
+
 TEST(SocketIOPacketTest, DecodesEventsAcksAndErrors) {
     auto event = SocketIOPacket::decode(R"(5:::{"name":"msg","args":[[{"from_user_id":"7"}]]})");
     ASSERT_TRUE(event);

@@ -156,3 +156,20 @@ TEST(CardRecordsTest, EnvelopeAndObjectParsersGiveOneItem) {
     EXPECT_TRUE(GetsJSONValues::getsHisTotalData(R"({"obj":""})").empty());
     EXPECT_TRUE(GetsJSONValues::TransferInfoData("null").empty());
 }
+
+// A reply nested far beyond any record gives no records and no crash, whichever mapping reads it.
+TEST(CardRecordsTest, DeeplyNestedRepliesGiveNoRecords) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string replies[] = {
+        R"({"success":1,"msg":"ok","obj":)" + deep + "}",
+        R"({"success":1,"obj":[{"AccAmt":)" + deep + "}]}",
+        R"({"success":1,"msg":{"name":)" + deep + "}}",
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.substr(0, 40));
+        EXPECT_TRUE(GetsJSONValues::getsLoginData(reply).empty());
+        EXPECT_TRUE(GetsJSONValues::getsAweekAndHistoryData(reply).empty());
+        EXPECT_TRUE(GetsJSONValues::tranHttpDataToModel<BasicInfoModel>(reply, "msg").empty());
+        EXPECT_EQ(CardJson::parse(reply), json(nullptr));
+    }
+}

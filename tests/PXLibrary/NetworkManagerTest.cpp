@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 using test::HttpStandin;
@@ -158,9 +160,108 @@ TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads
     ASSERT_TRUE(settle([&] { return delegate.failed.size() == 2; }));
     EXPECT_EQ(*request->dataText(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(request->replyType(), 2u);
+    EXPECT_EQ(request->failureMessage(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(*download->dataText(), "f.jpg");
     EXPECT_EQ(download->replyType(), 2u);
     EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
+}
+
+// Redirects are followed within the origin only: a form is never re-sent to another host, and a
+// redirect away fails like a transport failure.
+TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
+    HttpStandin elsewhere;
+    elsewhere.on("/moved", [](const test::RecordedRequest&) { return Reply::json("{}"); });
+    standin.on("/moved", [](const test::RecordedRequest&) { return Reply::json("{\"a\":2}"); });
+    struct Case {
+        const char* name;
+        bool post;
+        int status;
+        std::string target;
+        bool followed;
+    };
+    const Case cases[] = {
+        {.name = "form, 307 away",
+         .post = true,
+         .status = 307,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "form, 308 away",
+         .post = true,
+         .status = 308,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "form, 302 away",
+         .post = true,
+         .status = 302,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "get, 301 away",
+         .post = false,
+         .status = 301,
+         .target = elsewhere.url("/moved"),
+         .followed = false},
+        {.name = "form, 307 same origin",
+         .post = true,
+         .status = 307,
+         .target = standin.url("/moved"),
+         .followed = true},
+        {.name = "get, 302 same origin",
+         .post = false,
+         .status = 302,
+         .target = "/moved",
+         .followed = true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin.clearRequests();
+        standin.on("/redirect", [&c](const test::RecordedRequest&) {
+            Reply reply = Reply::text("moved", c.status);
+            reply.headers.emplace("Location", c.target);
+            return reply;
+        });
+        Recorder recorder;
+        const auto header =
+            c.post ? manager.addPostOperation(standin.url("/redirect"), 105,
+                                              {{"passwd", std::string("s3cret")}}, &recorder)
+                   : manager.addGetOperation(standin.url("/redirect"), 100, &recorder);
+        ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+        if (c.followed) {
+            ASSERT_EQ(recorder.finished.size(), 1u);
+            EXPECT_EQ(*header->dataText(), "{\"a\":2}");
+        } else {
+            ASSERT_EQ(recorder.failed.size(), 1u);
+            EXPECT_EQ(header->replyType(), 2u);
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests().empty()) << "nothing reached the other host";
+
+TEST_F(NetworkManagerTest, ARequestSentFromAWorkerThreadRepliesOnTheMainThread) {
+    const std::string refused = [] {
+        HttpStandin gone;
+        return gone.url("/x");
+    }();
+    const auto mainThread = std::this_thread::get_id();
+    for (const std::string& url : {standin.url("/reply"), refused}) {
+        SCOPED_TRACE(url);
+        Recorder recorder;
+        std::thread::id replyThread;
+        recorder.onReply = [&](const auto&) { replyThread = std::this_thread::get_id(); };
+        std::shared_ptr<NetworkHeader> header;
+        std::atomic<bool> sent = false;
+        // The sender waits for the main thread to take the request: the run loop turns meanwhile.
+        std::thread worker([&] {
+            header = manager.addPostOperation(url, 105, {}, &recorder);
+            sent = true;
+        });
+        const bool handedOver = settle([&] { return sent.load(); });
+        worker.join();
+        ASSERT_TRUE(handedOver);
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+        EXPECT_EQ(replyThread, mainThread);
+        EXPECT_EQ((url == refused ? recorder.failed : recorder.finished).front(), header);
+    }
+    EXPECT_EQ(manager.filtered, std::vector<std::string>{"{\"a\":1}"});
 }
 
 TEST_F(NetworkManagerTest, ImageDownloadKeepsItsDataWritesTheFileAndCountsAsSuccess) {

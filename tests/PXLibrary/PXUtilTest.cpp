@@ -24,6 +24,7 @@ TEST(PXUtil, HtmlBecomesPlainText) {
     for (const auto& c : std::vector<Case>{
              {"<p>a</p><br/><br/>b", " a\r\nb"},
              {"\r\n\r\n\r\nx", "x"},
+             {"\r\n中\r\nx", "中x"},
              {"a&nbsp;b\tc&#8203;", "a b c 8203;"},
              {"a\n\n\nb", "a\nb"},
          })

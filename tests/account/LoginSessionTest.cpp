@@ -11,13 +11,12 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Window.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -121,13 +120,13 @@ TEST_F(LoginSessionTest, SignedOffElsewhereSignsOutThroughTheSameRoutine) {
     ASSERT_TRUE(waitForChatStatus("1"));
     ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
     platform::Preferences::standard().setString("oneCardToken", "card-session-2f9c1e");
-    auto window = std::make_shared<platform::Window>(); // the alert's place
-    window->makeKeyAndVisible();
+    std::function<void()> signInAgain;
+    IMMessageManager::shareMessageInstance().setPrompts(
+        {.signedOffElsewhere = [&](std::function<void()> answer) { signInAgain = answer; }});
 
     ASSERT_TRUE(m_chat->emit("force_off_line", json::array({json::object()})));
-    ASSERT_TRUE(platform::RunLoop::runUntil(
-        [] { return !platform::AlertOverlay::visibleOverlays().empty(); }, 10));
-    platform::AlertOverlay::visibleOverlays().back()->clickButtonAtIndex(0); // "重新登录"
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return bool(signInAgain); }, 10));
+    signInAgain();
 
     EXPECT_FALSE(gSetting().loginUser());
     EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));

@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -20,9 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +53,12 @@ protected:
         ScreenFixture::TearDown();
     }
     bool signInByHand() { return typeSignIn(kAccount, kPassword) && run("wait \"未绑定\""); }
+    // A fresh user centre at the root, as when the tab shows again.
+    void showFreshCentre() {
+        centre = std::make_shared<MsgViewController>();
+        nav->setViewControllers({centre}, false);
+        UIDriver::settle();
+    }
 
     std::shared_ptr<MsgViewController> centre;
     std::shared_ptr<platform::NavigationController> nav;
@@ -142,6 +153,83 @@ TEST_F(MsgViewControllerTest, RememberedPasswordIsInTheKeychainAndNowhereElse) {
     }
 }
 
+// Without a secret service the password cannot be remembered: the user is told once, both
+// switches go off and are stored off, the sign-in goes on, and no file holds the password.
+TEST_F(MsgViewControllerTest, AKeychainThatCannotStoreLeavesTheRememberSwitchesOff) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process starts with a session bus that is not there.
+    const std::string bus =
+        std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ilanyi-bus", 1);
+    EXPECT_EXIT(
+        {
+            run("tap @autoLoginBtn");
+            // Signed in, then out again: the form with its switches shows.
+            const bool signedIn = signInByHand() && run("tap @loginOutBtn\nwait @loginBtn");
+            const auto& shown = platform::ToastOverlay::shownStatuses();
+            auto& store = platform::Preferences::standard();
+            store.synchronize();
+            std::vector<std::string> faults;
+            if (!signedIn)
+                faults.push_back("no sign-in");
+            if (std::count(shown.begin(), shown.end(), "无法保存密码") != 1)
+                faults.push_back("not told once");
+            for (const char* name : {"@rememberPWDBtn", "@autoLoginBtn"}) {
+                const auto button = std::dynamic_pointer_cast<platform::Button>(driver->find(name));
+                if (!button || button->isSelected())
+                    faults.push_back(std::string(name) + " shows on");
+            }
+            if (store.boolForKey("remenber_acunt") || store.boolForKey("auto_login") ||
+                store.objectForKey("userName"))
+                faults.push_back("remembered in the preferences");
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(platform::Paths::home()))
+                if (entry.is_regular_file() &&
+                    platform::readFile(entry.path()).value_or("").find(kPassword) !=
+                        std::string::npos)
+                    faults.push_back("password in " + entry.path().string());
+            for (const auto& fault : faults)
+                std::fprintf(stderr, "%s\n", fault.c_str());
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    if (bus.empty())
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+}
+
+// After a session the data root's folders and files are its owner's alone, and the log holds
+// no session id: neither the sign-in reply's nor the sign-out form's.
+TEST_F(MsgViewControllerTest, DataRootIsOwnerOnlyAndTheLogHoldsNoSessionId) {
+    ASSERT_TRUE(signInByHand());
+    const std::string session = gSetting().loginUser()->cookiesID();
+    ASSERT_FALSE(session.empty());
+    ASSERT_TRUE(waitForPath("/alumni/touch/list"));
+    ASSERT_TRUE(run("tap @loginOutBtn\nwait @loginBtn"));
+    ASSERT_TRUE(waitForToast("注销成功！"));
+
+    const auto log = platform::readFile(platform::Log::file()).value_or("");
+    EXPECT_NE(log.find("/ul/logout/new"), std::string::npos) << "the sign-out was logged";
+    EXPECT_EQ(log.find(session), std::string::npos);
+
+    platform::Preferences::standard().synchronize();
+    const auto& home = platform::Paths::home();
+    struct stat root {};
+    ASSERT_EQ(::stat(home.c_str(), &root), 0);
+    EXPECT_EQ(root.st_mode & 07777, 0700u);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
+        if (S_ISLNK(info.st_mode))
+            continue;
+        files += S_ISREG(info.st_mode);
+        EXPECT_EQ(info.st_mode & 07777, S_ISDIR(info.st_mode) ? 0700u : 0600u) << entry.path();
+    }
+    EXPECT_GE(files, 2u) << "preferences and log at least";
+}
+
 TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymous) {
     ASSERT_TRUE(signInByHand());
     platform::Preferences::standard().setString("oneCardToken", "t");
@@ -168,12 +256,9 @@ TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress)
     store.setString("userName", kAccount);
     platform::Keychain::shared().write("userPwd", kPassword);
     // A fresh user centre shows: the sign-in goes at once
-    auto fresh = std::make_shared<MsgViewController>();
-    nav->setViewControllers({fresh}, false);
-    centre = fresh;
-    UIDriver::settle();
+    showFreshCentre();
     ASSERT_TRUE(waitForPath("/ul/login/new2"));
-    EXPECT_FALSE(fresh->waitProgress() && fresh->waitProgress()->HUD());
+    EXPECT_FALSE(centre->waitProgress() && centre->waitProgress()->HUD());
     ASSERT_TRUE(run("wait \"未绑定\""));
     EXPECT_EQ(text("userId"), kAccount);
 }
@@ -185,14 +270,40 @@ TEST_F(MsgViewControllerTest, RememberedAccountWithoutPasswordFillsTheFormOnly) 
     store.setBool("auto_login", true);
     store.setBool("remenber_acunt", true);
     store.setString("userName", "2015990001");
-    auto fresh = std::make_shared<MsgViewController>();
-    nav->setViewControllers({fresh}, false);
-    centre = fresh;
-    UIDriver::settle();
+    showFreshCentre();
     EXPECT_EQ(text("loginId"), "2015990001");
     EXPECT_EQ(text("loginPwd"), "");
     platform::RunLoop::runFor(0.2);
     EXPECT_TRUE(bodiesTo("/ul/login/new2").empty());
+}
+
+// Taps whose request gets no reply at all say so; the automatic sign-in stays silent.
+TEST_F(MsgViewControllerTest, TapsWithoutAReplyShowTheNetworkFailure) {
+    constexpr const char* kNoNetwork = "网络连接失败，请检查网络设置！";
+    m_main.stop();
+    typeSignIn(kAccount, kPassword);
+    EXPECT_TRUE(run("wait-toast \"" + std::string(kNoNetwork) + "\"\nexpect @loginBtn"));
+
+    auto user = std::make_shared<User>();
+    user->setUserId("10001");
+    user->setAccount(kAccount);
+    gSetting().setLoginUser(user);
+    showFreshCentre();
+    run("tap @updateBtn");
+    EXPECT_TRUE(waitForToast(kNoNetwork));
+
+    gSetting().setLoginUser(nullptr);
+    auto& store = platform::Preferences::standard();
+    store.setBool("auto_login", true);
+    store.setString("userName", kAccount);
+    platform::Keychain::shared().write("userPwd", kPassword);
+    centre = std::make_shared<MsgViewController>();
+    nav->setViewControllers({centre}, false);
+    ASSERT_EQ(gNetworkManager().pendingCount(), 1u) << "the automatic sign-in is sent";
+    ASSERT_TRUE(
+        platform::RunLoop::runUntil([] { return gNetworkManager().pendingCount() == 0; }, 10));
+    UIDriver::settle();
+    EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty());
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using platform::UIDriver;
@@ -188,6 +190,51 @@ TEST_F(PasswordScreensTest, RegistrationChecksInOrderAndSignsOutOnSuccess) {
     EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"), "2015990001");
     EXPECT_FALSE(platform::Keychain::shared().read("userPwd"));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return nav->viewControllers().size() == 1; }, 5));
+}
+
+// A form whose request gets no reply at all tells the user so.
+TEST_F(PasswordScreensTest, FormsWhoseRequestGetsNoReplySaySo) {
+    constexpr const char* kNoNetwork = "网络连接失败，请检查网络设置！";
+    platform::Keychain::shared().write("userPwd", "lanyi123");
+    m_main.stop();
+    using Screen = std::function<std::shared_ptr<platform::ViewController>()>;
+    struct Case {
+        const char* name;
+        Screen screen;
+        std::vector<std::pair<std::string, std::string>> fields;
+        const char* button;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {.name = "registration",
+         .screen = [] { return std::make_shared<RegisterViewController>(); },
+         .fields = {{"accountTF", "2015990001"}, {"pwdTF", "p"}, {"userNameTF", "王小明"}},
+         .button = "registerBtn",
+         .toast = kNoNetwork},
+        {.name = "recovery code",
+         .screen = [] { return std::make_shared<FindPassWordViewController>(); },
+         .fields = {{"IDNumberTextField", kEid}},
+         .button = "getCodeButton",
+         .toast = kNoNetwork},
+        {.name = "change in the user centre",
+         .screen = [] { return std::make_shared<ResetPasswordViewController>(); },
+         .fields = {{"oldPwd", "lanyi123"}, {"newPwd", "new-pass"}, {"confirmPwd", "new-pass"}},
+         .button = "submitBtn",
+         .toast = kNoNetwork},
+        {.name = "change in the settings (its own text for every failure)",
+         .screen = [] { return std::make_shared<ResetPwdViewController>(); },
+         .fields = {{"oldPwdTF", "lanyi123"}, {"newPwdTF", "abcdef"}, {"againTF", "abcdef"}},
+         .button = "resetBtn",
+         .toast = "修改密码失败！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.screen());
+        submit(c.fields, c.button);
+        EXPECT_TRUE(waitForToast(c.toast));
+        nav->popToRootViewControllerAnimated(false);
+        UIDriver::settle();
+    }
 }
 
 TEST_F(PasswordScreensTest, RegistrationOpensThePrivacyAgreement) {

@@ -23,6 +23,7 @@ void SessionFixture::SetUp() {
 void SessionFixture::TearDown() {
     ReConnectManager::stopReconnetThread();
     IMMessageManager::shareMessageInstance().disconnect();
+    IMMessageManager::shareMessageInstance().setPrompts({});
     for (const auto& alert : platform::AlertOverlay::visibleOverlays())
         alert->dismissWithClickedButtonIndex(0, false);
     gSetting().setLoginUser(nullptr);

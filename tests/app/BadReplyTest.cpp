@@ -1,5 +1,6 @@
 #include "app/CVNetworkManager.h"
 #include "app/ReplyParser.h"
+#include "app/RequestCatalogue.h"
 #include "app/User.h"
 #include "app/model/Bulletin.h"
 
@@ -38,11 +39,11 @@ TEST(BadReply, UnreadableRepliesFailAlikeForEveryRequestType) {
         {"nested beyond reason", R"({"success":1,"items":)" + nested(200000) + "}"},
         {"deep in a message", R"({"success":0,"msg":)" + nested(100000) + "}"},
     };
-    for (std::uint32_t type = 100; type <= 187; ++type) {
+    for (const Endpoint& endpoint : RequestCatalogue::endpoints()) {
         for (const auto& [name, body] : bodies) {
-            SCOPED_TRACE(std::string(name) + ", type " + std::to_string(type));
+            SCOPED_TRACE(std::string(name) + ", type " + std::to_string(number(endpoint.type)));
             NetworkHeader header;
-            header.setReqType(type);
+            header.setReqType(number(endpoint.type));
             header.setData(body);
             EXPECT_FALSE(ReplyParser::filter(header));
             ASSERT_NE(header.dataText(), nullptr);
@@ -66,11 +67,11 @@ TEST(BadReply, WrongTypesAndMixedItemsNeverBreakTheParser) {
         {"items an object", R"({"success":1.9,"items":{"name":{"x":[]}}})"},
         {"success of another kind", R"({"success":{"v":1},"msg":{"t":"x"}})"},
     };
-    for (std::uint32_t type = 100; type <= 187; ++type) {
+    for (const Endpoint& endpoint : RequestCatalogue::endpoints()) {
         for (const auto& [name, body] : bodies) {
-            SCOPED_TRACE(std::string(name) + ", type " + std::to_string(type));
+            SCOPED_TRACE(std::string(name) + ", type " + std::to_string(number(endpoint.type)));
             NetworkHeader header;
-            header.setReqType(type);
+            header.setReqType(number(endpoint.type));
             header.setData(body);
             if (!ReplyParser::filter(header)) {
                 EXPECT_TRUE(header.dataText() || !header.hasData());
@@ -104,7 +105,7 @@ TEST(BadReply, HugeRepliesAreReadWhole) {
 // The same through the wire: what the service sends reaches the delegate as the failure text.
 class BadReplyOverTheWire : public ::testing::Test {
 protected:
-    std::shared_ptr<NetworkHeader> reply(Reply answer, std::uint32_t type = 105) {
+    std::shared_ptr<NetworkHeader> reply(Reply answer, ReqType type = ReqType::Login) {
         standin.on("/corvane/any", [answer](const RecordedRequest&) { return answer; });
         delegate.finished.clear();
         delegate.failed.clear();
@@ -126,7 +127,7 @@ TEST_F(BadReplyOverTheWire, WhatCannotBeReadEndsAsTheParseFailure) {
     struct Case {
         const char* name;
         Reply answer;
-        std::uint32_t type;
+        ReqType type;
     };
     Reply gateway = Reply::text("<html>502 Bad Gateway</html>", 502);
     gateway.contentType = "text/html";
@@ -135,9 +136,9 @@ TEST_F(BadReplyOverTheWire, WhatCannotBeReadEndsAsTheParseFailure) {
     latin.contentType = "application/json"; // no charset: UTF-8, which these bytes are not
     Reply deep = Reply::json(R"({"success":1,"items":)" + nested(500000) + "}");
     const std::vector<Case> cases{
-        {"error page of a proxy", gateway, 105},
-        {"bytes that are not UTF-8", latin, 105},
-        {"nested beyond reason", deep, 182},
+        {"error page of a proxy", gateway, ReqType::Login},
+        {"bytes that are not UTF-8", latin, ReqType::Login},
+        {"nested beyond reason", deep, ReqType::PatyImages},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,6 @@
 #include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
+#include "app/RequestCatalogue.h"
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -24,19 +25,17 @@ namespace {
 using Header = CVNetworkManager::Header;
 using Send = std::function<Header(CVNetworkManager&, NetworkProtocol*)>;
 
-enum class Service { Main, Forum, Card };
-
-// One row of the wire protocol: what an operation sends, where, under which type and tag.
+// What an operation sends: the type it chooses and its own keys. Path, tag and service are the
+// type's catalogue row unless the operation chose another path or tag.
 struct EndpointCase {
     const char* name;
     Send send;
-    Service service;
-    std::string path;
-    std::uint32_t type;
-    std::string tag;
-    json fields;            // the operation's own keys (requestBody, uploadParam or form)
-    bool signedIn = false;  // a user "42" / "s001" is signed in
-    bool ownUserId = false; // the operation's userId stays; no common userId
+    ReqType type;
+    const char* path = nullptr;   // another path of the same endpoint
+    const char* tag = nullptr;    // another tag of the same type
+    json fields = json::object(); // the operation's own keys (requestBody or form)
+    bool signedIn = false;        // a user "42" / "s001" is signed in
+    bool ownUserId = false;       // the operation's userId stays; no common userId
 };
 
 constexpr const char* kDeviceId = "dev-7";
@@ -50,319 +49,227 @@ std::shared_ptr<User> signedInUser() {
 }
 
 const std::vector<EndpointCase>& endpointCases() {
-    using S = Service;
     using M = CVNetworkManager;
     static const std::vector<EndpointCase> cases{
-        {"menu", [](M& m, auto d) { return m.getAllMenu(d); }, S::Main, "/app/menu/index", 100,
-         "getAllMenu", json::object()},
-        {"bulletin types, anniversary",
-         [](M& m, auto d) { return m.getBulletinTypeListByType("4", "isXQ", d); },
-         S::Main,
-         "/bulletin/xq/type/list",
-         101,
-         "getBulletinTypeListByType",
-         {{"type", "4"}}},
-        {"bulletin types",
-         [](M& m, auto d) { return m.getBulletinTypeListByType("4", "", d); },
-         S::Main,
-         "/bulletin/type/list",
-         101,
-         "getBulletinTypeListByType",
-         {{"type", "4"}}},
-        {"bulletin list without type and id",
-         [](M& m, auto d) { return m.getBulletinListByType("", "", d); }, S::Main, "/bulletin/list",
-         102, "getBulletinListByType", json::object()},
-        {"bulletin list",
-         [](M& m, auto d) { return m.getBulletinListByType("", "9", d); },
-         S::Main,
-         "/bulletin/list",
-         102,
-         "getBulletinListByType",
-         {{"type", ""}, {"bulletinTypeId", "9"}}},
-        {"yellow pages", [](M& m, auto d) { return m.getYellowPageList(d); }, S::Main,
-         "/sys/common/dep/page", 104, "getYellowPageList", json::object()},
-        {"yellow book",
-         [](M& m, auto d) { return m.getYellowBook("2", d); },
-         S::Main,
-         "/sys/common/dep/page",
-         104,
-         "YellowBook",
-         {{"departmentId", "2"}}},
-        {"login",
-         [](M& m, auto d) { return m.login("s001", "pw", d); },
-         S::Main,
-         "/ul/login/new2",
-         105,
-         "login",
-         {{"account", "s001"}, {"passwd", "pw"}}},
-        {"login with both texts empty", [](M& m, auto d) { return m.login("", "", d); }, S::Main,
-         "/ul/login/new2", 105, "login", json::object()},
-        {"logout",
-         [](M& m, auto d) { return m.logout("c-9", d); },
-         S::Main,
-         "/ul/logout/new",
-         106,
-         "logout",
-         {{"account", "s001"}, {"cookiesID", "c-9"}},
-         true},
-        {"logout without a user",
-         [](M& m, auto d) { return m.logout("c-9", d); },
-         S::Main,
-         "/ul/logout/new",
-         106,
-         "logout",
-         {{"cookiesID", "c-9"}}},
-        {"reset password",
-         [](M& m, auto d) { return m.resetPassword("42", "o", "n", "s001", d); },
-         S::Main,
-         "/user/update/passwd/new",
-         114,
-         "resetPassword",
-         {{"oldpasswd", "o"}, {"newpasswd", "n"}, {"account", "s001"}},
-         true},
-        {"history meetings",
-         [](M& m, auto d) { return m.moreMeetingDate("m1", "1,2", "history", d); },
-         S::Main,
-         "/meetingschedule/newList/old2",
-         117,
-         "moreMeeting",
-         {{"more", "m1"}, {"searchStr", "1,2"}}},
-        {"first meetings", [](M& m, auto d) { return m.meetingDate("x", d); }, S::Main,
-         "/meetingschedule/newList2", 118, "meeting_first", json::object()},
-        {"card records",
-         [](M& m, auto d) { return m.oneCardData("in", d); },
-         S::Main,
-         "/ykttevo/his",
-         120,
-         "OneCard",
-         {{"userName", "s001"}, {"inputObject", "in"}},
-         true},
-        {"register, four-digit year",
-         [](M& m, auto d) { return m.doRegister("a", "p", "名", "2010", d); },
-         S::Main,
-         "/user/register/new",
-         124,
-         "register",
-         {{"account", "a"}, {"passwd", "p"}, {"name", "名"}, {"inYear", "2010"}}},
-        {"register, short year",
-         [](M& m, auto d) { return m.doRegister("a", "p", "名", "10", d); },
-         S::Main,
-         "/user/register/new",
-         124,
-         "register",
-         {{"account", "a"}, {"passwd", "p"}, {"name", "名"}}},
-        {"register, long year",
-         [](M& m, auto d) { return m.doRegister("a", "p", "名", "20100", d); },
-         S::Main,
-         "/user/register/new",
-         124,
-         "register",
-         {{"account", "a"}, {"passwd", "p"}, {"name", "名"}}},
-        {"edit profile",
-         [](M& m, auto d) { return m.editProfile("42", "className", "未设置", d); },
-         S::Main,
-         "/user/update/userinfo",
-         126,
-         "updateProfile",
-         {{"className", "未设置"}},
-         true},
-        {"anniversary leaders' news drop type",
-         [](M& m, auto d) { return m.getNewsRefresh("3", "领导关怀", "0", "p", "isXQ", "t", d); },
-         S::Main,
-         "/bulletin/xq/list/xq",
-         132,
-         "newsRefresh",
-         {{"bulletinTypeId", "3"},
-          {"name", "领导关怀"},
-          {"more", "0"},
-          {"pointId", "p"},
-          {"tagColor", "isXQ"}}},
-        {"more anniversary leaders' news keep type",
-         [](M& m, auto d) { return m.getNewsMore("3", "领导关怀", "1", "p", "isXQ", "t", d); },
-         S::Main,
-         "/bulletin/xq/list/xq",
-         133,
-         "newsRefresh",
-         {{"bulletinTypeId", "3"},
-          {"name", "领导关怀"},
-          {"more", "1"},
-          {"pointId", "p"},
-          {"tagColor", "isXQ"},
-          {"type", "t"}}},
-        {"news",
-         [](M& m, auto d) { return m.getNewsRefresh("3", "新闻", "0", "", "", "1", d); },
-         S::Main,
-         "/bulletin/list",
-         132,
-         "newsRefresh",
-         {{"bulletinTypeId", "3"},
-          {"name", "新闻"},
-          {"more", "0"},
-          {"pointId", ""},
-          {"tagColor", ""},
-          {"type", "1"}}},
-        {"reminder switches, only those set",
-         [](M& m, auto d) { return m.getUpdateRemind("42", "1", "", "0", d); },
-         S::Main,
-         "/msgRemind/updateORinsert",
-         140,
-         "updateRemind",
-         {{"notification", "1"}, {"vibration", "0"}},
-         true},
-        {"privacy switches",
-         [](M& m, auto d) { return m.getUpdatePrivacy("42", "", "1", "", "0", d); },
-         S::Main,
-         "/privacySettings/updateORinsert",
-         142,
-         "UpdatePrivacy",
-         {{"friend", "1"}, {"alumnus", "0"}},
-         true},
-        {"programme without month",
-         [](M& m, auto d) { return m.getSchoolDay("5", "", d); },
-         S::Main,
-         "/xqSchedule/loadScheduleByType",
-         143,
-         "schoolDay",
-         {{"typeId", "5"}}},
-        {"programme page",
-         [](M& m, auto d) { return m.getSchoolDayMore(3, d); },
-         S::Main,
-         "/xqSchedule/ascList",
-         144,
-         "schoolDayMore",
-         {{"page", "3"}}},
-        {"clubs",
-         [](M& m, auto d) { return m.getClubList("42", "1", "20", "", d); },
-         S::Forum,
-         "/forum/tevo/noAttention",
-         148,
-         "clubList",
-         {{"userId", "42"}, {"pageIndex", "1"}, {"pageSize", "20"}},
-         true},
-        {"more clubs",
-         [](M& m, auto d) { return m.getClubList("42", "2", "20", "loadMore", d); },
-         S::Forum,
-         "/forum/tevo/noAttention",
-         150,
-         "clubList",
-         {{"userId", "42"}, {"pageIndex", "2"}, {"pageSize", "20"}}},
-        {"topics",
-         [](M& m, auto d) { return m.getPostList("hot", "f", "1", "10", "", d); },
-         S::Forum,
-         "/topic/tevo/list",
-         152,
-         "postList",
-         {{"sort", "hot"}, {"fid", "f"}, {"pageIndex", "1"}, {"pageSize", "10"}}},
-        {"more replies",
-         [](M& m, auto d) { return m.getPostCommentReply("p", "2", "10", "loadMore", d); },
-         S::Forum,
-         "/post/tevo/listPostChildren",
-         165,
-         "postCommentReplyList",
-         {{"ppid", "p"}, {"pageIndex", "2"}, {"pageSize", "10"}}},
-        {"card sign-in",
-         [](M& m, auto d) { return m.oneCardLogin("s001", "pw", "1", d); },
-         S::Card,
-         "/Api/Account/SignInAndGetUser",
-         158,
-         "oneCard_login",
-         {{"account", "s001"}, {"password", "pw"}, {"signType", "1"}},
-         true},
-        {"card token check",
-         [](M& m, auto d) { return m.oneCardCheckToken("tok", d); },
-         S::Card,
-         "/Api/Account/IsSignIn",
-         159,
-         "checkToken",
-         {{"iPlanetDirectoryPro", "tok"}}},
-        {"contacts", [](M& m, auto d) { return m.getAlumnus("42", d); }, S::Main,
-         "/alumni/touch/list", 160, "getAlumnus", json::object(), true},
-        {"avatar", [](M& m, auto d) { return m.getHeaderPic("42", d); }, S::Main, "/user/pic", 161,
-         "getHeaderPic", json::object(), true},
-        {"sync user",
-         [](M& m, auto d) { return m.synchUserInfo("h", "42", "s001", "名", d); },
-         S::Forum,
-         "/user/tevo/synch",
-         162,
-         "synUserInfo",
-         {{"pic", "h"}, {"userId", "42"}, {"userName", "s001"}, {"name", "名"}}},
-        {"classmates by name",
-         [](M& m, auto d) { return m.findClassMateByName("", "139", d); },
-         S::Main,
-         "/alumni/alumnFriendList",
-         166,
-         "findClassmateByname",
-         {{"mobile", "139"}}},
-        {"another user's profile",
-         [](M& m, auto d) { return m.getUserInfo("77", d); },
-         S::Main,
-         "/user/info/detail",
-         168,
-         "getUserInfo",
-         {{"userId", "77"}},
-         true,
-         true},
-        {"another user's profile without id", [](M& m, auto d) { return m.getUserInfo("", d); },
-         S::Main, "/user/info/detail", 168, "getUserInfo", json::object(), true, true},
-        {"friend request",
-         [](M& m, auto d) { return m.addNewClassMate("7", "", "99", d); },
-         S::Main,
-         "/friendInfo/apply",
-         169,
-         "addNewAlumnus",
-         {{"friendId", "7"}},
-         true},
-        {"join association",
-         [](M& m, auto d) { return m.joinAlumuns("1", "", "99", d); },
-         S::Main,
-         "/alumni/apply",
-         171,
-         "joinAlumnus",
-         {{"joinType", "1"}}},
-        {"delete comment",
-         [](M& m, auto d) { return m.deleteComment("t", "f", "p", "a", d); },
-         S::Forum,
-         "/post/remove",
-         177,
-         "deleteComment",
-         {{"tid", "t"}, {"fid", "f"}, {"pid", "p"}, {"authorid", "a"}}},
-        {"crash record",
-         [](M& m, auto d) {
-             return m.postCrashInfo(
-                 {{"crashInfo", std::string("x")}, {"phoneType", std::string("1")}}, d);
-         },
-         S::Main,
-         "/sys/common/app/crash/log",
-         184,
-         "crashReport",
-         {{"crashInfo", "x"}, {"phoneType", "1"}}},
-        {"anonymous donation",
-         [](M& m, auto d) { return m.payOrderByUid("42", "10", "1", "名", "班", "139", d); },
-         S::Main,
-         "/donate/generatorOrder",
-         185,
-         "payOrder",
-         {{"totalFee", "10"}, {"isAnonymous", "1"}}},
-        {"named donation without id",
-         [](M& m, auto d) { return m.payOrderByUid("", "10", "0", "名", "班", "139", d); },
-         S::Main,
-         "/donate/generatorOrder",
-         185,
-         "payOrder",
-         {{"totalFee", "10"},
-          {"isAnonymous", "0"},
-          {"user_id", "1"},
-          {"name", "名"},
-          {"mobile", "139"},
-          {"class_grade", "班"}}},
-        {"delete donation",
-         [](M& m, auto d) { return m.deleteWait("42", "d1", d); },
-         S::Main,
-         "/donate/deleteDonate",
-         187,
-         "deleteWait",
-         {{"donorId", "d1"}},
-         true},
+        {.name = "menu",
+         .send = [](M& m, auto d) { return m.getAllMenu(d); },
+         .type = ReqType::AllMenu},
+        {.name = "bulletin types, anniversary",
+         .send = [](M& m, auto d) { return m.getBulletinTypeListByType("4", "isXQ", d); },
+         .type = ReqType::BulletinTypeList,
+         .path = "/bulletin/xq/type/list",
+         .fields = {{"type", "4"}}},
+        {.name = "bulletin types",
+         .send = [](M& m, auto d) { return m.getBulletinTypeListByType("4", "", d); },
+         .type = ReqType::BulletinTypeList,
+         .fields = {{"type", "4"}}},
+        {.name = "bulletin list without type and id",
+         .send = [](M& m, auto d) { return m.getBulletinListByType("", "", d); },
+         .type = ReqType::BulletinList},
+        {.name = "bulletin list",
+         .send = [](M& m, auto d) { return m.getBulletinListByType("", "9", d); },
+         .type = ReqType::BulletinList,
+         .fields = {{"type", ""}, {"bulletinTypeId", "9"}}},
+        {.name = "yellow pages",
+         .send = [](M& m, auto d) { return m.getYellowPageList(d); },
+         .type = ReqType::YellowBook,
+         .tag = "getYellowPageList"},
+        {.name = "yellow book",
+         .send = [](M& m, auto d) { return m.getYellowBook("2", d); },
+         .type = ReqType::YellowBook,
+         .fields = {{"departmentId", "2"}}},
+        {.name = "login",
+         .send = [](M& m, auto d) { return m.login("s001", "pw", d); },
+         .type = ReqType::Login,
+         .fields = {{"account", "s001"}, {"passwd", "pw"}}},
+        {.name = "login with both texts empty",
+         .send = [](M& m, auto d) { return m.login("", "", d); },
+         .type = ReqType::Login},
+        {.name = "logout",
+         .send = [](M& m, auto d) { return m.logout("c-9", d); },
+         .type = ReqType::Logout,
+         .fields = {{"account", "s001"}, {"cookiesID", "c-9"}},
+         .signedIn = true},
+        {.name = "logout without a user",
+         .send = [](M& m, auto d) { return m.logout("c-9", d); },
+         .type = ReqType::Logout,
+         .fields = {{"cookiesID", "c-9"}}},
+        {.name = "reset password",
+         .send = [](M& m, auto d) { return m.resetPassword("42", "o", "n", "s001", d); },
+         .type = ReqType::ResetPassword,
+         .fields = {{"oldpasswd", "o"}, {"newpasswd", "n"}, {"account", "s001"}},
+         .signedIn = true},
+        {.name = "history meetings",
+         .send = [](M& m, auto d) { return m.moreMeetingDate("m1", "1,2", "history", d); },
+         .type = ReqType::MoreMeetings,
+         .path = "/meetingschedule/newList/old2",
+         .fields = {{"more", "m1"}, {"searchStr", "1,2"}}},
+        {.name = "first meetings",
+         .send = [](M& m, auto d) { return m.meetingDate("x", d); },
+         .type = ReqType::FirstMeetings},
+        {.name = "card records",
+         .send = [](M& m, auto d) { return m.oneCardData("in", d); },
+         .type = ReqType::OneCardData,
+         .fields = {{"userName", "s001"}, {"inputObject", "in"}},
+         .signedIn = true},
+        {.name = "register, four-digit year",
+         .send = [](M& m, auto d) { return m.doRegister("a", "p", "名", "2010", d); },
+         .type = ReqType::Register,
+         .fields = {{"account", "a"}, {"passwd", "p"}, {"name", "名"}, {"inYear", "2010"}}},
+        {.name = "register, short year",
+         .send = [](M& m, auto d) { return m.doRegister("a", "p", "名", "10", d); },
+         .type = ReqType::Register,
+         .fields = {{"account", "a"}, {"passwd", "p"}, {"name", "名"}}},
+        {.name = "register, long year",
+         .send = [](M& m, auto d) { return m.doRegister("a", "p", "名", "20100", d); },
+         .type = ReqType::Register,
+         .fields = {{"account", "a"}, {"passwd", "p"}, {"name", "名"}}},
+        {.name = "edit profile",
+         .send = [](M& m, auto d) { return m.editProfile("42", "className", "未设置", d); },
+         .type = ReqType::EditProfile,
+         .fields = {{"className", "未设置"}},
+         .signedIn = true},
+        {.name = "anniversary leaders' news drop type",
+         .send = [](M& m,
+                    auto d) { return m.getNewsRefresh("3", "领导关怀", "0", "p", "isXQ", "t", d); },
+         .type = ReqType::NewsRefresh,
+         .path = "/bulletin/xq/list/xq",
+         .fields = {{"bulletinTypeId", "3"},
+                    {"name", "领导关怀"},
+                    {"more", "0"},
+                    {"pointId", "p"},
+                    {"tagColor", "isXQ"}}},
+        {.name = "more anniversary leaders' news keep type",
+         .send = [](M& m,
+                    auto d) { return m.getNewsMore("3", "领导关怀", "1", "p", "isXQ", "t", d); },
+         .type = ReqType::NewsMore,
+         .path = "/bulletin/xq/list/xq",
+         .fields = {{"bulletinTypeId", "3"},
+                    {"name", "领导关怀"},
+                    {"more", "1"},
+                    {"pointId", "p"},
+                    {"tagColor", "isXQ"},
+                    {"type", "t"}}},
+        {.name = "news",
+         .send = [](M& m, auto d) { return m.getNewsRefresh("3", "新闻", "0", "", "", "1", d); },
+         .type = ReqType::NewsRefresh,
+         .fields = {{"bulletinTypeId", "3"},
+                    {"name", "新闻"},
+                    {"more", "0"},
+                    {"pointId", ""},
+                    {"tagColor", ""},
+                    {"type", "1"}}},
+        {.name = "reminder switches, only those set",
+         .send = [](M& m, auto d) { return m.getUpdateRemind("42", "1", "", "0", d); },
+         .type = ReqType::UpdateRemind,
+         .fields = {{"notification", "1"}, {"vibration", "0"}},
+         .signedIn = true},
+        {.name = "privacy switches",
+         .send = [](M& m, auto d) { return m.getUpdatePrivacy("42", "", "1", "", "0", d); },
+         .type = ReqType::UpdatePrivacy,
+         .fields = {{"friend", "1"}, {"alumnus", "0"}},
+         .signedIn = true},
+        {.name = "programme without month",
+         .send = [](M& m, auto d) { return m.getSchoolDay("5", "", d); },
+         .type = ReqType::SchoolDay,
+         .fields = {{"typeId", "5"}}},
+        {.name = "programme page",
+         .send = [](M& m, auto d) { return m.getSchoolDayMore(3, d); },
+         .type = ReqType::SchoolDayMore,
+         .fields = {{"page", "3"}}},
+        {.name = "clubs",
+         .send = [](M& m, auto d) { return m.getClubList("42", "1", "20", "", d); },
+         .type = ReqType::ClubList,
+         .fields = {{"userId", "42"}, {"pageIndex", "1"}, {"pageSize", "20"}},
+         .signedIn = true},
+        {.name = "more clubs",
+         .send = [](M& m, auto d) { return m.getClubList("42", "2", "20", "loadMore", d); },
+         .type = ReqType::ClubListMore,
+         .fields = {{"userId", "42"}, {"pageIndex", "2"}, {"pageSize", "20"}}},
+        {.name = "topics",
+         .send = [](M& m, auto d) { return m.getPostList("hot", "f", "1", "10", "", d); },
+         .type = ReqType::PostList,
+         .fields = {{"sort", "hot"}, {"fid", "f"}, {"pageIndex", "1"}, {"pageSize", "10"}}},
+        {.name = "more replies",
+         .send = [](M& m, auto d) { return m.getPostCommentReply("p", "2", "10", "loadMore", d); },
+         .type = ReqType::PostCommentReplyMore,
+         .fields = {{"ppid", "p"}, {"pageIndex", "2"}, {"pageSize", "10"}}},
+        {.name = "card sign-in",
+         .send = [](M& m, auto d) { return m.oneCardLogin("s001", "pw", "1", d); },
+         .type = ReqType::CardLogin,
+         .fields = {{"account", "s001"}, {"password", "pw"}, {"signType", "1"}},
+         .signedIn = true},
+        {.name = "card token check",
+         .send = [](M& m, auto d) { return m.oneCardCheckToken("tok", d); },
+         .type = ReqType::CardCheckToken,
+         .fields = {{"iPlanetDirectoryPro", "tok"}}},
+        {.name = "contacts",
+         .send = [](M& m, auto d) { return m.getAlumnus("42", d); },
+         .type = ReqType::Alumnus,
+         .signedIn = true},
+        {.name = "avatar",
+         .send = [](M& m, auto d) { return m.getHeaderPic("42", d); },
+         .type = ReqType::HeaderPic,
+         .signedIn = true},
+        {.name = "sync user",
+         .send = [](M& m, auto d) { return m.synchUserInfo("h", "42", "s001", "名", d); },
+         .type = ReqType::SynchUserInfo,
+         .fields = {{"pic", "h"}, {"userId", "42"}, {"userName", "s001"}, {"name", "名"}}},
+        {.name = "classmates by name",
+         .send = [](M& m, auto d) { return m.findClassMateByName("", "139", d); },
+         .type = ReqType::ClassmateByName,
+         .fields = {{"mobile", "139"}}},
+        {.name = "another user's profile",
+         .send = [](M& m, auto d) { return m.getUserInfo("77", d); },
+         .type = ReqType::UserInfo,
+         .fields = {{"userId", "77"}},
+         .signedIn = true,
+         .ownUserId = true},
+        {.name = "another user's profile without id",
+         .send = [](M& m, auto d) { return m.getUserInfo("", d); },
+         .type = ReqType::UserInfo,
+         .signedIn = true,
+         .ownUserId = true},
+        {.name = "friend request",
+         .send = [](M& m, auto d) { return m.addNewClassMate("7", "", "99", d); },
+         .type = ReqType::AddNewClassmate,
+         .fields = {{"friendId", "7"}},
+         .signedIn = true},
+        {.name = "join association",
+         .send = [](M& m, auto d) { return m.joinAlumuns("1", "", "99", d); },
+         .type = ReqType::JoinAlumnus,
+         .fields = {{"joinType", "1"}}},
+        {.name = "delete comment",
+         .send = [](M& m, auto d) { return m.deleteComment("t", "f", "p", "a", d); },
+         .type = ReqType::DeleteComment,
+         .fields = {{"tid", "t"}, {"fid", "f"}, {"pid", "p"}, {"authorid", "a"}}},
+        {.name = "crash record",
+         .send =
+             [](M& m, auto d) {
+                 return m.postCrashInfo(
+                     {{"crashInfo", std::string("x")}, {"phoneType", std::string("1")}}, d);
+             },
+         .type = ReqType::CrashInfo,
+         .fields = {{"crashInfo", "x"}, {"phoneType", "1"}}},
+        {.name = "anonymous donation",
+         .send = [](M& m,
+                    auto d) { return m.payOrderByUid("42", "10", "1", "名", "班", "139", d); },
+         .type = ReqType::PayOrder,
+         .fields = {{"totalFee", "10"}, {"isAnonymous", "1"}}},
+        {.name = "named donation without id",
+         .send = [](M& m, auto d) { return m.payOrderByUid("", "10", "0", "名", "班", "139", d); },
+         .type = ReqType::PayOrder,
+         .fields = {{"totalFee", "10"},
+                    {"isAnonymous", "0"},
+                    {"user_id", "1"},
+                    {"name", "名"},
+                    {"mobile", "139"},
+                    {"class_grade", "班"}}},
+        {.name = "delete donation",
+         .send = [](M& m, auto d) { return m.deleteWait("42", "d1", d); },
+         .type = ReqType::DeleteWait,
+         .fields = {{"donorId", "d1"}},
+         .signedIn = true},
     };
     return cases;
 }
@@ -379,6 +286,30 @@ protected:
         return service == Service::Main ? "/corvane" : service == Service::Forum ? "/forum" : "";
     }
 
+    // The keys as sent: the card service's plain form fields, else the one "requestBody".
+    static json sentFields(const RecordedRequest& request, Service service) {
+        if (service == Service::Card) {
+            json form = json::object();
+            for (const auto& [key, value] : request.form)
+                form[key] = value;
+            return form;
+        }
+        EXPECT_EQ(request.form.size(), 1u);
+        return json::parse(request.field("requestBody").value_or(""), nullptr, false);
+    }
+
+    // The operation's own keys plus the common fields of its service.
+    static json expectedFields(const Endpoint& endpoint, json fields, bool signedIn,
+                               bool ownUserId) {
+        if (endpoint.service == Service::Main) {
+            fields["deviceId"] = kDeviceId;
+            fields["appVersion"] = kVersion;
+            if (!ownUserId)
+                fields["userId"] = signedIn ? "42" : "1";
+        }
+        return fields;
+    }
+
     RecordedRequest lastRequest(std::size_t count) {
         EXPECT_TRUE(standin.waitForRequests(count));
         const auto requests = standin.requests();
@@ -392,48 +323,57 @@ protected:
     test::RecordingDelegate delegate;
 };
 
-TEST_F(CVNetworkManagerTest, EveryEndpointSendsItsPathServiceKeysAndTag) {
+TEST_F(CVNetworkManagerTest, EveryOperationSendsItsTypeKeysAndCatalogueRow) {
     std::size_t sent = 0;
     for (const auto& row : endpointCases()) {
         SCOPED_TRACE(row.name);
+        const Endpoint& endpoint = RequestCatalogue::row(row.type);
         gSetting().setLoginUser(row.signedIn ? signedInUser() : nullptr);
         const Header header = row.send(manager, &delegate);
         ASSERT_TRUE(header);
-        EXPECT_EQ(header->reqType(), row.type);
-        EXPECT_EQ(header->reqName(), row.tag);
+        EXPECT_EQ(header->reqType(), number(row.type));
+        EXPECT_EQ(header->reqName(), row.tag ? row.tag : endpoint.tag);
         const RecordedRequest request = lastRequest(++sent);
         EXPECT_EQ(request.method, "POST");
-        EXPECT_EQ(request.path, prefix(row.service) + row.path);
-
-        json expected = row.fields;
-        if (row.service == Service::Main) {
-            expected["deviceId"] = kDeviceId;
-            expected["appVersion"] = kVersion;
-            if (!row.ownUserId)
-                expected["userId"] = row.signedIn ? "42" : "1";
-        }
-        if (row.service == Service::Card) {
-            json form = json::object();
-            for (const auto& [key, value] : request.form)
-                form[key] = value;
-            EXPECT_EQ(form, expected);
-        } else {
-            EXPECT_EQ(request.form.size(), 1u);
-            const json body =
-                json::parse(request.field("requestBody").value_or(""), nullptr, false);
-            EXPECT_EQ(body, expected);
-        }
+        EXPECT_EQ(request.path, prefix(endpoint.service) + (row.path ? row.path : endpoint.path));
+        EXPECT_EQ(sentFields(request, endpoint.service),
+                  expectedFields(endpoint, row.fields, row.signedIn, row.ownUserId));
     }
 }
 
-TEST_F(CVNetworkManagerTest, ForumRangeIsExactlyItsTypes) {
+// The common-field rules, for every type of the catalogue: main requests carry the device, the
+// version and the signed-in user (except another user's profile); forum and card requests carry
+// only their own keys, card requests as plain form fields.
+TEST_F(CVNetworkManagerTest, EveryCatalogueTypeTakesItsServicesForm) {
+    gSetting().setLoginUser(signedInUser());
+    const json own{{"k", "v"}, {"userId", "7"}};
+    std::size_t sent = 0;
+    for (const Endpoint& endpoint : RequestCatalogue::endpoints()) {
+        SCOPED_TRACE(std::to_string(number(endpoint.type)) + " " + endpoint.tag);
+        const std::string path = *endpoint.path ? endpoint.path : "/unsent";
+        manager.addPostOperation(path, endpoint.type,
+                                 {{"k", std::string("v")}, {"userId", std::string("7")}},
+                                 &delegate);
+        const RecordedRequest request = lastRequest(++sent);
+        EXPECT_EQ(request.path, prefix(endpoint.service) + path);
+        EXPECT_EQ(sentFields(request, endpoint.service),
+                  expectedFields(endpoint, own, true, endpoint.type == ReqType::UserInfo));
+    }
+}
+
+TEST_F(CVNetworkManagerTest, OnlyTheForumAndCardTypesLeaveTheMainService) {
     std::vector<std::uint32_t> forum;
-    for (std::uint32_t type = 0; type < 300; ++type) {
-        if (CVNetworkManager::isForumType(type))
-            forum.push_back(type);
+    std::vector<std::uint32_t> card;
+    for (const Endpoint& endpoint : RequestCatalogue::endpoints()) {
+        if (endpoint.service == Service::Forum)
+            forum.push_back(number(endpoint.type));
+        else if (endpoint.service == Service::Card)
+            card.push_back(number(endpoint.type));
     }
     EXPECT_EQ(forum, (std::vector<std::uint32_t>{148, 149, 150, 151, 152, 153, 154, 155, 156, 157,
                                                  162, 163, 164, 165, 177, 178}));
+    EXPECT_EQ(card, (std::vector<std::uint32_t>{158, 159}));
+    EXPECT_EQ(RequestCatalogue::serviceOf(number(ReqType::Download)), Service::Main);
 }
 
 TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonFields) {
@@ -441,7 +381,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
         const char* name;
         Send send;
         std::string path;
-        std::uint32_t type;
+        ReqType type;
         json uploadParam;
         bool withFile;
     };
@@ -452,7 +392,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
              return m.addNewPost("f", "名", "42", "题", "内容", picture, "1", d);
          },
          "/forum/topic/tevo/add",
-         157,
+         ReqType::AddNewPost,
          {{"fid", "f"},
           {"author", "名"},
           {"authorid", "42"},
@@ -468,7 +408,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
              return m.addPostComment("t", "f", "", "名", "42", "好", std::nullopt, "0", d);
          },
          "/forum/post/tevo/add",
-         163,
+         ReqType::AddPostComment,
          {{"tid", "t"},
           {"fid", "f"},
           {"author", "名"},
@@ -481,7 +421,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
              return m.addPostComment("t", "f", " \n", "名", "42", "好", std::nullopt, "0", d);
          },
          "/forum/post/tevo/add",
-         163,
+         ReqType::AddPostComment,
          {{"tid", "t"},
           {"fid", "f"},
           {"author", "名"},
@@ -494,7 +434,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
              return m.addPostComment("t", "f", "p9", "名", "42", "好", picture, "1", d);
          },
          "/forum/post/tevo/add",
-         178,
+         ReqType::AddPostCommentReply,
          {{"ppid", "p9"},
           {"tid", "t"},
           {"fid", "f"},
@@ -510,7 +450,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
         SCOPED_TRACE(row.name);
         const Header header = row.send(manager, &delegate);
         ASSERT_TRUE(header);
-        EXPECT_EQ(header->reqType(), row.type);
+        EXPECT_EQ(header->reqType(), number(row.type));
         EXPECT_EQ(header->reqName(), "");
         const RecordedRequest request = lastRequest(++sent);
         EXPECT_EQ(request.path, row.path);
@@ -531,7 +471,7 @@ TEST_F(CVNetworkManagerTest, AvatarUploadCarriesTheSignedInUserAndEveryBytesValu
     const PostDatas form{{"1700000000123", PostBytes{"PNGDATA"}},
                          {"uploadParam", std::string("{\"x\":1}")},
                          {"userId", std::string("forged")}};
-    manager.uploadHeaderFile("/upload/header/user", 176, form, &delegate);
+    manager.uploadHeaderFile("/upload/header/user", ReqType::UploadHeader, form, &delegate);
     const auto request = lastRequest(1);
     EXPECT_EQ(request.path, "/corvane/upload/header/user");
     EXPECT_EQ(request.field("userId").value_or(""), "42");
@@ -544,31 +484,32 @@ TEST_F(CVNetworkManagerTest, AvatarUploadCarriesTheSignedInUserAndEveryBytesValu
 
 TEST_F(CVNetworkManagerTest, AddressesAreEscapedOnceMoreAndFullAddressesUsedAsGiven) {
     // Sent escaped once; the stand-in decodes once, so the path arrives as written.
-    manager.addPostOperation("/a%20b 中", 100, {}, &delegate);
+    manager.addPostOperation("/a%20b 中", ReqType::AllMenu, {}, &delegate);
     EXPECT_EQ(lastRequest(1).path, "/corvane/a%20b 中");
 
     // A full address gets neither base nor common fields.
-    manager.addPostOperation(standin.url("/elsewhere"), 100, {{"k", std::string("v")}}, &delegate);
+    manager.addPostOperation(standin.url("/elsewhere"), ReqType::AllMenu, {{"k", std::string("v")}},
+                             &delegate);
     const auto full = lastRequest(2);
     EXPECT_EQ(full.path, "/elsewhere");
     EXPECT_EQ(json::parse(full.field("requestBody").value_or("")), json({{"k", "v"}}));
 
     // Request type 0 goes to the main service with the common fields.
-    manager.addPostOperation("/user/group/member", 0, {{"briskUserId", std::string("42")}},
-                             &delegate);
+    manager.addPostOperation("/user/group/member", ReqType::Download,
+                             {{"briskUserId", std::string("42")}}, &delegate);
     const auto raw = json::parse(lastRequest(3).field("requestBody").value_or(""));
     EXPECT_EQ(raw.value("deviceId", ""), kDeviceId);
     EXPECT_EQ(raw.value("briskUserId", ""), "42");
 }
 
 TEST_F(CVNetworkManagerTest, GetAppendsTheDeviceIdAsQuery) {
-    manager.addGetOperation("/list%201", 100, &delegate);
+    manager.addGetOperation("/list%201", ReqType::AllMenu, &delegate);
     const auto plain = lastRequest(1);
     EXPECT_EQ(plain.method, "GET");
     EXPECT_EQ(plain.path, "/corvane/list 1");
     EXPECT_EQ(plain.queryValue("deviceid").value_or(""), kDeviceId);
 
-    manager.addGetOperation("/list?page=2", 100, &delegate);
+    manager.addGetOperation("/list?page=2", ReqType::AllMenu, &delegate);
     const auto withQuery = lastRequest(2);
     EXPECT_EQ(withQuery.queryValue("page").value_or(""), "2");
     EXPECT_EQ(withQuery.queryValue("deviceid").value_or(""), kDeviceId);

@@ -120,6 +120,33 @@ TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
     EXPECT_FALSE(screen->progressView()->superview());
 }
 
+// A page may hand a telephone or mail address off but may not open a local address; a refused
+// one shows the failure toast.
+TEST_F(HtmlViewerTest, PagesMayNotOpenLocalAddresses) {
+    nav->pushViewController(screen, false);
+    UIDriver::settle();
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://example.invalid/a", true},
+        {"HTTP://127.0.0.1/b", true},
+        {"tel:10086", true},
+        {"mailto:office@example.invalid", true},
+        {"file:///etc/passwd", false},
+        {"data:text/html,<b>x</b>", false},
+        {"about:blank", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        ToastOverlay::clearShownStatuses();
+        EXPECT_EQ(screen->shouldStartLoadWithRequest(*screen->web(), c.url,
+                                                     WebViewNavigationType::LinkClicked),
+                  c.allowed);
+        EXPECT_EQ(ToastOverlay::shownStatuses().size(), c.allowed ? 0u : 1u);
+    }
+}
+
 TEST_F(HtmlViewerTest, ModuleLoadTitlesTheScreenAndDeletesCookies) {
     HTTPCookie cookie;
     cookie.name = "session";

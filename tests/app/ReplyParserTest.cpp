@@ -216,6 +216,10 @@ TEST(ReplyParser, ServerMessagesAndTheCardTokenReachThePreferences) {
         run({{"failure", row.type, R"({"success":0,"msg":"no"})", false, DataIs::text("no")}});
         EXPECT_EQ(store.stringForKey(row.key).value_or(""), "M-" + std::to_string(row.type));
     }
+    // A card sign-in that answers no token leaves none stored.
+    run({{"empty token", 158, R"({"success":1,"msg":""})", true, DataIs::left()}});
+    store.reload();
+    EXPECT_FALSE(store.objectForKey("oneCardToken"));
 }
 
 TEST(ReplyParser, ListShapesTellEmptyAndOddItemsApart) {

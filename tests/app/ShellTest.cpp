@@ -3,11 +3,13 @@
 
 #include "PXLibrary/PXRichSegment.h"
 
+#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/platform_ui/UiTestWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -87,6 +89,37 @@ TEST_F(ShellTest, TheStripSelectsTheTabs) {
             << "the tab's root shows the strip";
         EXPECT_TRUE(run("expect @mainTabSegment").ok);
     }
+}
+
+TEST_F(ShellTest, SignedOffElsewhereSignsInAgainOnTheUserCentreOrEndsTheApp) {
+    int signIns = 0;
+    shell->chatSignedOffElsewhere([&] { ++signIns; });
+    platform::UIDriver::settle();
+    const auto alerts = platform::AlertOverlay::visibleOverlays();
+    ASSERT_EQ(alerts.size(), 1u);
+    const auto* alert = dynamic_cast<platform::AlertView*>(alerts[0].get());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "您的账号已经在别处登录!");
+    EXPECT_EQ(alert->message(), "");
+    ASSERT_EQ(alert->numberOfButtons(), 2);
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "重新登录");
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "我知道了");
+
+    const auto result = run("tap \"重新登录\"");
+    ASSERT_TRUE(result.ok) << result.message;
+    platform::UIDriver::settle();
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(shell->tabBarController()->selectedIndex(), 1u);
+    EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            shell->chatSignedOffElsewhere([] { std::abort(); });
+            platform::UIDriver::settle();
+            run("tap \"我知道了\"");
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

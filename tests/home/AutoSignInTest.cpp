@@ -1,10 +1,15 @@
 #include "tests/home/HomeFixture.h"
 
+#include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
 #include "app/User.h"
+#include "app/account/AccountKeys.h"
+#include "app/account/LoginSession.h"
 
 #include "platform/Keychain.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
+#include "tools/standin/AccountService.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +26,7 @@ protected:
         HomeFixture::SetUp();
         // Toasts stay long enough to be seen.
         platform::RunLoop::setTimeScale(0.2);
-        platform::Keychain::shared().remove("PassWord");
+        platform::Keychain::shared().remove(LoginSession::kSentPasswordItem);
     }
 };
 
@@ -33,9 +38,12 @@ TEST_F(AutoSignInTest, AtLoadOnlyWhenAskedForAndRemembered) {
         std::optional<std::string> password;
         std::string signedInAs; // empty: nobody
         std::optional<std::string> toast;
+        const char* reply = nullptr; // the service's sign-in reply instead of its own
     };
     const Case cases[] = {
         {"remembered and asked for", true, "2010110101", "lanyi123", "10001", std::nullopt},
+        {"a user without an id is refused", true, "2010110101", "lanyi123", "", std::nullopt,
+         R"({"success":1,"items":[{"account":"2010110101","name":"林晓岚"}]})"},
         {"wrong password", true, "2010110101", "nope", "", "密码错误"},
         {"not asked for", false, "2010110101", "lanyi123", "", std::nullopt},
         {"no remembered password", true, "2010110101", std::nullopt, "", std::nullopt},
@@ -43,16 +51,25 @@ TEST_F(AutoSignInTest, AtLoadOnlyWhenAskedForAndRemembered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store().setBool("auto_login", c.autoLogin);
+        store().setBool(AccountKeys::kAutoLogin, c.autoLogin);
         if (c.account)
-            store().setString("userName", *c.account);
+            store().setString(AccountKeys::kUserName, *c.account);
         else
-            store().removeObjectForKey("userName");
+            store().removeObjectForKey(AccountKeys::kUserName);
         auto& keychain = platform::Keychain::shared();
         if (c.password)
-            ASSERT_TRUE(keychain.write("userPwd", *c.password));
+            ASSERT_TRUE(keychain.write(AccountKeys::kUserPwd, *c.password));
         else
-            keychain.remove("userPwd");
+            keychain.remove(AccountKeys::kUserPwd);
+        if (c.reply) {
+            const std::string reply = c.reply;
+            m_main.on("/corvane/ul/login/new2",
+                      [reply](const RecordedRequest&) { return Reply::json(reply); });
+        }
+        int scheduleChecks = 0;
+        const auto observation = platform::NotificationCenter::defaultCenter().addObserver(
+            LoginSession::kScheduleDataCheck,
+            [&](const platform::Notification&) { ++scheduleChecks; });
         showHome();
         ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
         const bool sent = c.autoLogin && c.account && c.password;
@@ -63,14 +80,22 @@ TEST_F(AutoSignInTest, AtLoadOnlyWhenAskedForAndRemembered) {
         if (!c.signedInAs.empty()) {
             ASSERT_TRUE(waitFor([] { return gSetting().loginUser() != nullptr; }));
             EXPECT_EQ(gSetting().loginUser()->userId(), c.signedInAs);
-            EXPECT_FALSE(keychain.read("PassWord")) << "the card password is not kept";
+            EXPECT_FALSE(keychain.read(LoginSession::kSentPasswordItem))
+                << "the card password is not kept";
         } else if (c.toast) {
             EXPECT_TRUE(waitFor([&] { return toast() == c.toast; }));
             EXPECT_FALSE(gSetting().loginUser());
         }
+        // Every reply handled: nobody signed in unless the case says so, and the schedule asked
+        // to check once per sign-in.
+        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+        EXPECT_EQ(gSetting().loginUser() != nullptr, !c.signedInAs.empty());
+        EXPECT_EQ(scheduleChecks, c.signedInAs.empty() ? 0 : 1);
         m_shell.reset();
         gSetting().setLoginUser(nullptr);
         m_main.clearRequests();
+        if (c.reply)
+            standin::AccountService::install(m_main);
     }
 }
 

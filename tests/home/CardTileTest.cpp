@@ -7,9 +7,12 @@
 
 #include "Oscava/OscMainViewController.h"
 #include "Oscava/OscavaViewController.h"
+#include "UI/IM/IMMessageManager.h"
+#include "UI/IM/ReConnectManager.h"
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
 #include "tools/standin/CardService.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +107,7 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         std::function<Reply()> signIn; // nothing: the stand-in's own answer, or none when down
         std::string password;
         const char* toast;
+        std::optional<std::string> token{}; // stored before the tap; a failed check keeps it
     };
     const Case cases[] = {
         {"wrong password", {}, "wrong", "一卡通账号或密码错误"},
@@ -114,10 +118,14 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         {"garbage", [] { return Reply::text("<html>502</html>"); }, "lanyi123", "数据解析错误"},
         {"answer without a body", [] { return Reply::text("", 503); }, "lanyi123", "数据解析错误"},
         {"service down", {}, "lanyi123", "网络连接失败，请检查网络设置！"},
+        {"service down", {}, "lanyi123", "网络连接失败，请检查网络设置！", "expired-token"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        store().removeObjectForKey("oneCardToken");
+        SCOPED_TRACE(std::string(c.name) + (c.token ? " with a token" : ""));
+        if (c.token)
+            store().setString("oneCardToken", *c.token);
+        else
+            store().removeObjectForKey("oneCardToken");
         ASSERT_TRUE(platform::Keychain::shared().write("PassWord", c.password));
         const bool down = std::string(c.name) == "service down";
         if (c.signIn) {
@@ -133,6 +141,7 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         EXPECT_EQ(toast(), c.toast);
         EXPECT_FALSE(home().presentedViewController());
         EXPECT_EQ(signIns(), down ? 0u : 1u) << "a failed sign-in is not retried";
+        EXPECT_EQ(store().stringForKey("oneCardToken"), c.token) << "no new token is kept";
     }
 }
 
@@ -153,7 +162,9 @@ TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
     EXPECT_EQ(checks(), 1u);
 }
 
-TEST_F(CardTileTest, WithoutAKeptPasswordTheUserIsAskedToSignIn) {
+// The card service needs the password of a sign-in by hand: a user signed in without it is
+// signed out and asked to sign in again, which keeps it.
+TEST_F(CardTileTest, WithoutAKeptPasswordTheUserSignsInAgainAndThenEnters) {
     store().removeObjectForKey("oneCardToken");
     platform::Keychain::shared().remove("PassWord");
     home().menuAction(1007);
@@ -164,6 +175,19 @@ TEST_F(CardTileTest, WithoutAKeptPasswordTheUserIsAskedToSignIn) {
     EXPECT_EQ(toast(), "需要登录后才能查看哦~");
     EXPECT_TRUE(m_card.requests().empty());
     EXPECT_FALSE(home().isCardSignInPending());
+    EXPECT_FALSE(gSetting().loginUser());
+    drive("expect @loginBtn\nexpect-not @loginOutBtn");
+    const auto account = std::dynamic_pointer_cast<platform::TextField>(driver->find("@loginId"));
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->text(), "2010110101");
+
+    drive("type @loginPwd \"lanyi123\"\ntap @loginBtn");
+    ASSERT_TRUE(waitFor([&] { return top() == &home(); })) << driver->dump();
+    EXPECT_EQ(platform::Keychain::shared().read("PassWord"), "lanyi123");
+    home().menuAction(1007);
+    EXPECT_TRUE(waitFor([&] { return moduleOpen(); })) << driver->dump();
+    ReConnectManager::stopReconnetThread();
+    IMMessageManager::shareMessageInstance().disconnect();
 }
 
 } // namespace

@@ -9,17 +9,23 @@
 #include "app/model/Advert.h"
 
 #include "platform/Application.h"
+#include "platform/DateFormatter.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
+#include "tests/support/DeviceZone.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace test {
 namespace {
@@ -79,6 +85,38 @@ protected:
     }
 };
 
+// The countdown turns at midnight in the device's zone, whichever zone that is.
+TEST(HomeCountdown, TurnsAtMidnightAroundTheDay) {
+    struct Case {
+        const char* local;
+        int days;
+    };
+    const Case cases[] = {
+        {"2014-10-08 23:59:59", 2}, {"2014-10-09 00:00:00", 1},  {"2014-10-09 00:00:01", 1},
+        {"2014-10-09 23:59:59", 1}, {"2014-10-10 00:00:00", 0},  {"2014-10-10 00:00:01", 0},
+        {"2014-10-10 23:59:59", 0}, {"2014-10-11 00:00:00", -1}, {"2014-10-11 00:00:01", -1},
+    };
+    struct Zone {
+        const char* name;
+        int atShanghaiMidnight;
+    };
+    // 2014-10-09 16:00:00 UTC: the day has begun in Shanghai, not yet in New York.
+    constexpr double kShanghaiMidnight = 1412870400;
+    for (const Zone zone : {Zone{.name = "Asia/Shanghai", .atShanghaiMidnight = 0},
+                            Zone{.name = "America/New_York", .atShanghaiMidnight = 1}}) {
+        const DeviceZone device(zone.name);
+        const platform::DateFormatter local("yyyy-MM-dd HH:mm:ss");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(zone.name) + " " + c.local);
+            const auto moment = local.dateFromString(c.local);
+            ASSERT_TRUE(moment);
+            EXPECT_EQ(MainViewController::countdown(*moment), c.days);
+        }
+        EXPECT_EQ(MainViewController::countdown(kShanghaiMidnight), zone.atShanghaiMidnight)
+            << zone.name;
+    }
+}
+
 TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
     // A tick every 0.25 s: time to see each page before the next.
     platform::RunLoop::setTimeScale(0.05);
@@ -113,6 +151,42 @@ TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
     ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 3; }));
     EXPECT_EQ(pageControlsInContainer(), 1u) << "the rebuilt carousel has one page indicator";
     EXPECT_EQ(home().pageControl()->currentPage(), 0);
+}
+
+TEST_F(HomeScreenTest, BackOnTheHomeScreenTheCarouselStartsAtTheTop) {
+    showCarousel(3);
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {.name = "a tile's screen", .leave = [&] { drive("tap @menu1001\nwait \"岚大新闻\""); }},
+        {.name = "the user centre", .leave = [&] { drive("tap @menu1002\nwait @loginBtn"); }},
+        {.name = "two screens at once",
+         .leave =
+             [&] {
+                 home().history();
+                 home().history();
+             }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        ASSERT_TRUE(waitFor([&] { return top() != &home() && top()->isAppeared(); }));
+        EXPECT_FALSE(homeStack().isNavigationBarHidden());
+        if (homeStack().viewControllers().size() > 2)
+            homeStack().popToRootViewControllerAnimated(true);
+        else
+            drive("back");
+        ASSERT_TRUE(waitFor([&] { return top() == &home() && home().isAppeared(); }));
+        platform::UIDriver::settle();
+        ASSERT_TRUE(home().topScrollView());
+        EXPECT_EQ(home().container()->convertRect(home().topScrollView()->frame(), nullptr),
+                  (platform::Rect{0, 0, 320, 206}));
+        EXPECT_EQ(home().view()->frame(), (platform::Rect{0, 0, 320, 568}));
+        EXPECT_TRUE(stripAtBottom());
+        drive("expect @topScrollView");
+    }
 }
 
 TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
@@ -239,6 +313,43 @@ TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
     platform::UIDriver::settle();
     EXPECT_EQ(homeStack().viewControllers().size(), depth);
     EXPECT_FALSE(driver->find("@pictureViewer"));
+}
+
+// An advert whose link is no web address opens the page screen with its failure toast and loads
+// nothing: a local file or a data address shows none of its content.
+TEST_F(HomeScreenTest, AdvertLinksThatAreNoWebAddressShowNoContent) {
+    platform::RunLoop::setTimeScale(0.2);
+    const auto local = platform::Paths::temporary() / "local.html";
+    ASSERT_TRUE(platform::writeFileAtomically(
+        local, "<html><head><title>本地文件</title></head><body>本地文件</body></html>"));
+    signInAs("2010110101");
+    const std::string links[] = {
+        "file://" + local.string(),
+        "FILE://" + local.string(),
+        "data:text/html,<title>本地文件</title>",
+        "javascript:document.title='本地文件'",
+        "/pages/ad/anniversary.html",
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link);
+        platform::ToastOverlay::clearShownStatuses();
+        replyAdverts(json::array({advert("1", "1", link)}));
+        showCarousel(1);
+        drive("tap @advert0");
+        platform::UIDriver::settle();
+        auto* page = dynamic_cast<HtmlViewerController*>(top());
+        ASSERT_TRUE(page);
+        const auto& shown = platform::ToastOverlay::shownStatuses();
+        EXPECT_TRUE(waitFor([&] {
+            return std::find(shown.begin(), shown.end(), HtmlViewerController::kFailureText) !=
+                   shown.end();
+        }));
+        platform::RunLoop::runFor(0.2);
+        EXPECT_EQ(page->web()->url(), "");
+        EXPECT_NE(page->web()->pageTitle(), "本地文件");
+        EXPECT_TRUE(run("expect-not \"本地文件\"").ok);
+        m_shell.reset();
+    }
 }
 
 TEST_F(HomeScreenTest, TapsAndTicksWhileTheAdvertsAreReplacedDoNothing) {

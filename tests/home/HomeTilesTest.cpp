@@ -7,6 +7,7 @@
 #include "app/home/FeaturePlaceholderViewController.h"
 
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ToastOverlay.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,33 @@ TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
 TEST_F(HomeTilesTest, ButtonsOnScreenRunTheirFeature) {
     become(kStudent);
     drive("tap \"岚大新闻\"\nexpect \"岚大新闻\"\nback\ntap @menu1003\nexpect \"通知公告\"\nback");
+    EXPECT_EQ(homeStack().viewControllers().size(), 1u);
+}
+
+// A screen a feature folder registers under the class name the home button names.
+class RegisteredFeatureScreen final : public platform::ViewController {};
+
+TEST_F(HomeTilesTest, AButtonOpensTheScreenRegisteredUnderItsFeaturesClassName) {
+    platform::ScreenFactory::add<RegisteredFeatureScreen>("NewsViewController");
+    drive("tap @menu1001");
+    platform::ScreenFactory::remove("NewsViewController");
+    platform::UIDriver::settle();
+    auto* screen = dynamic_cast<RegisteredFeatureScreen*>(top());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->title(), "岚大新闻");
+    reset();
+
+    drive("tap @menu1001");
+    platform::UIDriver::settle();
+    auto* placeholder = dynamic_cast<FeaturePlaceholderViewController*>(top());
+    ASSERT_TRUE(placeholder) << "unregistered again: the placeholder";
+    EXPECT_EQ(placeholder->featureClass(), "NewsViewController");
+}
+
+TEST_F(HomeTilesTest, TheLastTileIsReachedByScrolling) {
+    EXPECT_FALSE(run("tap \"爱心捐赠\"").ok) << "below the fold";
+    drive("scroll @container 0 -650\ntap \"爱心捐赠\"\nwait @navigationTitle\n"
+          "expect \"爱心捐赠\"\nback");
     EXPECT_EQ(homeStack().viewControllers().size(), 1u);
 }
 

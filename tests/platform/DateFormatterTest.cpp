@@ -1,4 +1,5 @@
 #include "platform/DateFormatter.h"
+#include "tests/support/DeviceZone.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 using platform::DateFormatter;
+using test::DeviceZone;
 
 namespace {
 
@@ -20,27 +22,6 @@ std::string format(const char* pattern, double seconds, const char* zone) {
     formatter.setTimeZone(std::string(zone));
     return formatter.stringFromDate(seconds);
 }
-
-// Sets the device's zone for the life of the object.
-class DeviceZone final {
-public:
-    explicit DeviceZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            m_previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~DeviceZone() {
-        if (m_previous)
-            setenv("TZ", m_previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_previous;
-};
 
 } // namespace
 

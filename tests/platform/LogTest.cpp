@@ -36,6 +36,10 @@ TEST(LogRedaction, MasksSecretKeysInFormsAndJson) {
         // JSON escaped inside JSON
         {R"({"requestBody":"{\"oldpasswd\":\"x\\\"y\",\"a\":\"b\"}"})",
          R"({"requestBody":"{\"oldpasswd\":\"***\",\"a\":\"b\"}"})"},
+        // the session id of a sign-in reply and of the sign-out form
+        {R"({"items":[{"userId":"10001","cookiesID":"ck-10001-1","name":"n"}]})",
+         R"({"items":[{"userId":"10001","cookiesID":"***","name":"n"}]})"},
+        {"cookiesID=ck-10001-1&account=a", "cookiesID=***&account=a"},
         // case does not matter for the key
         {"PASSWORD=x", "PASSWORD=***"},
         // neither a value nor one of the keys: unchanged

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,5 +29,50 @@ TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
         ++entries;
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(platform::readFile(dir / "missing").has_value());
+    fs::remove_all(dir);
+}
+
+TEST(Paths, TheDataRootAndWhatIsWrittenUnderItAreTheOwnersAlone) {
+    const fs::path home = fs::temp_directory_path() / "ilanyi-owner-test";
+    fs::remove_all(home);
+    fs::create_directories(home);
+    fs::permissions(home, fs::perms::all & ~fs::perms::others_write);
+    platform::Paths::setHome(home);
+
+    // The app's own writers, and any other (a database, a cache) writing plainly.
+    ASSERT_TRUE(platform::writeFileAtomically(platform::Paths::preferences() / "p.json", "{}"));
+    fs::create_directories(platform::Paths::caches() / "images");
+    std::ofstream(platform::Paths::caches() / "images/a.png") << "png";
+    std::ofstream(platform::Paths::documents() / "chat.db") << "db";
+
+    const auto mode = [](const fs::path& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0xFFFF;
+    };
+    EXPECT_EQ(mode(home), 0700u);
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+        EXPECT_EQ(mode(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
+    fs::remove_all(home);
+}
+
+TEST(Paths, AFileMovedAsideKeepsItsBytesUnderANameWithTheTime) {
+    const fs::path dir = fs::temp_directory_path() / "ilanyi-aside-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<fs::path> kept;
+    for (const char* bytes : {"{broken", "[1"}) {
+        std::ofstream(dir / "store.json") << bytes;
+        const auto aside = platform::moveAside(dir / "store.json");
+        ASSERT_TRUE(aside);
+        EXPECT_FALSE(fs::exists(dir / "store.json"));
+        EXPECT_EQ(platform::readFile(*aside), bytes);
+        kept.push_back(aside->filename());
+    }
+    // "store.json.broken-yyyyMMdd-HHmmss", then the same with a number when the second is taken
+    const std::regex name(R"(store\.json\.broken-\d{8}-\d{6}(-\d+)?)");
+    for (const auto& file : kept)
+        EXPECT_TRUE(std::regex_match(file.string(), name)) << file;
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_FALSE(platform::moveAside(dir / "missing.json"));
     fs::remove_all(dir);
 }

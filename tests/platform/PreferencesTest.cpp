@@ -1,5 +1,8 @@
 #include "platform/Preferences.h"
 
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,19 +97,29 @@ TEST_F(PreferencesTest, TypedReadersConvertLikeThePlatformStore) {
     EXPECT_EQ(prefs.integerForKey("missing"), 0);
 }
 
-TEST_F(PreferencesTest, WritesAtomicallyAndToleratesABrokenFile) {
-    fs::create_directories(file().parent_path());
-    for (const char* broken : {"{not json", "[1,2,3]", ""}) {
+// A file that does not hold a store (cut short, another kind, empty) is kept aside and logged;
+// the store starts empty and writes a whole new file, leaving no temporary behind.
+TEST_F(PreferencesTest, ABrokenFileIsKeptAsideAndReplacedByANewStore) {
+    for (const std::string broken : {"{not json", "{\"a\":\"kept", "[1,2,3]", ""}) {
+        SCOPED_TRACE(broken);
+        fs::remove_all(m_dir);
+        fs::create_directories(file().parent_path());
         std::ofstream(file()) << broken;
         Preferences prefs(file());
         EXPECT_FALSE(prefs.objectForKey("a").has_value());
         prefs.setString("a", "b");
         EXPECT_EQ(json::parse(std::ifstream(file())), (json{{"a", "b"}}));
+
+        std::vector<fs::path> others;
+        for (const auto& e : fs::directory_iterator(file().parent_path()))
+            if (e.path() != file())
+                others.push_back(e.path());
+        ASSERT_EQ(others.size(), 1u) << "the broken file, and no temporary";
+        EXPECT_EQ(others[0].filename().string().rfind("preferences.json.broken-", 0), 0u);
+        EXPECT_EQ(platform::readFile(others[0]), broken);
+        const auto log = platform::readFile(platform::Log::file()).value_or("");
+        EXPECT_NE(log.find("kept as " + others[0].string()), std::string::npos);
     }
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file().parent_path()))
-        ++entries;
-    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 TEST_F(PreferencesTest, ConcurrentWritersLoseNothing) {

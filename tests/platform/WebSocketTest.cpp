@@ -21,7 +21,10 @@ public:
     EchoServer() : m_server("echo", QWebSocketServer::NonSecureMode) {
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QWebSocketServer::newConnection, &m_server, [this] {
+            // The server hands its sockets over: each goes when it closes, or with the server.
             QWebSocket* peer = m_server.nextPendingConnection();
+            peer->setParent(&m_server);
+            QObject::connect(peer, &QWebSocket::disconnected, peer, &QObject::deleteLater);
             QObject::connect(peer, &QWebSocket::textMessageReceived, peer,
                              [peer](const QString& text) {
                                  if (text == "bye")

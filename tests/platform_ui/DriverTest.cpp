@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ToastOverlay.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -60,6 +61,12 @@ TEST_F(DriverTest, FailingLinesAreNamed) {
         {"wait \"never\" 0.05", 1, "\"never\" did not appear within 0.05 s"},
         {"tap \"unterminated", 1, "unterminated quoted text"},
         {"pause soon", 1, "pause needs milliseconds"},
+        {"scroll @loginBtn 0 -100", 1, "no scroll view under @loginBtn"},
+        {"scroll @loginBtn 0", 1, "scroll needs a target and two distances in points"},
+        {"scroll @loginBtn 0 far", 1, "scroll needs a target and two distances in points"},
+        {"wait-toast \"已保存\" 0.05", 1, "no toast \"已保存\" within 0.05 s"},
+        {"wait-toast 已保存", 1, "wait-toast needs the text in quotes"},
+        {"wait-toast \"已保存\" soon", 1, "wait-toast: bad number of seconds 'soon'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -88,24 +95,6 @@ TEST_F(DriverTest, HiddenAndCoveredViewsCannotBeTapped) {
     EXPECT_EQ(taps, 0);
 }
 
-TEST_F(DriverTest, ScrollBringsAViewOfAScrollViewIntoSight) {
-    auto scroll = std::make_shared<ScrollView>(Rect{0, 0, 320, 400});
-    scroll->setContentSize({320, 1200});
-    auto group = std::make_shared<View>(Rect{0, 800, 320, 200});
-    auto far = std::make_shared<Button>(Rect{20, 100, 120, 40});
-    far->setName("farBtn");
-    far->addAction(ControlEvent::TouchUpInside, [this] { ++taps; });
-    group->addSubview(far);
-    scroll->addSubview(group);
-    screen->view()->addSubview(scroll);
-    EXPECT_EQ(run("tap @farBtn").message, "no visible view @farBtn");
-    ASSERT_TRUE(run("scroll @farBtn\ntap @farBtn").ok);
-    EXPECT_EQ(taps, 1);
-    EXPECT_EQ(scroll->contentOffset().y, 920 - 200) << "centred, clear of the edges";
-    EXPECT_EQ(run("scroll @nothere").message, "no view @nothere");
-    EXPECT_EQ(run("scroll @loginBtn").message, "@loginBtn is in no scroll view");
-}
-
 TEST_F(DriverTest, AlertAnswersThroughTheDelegate) {
     struct Delegate final : AlertViewDelegate {
         int clicked = -1;
@@ -124,6 +113,37 @@ TEST_F(DriverTest, AlertAnswersThroughTheDelegate) {
     ASSERT_TRUE(run("alert \"确定\"\nexpect-not \"确定要退出吗？\"").ok);
     EXPECT_EQ(delegate.clicked, 1);
     EXPECT_TRUE(AlertOverlay::visibleOverlays().empty());
+}
+
+TEST_F(DriverTest, ScrollDragsTheScrollViewUnderTheTarget) {
+    auto page = std::make_shared<ScrollView>(Rect{0, 0, 320, 504});
+    page->setContentSize({320, 1800});
+    auto heading = std::make_shared<Label>(Rect{20, 20, 200, 30});
+    heading->setText("顶部");
+    auto last = std::make_shared<Button>(Rect{20, 1700, 120, 40});
+    last->setName("lastBtn");
+    last->addAction(ControlEvent::TouchUpInside, [this] { ++taps; });
+    page->addSubview(heading);
+    page->addSubview(last);
+    screen->view()->addSubview(page);
+
+    EXPECT_FALSE(run("tap @lastBtn").ok) << "below the fold";
+    // Past the end the content follows the finger, then settles back on the last screenful.
+    ASSERT_TRUE(run("scroll \"顶部\" 0 -3000\ntap @lastBtn").ok);
+    EXPECT_EQ(page->contentOffset(), (Point{0, 1800 - 504}));
+    EXPECT_EQ(taps, 1);
+    ASSERT_TRUE(run("scroll @lastBtn 0 200").ok);
+    EXPECT_EQ(page->contentOffset(), (Point{0, 1800 - 504 - 200}));
+}
+
+TEST_F(DriverTest, WaitToastReadsTheToastsAlreadyShown) {
+    ToastOverlay::clearShownStatuses();
+    ToastOverlay::showStatus("已保存", 0.01);
+    UIDriver::settle();
+    platform::RunLoop::runUntil([] { return !ToastOverlay::current(); }, 5);
+    ASSERT_FALSE(ToastOverlay::current()) << "the toast is gone before the script looks";
+    ASSERT_TRUE(run("wait-toast \"已保存\" 1").ok);
+    EXPECT_FALSE(run("wait-toast \"已保存\" 0.05").ok) << "each toast is found once";
 }
 
 TEST_F(DriverTest, DumpListsTheVisibleTree) {

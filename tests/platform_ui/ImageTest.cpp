@@ -72,8 +72,9 @@ TEST_F(ImageTest, DecodesPngJpegAndGifAndRejectsGarbage) {
     ASSERT_TRUE(animated);
     EXPECT_EQ(animated.frames().size(), 2u);
     EXPECT_NEAR(animated.frameDurations().at(0), 0.1, 1e-9);
+    const std::string png = source.pngData();
     for (std::string_view bad : {std::string_view(), std::string_view("not a picture"),
-                                 std::string_view(source.pngData()).substr(0, 30)})
+                                 std::string_view(png).substr(0, 30)})
         EXPECT_FALSE(Image::fromData(bad));
     std::ofstream(dir / "broken.png") << "broken";
     EXPECT_FALSE(Image::fromFile(dir / "broken.png"));

@@ -33,6 +33,18 @@ private:
     std::vector<std::string>& m_log;
 };
 
+// Hides the bar while shown, as a screen with a header of its own does.
+class BarlessScreen final : public ViewController {
+protected:
+    void viewWillAppear(bool) override {
+        navigationController()->setNavigationBarHidden(true, false);
+    }
+    void viewDidDisappear(bool) override {
+        if (auto* navigation = navigationController())
+            navigation->setNavigationBarHidden(false, false);
+    }
+};
+
 class NavigationTest : public UiTest {
 protected:
     std::vector<std::string> log;
@@ -93,6 +105,42 @@ TEST_F(NavigationTest, HiddenBarGivesTheScreenTheWholeHeight) {
     nav->setNavigationBarHidden(true, false);
     EXPECT_EQ(root->view()->frame(), (Rect{0, 0, 320, 568}));
     EXPECT_FALSE(driver->find("@navigationBar"));
+}
+
+TEST_F(NavigationTest, TheAppearingScreenKeepsTheFrameItsBarChoiceGives) {
+    enum class Move { Push, Pop, PopToRoot };
+    struct Case {
+        const char* name;
+        Move move;
+    };
+    for (const Case c :
+         {Case{.name = "push", .move = Move::Push}, Case{.name = "pop", .move = Move::Pop},
+          Case{.name = "pop to root", .move = Move::PopToRoot}}) {
+        for (const bool animated : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (animated ? ", animated" : ""));
+            auto barless = std::make_shared<BarlessScreen>();
+            auto plain = std::make_shared<RecordingScreen>("P", log);
+            auto nav = std::make_shared<NavigationController>(
+                c.move == Move::Push ? std::shared_ptr<ViewController>(plain) : barless);
+            window->setRootViewController(nav);
+            if (c.move == Move::Push) {
+                nav->pushViewController(barless, animated);
+            } else {
+                nav->pushViewController(plain, false);
+                if (c.move == Move::PopToRoot)
+                    nav->pushViewController(std::make_shared<RecordingScreen>("Q", log), false);
+                UIDriver::settle();
+                EXPECT_EQ(nav->topViewController()->view()->frame(), (Rect{0, 64, 320, 504}));
+                if (c.move == Move::Pop)
+                    nav->popViewControllerAnimated(animated);
+                else
+                    nav->popToRootViewControllerAnimated(animated);
+            }
+            UIDriver::settle();
+            EXPECT_TRUE(nav->isNavigationBarHidden());
+            EXPECT_EQ(barless->view()->frame(), (Rect{0, 0, 320, 568}));
+        }
+    }
 }
 
 TEST_F(NavigationTest, ModalPresentAndDismissWithCompletion) {

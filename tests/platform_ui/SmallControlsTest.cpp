@@ -99,6 +99,33 @@ TEST_F(SmallControlsTest, PageControlTurnsPagesWithItsDots) {
     EXPECT_TRUE(dots->subviews()[0]->isHidden());
 }
 
+TEST_F(SmallControlsTest, PageDotsFitInsideTheControl) {
+    struct Case {
+        double width;
+        int pages;
+        double dot;
+    };
+    for (const Case c : {Case{.width = 38, .pages = 2, .dot = 7},
+                         Case{.width = 38, .pages = 3, .dot = 7 * 38 / 39.0},
+                         Case{.width = 38, .pages = 6, .dot = 7 * 38 / 87.0},
+                         Case{.width = 320, .pages = 6, .dot = 7}}) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages in " + std::to_string(c.width));
+        auto dots = std::make_shared<PageControl>(Rect{141, 180, c.width, 36});
+        add(dots, "pageControl");
+        dots->setNumberOfPages(c.pages);
+        const auto& views = dots->subviews();
+        ASSERT_EQ(views.size(), std::size_t(c.pages));
+        const Rect first = views.front()->frame();
+        const Rect last = views.back()->frame();
+        EXPECT_DOUBLE_EQ(first.width, c.dot);
+        EXPECT_NEAR(first.x, c.width - (last.x + last.width), 1e-9) << "centred";
+        EXPECT_GE(first.x, -1e-9);
+        for (std::size_t i = 1; i < views.size(); ++i)
+            EXPECT_GT(views[i]->frame().x, views[i - 1]->frame().x + views[i - 1]->frame().width);
+        dots->removeFromSuperview();
+    }
+}
+
 TEST_F(SmallControlsTest, IndicatorsShowTheirStateAndSize) {
     struct Case {
         ActivityIndicatorViewStyle style;

@@ -210,6 +210,52 @@ TEST_F(TableViewTest, ScrollsToARowAndKeepsTheSelectionThroughDeletes) {
     EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
 }
 
+// A data source that finds more rows while it answers, and reloads there and then.
+TEST_F(TableViewTest, ReloadFromInsideTheDataSourceRunsAfterThePass) {
+    enum class Inside { RowCount, Cell };
+    struct Growing final : TableViewDataSource {
+        Inside inside = Inside::RowCount;
+        std::vector<std::string> items{"a", "b"};
+        int depth = 0;
+        int deepest = 0;
+        void grow(TableView& table) {
+            if (items.size() > 2)
+                return;
+            items = {"a", "b", "c", "d", "e"};
+            table.reloadData();
+        }
+        int numberOfRowsInSection(TableView& table, int) override {
+            if (inside == Inside::RowCount)
+                grow(table);
+            return int(items.size());
+        }
+        std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table,
+                                                             IndexPath p) override {
+            deepest = std::max(deepest, ++depth);
+            if (inside == Inside::Cell)
+                grow(table);
+            auto cell = std::make_shared<TableViewCell>(TableViewCellStyle::Default, "row");
+            cell->textLabel()->setText(items.at(std::size_t(p.row)));
+            --depth;
+            return cell;
+        }
+    };
+    for (const Inside inside : {Inside::RowCount, Inside::Cell}) {
+        SCOPED_TRACE(inside == Inside::RowCount ? "row count" : "cell");
+        Growing growing;
+        growing.inside = inside;
+        show();
+        table->setDelegate(nullptr);
+        table->setDataSource(&growing);
+        table->reloadData();
+        UIDriver::settle();
+        EXPECT_EQ(growing.deepest, 1) << "no pass runs inside another";
+        EXPECT_EQ(table->numberOfRowsInSection(0), 5);
+        EXPECT_EQ(shownTexts(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+        table->setDataSource(nullptr);
+    }
+}
+
 TEST_F(TableViewTest, OddDataSourcesShowBlankRows) {
     struct Odd final : TableViewDataSource {
         int numberOfSectionsInTableView(TableView&) override { return 2; }

@@ -1,6 +1,7 @@
 #include "UiTestWindow.h"
 
 #include "platform/HTTPCookieStorage.h"
+#include "platform/Paths.h"
 #include "platform/ui/URLHandoff.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/WebViewProgressTracker.h"
@@ -161,6 +162,25 @@ TEST_F(WebViewTest, LoadsPagesFromTheStandinAndSharesCookies) {
     web->loadRequest(standin.url("/second"));
     ASSERT_TRUE(waitFinished(before + 1));
     EXPECT_EQ(cookieHeaderOf("/second").value_or(""), "");
+
+    // A local page may not read another local file.
+    const auto dir = Paths::temporary() / "local-page";
+    ASSERT_TRUE(writeFileAtomically(dir / "secret.txt", "secret-bytes"));
+    ASSERT_TRUE(writeFileAtomically(
+        dir / "page.html",
+        "<html><head><title>reading</title><script>"
+        "var x = new XMLHttpRequest();"
+        "x.onload = function() { document.title = 'read ' + x.responseText; };"
+        "x.onerror = function() { document.title = 'refused'; };"
+        "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { document.title = 'refused'; }"
+        "</script></head><body></body></html>"));
+    web->loadRequest("file://" + (dir / "page.html").string());
+    const auto answered = [&] {
+        const auto title = web->pageTitle();
+        return title == "refused" || title.rfind("read ", 0) == 0;
+    };
+    ASSERT_TRUE(RunLoop::runUntil(answered, 60)) << web->pageTitle();
+    EXPECT_EQ(web->pageTitle(), "refused");
 }
 
 } // namespace

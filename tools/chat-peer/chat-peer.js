@@ -4,7 +4,11 @@
 // Listens on 127.0.0.1 only. Prints one JSON object per line on stdout: first
 // {"event":"listening","port":N}, then what the clients do ("connection", "received",
 // "disconnect"). Takes one JSON command per line on stdin:
-//   {"cmd":"emit","name":"msg","args":[...]}      event to every connected client
+//   {"cmd":"emit","name":"msg","args":[...]}      event to every connected client; with
+//                                                 "ack":true it asks for an acknowledgement,
+//                                                 each one reported as "acked"
+//   {"cmd":"deep","name":"msg","depth":N}         event whose arguments nest N lists deep
+//   {"cmd":"error","reason":R,"advice":A}         error packet ("unauthorized", "reconnect" ...)
 //   {"cmd":"ack","name":"bind","args":[...]}      what the acknowledgement of an event carries
 //   {"cmd":"drop"}                                cuts every connection without a goodbye
 //   {"cmd":"disconnect"}                          closes every session with a disconnect packet
@@ -107,7 +111,16 @@ function rawSocketOf(client) {
 }
 
 const commands = {
-    emit: (c) => clients.forEach((s) => s.emit(c.name, ...(Array.isArray(c.args) ? c.args : []))),
+    emit: (c) => clients.forEach((s) => {
+        const args = Array.isArray(c.args) ? c.args : [];
+        if (c.ack)
+            s.emit(c.name, ...args, () => report({ event: 'acked', sid: s.id, name: c.name }));
+        else
+            s.emit(c.name, ...args);
+    }),
+    deep: (c) => clients.forEach((s) => s.dispatch('5:::{"name":' + JSON.stringify(c.name)
+        + ',"args":[' + '['.repeat(c.depth) + ']'.repeat(c.depth) + ']}')),
+    error: (c) => clients.forEach((s) => s.packet({ type: 'error', reason: c.reason, advice: c.advice })),
     ack: (c) => { acks[c.name] = Array.isArray(c.args) ? c.args : []; },
     drop: () => rawSockets.forEach((s) => s.destroy()),
     disconnect: () => clients.forEach((s) => s.disconnect()),

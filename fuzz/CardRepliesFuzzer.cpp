@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes as a card service reply through every mapping of the card module into its
+// records, and reads each value back as text as the screens do.
+#include "Oscava/AWeekAndHistoryModel.h"
+#include "Oscava/BasicInfoModel.h"
+#include "Oscava/CardJson.h"
+#include "Oscava/CommonTypeModel.h"
+#include "Oscava/EaccInfoModel.h"
+#include "Oscava/GetsJSONValues.h"
+#include "Oscava/NFixCardModel.h"
+#include "Oscava/TransferInfoModel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+using namespace oscava;
+
+namespace {
+
+using Rows = std::vector<HttpDataItem> (*)(std::string_view);
+
+// Every row of a row mapping, each value read as text.
+template <Rows rows> void readRows(std::string_view bytes) {
+    for (const auto& row : rows(bytes)) {
+        for (std::size_t i = 0; i < HttpDataItem::kValueCount; ++i)
+            if (const auto& value = row.value(i))
+                CardJson::text(*value);
+        if (row.dict())
+            CardJson::text(*row.dict());
+    }
+}
+
+// Every record of the list and of the object under "msg", each property read as text.
+template <class Record> void readRecords(std::string_view bytes) {
+    for (const auto& records : {GetsJSONValues::tranHttpDataToModel<Record>(bytes),
+                                GetsJSONValues::tranHttpDataToModel<Record>(bytes, "msg")})
+        for (const auto& record : records)
+            for (const auto& property : Record::properties())
+                CardJson::text(record.*(property.member));
+}
+
+// The first byte of an input picks one.
+constexpr void (*kReaders[])(std::string_view) = {
+    readRows<GetsJSONValues::getsAweekAndHistoryData>,
+    readRows<GetsJSONValues::getsAppIdData>,
+    readRows<GetsJSONValues::getsLoginTypeData>,
+    readRows<GetsJSONValues::getsLoginData>,
+    readRows<GetsJSONValues::getsInfoData>,
+    readRows<GetsJSONValues::getsCardLossData>,
+    readRows<GetsJSONValues::getsEaccInfoData>,
+    readRows<GetsJSONValues::getsBankTransferData>,
+    readRows<GetsJSONValues::getsCardTypeData>,
+    readRows<GetsJSONValues::getsPayTypeListData>,
+    readRows<GetsJSONValues::getsCardTypeNumData>,
+    readRows<GetsJSONValues::getsNFixCardListData>,
+    readRows<GetsJSONValues::getsAllSubsidyTrjnData>,
+    readRows<GetsJSONValues::getsContentsData>,
+    readRows<GetsJSONValues::getsSchoolInfoData>,
+    readRows<GetsJSONValues::getsMFTrjnsData>,
+    readRows<GetsJSONValues::getsNetFeeTypeData>,
+    readRows<GetsJSONValues::getsXiaoQuData>,
+    readRows<GetsJSONValues::getsOrderListData>,
+    readRows<GetsJSONValues::getsReceiveListData>,
+    readRows<GetsJSONValues::getsRecByContentData>,
+    readRows<GetsJSONValues::getsCopyrightContactData>,
+    readRows<GetsJSONValues::getsLatestUpgradeData>,
+    readRows<GetsJSONValues::getsHisTotalData>,
+    readRows<GetsJSONValues::getsClickAppData>,
+    readRows<GetsJSONValues::TransferInfoData>,
+    readRecords<AWeekAndHistoryModel>,
+    readRecords<BasicInfoModel>,
+    readRecords<CommonTypeModel>,
+    readRecords<EaccInfoModel>,
+    readRecords<NFixCardModel>,
+    readRecords<TransferInfoModel>,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    constexpr std::size_t kCount = sizeof kReaders / sizeof kReaders[0];
+    kReaders[data[0] % kCount](std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    return 0;
+}
