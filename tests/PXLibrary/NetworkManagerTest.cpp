@@ -234,6 +234,7 @@ TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
         }
     }
     EXPECT_TRUE(elsewhere.requests().empty()) << "nothing reached the other host";
+}
 
 TEST_F(NetworkManagerTest, ARequestSentFromAWorkerThreadRepliesOnTheMainThread) {
     const std::string refused = [] {
