@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
+#include "platform/DeviceToken.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PaymentService.h"
@@ -274,7 +275,7 @@ std::string AppDelegate::deviceTokenText(const platform::DeviceToken& deviceToke
 void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(
     platform::Application&, const platform::DeviceToken& deviceToken) {
     auto& store = platform::Preferences::standard();
-    store.setString("DEVICE_TOKEN", deviceTokenText(deviceToken));
+    store.setString(platform::DeviceToken::kPreferencesKey, deviceTokenText(deviceToken));
     store.synchronize();
 }
 

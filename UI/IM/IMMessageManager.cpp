@@ -14,6 +14,7 @@
 #include "app/model/AlumniFriend.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
+#include "platform/DeviceToken.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
@@ -150,7 +151,9 @@ void IMMessageManager::bind() {
     auto user = gSetting().loginUser();
     if (!user)
         return;
-    auto token = platform::Preferences::standard().stringForKey("DEVICE_TOKEN").value_or("");
+    auto token = platform::Preferences::standard()
+                     .stringForKey(platform::DeviceToken::kPreferencesKey)
+                     .value_or("");
     if (token.empty()) {
         platform::Log::debug("iOS token 未获取到");
         token = platform::Configuration::shared().pushFallbackToken;

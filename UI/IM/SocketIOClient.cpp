@@ -39,20 +39,18 @@ double parseSeconds(const std::string& text) {
 
 // Wraps a callback so that it runs only while this client and its current connection live.
 template <typename Fn> auto SocketIOClient::guarded(Fn fn) {
-    return [this, alive = std::weak_ptr<bool>(m_alive), generation = m_generation,
-            fn](auto&&... args) {
-        if (alive.expired() || generation != m_generation)
+    return [this, life = m_life.token(), generation = m_generation, fn](auto&&... args) {
+        if (life.expired() || generation != m_generation)
             return;
         fn(std::forward<decltype(args)>(args)...);
     };
 }
 
 SocketIOClient::SocketIOClient(SocketIOClientDelegate* delegate)
-    : m_delegate(delegate), m_http(std::make_unique<platform::HttpClient>(1)),
-      m_alive(std::make_shared<bool>(true)) {}
+    : m_delegate(delegate), m_http(std::make_unique<platform::HttpClient>(1)) {}
 
 SocketIOClient::~SocketIOClient() {
-    m_alive.reset();
+    m_life.reset();
 }
 
 void SocketIOClient::connectToHost(const std::string& host, int port, bool secure) {

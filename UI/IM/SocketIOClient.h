@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UI/IM/SocketIOPacket.h"
+#include "platform/LifetimeGuard.h"
 
 namespace platform {
 class HttpClient;
@@ -85,5 +86,5 @@ private:
     std::map<std::uint64_t, Ack> m_acks;
     std::vector<Pending> m_queue;
     std::uint64_t m_generation = 0; // bumped per connection; stale callbacks check it
-    std::shared_ptr<bool> m_alive;  // callbacks hold a weak reference
+    platform::LifetimeGuard m_life;  // callbacks hold a token
 };
