@@ -10,13 +10,13 @@ namespace oscava {
 
 // The texts and request that tell the loss form and its cancelling apart.
 struct CardLossStyle {
-    std::string titleImage;
-    std::string titleLabel;
-    std::string caption;
-    std::string buttonTitle;
-    std::string path;
+    std::string titleImage{};
+    std::string titleLabel{};
+    std::string caption{};
+    std::string buttonTitle{};
+    std::string path{};
     int tag = 0;
-    std::string failureText;
+    std::string failureText{};
 };
 
 // A form of the card number, the card's query password and one button that sends them.

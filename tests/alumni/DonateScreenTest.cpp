@@ -109,8 +109,9 @@ TEST_F(DonateScreenTest, DonorsSignedInSignedOutAndAnonymousOrderAndPay) {
         for (const auto& [key, value] : c.expected.items())
             EXPECT_EQ(sent.value(key, "(none)"), value) << key;
         for (const char* absent : {"user_id", "name", "mobile", "class_grade"})
-            if (!c.expected.contains(absent))
+            if (!c.expected.contains(absent)) {
                 EXPECT_FALSE(sent.contains(absent)) << absent;
+            }
 
         const auto payment = PaymentService::defaultService().payments().back();
         EXPECT_EQ(payment.scheme, "tevoAliPay");
@@ -156,8 +157,9 @@ TEST_F(DonateScreenTest, ThePaymentServiceGetsTheExactSignedOrderAndEachResultSh
         const std::string tail = "\"&sign_type=\"RSA\"";
         EXPECT_EQ(payment.orderString.substr(payment.orderString.size() - tail.size()), tail);
         EXPECT_TRUE(payment.signatureValid);
-        if (*c.toastText)
+        if (*c.toastText) {
             EXPECT_TRUE(waitFor([&] { return toast() == c.toastText; })) << toast();
+        }
         if (c.thanks) {
             ASSERT_TRUE(waitFor([] { return !thankYou().empty(); }));
             ASSERT_TRUE(touchOutsidePopup());
@@ -229,8 +231,9 @@ TEST_F(DonateScreenTest, AmountFieldJudgesTheTextAfterTheChange) {
         field->setText(c.text);
         const bool allowed = screen.shouldChangeCharactersInRange(*field, c.range, c.replacement);
         EXPECT_EQ(allowed, *c.refusal == '\0');
-        if (!allowed)
+        if (!allowed) {
             EXPECT_EQ(toast(), c.refusal);
+        }
     }
 }
 
@@ -294,8 +297,9 @@ TEST_F(DonateScreenTest, UnsafeOrdersMissingSettingsAndUnusableKeysPayNothing) {
         EXPECT_EQ(alert(), s.alertText);
         if (*s.alertText)
             drive("alert \"确定\"");
-        if (*s.toastText)
+        if (*s.toastText) {
             EXPECT_EQ(toast(), s.toastText);
+        }
     }
     EXPECT_EQ(paymentCount(), 0u);
 }

@@ -47,7 +47,7 @@ template <class Screen> Screen& pushed(AppDelegate& shell, const char* className
 } // namespace
 
 void DonationFixture::SetUp() {
-    UiTest::SetUp();
+    ScreenTest::SetUp();
     platform::RunLoop::setTimeScale(0.2);
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
@@ -85,7 +85,7 @@ void DonationFixture::TearDown() {
     platform::Application::shared().setDelegate(nullptr);
     m_shell.reset();
     gSetting().setLoginUser(nullptr);
-    UiTest::TearDown();
+    ScreenTest::TearDown();
     setGNetworkManager(nullptr);
     platform::PaymentService::defaultService().reset();
     platform::Configuration::setShared({});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "tests/platform_ui/UiTestWindow.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/HttpStandin.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@ namespace test {
 
 // The shell over the stand-in main service with its donations, a merchant whose signing key is
 // made for the run, and the payment service answering through the app's return address.
-class DonationFixture : public UiTest {
+class DonationFixture : public ScreenTest {
 protected:
     void SetUp() override;
     void TearDown() override;
