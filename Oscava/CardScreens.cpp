@@ -2,10 +2,16 @@
 
 #include <mutex>
 
+#include "Oscava/AllSubsidyTrjnViewController.h"
 #include "Oscava/BasicInfoViewController.h"
 #include "Oscava/EaccInfoViewController.h"
+#include "Oscava/ModifyPwdViewController.h"
 #include "Oscava/NfixCard_ContentViewController.h"
 #include "Oscava/OscMainViewController.h"
+#include "Oscava/SetCardLostViewController.h"
+#include "Oscava/SetCardUnLostViewController.h"
+#include "Oscava/TransferRechargeViewController.h"
+#include "Oscava/TrjnQueryViewController.h"
 #include "platform/ui/ScreenFactory.h"
 
 namespace oscava {
@@ -18,6 +24,13 @@ void CardScreens::registerAll() {
         platform::ScreenFactory::add<EaccInfoViewController>("EaccInfoViewController");
         platform::ScreenFactory::add<NfixCard_ContentViewController>(
             "NfixCard_ContentViewController");
+        platform::ScreenFactory::add<TransferRechargeViewController>(
+            "TransferRechargeViewController");
+        platform::ScreenFactory::add<SetCardLostViewController>("SetCardLostViewController");
+        platform::ScreenFactory::add<SetCardUnLostViewController>("SetCardUnLostViewController");
+        platform::ScreenFactory::add<ModifyPwdViewController>("ModifyPwdViewController");
+        platform::ScreenFactory::add<TrjnQueryViewController>("TrjnQueryViewController");
+        platform::ScreenFactory::add<AllSubsidyTrjnViewController>("AllSubsidyTrjnViewController");
     });
 }
 

@@ -1,5 +1,7 @@
 #include "Oscava/CardServer.h"
 
+#include <mutex>
+
 #include "platform/Preferences.h"
 
 namespace oscava {
@@ -9,8 +11,32 @@ std::string CardServer::url(std::string_view path) {
     return server + std::string(path);
 }
 
+namespace {
+
+std::mutex& tokenMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& token() {
+    static std::string value;
+    return value;
+}
+
+} // namespace
+
 platform::FormField CardServer::tokenField() {
-    return storedField("iPlanetDirectoryPro", "iPlanetDirectoryPro");
+    return platform::FormField::text("iPlanetDirectoryPro", sessionToken());
+}
+
+void CardServer::setSessionToken(std::string value) {
+    std::lock_guard lock(tokenMutex());
+    token() = std::move(value);
+}
+
+std::string CardServer::sessionToken() {
+    std::lock_guard lock(tokenMutex());
+    return token();
 }
 
 platform::FormField CardServer::storedField(const std::string& name, const std::string& key) {

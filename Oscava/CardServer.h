@@ -12,8 +12,11 @@ class CardServer final {
 public:
     // The stored "Server" address followed by path ("/Api/Card/GetCardInfo").
     static std::string url(std::string_view path);
-    // The form field iPlanetDirectoryPro with the stored card session token.
+    // The form field iPlanetDirectoryPro with the card session token.
     static platform::FormField tokenField();
+    // The card session token lives in memory only: it never reaches the data root.
+    static void setSessionToken(std::string token);
+    static std::string sessionToken();
     // A form field whose value is the stored value under key (a number as its decimal text).
     static platform::FormField storedField(const std::string& name, const std::string& key);
 };

@@ -37,4 +37,13 @@ std::shared_ptr<platform::Label> Nav::titleLabel(const std::string& text, double
     return title;
 }
 
+std::shared_ptr<platform::ImageView> Nav::background(platform::View& root) {
+    auto background = std::make_shared<platform::ImageView>(root.bounds());
+    background->setImage(platform::Image::named("bgrepeat"));
+    background->setUserInteractionEnabled(true);
+    background->setAutoresizingMask(platform::FlexibleHeight);
+    root.addSubview(background);
+    return background;
+}
+
 } // namespace oscava

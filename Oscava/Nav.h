@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
@@ -18,6 +19,9 @@ public:
                                                      std::function<void()> back);
     // A screen's title over the bar: at (80, 20), width - 160 wide, 44 high, centred, white.
     static std::shared_ptr<platform::Label> titleLabel(const std::string& text, double width);
+    // The screens' background "bgrepeat" over the whole of root, taking touches, as high as
+    // root; added to root.
+    static std::shared_ptr<platform::ImageView> background(platform::View& root);
 };
 
 } // namespace oscava

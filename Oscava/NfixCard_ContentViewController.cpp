@@ -1,63 +1,27 @@
 #include "Oscava/NfixCard_ContentViewController.h"
 
-#include <algorithm>
-
 #include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
-#include "Oscava/Nav.h"
 #include "Oscava/NoticeLabel.h"
 #include "Oscava/SeizedCell.h"
-#include "Oscava/Types.h"
 #include "Oscava/WeakAction.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/NavigationController.h"
 
 namespace oscava {
 namespace {
 
 constexpr int kFoundCardsTag = 11;
-constexpr const char* kLoadMore = "加载更多";
-constexpr const char* kLoading = "加载中...";
-constexpr const char* kNoMore = "没有更多数据";
 constexpr const char* kCardCell = "SeizedCell";
-constexpr const char* kMoreCell = "cell";
 
 // A card's value as the cell shows it: a missing or null value is empty text.
 std::string shown(const nlohmann::json& value) {
     return value.is_null() ? std::string() : CardJson::text(value);
 }
 
-platform::FormField field(const std::string& name, const std::string& value) {
-    platform::FormField f;
-    f.name = name;
-    f.value = value;
-    return f;
-}
-
 } // namespace
 
 void NfixCard_ContentViewController::viewDidLoad() {
-    auto& root = *view();
-    const auto bounds = root.bounds();
-    auto background = std::make_shared<platform::ImageView>(bounds);
-    background->setImage(platform::Image::named("bgrepeat"));
-    background->setUserInteractionEnabled(true);
-    background->setAutoresizingMask(platform::FlexibleHeight);
-    root.addSubview(background);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 44, bounds.width, bounds.height - 44});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
-    m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    background->addSubview(m_tableView);
-    root.addSubview(Nav::initWith2(
-        "", bounds.width,
-        weakAction(this, &NfixCard_ContentViewController::leftBarButtonItemClicked)));
-    root.addSubview(Nav::titleLabel("拾卡信息", bounds.width));
+    buildList("拾卡信息");
     m_dataArray.clear();
     m_mString = kLoadMore;
     m_page = 1;
@@ -71,7 +35,8 @@ void NfixCard_ContentViewController::startDownLoad() {
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
     m_hd->downLoadDataWithUrl(CardServer::url("/Api/OscNotice/GetNFixCardList"),
-                              {field("pageIndex", std::to_string(m_page)), field("pageSize", "10")},
+                              {platform::FormField::text("pageIndex", std::to_string(m_page)),
+                               platform::FormField::text("pageSize", "10")},
                               kFoundCardsTag);
 }
 
@@ -155,16 +120,6 @@ void NfixCard_ContentViewController::dataIsLoaded() {
     m_mIsEglstDownLoad = false;
 }
 
-int NfixCard_ContentViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 2;
-}
-
-int NfixCard_ContentViewController::numberOfRowsInSection(platform::TableView&, int section) {
-    if (section == 0)
-        return static_cast<int>(m_dataArray.size());
-    return m_dataArray.empty() ? 0 : 1;
-}
-
 std::shared_ptr<platform::TableViewCell>
 NfixCard_ContentViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
@@ -181,16 +136,7 @@ NfixCard_ContentViewController::cellForRowAtIndexPath(platform::TableView& table
         fillCell(*cell, m_dataArray[row]);
         return cell;
     }
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kMoreCell);
-    if (!cell) {
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                         kMoreCell);
-        cell->setBackgroundColor(platform::Color::clearColor());
-        cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-        cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
-    }
-    cell->textLabel()->setText(m_mString);
-    return cell;
+    return footerCell(tableView);
 }
 
 double NfixCard_ContentViewController::heightForRowAtIndexPath(platform::TableView&,
@@ -207,13 +153,6 @@ NfixCard_ContentViewController::viewForHeaderInSection(platform::TableView& tabl
     return std::make_shared<platform::View>(platform::Rect{0, 0, tableView.bounds().width, 11});
 }
 
-void NfixCard_ContentViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
-                                                             platform::IndexPath indexPath) {
-    tableView.deselectRowAtIndexPath(indexPath, false);
-    if (indexPath.section == 1)
-        dataIsLoaded();
-}
-
 std::string NfixCard_ContentViewController::finderText(const NFixCardModel& card) {
     const auto finder = shown(card.ToName());
     return finder.empty() || finder == "nil" ? "捡卡人: 无" : "捡卡人: " + finder;
@@ -228,21 +167,6 @@ void NfixCard_ContentViewController::fillCell(SeizedCell& cell, const NFixCardMo
     cell.title6Label()->setText(shown(card.Email()));
     cell.title7Label()->setText(shown(card.Tel()));
     cell.title8Label()->setText(shown(card.Addr()));
-}
-
-void NfixCard_ContentViewController::leftBarButtonItemClicked() {
-    if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-}
-
-void NfixCard_ContentViewController::stepPageBack() {
-    m_page = std::max(1, m_page - 1);
-}
-
-void NfixCard_ContentViewController::banner(const std::string& text) {
-    auto& root = *view();
-    const auto bounds = root.bounds();
-    Types::showFading(root, text, bounds.width, bounds.height - 50);
 }
 
 } // namespace oscava

@@ -1,6 +1,7 @@
 #include "Oscava/OscavaViewController.h"
 
 #include "Oscava/CardScreens.h"
+#include "Oscava/CardServer.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
@@ -20,7 +21,8 @@ void OscavaViewController::viewDidLoad() {
         return;
     auto& preferences = platform::Preferences::standard();
     preferences.setString("Server", m_url);
-    preferences.setString("iPlanetDirectoryPro", m_cookie);
+    CardServer::setSessionToken(m_cookie);
+    preferences.removeObjectForKey("iPlanetDirectoryPro");
     // The card owner's numbers belong to whoever enters now: the home menu stores them again
     // once the card server names them, so a failed look-up never shows or sends an earlier
     // user's.

@@ -245,11 +245,16 @@ void AppDelegate::applicationWillEnterForeground(platform::Application& applicat
 bool AppDelegate::openURL(platform::Application&, const std::string& url, const std::string&,
                           const nlohmann::json&) {
     if (hostOf(url) == "safepay") {
-        platform::PaymentService::processOrderWithPaymentResult(
+        platform::PaymentService::defaultService().processOrderWithPaymentResult(
             url, [](const nlohmann::json& result) {
+                // Only the status: the rest of the result repeats the order.
+                const auto status = result.find("resultStatus");
+                const nlohmann::json shown = status == result.end()
+                                                 ? nlohmann::json::object()
+                                                 : nlohmann::json{{"resultStatus", *status}};
                 platform::Log::debug(
                     "result = " +
-                    result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                    shown.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             });
     }
     return true;

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
+#include "app/alumni/AlumniScreens.h"
 #include "app/account/LoginSession.h"
 #include "app/home/HomeScreens.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             AccountScreens::registerAll();
             LoginSession::shared();
             HomeScreens::registerAll();
+            AlumniScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

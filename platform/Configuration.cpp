@@ -36,6 +36,7 @@ constexpr Field<std::string> kTexts[] = {
     {"paymentPartner", &Configuration::paymentPartner},
     {"paymentSeller", &Configuration::paymentSeller},
     {"paymentShowUrl", &Configuration::paymentShowUrl},
+    {"paymentResultStatus", &Configuration::paymentResultStatus},
 };
 
 constexpr Field<int> kPorts[] = {
@@ -44,7 +45,11 @@ constexpr Field<int> kPorts[] = {
     {"chatMediaPort", &Configuration::chatMediaPort},
 };
 
-constexpr const char* kSigningKeyFile = "paymentSigningKeyFile";
+constexpr Field<std::filesystem::path> kFiles[] = {
+    {"paymentSigningKeyFile", &Configuration::paymentSigningKeyFile},
+    {"paymentVerifyKeyFile", &Configuration::paymentVerifyKeyFile},
+};
+
 constexpr const char* kChatWatchdog = "chatWatchdogSeconds";
 
 std::string httpBase(const std::string& host, int port, const char* path) {
@@ -124,13 +129,16 @@ std::optional<Configuration> Configuration::fromJson(const nlohmann::json& json,
         }
         config.chatWatchdogSeconds = it->get<double>();
     }
-    if (const auto it = json.find(kSigningKeyFile); it != json.end()) {
+    for (const auto& field : kFiles) {
+        const auto it = json.find(field.key);
+        if (it == json.end())
+            continue;
         if (!it->is_string()) {
-            error = std::string("setting \"") + kSigningKeyFile + "\" must be a text";
+            error = std::string("setting \"") + field.key + "\" must be a text";
             return std::nullopt;
         }
         const std::filesystem::path path = it->get<std::string>();
-        config.paymentSigningKeyFile = path.empty() || path.is_absolute() ? path : baseDir / path;
+        config.*field.member = path.empty() || path.is_absolute() ? path : baseDir / path;
     }
     return config;
 }
@@ -157,7 +165,8 @@ nlohmann::json Configuration::toJson() const {
     for (const auto& field : kPorts)
         json[field.key] = this->*field.member;
     json[kChatWatchdog] = chatWatchdogSeconds;
-    json[kSigningKeyFile] = paymentSigningKeyFile.string();
+    for (const auto& field : kFiles)
+        json[field.key] = (this->*field.member).string();
     return json;
 }
 

@@ -50,6 +50,10 @@ struct Configuration {
     std::string paymentSeller;
     std::string paymentShowUrl;
     std::filesystem::path paymentSigningKeyFile;
+    // The payment service stand-in: the public key it checks order signatures with (PEM file),
+    // and the result status it answers a correctly signed order with.
+    std::filesystem::path paymentVerifyKeyFile;
+    std::string paymentResultStatus = "6001";
 
     std::string mainServiceBase() const;
     std::string forumServiceBase() const;

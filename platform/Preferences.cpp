@@ -126,14 +126,16 @@ std::optional<std::string> Preferences::stringForKey(const std::string& key) con
 
 bool Preferences::boolForKey(const std::string& key) const {
     const auto value = objectForKey(key);
-    if (!value)
-        return false;
-    if (value->is_boolean())
-        return value->get<bool>();
-    if (value->is_number())
-        return value->get<double>() != 0;
-    if (value->is_string())
-        return textAsBool(value->get<std::string>());
+    return value && boolValue(*value);
+}
+
+bool Preferences::boolValue(const nlohmann::json& value) {
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    if (value.is_string())
+        return textAsBool(value.get<std::string>());
     return false;
 }
 

@@ -21,6 +21,9 @@ public:
     // A text, or a number as its decimal text; nothing for anything else.
     std::optional<std::string> stringForKey(const std::string& key) const;
     bool boolForKey(const std::string& key) const;
+    // A stored value as a yes or no: a boolean, a number other than 0, or a text that starts,
+    // after blanks, a sign and leading zeros, with Y, T or a digit 1 to 9.
+    static bool boolValue(const nlohmann::json& value);
     long long integerForKey(const std::string& key) const;
 
     void setObject(const std::string& key, const nlohmann::json& value);

@@ -242,7 +242,8 @@ void TableViewCell::layoutSubviews() {
     const Image image = m_imageView->image();
     m_imageView->setHidden(image.isNull());
     if (image) {
-        const Size s{std::min(image.size().width, h), std::min(image.size().height, h)};
+        // As wide as the picture: a picture may carry the row's text.
+        const Size s{image.size().width, std::min(image.size().height, h)};
         m_imageView->setFrame({kMargin, (h - s.height) / 2, s.width, s.height});
         x += s.width + kMargin;
     }

@@ -8,12 +8,14 @@
 #include "Oscava/CardJson.h"
 #include "Oscava/CardRequest.h"
 #include "Oscava/CardServer.h"
+#include "Oscava/GetsDate.h"
 #include "Oscava/HttpDownLoad.h"
 #include "Oscava/HttpDownLoadData.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
+#include "tools/standin/CardActionService.h"
 #include "tools/standin/CardService.h"
 
 using namespace oscava;
@@ -62,7 +64,7 @@ protected:
         standin::CardService::install(m_standin);
         auto& preferences = platform::Preferences::standard();
         preferences.setString("Server", m_standin.url());
-        preferences.setString("iPlanetDirectoryPro", standin::CardService::kToken);
+        oscava::CardServer::setSessionToken(standin::CardService::kToken);
         preferences.setString("sno", "2013010237");
         preferences.setInteger("account", 100237);
     }
@@ -81,6 +83,10 @@ TEST_F(CardClientTest, RequestsCarryTheirFieldsAndReachTheCardService) {
         bool token; // the request carries the session token
         bool success;
     };
+    const auto account = CardServer::storedField("account", "account");
+    const auto password = field("password", standin::CardActionService::kQueryPassword);
+    const auto weekStart = oscava::GetsDate::getsDateDay(6);
+    const auto yesterday = oscava::GetsDate::getsDateDay(1);
     const Case cases[] = {
         {"/Api/Card/GetCardInfo", {CardServer::tokenField()}, true, true},
         {"/Api/Card/GetCardInfo", {}, false, false},
@@ -91,6 +97,63 @@ TEST_F(CardClientTest, RequestsCarryTheirFieldsAndReachTheCardService) {
         {"/Api/OscNotice/GetNFixCardList",
          {field("pageIndex", "1"), field("pageSize", "10")},
          false,
+         true},
+        {"/Api/Card/GetConsumeType", {}, false, true},
+        {"/Api/Card/GetTrjnCount",
+         {account, field("begindate", ""), field("enddate", ""), field("type", "1"),
+          field("trancode", ""), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetTrjnCount",
+         {account, field("begindate", weekStart), field("enddate", yesterday), field("type", "2"),
+          field("trancode", "1"), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetCurrentTrjn",
+         {account, field("trancode", "210"), field("pageIndex", "1"), field("pageSize", "10"),
+          CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetHistoryTrjn",
+         {account, field("begindate", weekStart), field("enddate", yesterday),
+          field("trancode", ""), field("pageIndex", "1"), field("pageSize", "10"),
+          CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetHistoryTrjn",
+         {account, field("begindate", yesterday), field("enddate", weekStart),
+          field("trancode", ""), field("pageIndex", "1"), field("pageSize", "10"),
+          CardServer::tokenField()},
+         true,
+         false},
+        {"/Api/Card/SetCardLost", {account, password, CardServer::tokenField()}, true, true},
+        {"/Api/Card/SetCardLost", {account, password, CardServer::tokenField()}, true, false},
+        {"/Api/Card/SetCardUnLost", {account, password, CardServer::tokenField()}, true, true},
+        {"/Api/Card/SetCardUnLost", {account, password}, false, false},
+        {"/Api/Card/ChangeQueryPwd",
+         {account, field("newPwd", "803416"), field("oldPwd", "803416"), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/ChangeQueryPwd",
+         {account, field("newPwd", "803416"), field("oldPwd", "111111"), CardServer::tokenField()},
+         true,
+         false},
+        {"/Api/System/GetTransferInfo", {}, false, true},
+        {"/Api/Card/BankTransfer",
+         {account, field("toaccount", "card"), field("amount", "500"), password,
+          field("bankno", "6222021204008816372"), field("bankpass", "550917"),
+          CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/BankTransfer",
+         {account, field("toaccount", "补助账户"), field("amount", "500.01"), password,
+          field("bankno", "6222021204008816372"), field("bankpass", "550917"),
+          CardServer::tokenField()},
+         true,
+         false},
+        {"/Api/Card/GetAllSubsidyTrjn",
+         {account, field("pageIndex", "2"), field("pageSize", "10"), CardServer::tokenField()},
+         true,
          true},
     };
     int tag = 0;

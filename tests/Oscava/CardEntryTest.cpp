@@ -1,5 +1,6 @@
 #include "CardScreenTest.h"
 
+#include "Oscava/CardServer.h"
 #include "Oscava/OscButton.h"
 #include "Oscava/OscMainViewController.h"
 #include "platform/Log.h"
@@ -43,7 +44,8 @@ TEST_F(CardScreenTest, EntryWithATextMissingStoresAndPushesNothing) {
 TEST_F(CardScreenTest, EntryStoresServerAndTokenAndPushesTheHomeMenu) {
     enter();
     EXPECT_EQ(stored("Server"), json(card.url()));
-    EXPECT_EQ(stored("iPlanetDirectoryPro"), json(CardService::kToken));
+    EXPECT_EQ(oscava::CardServer::sessionToken(), CardService::kToken);
+    EXPECT_FALSE(stored("iPlanetDirectoryPro")) << "the token stays out of the data root";
     ASSERT_NE(dynamic_cast<oscava::OscMainViewController*>(top()), nullptr);
     EXPECT_TRUE(stack()->isNavigationBarHidden());
     drive("expect \"校园一卡通\"\nexpect @Nav\nexpect \"基本信息\"");

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Oscava/CardServer.h"
 #include "Oscava/OscavaViewController.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
@@ -25,6 +26,7 @@ protected:
         platform::RunLoop::setTimeScale(0.2);
         for (const char* key : {"Server", "iPlanetDirectoryPro", "account", "sno"})
             platform::Preferences::standard().removeObjectForKey(key);
+        oscava::CardServer::setSessionToken("");
         standin::CardService::install(card);
         opener = std::make_shared<platform::ViewController>();
         window->setRootViewController(opener);

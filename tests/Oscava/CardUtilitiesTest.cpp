@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Oscava/AmountInput.h"
 #include "Oscava/GetsDate.h"
 #include "Oscava/IsNum.h"
 #include "Oscava/Tool.h"
@@ -112,4 +113,25 @@ TEST(ToolTest, HexColoursReadThreePairsAfterTheFirstCharacter) {
         EXPECT_DOUBLE_EQ(colour.alpha(), 0.5);
     }
     EXPECT_DOUBLE_EQ(Tool::colorWithHexColor("#055e87").alpha(), 1);
+}
+
+TEST(AmountInputTest, PlainMoneyInHundredths) {
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"12", 1200},
+        {"12.5", 1250},
+        {"12.50", 1250},
+        {"0.01", 1},
+        {"999999999999999.99", 99999999999999999},
+        {"12abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12.345", std::nullopt},
+        {"-1", std::nullopt},
+        {".5", std::nullopt},
+        {"12.", std::nullopt},
+        {" 12", std::nullopt},
+        {"", std::nullopt},
+        {"1000000000000000", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(oscava::AmountInput::hundredths(text), expected) << text;
 }

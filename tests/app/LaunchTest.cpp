@@ -113,22 +113,27 @@ TEST(Launch, PaymentReturnUrlsHandTheirResultToThePaymentService) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.url);
         std::optional<json> got;
-        const bool carried = platform::PaymentService::processOrderWithPaymentResult(
-            row.url, [&](const json& result) { got = result; });
+        const bool carried =
+            platform::PaymentService::defaultService().processOrderWithPaymentResult(
+                row.url, [&](const json& result) { got = result; });
         EXPECT_EQ(carried, row.result.has_value());
         EXPECT_EQ(got, row.result);
     }
 
-    // The application delegate passes only "safepay" addresses on, and takes every address.
+    // The application delegate passes only "safepay" addresses on, and takes every address; the
+    // log shows the status alone, not the order the result repeats.
     AppDelegate delegate;
     auto& application = platform::Application::shared();
-    EXPECT_TRUE(delegate.openURL(
-        application, "ilanyi://safepay/?%7B%22resultStatus%22%3A%22R-77%22%7D", "", nullptr));
+    EXPECT_TRUE(delegate.openURL(application,
+                                 "ilanyi://safepay/?%7B%22resultStatus%22%3A%22R-77%22%2C"
+                                 "%22result%22%3A%22partner%3D%5C%222088R99%5C%22%22%7D",
+                                 "", nullptr));
     EXPECT_TRUE(delegate.openURL(
         application, "ilanyi://other/?%7B%22resultStatus%22%3A%22R-88%22%7D", "", nullptr));
     const std::string log = platform::readFile(platform::Log::file()).value_or("");
     EXPECT_NE(log.find("result = {\"resultStatus\":\"R-77\"}"), std::string::npos);
     EXPECT_EQ(log.find("R-88"), std::string::npos);
+    EXPECT_EQ(log.find("2088R99"), std::string::npos);
 }
 
 TEST(CVCacheManager, KeepsTheBackgroundPinnedAndPatternsViewsWithIt) {

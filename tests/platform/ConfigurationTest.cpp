@@ -48,7 +48,7 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
         "mainHost": "10.1.2.3", "mainPort": 18081, "chatMediaPort": 19081,
         "aboutCopyright": "岚川医科大学", "paymentPartner": "2088",
         "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "chatScheme": "https",
-        "unknownKey": true })";
+        "unknownKey": true, "paymentVerifyKeyFile": "/keys/pay.pem", "paymentResultStatus": "9000" })";
     std::string error;
     const auto config = Configuration::load(dir / "settings.json", error);
     ASSERT_TRUE(config) << error;
@@ -62,6 +62,8 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
     EXPECT_EQ(config->readPaymentSigningKey(), "MIIBVAIBADANBgkqhkiG9w0BAQEFAASC");
     EXPECT_EQ(config->toJson().value("paymentSigningKeyFile", ""), (dir / "key.txt").string());
+    EXPECT_EQ(config->paymentVerifyKeyFile, "/keys/pay.pem");
+    EXPECT_EQ(config->paymentResultStatus, "9000");
 
     const auto again = Configuration::fromJson(config->toJson(), "/", error);
     ASSERT_TRUE(again) << error;
@@ -76,6 +78,7 @@ TEST(Configuration, RejectsWrongTypesAndBadFiles) {
         R"({"chatPort": 70000})",
         R"({"mainHost": 5})",
         R"({"paymentSigningKeyFile": null})",
+        R"({"paymentVerifyKeyFile": 1})",
         R"({"chatWatchdogSeconds": 0})",
         R"({"chatWatchdogSeconds": "30"})",
         R"({"chatScheme": "wss"})",

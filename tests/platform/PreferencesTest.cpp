@@ -71,6 +71,11 @@ TEST_F(PreferencesTest, TypedReadersConvertLikeThePlatformStore) {
     const std::vector<Case> cases = {
         {"hello", "hello", false, 0},
         {"YES", "YES", true, 0},
+        {"true", "true", true, 0},
+        {"NO", "NO", false, 0},
+        {"false", "false", false, 0},
+        {" 2", " 2", true, 2},
+        {"00", "00", false, 0},
         {"  42abc", "  42abc", true, 42},
         {"-007", "-007", true, -7},
         {"0", "0", false, 0},
@@ -90,6 +95,7 @@ TEST_F(PreferencesTest, TypedReadersConvertLikeThePlatformStore) {
         prefs.setObject("k", c.stored);
         EXPECT_EQ(prefs.stringForKey("k"), c.text) << c.stored;
         EXPECT_EQ(prefs.boolForKey("k"), c.flag) << c.stored;
+        EXPECT_EQ(Preferences::boolValue(c.stored), c.flag) << c.stored;
         EXPECT_EQ(prefs.integerForKey("k"), c.integer) << c.stored;
     }
     EXPECT_FALSE(prefs.stringForKey("missing").has_value());

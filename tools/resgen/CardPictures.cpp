@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -259,6 +260,238 @@ void foundCards(const std::filesystem::path& res) {
     }
 }
 
+// A rounded box of the given fill and border colours, inset by half the border.
+void box(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border, double radius) {
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+// A flat button face with a lighter top half.
+void button(QPainter& p, double w, double h, const QColor& color) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
+    p.setBrush(QColor(255, 255, 255, 36));
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h / 2 - 1), 4, 4);
+}
+
+// The forms of loss, its cancelling, the query password, the transfer and the period.
+void cardForms(const std::filesystem::path& res) {
+    const QColor border(200, 205, 210);
+    const QColor red(214, 48, 39);
+    const QColor amber(245, 130, 32);
+    for (const auto& [name, label] :
+         {std::pair{"topbartext_xykgs", "校园卡挂失"}, std::pair{"topbartext_mmxg", "密码修改"},
+          std::pair{"topbartext_lscx", "流水查询"}}) {
+        drawPicture(res, name, 104, 31, [label](QPainter& p, double w, double h) {
+            text(p, QRectF(0, 0, w, h), QString::fromUtf8(label), 15, kWhite);
+        });
+    }
+    // The period form carries its own title label over the bar: its picture is a plain rule.
+    drawPicture(res, "topbartext_mxg", 104, 31, [](QPainter& p, double w, double h) {
+        p.fillRect(QRectF(22, h - 3, w - 44, 1), QColor(255, 255, 255, 90));
+    });
+    drawPicture(res, "input", 267, 39, [border](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kWhite, border, 4);
+    });
+    drawPicture(res, "inputhover", 267, 39, [](QPainter& p, double w, double h) {
+        p.setPen(QPen(kOrange, 1.5));
+        p.setBrush(QColor(255, 250, 246));
+        p.drawRoundedRect(QRectF(0.75, 0.75, w - 1.5, h - 1.5), 4, 4);
+    });
+    drawPicture(res, "form_ico_ps", 30, 30,
+                [](QPainter& p, double, double) { lock(p, QPointF(15, 15), false, kGrey); });
+    drawPicture(res, "form_ico_money", 30, 30, [](QPainter& p, double, double) {
+        p.setPen(pen(kGrey, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(15, 15), 9, 9);
+        text(p, QRectF(0, 0, 30, 30), "¥", 9, kGrey);
+    });
+    drawPicture(res, "redbtn_1", 259, 40,
+                [red](QPainter& p, double w, double h) { button(p, w, h, red); });
+    drawPicture(res, "orangebtn_1", 280, 35,
+                [amber](QPainter& p, double w, double h) { button(p, w, h, amber); });
+    drawPicture(res, "orangebtn_2", 280, 35,
+                [amber](QPainter& p, double w, double h) { button(p, w, h, amber.darker(125)); });
+    drawPicture(res, "loginform_bj", 300, 290, [border](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kWhite, border, 8);
+    });
+    // The loss form's panel in three pieces: a header, a middle that stretches, a foot.
+    drawPicture(res, "formbj_top", 292, 44, [border](QPainter& p, double w, double h) {
+        QPainterPath top;
+        top.moveTo(0.5, h);
+        top.lineTo(0.5, 8);
+        top.arcTo(QRectF(0.5, 0.5, 15, 15), 180, -90);
+        top.lineTo(w - 8, 0.5);
+        top.arcTo(QRectF(w - 15.5, 0.5, 15, 15), 90, -90);
+        top.lineTo(w - 0.5, h);
+        p.setPen(QPen(border, 1));
+        p.setBrush(kLight);
+        p.drawPath(top);
+        p.fillRect(QRectF(1, h - 1, w - 2, 1), border);
+        p.fillRect(QRectF(1, 8, 4, h - 12), kOrange);
+    });
+    drawPicture(res, "formbj_repeaty", 292, 157, [border](QPainter& p, double w, double h) {
+        p.fillRect(QRectF(0, 0, w, h), kWhite);
+        p.fillRect(QRectF(0, 0, 1, h), border);
+        p.fillRect(QRectF(w - 1, 0, 1, h), border);
+    });
+    // The panel clips its pieces: the foot's closing line is at its top, a shadow below it.
+    drawPicture(res, "formbj_bottom", 292, 7, [border](QPainter& p, double w, double h) {
+        p.fillRect(QRectF(0, 0, w, 1.5), border);
+        QLinearGradient shadow(0, 1.5, 0, h);
+        shadow.setColorAt(0, QColor(0, 0, 0, 40));
+        shadow.setColorAt(1, QColor(0, 0, 0, 0));
+        p.fillRect(QRectF(2, 1.5, w - 4, h - 1.5), shadow);
+    });
+    drawPicture(res, "cellImage3", 300, 44, [border](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kWhite, border, 6);
+    });
+}
+
+// The transaction lists: the query menu's icons, the date strip, the type drop-down and the
+// load-more row.
+void cardLists(const std::filesystem::path& res) {
+    const QColor border(200, 205, 210);
+    // Today, the last week, a chosen period.
+    const char* const marks[] = {"今", "7", "史"};
+    for (int i = 0; i < 3; ++i) {
+        drawPicture(res, "time_" + std::to_string(i), 30, 30,
+                    [mark = marks[i]](QPainter& p, double w, double h) {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(kOrange);
+                        p.drawRoundedRect(QRectF(2, 4, w - 4, h - 6), 4, 4);
+                        p.setBrush(kWhite);
+                        p.drawRect(QRectF(4, 10, w - 8, h - 14));
+                        p.setBrush(kOrange);
+                        p.drawRect(QRectF(8, 1, 2.5, 6));
+                        p.drawRect(QRectF(w - 10.5, 1, 2.5, 6));
+                        text(p, QRectF(4, 10, w - 8, h - 14), QString::fromUtf8(mark), 8, kOrange);
+                    });
+    }
+    drawPicture(res, "dateform_bj", 300, 27, [border](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kWhite, border, 4);
+    });
+    drawPicture(res, "date_ico", 24, 24, [](QPainter& p, double, double) {
+        p.setPen(pen(kOrange, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(3, 5, 18, 16), 2, 2);
+        p.drawLine(QPointF(3, 10), QPointF(21, 10));
+        p.drawLine(QPointF(8, 3), QPointF(8, 7));
+        p.drawLine(QPointF(16, 3), QPointF(16, 7));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kOrange);
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawRect(QRectF(6.5 + col * 4.5, 12.5 + row * 4, 2.5, 2.5));
+    });
+    // The type button: a caption and a down arrow, filled when pressed.
+    for (const auto& [name, pressed] :
+         {std::pair{"kind_active", false}, std::pair{"kind_link", true}}) {
+        drawPicture(res, name, 58, 27, [pressed](QPainter& p, double w, double h) {
+            const QColor ink = pressed ? kWhite : kOrange;
+            QPainterPath face;
+            face.moveTo(0, 0);
+            face.lineTo(w - 4, 0);
+            face.arcTo(QRectF(w - 8, 0, 8, 8), 90, -90);
+            face.lineTo(w, h - 4);
+            face.arcTo(QRectF(w - 8, h - 8, 8, 8), 0, -90);
+            face.lineTo(0, h);
+            face.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(pressed ? kOrange : QColor(255, 238, 228));
+            p.drawPath(face);
+            p.fillRect(QRectF(0, 0, 1, h), pressed ? kOrange.darker(120) : QColor(240, 200, 180));
+            p.setFont(font(9, true));
+            p.setPen(ink);
+            p.drawText(QRectF(4, 0, 34, h), Qt::AlignCenter, "类型");
+            p.setBrush(ink);
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(QPolygonF({{41, 11}, {51, 11}, {46, 17}}));
+        });
+    }
+    // The drop-down: a white list with a pointer up to the type button.
+    drawPicture(res, "droplist_bj", 165, 200, [border](QPainter& p, double w, double h) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(0.5, 8.5, w - 1, h - 9), 6, 6);
+        QPainterPath pointer;
+        pointer.moveTo(w - 36, 9);
+        pointer.lineTo(w - 28, 0.5);
+        pointer.lineTo(w - 20, 9);
+        pointer.closeSubpath();
+        p.setPen(QPen(border, 1));
+        p.setBrush(kWhite);
+        p.drawPath(shape.united(pointer));
+    });
+    // The load-more row; the row's spinner turns left of the "loading" text.
+    drawPicture(res, "list_loadMore", 290, 44, [](QPainter& p, double w, double h) {
+        p.setFont(font(11));
+        p.setPen(kGrey);
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, "点击加载更多");
+    });
+    drawPicture(res, "loading", 290, 44, [](QPainter& p, double w, double h) {
+        p.setFont(font(11));
+        p.setPen(kGrey);
+        p.drawText(QRectF(110, 0, w - 110, h), Qt::AlignVCenter | Qt::AlignLeft, "正在加载...");
+    });
+}
+
+// The subsidy rows: a ticket whose left stub and border say whether the subsidy was paid out.
+void subsidyRows(const std::filesystem::path& res) {
+    const QColor paid(120, 160, 190);
+    const QColor open(238, 120, 60);
+    for (const auto& [suffix, color] : {std::pair{"", open}, std::pair{"_normal", paid}}) {
+        QColor c = color;
+        drawPicture(res, std::string("bz_form_cenerrepeat") + suffix, 300, 95,
+                    [c](QPainter& p, double w, double h) {
+                        box(p, QRectF(0, 0, w, h), kWhite, c.lighter(140), 6);
+                    });
+        drawPicture(res, std::string("bz_form_left") + suffix, 47, 95,
+                    [c](QPainter& p, double w, double h) {
+                        QPainterPath stub;
+                        stub.moveTo(w, 0);
+                        stub.lineTo(6, 0);
+                        stub.arcTo(QRectF(0, 0, 12, 12), 90, 90);
+                        stub.lineTo(0, h - 6);
+                        stub.arcTo(QRectF(0, h - 12, 12, 12), 180, 90);
+                        stub.lineTo(w, h);
+                        stub.closeSubpath();
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(c.lighter(175));
+                        p.drawPath(stub);
+                        p.setBrush(kWhite);
+                        for (double y = 5; y < h; y += 9)
+                            p.drawEllipse(QPointF(w, y), 2, 2);
+                    });
+    }
+    drawPicture(res, "listli_date", 36, 12, [](QPainter& p, double w, double h) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(0, 0, w, h), h / 2, h / 2);
+    });
+    drawPicture(res, "listli_dottedlineRepeat", 245, 1, [](QPainter& p, double w, double) {
+        for (double x = 0; x < w; x += 4)
+            p.fillRect(QRectF(x, 0, 2, 1), QColor(190, 195, 200));
+    });
+    drawPicture(res, "bz_formline", 4, 46, [](QPainter& p, double, double h) {
+        for (double y = 0; y < h; y += 4)
+            p.fillRect(QRectF(1.5, y, 1, 2), QColor(190, 195, 200));
+    });
+    // The stamps: received, not yet received.
+    for (const auto& [name, label, color] : {std::tuple{"bz_yl", "已领", QColor(67, 160, 71)},
+                                             std::tuple{"bz_wl", "未领", QColor(229, 57, 53)}}) {
+        QColor c = color;
+        const char* caption = label;
+        drawPicture(res, name, 39, 14, [c, caption](QPainter& p, double w, double h) {
+            p.setPen(QPen(c, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+            text(p, QRectF(0, 0, w, h), QString::fromUtf8(caption), 6.5, c);
+        });
+    }
+}
+
 // The card photo that the card stand-in service sends.
 void samplePhoto(const std::filesystem::path& root) {
     QImage image(200, 250, QImage::Format_RGB32);
@@ -278,6 +511,9 @@ const resgen::Registration registration("card", [](const std::filesystem::path& 
     shell(res);
     cardDetails(res);
     foundCards(res);
+    cardForms(res);
+    cardLists(res);
+    subsidyRows(res);
     samplePhoto(root);
 });
 

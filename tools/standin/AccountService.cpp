@@ -1,6 +1,7 @@
 #include "tools/standin/AccountService.h"
 
 #include "tools/standin/DataFile.h"
+#include "tools/standin/MainReply.h"
 
 #include "PXLibrary/MD5HexDigest.h"
 
@@ -17,21 +18,6 @@ namespace standin {
 namespace {
 
 using nlohmann::json;
-
-Reply envelope(bool success, const std::string& code, const std::string& msg, json items) {
-    json reply{{"success", success ? 1 : 0}, {"code", code}, {"msg", msg}};
-    if (!items.is_null())
-        reply["items"] = std::move(items);
-    return Reply::json(reply.dump());
-}
-
-Reply ok(const std::string& msg, json items = json::array()) {
-    return envelope(true, "0000", msg, std::move(items));
-}
-
-Reply failure(const std::string& code, const std::string& msg) {
-    return envelope(false, code, msg, nullptr);
-}
 
 bool isDigest(const std::string& value) {
     return value.size() == 32 && std::all_of(value.begin(), value.end(), [](char c) {
@@ -73,17 +59,6 @@ struct Accounts {
         return std::to_string(highest + 1);
     }
 };
-
-// The JSON object of the "requestBody" field, or nothing.
-std::optional<json> body(const RecordedRequest& request) {
-    const auto field = request.field("requestBody");
-    if (!field)
-        return std::nullopt;
-    auto value = json::parse(*field, nullptr, false);
-    if (value.is_discarded() || !value.is_object())
-        return std::nullopt;
-    return value;
-}
 
 using Handler = std::function<Reply(Accounts&, const json&)>;
 

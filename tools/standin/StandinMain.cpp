@@ -6,9 +6,11 @@
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
-#include "tools/standin/InfoService.h"
 #include "tools/standin/CardSignInService.h"
+#include "tools/standin/DonationService.h"
 #include "tools/standin/HomeService.h"
+#include "tools/standin/InfoService.h"
+#include "tools/standin/PaymentKeys.h"
 #include "tools/standin/StandinServer.h"
 
 #include <cerrno>
@@ -41,6 +43,7 @@ const std::vector<Service>& services() {
              standin::AccountService::install(server, data / "main");
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
+             standin::DonationService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",
@@ -132,6 +135,24 @@ int main(int argc, char** argv) {
         settings.chatPort = chatPort;
         settings.mailBridgeBase = servers["main"]->url(standin::HomeService::kMailBridgeBase);
         settings.panoramaPage = servers["main"]->url(standin::HomeService::kPanorama);
+        // The merchant of the payment stand-in, with a signing key made for this run.
+        const auto keys = standin::PaymentKeys::generate();
+        const auto folder = std::filesystem::absolute(*configOut).parent_path();
+        settings.paymentPartner = "2088101122136241";
+        settings.paymentSeller = "jjh@lcmu.edu.cn";
+        settings.paymentShowUrl = "m.pay.example";
+        settings.paymentSigningKeyFile = folder / "payment-signing.key";
+        settings.paymentVerifyKeyFile = folder / "payment-verify.pem";
+        settings.paymentResultStatus = "9000";
+        if (!platform::writeFileAtomically(settings.paymentSigningKeyFile, keys.privateKeyBase64) ||
+            !platform::writeFileAtomically(settings.paymentVerifyKeyFile, keys.publicKeyPem)) {
+            std::cerr << "standin: cannot write the payment keys\n";
+            return 1;
+        }
+        std::error_code ignored;
+        std::filesystem::permissions(
+            settings.paymentSigningKeyFile,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
         if (!platform::writeFileAtomically(*configOut, settings.toJson().dump(2))) {
             std::cerr << "standin: cannot write " << configOut->string() << "\n";
             return 1;

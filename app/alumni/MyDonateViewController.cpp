@@ -1,0 +1,264 @@
+#include "app/alumni/MyDonateViewController.h"
+
+#include "PXLibrary/LoadMoreTableFooterView.h"
+#include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/RefreshTableHeaderView.h"
+#include "app/CVNetworkManager.h"
+#include "app/Dialog.h"
+#include "app/GlobalSetting.h"
+#include "app/ReqType.h"
+#include "app/User.h"
+#include "app/alumni/DonateViewController.h"
+#include "app/alumni/MyDonateCell.h"
+#include "app/model/MyPayList.h"
+#include "app/model/PayOrder.h"
+#include "platform/DateFormatter.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kTopHeight = 30;
+constexpr const char* kAnonymousDonor = "1";
+
+const std::string& orZero(const std::string& text) {
+    static const std::string zero = "0";
+    return text.empty() ? zero : text;
+}
+
+void toastData(const std::shared_ptr<NetworkHeader>& header) {
+    if (const auto* text = header ? header->dataText() : nullptr; text && !text->empty())
+        Dialog::simpleToast(*text);
+}
+
+} // namespace
+
+MyDonateViewController::MyDonateViewController() = default;
+
+MyDonateViewController::~MyDonateViewController() = default;
+
+void MyDonateViewController::viewDidLoad() {
+    QZCommonTableViewController::viewDidLoad();
+    setTitle("我的捐赠");
+    const auto bounds = view()->bounds();
+    m_topLabel =
+        std::make_shared<platform::Label>(platform::Rect{10, 0, bounds.width - 20, kTopHeight});
+    m_topLabel->setName("topLabel");
+    m_topLabel->setFont(platform::Font::systemFont(14));
+    view()->addSubview(m_topLabel);
+
+    m_tableView = std::make_shared<platform::TableView>(
+        platform::Rect{0, kTopHeight, bounds.width, bounds.height - kTopHeight});
+    m_tableView->setName("tableView");
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setAlwaysBounceVertical(true);
+    m_tableView->setTableFooterView(std::make_shared<platform::View>());
+    view()->addSubview(m_tableView);
+
+    const double height = m_tableView->bounds().height;
+    m_refreshHeader =
+        std::make_shared<RefreshTableHeaderView>(platform::Rect{0, -height, bounds.width, height});
+    m_loadMoreFooter =
+        std::make_shared<LoadMoreTableFooterView>(platform::Rect{0, height, bounds.width, height});
+    for (PullRefreshView* pull : {static_cast<PullRefreshView*>(m_refreshHeader.get()),
+                                  static_cast<PullRefreshView*>(m_loadMoreFooter.get())}) {
+        pull->setDelegate(this);
+        pull->setBackgroundColor(platform::Color());
+        m_tableView->addSubview(pull->shared_from_this());
+    }
+    m_refreshHeader->restyle(platform::Color::blackColor(),
+                             platform::Image::named("blackArrow.png"),
+                             platform::ActivityIndicatorViewStyle::Gray);
+    m_loadMoreFooter->restyle(platform::Color::blackColor(),
+                              platform::Image::named("blackArrowUp.png"),
+                              platform::ActivityIndicatorViewStyle::Gray);
+    m_refreshObservation = platform::NotificationCenter::defaultCenter().addObserver(
+        DonateViewController::kRefresh, [this](const platform::Notification&) { refreshTable(); });
+}
+
+void MyDonateViewController::viewWillAppear(bool animated) {
+    QZCommonTableViewController::viewWillAppear(animated);
+    if (m_refreshing)
+        return;
+    m_refreshHeader->startLoading(*m_tableView);
+    refreshTable();
+}
+
+std::string MyDonateViewController::userId() {
+    const auto user = gSetting().loginUser();
+    return user && !user->userId().empty() ? user->userId() : kAnonymousDonor;
+}
+
+void MyDonateViewController::refreshTable() {
+    m_pageIndex = 1;
+    m_refreshing = true;
+    requestPage();
+}
+
+void MyDonateViewController::loadMoreDataToTable() {
+    ++m_pageIndex;
+    m_loading = true;
+    requestPage();
+}
+
+void MyDonateViewController::requestPage() {
+    gNetworkManager().myOrderListByUid(userId(), std::to_string(m_pageIndex), kPageSize, this);
+    if (waitProgress())
+        waitProgress()->showProgress(*this);
+}
+
+void MyDonateViewController::endLoading() {
+    m_lastRefresh = platform::DateFormatter::now();
+    m_refreshing = false;
+    m_loading = false;
+    m_refreshHeader->finishLoading(*m_tableView);
+    m_loadMoreFooter->finishLoading(*m_tableView);
+}
+
+void MyDonateViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    if (!header)
+        return;
+    if (reqTypeOf(*header) == ReqType::DeleteWait) {
+        std::erase_if(m_pendingDeletes,
+                      [&](const PendingDelete& pending) { return pending.request == header; });
+        Dialog::simpleToast("删除成功！");
+        m_tableView->reloadData();
+        return;
+    }
+    if (reqTypeOf(*header) == ReqType::MyOrderList)
+        showPage(header);
+}
+
+void MyDonateViewController::showPage(const std::shared_ptr<NetworkHeader>& header) {
+    if (waitProgress())
+        waitProgress()->hideProgress();
+    const auto* pages = header->dataList<MyPayList>();
+    if (!pages || pages->empty() || !pages->front()) {
+        Dialog::simpleToast("暂无新数据");
+    } else {
+        const MyPayList& page = *pages->front();
+        if (m_pageIndex == 1)
+            m_tableData = page.donates();
+        else
+            m_tableData.insert(m_tableData.end(), page.donates().begin(), page.donates().end());
+        if (page.donates().empty())
+            Dialog::simpleToast("暂无新数据");
+        const std::string& count = orZero(page.totalCount());
+        const std::string& fee = count == "0" ? count : orZero(page.totalFee());
+        const bool signedIn = gSetting().loginUser() != nullptr;
+        m_topLabel->setText(std::string(signedIn ? "" : "匿名用户") + "至今已捐出" + count +
+                            "笔善款，金额" + fee + "元");
+    }
+    endLoading();
+    m_tableView->reloadData();
+}
+
+void MyDonateViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
+    if (waitProgress())
+        waitProgress()->hideProgress();
+    toastData(header);
+    if (!header)
+        return;
+    if (reqTypeOf(*header) == ReqType::DeleteWait) {
+        // The service kept the donation: it comes back where it was.
+        const auto it = std::find_if(m_pendingDeletes.begin(), m_pendingDeletes.end(),
+                                     [&](const PendingDelete& p) { return p.request == header; });
+        if (it != m_pendingDeletes.end()) {
+            const auto row = std::min(it->row, m_tableData.size());
+            m_tableData.insert(m_tableData.begin() + static_cast<std::ptrdiff_t>(row), it->order);
+            m_pendingDeletes.erase(it);
+            m_tableView->reloadData();
+        }
+        return;
+    }
+    // A page that did not come is asked for again by the next load-more.
+    if (m_loading && m_pageIndex > 1)
+        --m_pageIndex;
+    endLoading();
+}
+
+int MyDonateViewController::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_tableData.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+MyDonateViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                              platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<MyDonateCell>(
+        tableView.dequeueReusableCellWithIdentifier(MyDonateCell::kReuseIdentifier));
+    if (!cell)
+        cell = std::make_shared<MyDonateCell>();
+    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size() && m_tableData[indexPath.row])
+        cell->reloadContent(*m_tableData[indexPath.row]);
+    return cell;
+}
+
+double MyDonateViewController::heightForRowAtIndexPath(platform::TableView&, platform::IndexPath) {
+    return 60;
+}
+
+bool MyDonateViewController::isUnpaid(platform::IndexPath indexPath) const {
+    return indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < m_tableData.size() &&
+           m_tableData[indexPath.row] && m_tableData[indexPath.row]->tradeStatus() == "1";
+}
+
+void MyDonateViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                                     platform::IndexPath indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    if (!isUnpaid(indexPath))
+        return;
+    const auto payment = std::make_shared<DonateViewController>();
+    payment->payAction(m_tableData[indexPath.row], std::string(DonateViewController::kWaitPay));
+}
+
+bool MyDonateViewController::canEditRowAtIndexPath(platform::TableView&,
+                                                   platform::IndexPath indexPath) {
+    return isUnpaid(indexPath);
+}
+
+void MyDonateViewController::commitEditingStyle(platform::TableView& tableView,
+                                                platform::TableViewCellEditingStyle editingStyle,
+                                                platform::IndexPath indexPath) {
+    if (editingStyle != platform::TableViewCellEditingStyle::Delete || !isUnpaid(indexPath))
+        return;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto order = m_tableData[row];
+    auto request = gNetworkManager().deleteWait(userId(), order->donorId(), this);
+    m_pendingDeletes.push_back({.request = std::move(request), .row = row, .order = order});
+    m_tableData.erase(m_tableData.begin() + static_cast<std::ptrdiff_t>(row));
+    tableView.deleteRowsAtIndexPaths({indexPath}, platform::TableViewRowAnimation::Fade);
+}
+
+void MyDonateViewController::scrollViewDidScroll(platform::ScrollView& scrollView) {
+    if (!m_refreshing)
+        m_refreshHeader->scrollViewDidScroll(scrollView);
+    if (!m_loading)
+        m_loadMoreFooter->scrollViewDidScroll(scrollView);
+}
+
+void MyDonateViewController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
+    if (!m_refreshing)
+        m_refreshHeader->scrollViewDidEndDragging(scrollView);
+    if (!m_loading)
+        m_loadMoreFooter->scrollViewDidEndDragging(scrollView);
+}
+
+void MyDonateViewController::pullRefreshViewDidTrigger(PullRefreshView& view) {
+    if (&view == m_refreshHeader.get())
+        refreshTable();
+    else
+        loadMoreDataToTable();
+}
+
+bool MyDonateViewController::pullRefreshViewIsLoading(PullRefreshView& view) {
+    return &view == m_refreshHeader.get() ? m_refreshing : m_loading;
+}
+
+std::optional<double> MyDonateViewController::pullRefreshViewLastUpdated(PullRefreshView&) {
+    if (m_lastRefresh == 0)
+        return std::nullopt;
+    return m_lastRefresh;
+}

@@ -1,0 +1,118 @@
+#include "platform/RSASignature.h"
+
+#include <memory>
+
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+namespace platform {
+namespace {
+
+using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using BioPtr = std::unique_ptr<BIO, decltype(&BIO_free)>;
+using ContextPtr = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
+using DigestPtr = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+// A text holding key material, wiped when it goes.
+class SecretText final {
+public:
+    SecretText() = default;
+    ~SecretText() { OPENSSL_cleanse(m_text.data(), m_text.size()); }
+    SecretText(const SecretText&) = delete;
+    SecretText& operator=(const SecretText&) = delete;
+
+    std::string& text() { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Refuses a pass phrase, so an encrypted key never asks for one on the terminal.
+int noPassPhrase(char*, int, int, void*) {
+    return 0;
+}
+
+BioPtr memoryBio(const std::string& text) {
+    return {BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), BIO_free};
+}
+
+bool isRSA(const EVP_PKEY* key) {
+    return key && EVP_PKEY_is_a(key, "RSA");
+}
+
+// The Base64 text in PEM lines of 64 characters under the "PRIVATE KEY" label.
+void wrapAsPem(std::string_view base64, std::string& pem) {
+    std::string body;
+    body.reserve(base64.size());
+    for (const char c : base64) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            body += c;
+    }
+    pem = "-----BEGIN PRIVATE KEY-----\n";
+    for (std::size_t at = 0; at < body.size(); at += 64)
+        pem.append(body, at, 64).append("\n");
+    pem += "-----END PRIVATE KEY-----\n";
+    OPENSSL_cleanse(body.data(), body.size());
+}
+
+KeyPtr readPrivateKey(std::string_view base64) {
+    SecretText pem;
+    pem.text().reserve(base64.size() + base64.size() / 64 + 64);
+    wrapAsPem(base64, pem.text());
+    const BioPtr bio = memoryBio(pem.text());
+    if (!bio)
+        return {nullptr, EVP_PKEY_free};
+    return {PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassPhrase, nullptr), EVP_PKEY_free};
+}
+
+bool passesKeyCheck(EVP_PKEY* key) {
+    const ContextPtr context(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr), EVP_PKEY_CTX_free);
+    return context && EVP_PKEY_check(context.get()) == 1;
+}
+
+} // namespace
+
+std::optional<std::string> RSASignature::sign(std::string_view text,
+                                              std::string_view privateKeyBase64) {
+    const KeyPtr key = readPrivateKey(privateKeyBase64);
+    if (!isRSA(key.get()) || !passesKeyCheck(key.get()))
+        return std::nullopt;
+    const DigestPtr context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_PKEY_CTX* keyContext = nullptr;
+    if (!context ||
+        EVP_DigestSignInit(context.get(), &keyContext, EVP_sha1(), nullptr, key.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
+        return std::nullopt;
+    std::size_t length = 0;
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    if (EVP_DigestSign(context.get(), nullptr, &length, data, text.size()) != 1)
+        return std::nullopt;
+    std::string signature(length, '\0');
+    if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+                       data, text.size()) != 1)
+        return std::nullopt;
+    signature.resize(length);
+    return signature;
+}
+
+bool RSASignature::verify(std::string_view text, std::string_view signature,
+                          std::string_view publicKeyPem) {
+    const std::string pem(publicKeyPem);
+    const BioPtr bio = memoryBio(pem);
+    const KeyPtr key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, noPassPhrase, nullptr) : nullptr,
+                     EVP_PKEY_free);
+    const DigestPtr context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_PKEY_CTX* keyContext = nullptr;
+    if (!isRSA(key.get()) || !context ||
+        EVP_DigestVerifyInit(context.get(), &keyContext, EVP_sha1(), nullptr, key.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
+        return false;
+    return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
+                            signature.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                            text.size()) == 1;
+}
+
+} // namespace platform

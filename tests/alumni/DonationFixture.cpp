@@ -1,0 +1,191 @@
+#include "tests/alumni/DonationFixture.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/GlobalSetting.h"
+#include "app/User.h"
+#include "app/ViewAnimation.h"
+#include "app/alumni/AlumniScreens.h"
+#include "app/alumni/DonateViewController.h"
+#include "app/alumni/MyDonateViewController.h"
+#include "app/home/HomeScreens.h"
+#include "platform/Application.h"
+#include "platform/Configuration.h"
+#include "platform/Paths.h"
+#include "platform/PaymentService.h"
+#include "platform/Preferences.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
+#include "platform/ui/ToastOverlay.h"
+#include "tools/standin/AccountService.h"
+#include "tools/standin/DonationService.h"
+#include "tools/standin/HomeService.h"
+#include "tools/standin/PaymentKeys.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace test {
+namespace {
+
+const standin::PaymentKeys& keys() {
+    static const standin::PaymentKeys generated = standin::PaymentKeys::generate();
+    return generated;
+}
+
+template <class Screen> Screen& pushed(AppDelegate& shell, const char* className) {
+    auto screen = platform::ScreenFactory::make(className);
+    EXPECT_TRUE(screen) << className;
+    auto* typed = dynamic_cast<Screen*>(screen.get());
+    shell.mainCtrl()->pushViewController(std::move(screen), false);
+    platform::UIDriver::settle();
+    return *typed;
+}
+
+} // namespace
+
+void DonationFixture::SetUp() {
+    ScreenTest::SetUp();
+    platform::RunLoop::setTimeScale(0.2);
+    auto& store = platform::Preferences::standard();
+    std::filesystem::remove(store.file());
+    store.reload();
+    standin::AccountService::install(m_main);
+    standin::HomeService::install(m_main);
+    standin::DonationService::install(m_main);
+    setGNetworkManager(std::make_unique<CVNetworkManager>(
+        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_main.url()}, "dev-donate",
+        "1.0.0"));
+    const auto home = platform::Paths::home();
+    ASSERT_TRUE(platform::writeFileAtomically(home / "signing.key", keys().privateKeyBase64));
+    ASSERT_TRUE(platform::writeFileAtomically(home / "verify.pem", keys().publicKeyPem));
+    platform::Configuration settings;
+    settings.paymentPartner = "2088101122136241";
+    settings.paymentSeller = "jjh@lcmu.edu.cn";
+    settings.paymentShowUrl = "m.pay.example";
+    settings.paymentSigningKeyFile = home / "signing.key";
+    settings.paymentVerifyKeyFile = home / "verify.pem";
+    settings.paymentResultStatus = "9000";
+    platform::Configuration::setShared(settings);
+    platform::PaymentService::defaultService().reset();
+    HomeScreens::registerAll();
+    AlumniScreens::registerAll();
+    m_shell = std::make_unique<AppDelegate>();
+    m_shell->setWindow(window.get());
+    m_shell->showMainView();
+    platform::Application::shared().setDelegate(m_shell.get());
+    platform::UIDriver::settle();
+}
+
+void DonationFixture::TearDown() {
+    while (!ViewAnimation::stack().empty())
+        ViewAnimation::hideView();
+    platform::Application::shared().setDelegate(nullptr);
+    m_shell.reset();
+    gSetting().setLoginUser(nullptr);
+    ScreenTest::TearDown();
+    setGNetworkManager(nullptr);
+    platform::PaymentService::defaultService().reset();
+    platform::Configuration::setShared({});
+}
+
+void DonationFixture::signInAs(const std::string& account) {
+    std::ifstream in(standin::AccountService::defaultDataDirectory() / "users.json");
+    const auto users = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(users.is_array());
+    for (const auto& record : users)
+        if (record.is_object() && record.value("account", "") == account) {
+            gSetting().setLoginUser(std::make_shared<User>(record));
+            return;
+        }
+    FAIL() << "no sample user " << account;
+}
+
+void DonationFixture::answerPayments(const std::string& status) {
+    auto settings = platform::Configuration::shared();
+    settings.paymentResultStatus = status;
+    platform::Configuration::setShared(settings);
+}
+
+DonateViewController& DonationFixture::openDonate() {
+    return pushed<DonateViewController>(*m_shell, "DonateViewController");
+}
+
+MyDonateViewController& DonationFixture::openRecords() {
+    return pushed<MyDonateViewController>(*m_shell, "MyDonateViewController");
+}
+
+platform::ViewController* DonationFixture::top() const {
+    return m_shell->mainCtrl()->topViewController();
+}
+
+std::vector<standin::RecordedRequest> DonationFixture::requestsTo(const std::string& path) const {
+    std::vector<standin::RecordedRequest> found;
+    for (auto& request : m_main.requests())
+        if (request.path == "/corvane" + path)
+            found.push_back(request);
+    return found;
+}
+
+nlohmann::json DonationFixture::body(const standin::RecordedRequest& request) {
+    return nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
+}
+
+nlohmann::json DonationFixture::ownFields(const standin::RecordedRequest& request) {
+    auto fields = body(request);
+    if (fields.is_object())
+        for (const char* common : {"deviceId", "appVersion"})
+            fields.erase(common);
+    return fields;
+}
+
+void DonationFixture::reply(const std::string& path, const nlohmann::json& envelope) {
+    const std::string text = envelope.dump();
+    m_main.on("/corvane" + path,
+              [text](const standin::RecordedRequest&) { return standin::Reply::json(text); });
+}
+
+std::string DonationFixture::toast() {
+    const auto overlay = platform::ToastOverlay::current();
+    return overlay ? overlay->status() : std::string();
+}
+
+std::string DonationFixture::alert() {
+    const auto alerts = platform::AlertOverlay::visibleOverlays();
+    const auto* shown =
+        alerts.empty() ? nullptr : dynamic_cast<platform::AlertView*>(alerts.back().get());
+    return shown ? shown->title() + "|" + shown->message() : std::string();
+}
+
+std::vector<std::string> DonationFixture::thankYou() {
+    std::vector<std::string> texts;
+    for (const auto& info : ViewAnimation::stack())
+        if (info->displayView() && info->displayView()->name() == "successToast")
+            for (const auto& view : info->displayView()->subviews())
+                if (const auto* label = dynamic_cast<const platform::Label*>(view.get()))
+                    texts.push_back(label->text());
+    return texts;
+}
+
+bool DonationFixture::touchOutsidePopup() {
+    auto mask = std::dynamic_pointer_cast<platform::Control>(driver->find("@popupMask"));
+    if (!mask)
+        return false;
+    mask->sendActions(platform::ControlEvent::TouchUpInside);
+    return waitFor([] { return thankYou().empty(); });
+}
+
+bool DonationFixture::waitFor(const std::function<bool()>& cond) {
+    return platform::RunLoop::runUntil(cond, 30);
+}
+
+void DonationFixture::drive(const std::string& script) {
+    const auto result = run(script);
+    ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.lineText << ": "
+                           << result.message << "\n"
+                           << driver->dump();
+}
+
+} // namespace test

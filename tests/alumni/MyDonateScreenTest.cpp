@@ -1,0 +1,188 @@
+#include "tests/alumni/DonationFixture.h"
+
+#include "app/Dialog.h"
+#include "app/GlobalSetting.h"
+#include "app/alumni/MyDonateCell.h"
+#include "app/alumni/MyDonateViewController.h"
+#include "app/model/PayOrder.h"
+#include "platform/PaymentService.h"
+#include "platform/ui/Label.h"
+#include "tools/standin/DonationService.h"
+
+#include <gtest/gtest.h>
+
+using json = nlohmann::json;
+
+namespace test {
+namespace {
+
+class MyDonateScreenTest : public DonationFixture {
+protected:
+    MyDonateViewController& openLoaded(std::size_t rows) {
+        auto& screen = openRecords();
+        EXPECT_TRUE(waitFor([&] { return screen.tableData().size() == rows; }))
+            << screen.tableData().size();
+        return screen;
+    }
+    std::string topLine() const {
+        auto label = std::dynamic_pointer_cast<platform::Label>(driver->find("@topLabel"));
+        return label ? label->text() : "(none)";
+    }
+    std::vector<json> pageRequests() const {
+        std::vector<json> bodies;
+        for (const auto& request : requestsTo("/donate/queryDonateList"))
+            bodies.push_back(ownFields(request));
+        return bodies;
+    }
+    bool loadMoreAndWait(MyDonateViewController& screen, std::size_t requests) {
+        screen.loadMoreDataToTable();
+        return waitFor([&] { return pageRequests().size() == requests && !screen.isLoading(); });
+    }
+};
+
+json page(const json& total, json donates) {
+    json item = {{"donates", std::move(donates)}};
+    if (!total.is_null())
+        item["total"] = total;
+    return {{"success", 1}, {"items", json::array({item})}};
+}
+
+TEST_F(MyDonateScreenTest, PagesOfFifteenWithTheTotalsOfTheDonor) {
+    struct Case {
+        const char* name;
+        const char* account;
+        const char* userId;
+        std::size_t firstPage, all;
+        const char* totals;
+    };
+    const Case cases[] = {
+        {"signed in", "2010110101", "10001", 15, 18, "至今已捐出15笔善款，金额1935元"},
+        {"signed out", "", "1", 4, 4, "匿名用户至今已捐出3笔善款，金额255.2元"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.account)
+            signInAs(c.account);
+        m_main.clearRequests();
+        auto& screen = openLoaded(c.firstPage);
+        EXPECT_EQ(screen.title(), "我的捐赠");
+        EXPECT_EQ(topLine(), c.totals);
+        ASSERT_EQ(pageRequests().size(), 1u);
+        EXPECT_EQ(pageRequests()[0],
+                  (json{{"userId", c.userId}, {"pageIndex", "1"}, {"pageSize", "15"}}))
+            << pageRequests()[0];
+        // Newest first: an unpaid donation at the top.
+        drive("expect \"等待付款\"\nexpect \"您已成功捐出善款\"");
+
+        ASSERT_TRUE(loadMoreAndWait(screen, 2));
+        EXPECT_EQ(pageRequests()[1].value("pageIndex", ""), "2");
+        EXPECT_EQ(screen.tableData().size(), c.all);
+        Dialog::hideSimpleToast();
+        ASSERT_TRUE(loadMoreAndWait(screen, 3));
+        EXPECT_EQ(pageRequests()[2].value("pageIndex", ""), "3");
+        EXPECT_EQ(toast(), "暂无新数据");
+        EXPECT_EQ(screen.tableData().size(), c.all);
+        drive("back");
+        gSetting().setLoginUser(nullptr);
+    }
+}
+
+TEST_F(MyDonateScreenTest, TotalsLineReadsZeroForWhatIsMissing) {
+    const json donation = {
+        {"donorId", 1}, {"totalFee", "10.00"}, {"tradeStatus", "2"}, {"gmtCreate", "not a time"}};
+    struct Case {
+        const char* name;
+        json reply;
+        const char* totals;
+    };
+    const Case cases[] = {
+        {"no total", page(nullptr, {donation}), "至今已捐出0笔善款，金额0元"},
+        {"empty total", page(json::object(), {donation}), "至今已捐出0笔善款，金额0元"},
+        {"count 0, a fee", page({{"totalCount", 0}, {"totalFee", 12}}, {donation}),
+         "至今已捐出0笔善款，金额0元"},
+        {"numbers as text", page({{"totalCount", "2"}, {"totalFee", "30.5"}}, {donation}),
+         "至今已捐出2笔善款，金额30.5元"},
+    };
+    signInAs("2010110101");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("/donate/queryDonateList", c.reply);
+        openLoaded(1);
+        EXPECT_EQ(topLine(), c.totals);
+        drive("back");
+    }
+}
+
+TEST_F(MyDonateScreenTest, AFailedLoadMoreAsksForTheSamePageAgain) {
+    signInAs("2010110101");
+    auto& screen = openLoaded(15);
+    reply("/donate/queryDonateList", {{"success", 0}, {"msg", "服务器繁忙"}});
+    ASSERT_TRUE(loadMoreAndWait(screen, 2));
+    EXPECT_TRUE(waitFor([] { return toast() == "服务器繁忙"; }));
+    EXPECT_EQ(screen.tableData().size(), 15u);
+    standin::DonationService::install(m_main);
+    ASSERT_TRUE(loadMoreAndWait(screen, 3));
+    EXPECT_EQ(pageRequests()[2].value("pageIndex", ""), "2");
+    EXPECT_EQ(screen.tableData().size(), 18u);
+}
+
+TEST_F(MyDonateScreenTest, AnUnpaidDonationIsPaidAgainAndTheRecordsReload) {
+    signInAs("2010110101");
+    auto& screen = openLoaded(15);
+    const auto unpaid = screen.tableData().front();
+    ASSERT_EQ(unpaid->tradeStatus(), "1");
+    const auto paid = screen.tableData()[2];
+    ASSERT_NE(paid->tradeStatus(), "1");
+    auto& payments = platform::PaymentService::defaultService();
+
+    screen.didSelectRowAtIndexPath(*screen.tableView(), {0, 2});
+    platform::UIDriver::settle();
+    EXPECT_TRUE(payments.payments().empty()) << "a paid donation is not paid again";
+    EXPECT_FALSE(screen.canEditRowAtIndexPath(*screen.tableView(), {0, 2}));
+
+    m_main.clearRequests();
+    drive("tap \"等待付款\"");
+    ASSERT_TRUE(waitFor([&] { return !thankYou().empty(); }));
+    ASSERT_EQ(payments.payments().size(), 1u);
+    EXPECT_NE(
+        payments.payments()[0].orderString.find("&out_trade_no=\"" + unpaid->outTradeNo() + "\"&"),
+        std::string::npos);
+    EXPECT_EQ(thankYou().front(), "") << "no donor line for an unpaid order";
+    EXPECT_TRUE(waitFor([&] { return pageRequests().size() == 1; })) << "REFRESH reloads";
+    EXPECT_EQ(pageRequests()[0].value("pageIndex", ""), "1");
+
+    // A payment that does not go through leaves the list alone.
+    answerPayments("6001");
+    EXPECT_TRUE(touchOutsidePopup());
+    m_main.clearRequests();
+    drive("tap \"等待付款\"");
+    EXPECT_TRUE(waitFor([] { return toast() == "操作已经取消！"; }));
+    platform::UIDriver::settle();
+    EXPECT_TRUE(pageRequests().empty());
+}
+
+TEST_F(MyDonateScreenTest, DeletingRemovesTheRowAtOnceAndARefusalBringsItBack) {
+    signInAs("2010110101");
+    auto& screen = openLoaded(15);
+    auto& table = *screen.tableView();
+    const auto first = screen.tableData()[0];
+    const auto second = screen.tableData()[1];
+    ASSERT_TRUE(screen.canEditRowAtIndexPath(table, {0, 0}));
+
+    screen.commitEditingStyle(table, platform::TableViewCellEditingStyle::Delete, {0, 0});
+    EXPECT_EQ(screen.tableData().size(), 14u) << "gone before the reply";
+    EXPECT_TRUE(waitFor([] { return toast() == "删除成功！"; }));
+    const auto deletes = requestsTo("/donate/deleteDonate");
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(ownFields(deletes[0]), (json{{"userId", "10001"}, {"donorId", first->donorId()}}));
+
+    reply("/donate/deleteDonate", {{"success", 0}, {"msg", "删除失败"}});
+    screen.commitEditingStyle(table, platform::TableViewCellEditingStyle::Delete, {0, 0});
+    EXPECT_EQ(screen.tableData().size(), 13u);
+    EXPECT_TRUE(waitFor([] { return toast() == "删除失败"; }));
+    ASSERT_EQ(screen.tableData().size(), 14u);
+    EXPECT_EQ(screen.tableData()[0], second) << "back where it was";
+}
+
+} // namespace
+} // namespace test
