@@ -67,7 +67,7 @@ void SocketIOClient::connectToHost(const std::string& host, int port, bool secur
     platform::HttpRequest request;
     request.url = std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port) +
                   "/socket.io/1/?t=" + std::to_string(now);
-    request.timeoutSeconds = platform::RunLoop::scaledSeconds(kHandshakeTimeoutSeconds);
+    request.timeoutSeconds = kHandshakeTimeoutSeconds;  // the transfer scales it
     m_http->send(std::move(request), guarded([this](const platform::HttpResponse& r) {
                      onHandshake(r.status, r.body);
                  }),

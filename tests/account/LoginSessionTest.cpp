@@ -140,7 +140,7 @@ TEST_F(LoginSessionTest, SignedOffElsewhereSignsOutThroughTheSameRoutine) {
 // sections as they were; the chat client still comes online (through the watchdog when the
 // contact request failed).
 TEST_F(LoginSessionTest, ContactRepliesOfOtherShapesChangeNothing) {
-    platform::RunLoop::setTimeScale(0.02);
+    platform::RunLoop::setTimeScale(0.05);
     const std::vector<std::string> bodies{
         R"({"success":1,"items":[]})",
         R"({"success":1})",

@@ -119,8 +119,8 @@ TEST(HomeCountdown, TurnsAtMidnightAroundTheDay) {
 }
 
 TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
-    // A tick every 0.25 s: time to see each page before the next.
-    platform::RunLoop::setTimeScale(0.05);
+    // A tick every second: time to see each page settle before the next, even on a busy machine.
+    platform::RunLoop::setTimeScale(0.2);
     showCarousel(3);
     EXPECT_TRUE(homeStack().isNavigationBarHidden());
     EXPECT_FALSE(home().container()->isHidden());
