@@ -4,7 +4,6 @@
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
 #include "Oscava/GlideCell.h"
-#include "Oscava/NoticeLabel.h"
 #include "Oscava/Tool.h"
 #include "Oscava/WeakAction.h"
 
@@ -65,29 +64,6 @@ void AllSubsidyTrjnViewController::downLoadComplete(HttpDownLoadData& client) {
     toDeterminewhetherTheAcquisitionCompleted(pageRecords);
 }
 
-void AllSubsidyTrjnViewController::WhenTheDownloadDataIsEmpty() {
-    if (!m_dataArray.empty())
-        return;
-    const auto bounds = view()->bounds();
-    view()->addSubview(
-        NoticeLabel::make({0, 44, bounds.width, bounds.height - 44}, "没有您要查询的记录"));
-}
-
-void AllSubsidyTrjnViewController::toDeterminewhetherTheAcquisitionCompleted(
-    std::size_t pageRecords) {
-    m_mIsEglst = pageRecords == 0;
-    if (!m_mIsEglst)
-        return;
-    stepPageBack();
-    dataLoadingCompleteAnimation();
-}
-
-void AllSubsidyTrjnViewController::dataLoadingCompleteAnimation() {
-    m_mString = kNoMore;
-    m_tableView->reloadData();
-    banner(kNoMore);
-}
-
 void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
@@ -102,31 +78,16 @@ void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
     m_mIsEglstDownLoad = true;
 }
 
+void AllSubsidyTrjnViewController::placeLoadingSpinner() {
+    const auto bounds = view()->bounds();
+    m_aiv.moveTo({bounds.width / 2 - 60, bounds.height - 22});
+    m_aiv.start(*view());
+}
+
 void AllSubsidyTrjnViewController::tapPress() {
     m_faildImage.hide();
     m_aiv.start(*view());
     startDownLoad();
-}
-
-void AllSubsidyTrjnViewController::dataIsLoaded() {
-    if (m_dataArray.empty())
-        return;
-    if (m_mIsEglst) {
-        dataLoadingCompleteAnimation();
-        return;
-    }
-    if (!m_mIsEglstDownLoad)
-        return;
-    ++m_page;
-    startDownLoad();
-    m_mString = kLoading;
-    m_tableView->reloadData();
-    if (m_dataArray.size() > 4) {
-        const auto bounds = view()->bounds();
-        m_aiv.moveTo({bounds.width / 2 - 60, bounds.height - 22});
-        m_aiv.start(*view());
-    }
-    m_mIsEglstDownLoad = false;
 }
 
 std::shared_ptr<platform::TableViewCell>

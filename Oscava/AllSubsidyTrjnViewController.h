@@ -18,9 +18,7 @@ public:
     static constexpr int kSubsidyTag = 12;
 
     // Requests the page under the counter.
-    void startDownLoad();
-    void dataIsLoaded() override;
-    void dataLoadingCompleteAnimation();
+    void startDownLoad() override;
     void tapPress();
 
     void downLoadComplete(HttpDownLoadData& client) override;
@@ -38,12 +36,10 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void placeLoadingSpinner() override;
     std::size_t recordCount() const override { return m_dataArray.size(); }
 
 private:
-    void WhenTheDownloadDataIsEmpty();
-    void toDeterminewhetherTheAcquisitionCompleted(std::size_t pageRecords);
-
     std::vector<SubsidyTrjnModel> m_dataArray;
 };
 

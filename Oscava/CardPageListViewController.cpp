@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Oscava/Nav.h"
+#include "Oscava/NoticeLabel.h"
 #include "Oscava/WeakAction.h"
 
 namespace oscava {
@@ -62,6 +63,48 @@ void CardPageListViewController::didSelectRowAtIndexPath(platform::TableView& ta
 
 void CardPageListViewController::stepPageBack() {
     m_page = std::max(1, m_page - 1);
+}
+
+void CardPageListViewController::dataIsLoaded() {
+    if (recordCount() == 0)
+        return;
+    if (m_mIsEglst) {
+        dataLoadingCompleteAnimation();
+        return;
+    }
+    if (!m_mIsEglstDownLoad)
+        return;
+    ++m_page;
+    m_mIsEglstDownLoad = false;
+    startDownLoad();
+    m_mString = kLoading;
+    m_tableView->reloadData();
+    if (recordCount() > 4)
+        placeLoadingSpinner();
+}
+
+void CardPageListViewController::dataLoadingCompleteAnimation() {
+    m_mString = kNoMore;
+    m_tableView->reloadData();
+    banner(kNoMore);
+}
+
+void CardPageListViewController::WhenTheDownloadDataIsEmpty() {
+    if (recordCount() > 0 || m_emptyLabel)
+        return;
+    const auto bounds = view()->bounds();
+    m_emptyLabel =
+        NoticeLabel::make({0, 44, bounds.width, bounds.height - 44}, "没有您要查询的记录");
+    view()->addSubview(m_emptyLabel);
+}
+
+void CardPageListViewController::toDeterminewhetherTheAcquisitionCompleted(
+    std::size_t pageRecords) {
+    m_mIsEglst = pageRecords == 0;
+    if (!m_mIsEglst)
+        return;
+    stepPageBack();
+    dataLoadingCompleteAnimation();
 }
 
 } // namespace oscava

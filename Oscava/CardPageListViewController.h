@@ -15,8 +15,13 @@ namespace oscava {
 // footer row, which shows mString and loads the next page when tapped.
 class CardPageListViewController : public CardListViewController {
 public:
-    // The footer row: the next page unless the end is reached or a page is outstanding.
-    virtual void dataIsLoaded() = 0;
+    // Requests the page under the counter.
+    virtual void startDownLoad() = 0;
+    // The footer row: the next page unless nothing is listed, the end is reached (announced
+    // again) or a page is outstanding.
+    void dataIsLoaded();
+    // Announces the end of the list on the footer and in a banner.
+    void dataLoadingCompleteAnimation();
 
     int numberOfSectionsInTableView(platform::TableView& tableView) override;
     // Section 1 has its row once a record is listed.
@@ -40,11 +45,18 @@ protected:
     std::shared_ptr<platform::TableViewCell> footerCell(platform::TableView& tableView);
     // One page back, never below 1.
     void stepPageBack();
+    // Shows "没有您要查询的记录" once when nothing is loaded.
+    void WhenTheDownloadDataIsEmpty();
+    // Given the last page's records, marks the list at its end (and announces it) or not.
+    void toDeterminewhetherTheAcquisitionCompleted(std::size_t pageRecords);
+    // The spinner under the footer while a next page of more than four records loads.
+    virtual void placeLoadingSpinner() = 0;
 
     std::shared_ptr<platform::TableView> m_tableView;
     Spinner m_aiv;
     RetryImage m_faildImage;
     std::unique_ptr<HttpDownLoadData> m_hd;
+    std::shared_ptr<platform::Label> m_emptyLabel;
     std::string m_mString;
     bool m_mIsEglst = false;
     bool m_mIsEglstDownLoad = false;

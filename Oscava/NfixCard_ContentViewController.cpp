@@ -3,7 +3,6 @@
 #include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
 #include "Oscava/GetsJSONValues.h"
-#include "Oscava/NoticeLabel.h"
 #include "Oscava/SeizedCell.h"
 #include "Oscava/WeakAction.h"
 
@@ -55,32 +54,6 @@ void NfixCard_ContentViewController::downLoadComplete(HttpDownLoadData& client) 
     toDeterminewhetherTheAcquisitionCompleted(pageRecords);
 }
 
-void NfixCard_ContentViewController::WhenTheDownloadDataIsEmpty() {
-    if (!m_dataArray.empty() || m_emptyLabel)
-        return;
-    const auto bounds = view()->bounds();
-    m_emptyLabel =
-        NoticeLabel::make({0, 44, bounds.width, bounds.height - 44}, "没有您要查询的记录");
-    view()->addSubview(m_emptyLabel);
-}
-
-void NfixCard_ContentViewController::toDeterminewhetherTheAcquisitionCompleted(
-    std::size_t pageRecords) {
-    if (pageRecords > 0) {
-        m_mIsEglst = false;
-        return;
-    }
-    m_mIsEglst = true;
-    stepPageBack();
-    dataLoadingCompleteAnimation();
-}
-
-void NfixCard_ContentViewController::dataLoadingCompleteAnimation() {
-    banner(kNoMore);
-    m_mString = kNoMore;
-    m_tableView->reloadData();
-}
-
 void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
@@ -95,29 +68,14 @@ void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
     banner("数据加载失败");
 }
 
+void NfixCard_ContentViewController::placeLoadingSpinner() {
+    const auto bounds = view()->bounds();
+    m_aiv.moveTo({bounds.width / 2 - 60, bounds.height - 11});
+}
+
 void NfixCard_ContentViewController::tapPress() {
     m_faildImage.hide();
     startDownLoad();
-}
-
-void NfixCard_ContentViewController::dataIsLoaded() {
-    if (m_dataArray.empty())
-        return;
-    if (m_mIsEglst) {
-        dataLoadingCompleteAnimation();
-        return;
-    }
-    if (!m_mIsEglstDownLoad)
-        return;
-    ++m_page;
-    startDownLoad();
-    m_mString = kLoading;
-    if (m_dataArray.size() > 4) {
-        const auto bounds = view()->bounds();
-        m_aiv.moveTo({bounds.width / 2 - 60, bounds.height - 11});
-    }
-    m_tableView->reloadData();
-    m_mIsEglstDownLoad = false;
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -15,10 +15,7 @@ namespace oscava {
 class NfixCard_ContentViewController final : public CardPageListViewController {
 public:
     // Requests the current page (tag 11).
-    void startDownLoad();
-    void dataIsLoaded() override;
-    // Announces the end of the list.
-    void dataLoadingCompleteAnimation();
+    void startDownLoad() override;
     void tapPress();
 
     void downLoadComplete(HttpDownLoadData& client) override;
@@ -39,17 +36,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void placeLoadingSpinner() override;
     std::size_t recordCount() const override { return m_dataArray.size(); }
 
 private:
-    // Shows "没有您要查询的记录" when nothing is loaded.
-    void WhenTheDownloadDataIsEmpty();
-    // Given the last page's records, decides whether the end is reached.
-    void toDeterminewhetherTheAcquisitionCompleted(std::size_t pageRecords);
     static void fillCell(SeizedCell& cell, const NFixCardModel& card);
 
     std::vector<NFixCardModel> m_dataArray;
-    std::shared_ptr<platform::Label> m_emptyLabel;
 };
 
 } // namespace oscava
