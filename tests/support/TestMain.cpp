@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     platform::Keychain::setServiceName("ilanyi-test-" + std::to_string(getpid()));
 
     const int result = RUN_ALL_TESTS();
+    // Transfers cut short by a test's end leave their replies to a later deletion: run it, so
+    // the leak check sees only what was really lost.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return result;
