@@ -173,7 +173,7 @@ TEST_F(CardTileTest, WithoutAKeptPasswordTheUserSignsInAgainAndThenEnters) {
     auto* centre = dynamic_cast<MsgViewController*>(top());
     ASSERT_TRUE(centre);
     EXPECT_EQ(centre->flag(), "1");
-    EXPECT_EQ(toast(), "需要登录后才能查看哦~");
+    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
     EXPECT_TRUE(m_card.requests().empty());
     EXPECT_FALSE(home().isCardSignInPending());
     EXPECT_FALSE(gSetting().loginUser());
