@@ -103,12 +103,10 @@ void WCMessageCell::setMsgStyle(int style) {
 
 void WCMessageCell::setUnsent(bool unsent) {
     m_unsent = unsent;
-    setNeedsLayout();
 }
 
 void WCMessageCell::setMessageContent(const std::string& text) {
     m_text->setText(text);
-    setNeedsLayout();
 }
 
 void WCMessageCell::setHeadImage(const std::string& path, int tag, const std::string& defaultImg) {
@@ -132,7 +130,6 @@ void WCMessageCell::setChatImage(const std::string& address, int tag,
 
 void WCMessageCell::setTime(const std::string& text) {
     m_time->setText(text);
-    setNeedsLayout();
 }
 
 void WCMessageCell::layoutSubviews() {

@@ -31,6 +31,7 @@ public:
     const std::shared_ptr<IMMessageObj>& msg() const { return m_msg; }
     void setMsg(std::shared_ptr<IMMessageObj> message) { m_msg = std::move(message); }
     int msgStyle() const { return m_msgStyle; }
+    // Set last: lays the row out for the style with what the setters below gave.
     void setMsgStyle(int style);
     // A message of the user's that never went to the chat service shows a failure mark.
     void setUnsent(bool unsent);
