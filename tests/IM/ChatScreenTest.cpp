@@ -8,6 +8,7 @@
 #include "UI/IM/RecentChat.h"
 #include "UI/IM/WCMessageViewController.h"
 #include "UI/IM/WCSendMessageController.h"
+#include "app/QZUtils.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Paths.h"
@@ -243,4 +244,141 @@ TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
     EXPECT_TRUE(peer().received("say").empty());
     EXPECT_TRUE(messagesOf(*chatOnTop()).empty());
     EXPECT_TRUE(store().getMsgHistory(userId(), kFriendId, "1").empty());
+}
+
+namespace {
+
+// A message of owner's conversation with other, minutesAfter a fixed start.
+std::shared_ptr<IMMessageObj> stored(const std::string& owner, const std::string& other, int index,
+                                     double minutesAfter, bool own) {
+    auto m = std::make_shared<IMMessageObj>();
+    m->setLonginUserId(owner);
+    m->setOtherId(other);
+    m->setFromId(own ? owner : other);
+    m->setToId(own ? other : owner);
+    m->setMsgType("1");
+    m->setRevType("1");
+    m->setContent("第" + std::to_string(index) + "条");
+    m->setContentToDB(m->content());
+    m->setContentTime(1796000000 + minutesAfter * 60);
+    return m;
+}
+
+} // namespace
+
+TEST_F(ChatScreenTest, HistoryPagesBackwardsWithTimeRows) {
+    // 40 messages twenty seconds apart, and a ten-minute gap before the last one
+    for (int i = 0; i < 40; ++i) {
+        auto m = stored(userId(), kFriendId, i, i / 3.0 + (i == 39 ? 10 : 0), i % 2 == 0);
+        store().insertMsgHistory(*m);
+    }
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    auto messages = [&] { return messagesOf(*chat); };
+    ASSERT_EQ(messages().size(), 15u);
+    EXPECT_EQ(messages().front()->content(), "第25条");
+    EXPECT_EQ(messages().back()->content(), "第39条");
+    // The leading time row, and one before the message after the ten-minute gap only
+    std::vector<std::string> times;
+    for (const auto& row : chat->msgRecords())
+        if (!row.message)
+            times.push_back(row.time);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_EQ(
+        chat->msgRecords().front().time,
+        QZUtils::stringFromDateWithFormater(*messages().front()->contentTime(), "MM月dd日 HH:mm"));
+    EXPECT_EQ(times[1],
+              QZUtils::stringFromDateWithFormater(*messages().back()->contentTime(), "HH:mm"));
+    EXPECT_FALSE(chat->msgRecords()[chat->msgRecords().size() - 2].message);
+
+    // A pull down loads ten older messages each time, until there are none
+    ASSERT_TRUE(drive("scroll @chatTable 0 1200"));
+    ASSERT_TRUE(waitFor([&] { return messages().size() == 25; }));
+    for (std::size_t expected : {35u, 40u, 40u}) {
+        chat->headerRereshing();
+        ASSERT_TRUE(waitFor([&] { return messages().size() == expected; }));
+    }
+    EXPECT_EQ(messages().front()->content(), "第0条");
+    EXPECT_FALSE(chat->msgRecords().front().message);
+}
+
+TEST_F(ChatScreenTest, MessagesThatDidNotGoOutKeepAFailureMark) {
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    manager().disconnect();
+    ASSERT_TRUE(drive("type @messageTextField \"掉线了吗\"\nreturn @messageTextField\n"
+                      "wait @failMark"));
+    ASSERT_TRUE(messagesOf(*chat).back()->unsent());
+    // In the history too, after the screen is shown again
+    ASSERT_TRUE(drive("back"));
+    openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("wait @failMark"));
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {
+    struct Row {
+        const char* otherId;
+        const char* otherName;
+        const char* revType;
+        const char* msgType;
+        const char* content;
+        std::optional<std::string> unread; // "0" resets, nothing adds one
+        const char* shownName;
+        const char* shownContent;
+    };
+    const std::vector<Row> rows = {
+        {.otherId = "51",
+         .otherName = "赵六",
+         .revType = "1",
+         .msgType = "2",
+         .content = "upload/im/picture/1.png",
+         .unread = std::nullopt,
+         .shownName = "赵六",
+         .shownContent = "[图片]"},
+        {.otherId = "52",
+         .otherName = "钱七",
+         .revType = "1",
+         .msgType = "3",
+         .content = "upload/im/voice/1.amr",
+         .unread = "0",
+         .shownName = "钱七",
+         .shownContent = "[语音]"},
+        {.otherId = "53",
+         .otherName = "",
+         .revType = "5",
+         .msgType = "1",
+         .content = "家长留言：请回电",
+         .unread = std::nullopt,
+         .shownName = "留言消息",
+         .shownContent = "家长留言：请回电"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        store().updateRecentChatWithLoginUserId(
+            userId(), r.otherId, r.otherName, r.msgType, r.revType, r.content, "", r.unread,
+            ChatTime::text(platform::DateFormatter::now() - 3600.0 * (i + 1)));
+    }
+    show(std::make_shared<WCMessageViewController>());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shownName);
+        ASSERT_TRUE(
+            drive(std::string("wait \"") + r.shownName + "\"\nexpect \"" + r.shownContent + "\""));
+    }
+    // Badges: one for the picture and one for the channel; none for the read voice message
+    auto* list = dynamic_cast<WCMessageViewController*>(top());
+    ASSERT_NE(list, nullptr);
+    std::size_t badges = 0;
+    for (const auto& cell : list->messageTable()->visibleCells())
+        for (const auto& sub : cell->contentView()->subviews())
+            badges += sub->name() == "bageView" && !sub->isHidden();
+    EXPECT_EQ(badges, 2u);
+
+    // A channel only clears its unread count; no chat opens
+    ASSERT_TRUE(drive("tap \"留言消息\""));
+    ASSERT_TRUE(waitFor([&] { return recentRow("53")->neverReadNum() == "0"; }));
+    EXPECT_EQ(top(), list);
+    // A swipe deletes a conversation from the list and the store; its history stays
+    list->messageTable()->showDeleteConfirmation({0, 0});
+    ASSERT_TRUE(drive("tap \"删除\""));
+    EXPECT_FALSE(recentRow("51"));
+    EXPECT_EQ(list->recentPeople().size(), 2u);
 }
