@@ -4,10 +4,12 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 using platform::Rect;
 
@@ -59,19 +61,39 @@ std::size_t characterLength(unsigned char lead) {
     return 1;
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (auto pos = text.find(from); pos != std::string::npos;
-         pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-    return text;
+// Each face name turned into its code. Names begin with "/", end with their only space and hold
+// no other "/", so one scan finds what replacing them one after another would.
+std::string faceGifOf(const std::string& text, CreateChatMsgView::Codes codes) {
+    if (text.find('/') == std::string::npos)
+        return text;
+    const auto& names = CreateChatMsgView::faceNames();
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        int found = -1;
+        if (text[pos] == '/')
+            for (int i = 0; i < CreateChatMsgView::kFaceCount && found < 0; ++i)
+                if (text.compare(pos, names[i].size(), names[i]) == 0)
+                    found = i;
+        if (found < 0) {
+            result.push_back(text[pos++]);
+            continue;
+        }
+        result += CreateChatMsgView::faceCode(found, codes);
+        pos += names[static_cast<std::size_t>(found)].size();
+    }
+    return result;
 }
 
-std::string faceGifOf(const std::string& text, CreateChatMsgView::Codes codes) {
-    std::string result = text;
-    for (int i = 0; i < CreateChatMsgView::kFaceCount; ++i)
-        result = replaceAll(std::move(result), CreateChatMsgView::faceNames()[i],
-                            CreateChatMsgView::faceCode(i, codes));
-    return result;
+// The size of one character in the font, measured once per font size and character.
+platform::Size characterSize(const platform::Font& font, const std::string& character) {
+    static std::map<std::pair<double, std::string>, platform::Size> sizes;
+    const auto key = std::make_pair(font.pointSize(), character);
+    if (auto it = sizes.find(key); it != sizes.end())
+        return it->second;
+    auto size = font.sizeOfText(character, kLineEnd);
+    size.height = std::min(size.height, 40.0);
+    return sizes.emplace(key, size).first->second;
 }
 
 // The pen of a text being laid out.
@@ -209,8 +231,7 @@ CreateChatMsgView::Layout CreateChatMsgView::layoutText(const std::string& text,
             std::string character = t.substr(i, n);
             i += n;
             pen.wrapIfFull();
-            auto size = font.sizeOfText(character, kLineEnd);
-            size.height = std::min(size.height, 40.0);
+            const auto size = characterSize(font, character);
             layout.glyphs.push_back({.frame = Rect{pen.x + 2, pen.y + 1, size.width, size.height},
                                      .character = character});
             pen.x += size.width;
@@ -231,26 +252,48 @@ std::shared_ptr<platform::View> CreateChatMsgView::forumCreatePopView(const std:
     return popView(text, Codes::Forum);
 }
 
-std::shared_ptr<platform::View> CreateChatMsgView::popView(const std::string& text, Codes codes) {
-    const auto layout = layoutText(text, codes);
-    auto view =
-        std::make_shared<platform::View>(Rect{15, 1, layout.size.width, layout.size.height});
-    const auto font =
-        platform::Font::systemFont(codes == Codes::Chat ? kChatFontSize : kForumFontSize);
-    for (const auto& glyph : layout.glyphs) {
-        if (glyph.face >= 0) {
+namespace {
+
+// A laid-out text: its characters drawn where the layout put them, its faces as animated
+// pictures on top.
+class FaceTextView final : public platform::View {
+public:
+    FaceTextView(CreateChatMsgView::Layout layout, const platform::Font& font)
+        : platform::View({15, 1, layout.size.width, layout.size.height}),
+          m_layout(std::move(layout)), m_font(font) {
+        for (const auto& glyph : m_layout.glyphs) {
+            if (glyph.face < 0) {
+                m_text += glyph.character;
+                continue;
+            }
             platform::Log::debug("系统图片");
             auto face = std::make_shared<platform::ImageView>(glyph.frame);
-            face->setImage(platform::Image::named(faceImageName(glyph.face)));
-            view->addSubview(face);
-            continue;
+            face->setImage(platform::Image::named(CreateChatMsgView::faceImageName(glyph.face)));
+            addSubview(face);
         }
-        auto label = std::make_shared<platform::Label>(glyph.frame);
-        label->setFont(font);
-        label->setText(glyph.character);
-        view->addSubview(label);
     }
-    return view;
+    std::optional<std::string> displayedText() const override { return m_text; }
+
+protected:
+    void drawRect(platform::GraphicsContext& context, const Rect&) override {
+        for (const auto& glyph : m_layout.glyphs)
+            if (glyph.face < 0)
+                context.drawText(glyph.character, glyph.frame, m_font,
+                                 platform::Color::blackColor());
+    }
+
+private:
+    CreateChatMsgView::Layout m_layout;
+    platform::Font m_font;
+    std::string m_text;
+};
+
+} // namespace
+
+std::shared_ptr<platform::View> CreateChatMsgView::popView(const std::string& text, Codes codes) {
+    return std::make_shared<FaceTextView>(
+        layoutText(text, codes),
+        platform::Font::systemFont(codes == Codes::Chat ? kChatFontSize : kForumFontSize));
 }
 
 double CreateChatMsgView::cellHeight(const std::string& text) {

@@ -62,7 +62,8 @@ public:
     static void forumGetImageRange(const std::string& text, std::vector<Piece>& pieces);
 
     static Layout layoutText(const std::string& text, Codes codes);
-    // The view of a laid-out text at (15, 1): labels and animated faces.
+    // The view of a laid-out text at (15, 1): its characters where the layout put them, and
+    // animated faces; it shows the text without its faces.
     static std::shared_ptr<platform::View> createPopView(const std::string& text);
     static std::shared_ptr<platform::View> forumCreatePopView(const std::string& text);
     static double cellHeight(const std::string& text);

@@ -54,33 +54,12 @@ WCMessageCell::WCMessageCell()
     m_content->setName("bubbleText");
     content->addSubview(m_content);
 
-    m_picture = std::make_shared<ClickImage>(Rect{0, 0, kPictureSide, kPictureSide});
-    m_picture->setName("chatPicture");
-    m_picture->setContentMode(platform::ContentMode::ScaleAspectFill);
-    m_picture->setClipsToBounds(true);
-    content->addSubview(m_picture);
-
-    m_dot = std::make_shared<platform::ImageView>(platform::Image::named("point.png"));
-    m_dot->setHidden(true);
-    content->addSubview(m_dot);
-
     m_time = std::make_shared<platform::Label>();
     m_time->setName("chatTime");
     m_time->setFont(platform::Font::systemFont(13));
     m_time->setTextColor(platform::Color::grayColor());
     m_time->setTextAlignment(platform::TextAlignment::Center);
     content->addSubview(m_time);
-
-    m_failMark = std::make_shared<platform::Label>(Rect{0, 0, kFailSide, kFailSide});
-    m_failMark->setName("failMark");
-    m_failMark->setText("!");
-    m_failMark->setFont(platform::Font::boldSystemFont(12));
-    m_failMark->setTextColor(platform::Color::whiteColor());
-    m_failMark->setTextAlignment(platform::TextAlignment::Center);
-    m_failMark->setBackgroundColor(platform::Color::fromRGB(230, 67, 64));
-    m_failMark->setCornerRadius(kFailSide / 2);
-    m_failMark->setHidden(true);
-    content->addSubview(m_failMark);
 }
 
 double WCMessageCell::heightForMessage(const IMMessageObj& message) {
@@ -122,6 +101,7 @@ void WCMessageCell::setHeadImage(const std::string& path, int tag, const std::st
 
 void WCMessageCell::setChatImage(const std::string& address, int tag,
                                  const std::string& defaultImg) {
+    ensurePicture();
     m_picture->setTag(tag);
     m_picture->canClickIt(true);
     ImageViewHttpFetch::fetchImageFromURL(m_picture, address, true,
@@ -135,15 +115,16 @@ void WCMessageCell::setTime(const std::string& text) {
 void WCMessageCell::layoutSubviews() {
     platform::TableViewCell::layoutSubviews();
     const double cw = contentView()->bounds().width;
-    m_dot->setHidden(true);
     m_content->setHidden(true);
     m_time->setHidden(true);
     m_text->setHidden(true);
-    m_picture->setHidden(true);
+    if (m_picture)
+        m_picture->setHidden(true);
     m_avatar->setHidden(false);
     m_mask->setHidden(false);
     m_bubble->setHidden(false);
-    m_failMark->setHidden(true);
+    if (m_failMark)
+        m_failMark->setHidden(true);
 
     const auto measured = m_text->font().sizeOfText(m_text->text(), 206);
     const platform::Size label{measured.width, std::min(measured.height, 500.0)};
@@ -157,6 +138,7 @@ void WCMessageCell::layoutSubviews() {
     case 2:
     case 3: {
         const double x = own ? cw - 176 : 81;
+        ensurePicture();
         m_picture->setHidden(false);
         m_picture->setFrame({x, 20, kPictureSide, kPictureSide});
         m_bubble->setImage(bubbleImage(own));
@@ -212,7 +194,28 @@ void WCMessageCell::placeTextBubble(double cw, bool own) {
         m_bubble->setFrame({x, 10, size.width, size.height + 20});
 }
 
+void WCMessageCell::ensurePicture() {
+    if (m_picture)
+        return;
+    m_picture = std::make_shared<ClickImage>(Rect{0, 0, kPictureSide, kPictureSide});
+    m_picture->setName("chatPicture");
+    m_picture->setContentMode(platform::ContentMode::ScaleAspectFill);
+    m_picture->setClipsToBounds(true);
+    contentView()->addSubview(m_picture);
+}
+
 void WCMessageCell::placeFailMark() {
+    if (!m_failMark) {
+        m_failMark = std::make_shared<platform::Label>(Rect{0, 0, kFailSide, kFailSide});
+        m_failMark->setName("failMark");
+        m_failMark->setText("!");
+        m_failMark->setFont(platform::Font::boldSystemFont(12));
+        m_failMark->setTextColor(platform::Color::whiteColor());
+        m_failMark->setTextAlignment(platform::TextAlignment::Center);
+        m_failMark->setBackgroundColor(platform::Color::fromRGB(230, 67, 64));
+        m_failMark->setCornerRadius(kFailSide / 2);
+        contentView()->addSubview(m_failMark);
+    }
     const auto b = m_bubble->frame();
     m_failMark->setFrame(
         {b.x - kFailSide - 4, b.y + (b.height - kFailSide) / 2, kFailSide, kFailSide});

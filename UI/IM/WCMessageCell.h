@@ -43,7 +43,8 @@ public:
     void setChatImage(const std::string& address, int tag, const std::string& defaultImg);
     void setTime(const std::string& text);
 
-    // What the layout placed (tests).
+    // What the layout placed (tests); the picture and the failure mark only once a row needed
+    // them.
     const std::shared_ptr<platform::ImageView>& avatar() const { return m_avatar; }
     const std::shared_ptr<platform::ImageView>& bubble() const { return m_bubble; }
     const std::shared_ptr<platform::View>& contentPanel() const { return m_content; }
@@ -57,6 +58,7 @@ protected:
 
 private:
     void placeTextBubble(double cw, bool own);
+    void ensurePicture();
     void placeFailMark();
 
     std::shared_ptr<IMMessageObj> m_msg;
@@ -66,7 +68,6 @@ private:
     std::shared_ptr<platform::Label> m_text;
     std::shared_ptr<platform::View> m_content;
     std::shared_ptr<ClickImage> m_picture;
-    std::shared_ptr<platform::ImageView> m_dot;
     std::shared_ptr<platform::Label> m_time;
     std::shared_ptr<platform::Label> m_failMark;
     std::string m_laidOutText;

@@ -79,7 +79,6 @@ void WCSendMessageController::viewDidLoad() {
     m_tableView->addSubview(m_refreshHeader);
 
     buildInputBar();
-    buildFaceBoard();
     m_morePanel = std::make_shared<WCChatSelectionView>();
     m_morePanel->setName("morePanel");
     m_morePanel->setAutoresizingMask(platform::FlexibleTopMargin);
@@ -182,7 +181,7 @@ void WCSendMessageController::viewWillAppear(bool animated) {
     placeInput();
     loadNewest();
     m_tableView->reloadData();
-    refresh();
+    scrollToLastRow(false);
 }
 
 std::shared_ptr<IMMessageObj> WCSendMessageController::outgoing(const std::string& msgType) const {
@@ -287,10 +286,14 @@ void WCSendMessageController::refresh() {
     if (!m_tableView)
         return;
     m_tableView->reloadData();
+    scrollToLastRow(true);
+}
+
+void WCSendMessageController::scrollToLastRow(bool animated) {
     if (m_msgRecords.empty())
         return;
     m_tableView->scrollToRowAtIndexPath({0, static_cast<int>(m_msgRecords.size()) - 1},
-                                        platform::TableViewScrollPosition::Bottom, true);
+                                        platform::TableViewScrollPosition::Bottom, animated);
 }
 
 void WCSendMessageController::markRead() {
@@ -361,13 +364,18 @@ void WCSendMessageController::placeInput() {
     const double barY = bounds.height - kInputBarHeight - panelHeight;
     m_tableView->setFrame({0, 0, bounds.width, barY});
     m_inputBar->setFrame({0, barY, bounds.width, kInputBarHeight});
-    m_facePanel->setHidden(m_panel != Panel::Faces);
-    m_facePanel->setFrame({0, barY + kInputBarHeight, bounds.width, kFaceBoardHeight});
+    if (m_facePanel) {
+        m_facePanel->setHidden(m_panel != Panel::Faces);
+        m_facePanel->setFrame({0, barY + kInputBarHeight, bounds.width, kFaceBoardHeight});
+    }
     m_morePanel->setHidden(m_panel != Panel::More);
     m_morePanel->setFrame({0, barY + kInputBarHeight, bounds.width, WCChatSelectionView::kHeight});
 }
 
 void WCSendMessageController::toggleFaces() {
+    // Made when first asked for: opening a conversation stays quick
+    if (!m_facePanel)
+        buildFaceBoard();
     m_talkButton->setHidden(true);
     m_textField->setHidden(false);
     m_voiceButton->setImage(platform::Image::named("voice.png"));
@@ -541,7 +549,7 @@ void WCSendMessageController::scrollViewDidEndDragging(platform::ScrollView& scr
 }
 
 void WCSendMessageController::scrollViewDidEndDecelerating(platform::ScrollView& scrollView) {
-    if (&scrollView == m_faceBoard.get())
+    if (m_faceBoard && &scrollView == m_faceBoard.get())
         m_pageControl->setCurrentPage(
             static_cast<int>(scrollView.contentOffset().x / kPageWidth + 0.5));
 }

@@ -109,6 +109,7 @@ private:
     void insertTimeRows();
     void appendTimeRowBefore(double time);
     void refresh();
+    void scrollToLastRow(bool animated);
     void markRead();
     void reciveMsg(const platform::Notification& notification);
     void uploadPicture(const platform::Image& image);

@@ -184,11 +184,13 @@ TEST(FaceTextTest, PlacesCharactersAndFacesOnTheirLines) {
     EXPECT_EQ(forum.glyphs[1].face, 1);
 }
 
-TEST(FaceTextTest, PopViewHoldsALabelPerCharacterAndAPicturePerFace) {
-    auto view = CreateChatMsgView::createPopView("好<img src='023'>");
-    EXPECT_EQ(view->frame().x, 15);
-    EXPECT_EQ(view->frame().y, 1);
-    ASSERT_EQ(view->subviews().size(), 2u);
-    EXPECT_EQ(view->subviews()[0]->displayedText(), "好");
-    EXPECT_EQ(view->subviews()[1]->className(), "ImageView");
+TEST(FaceTextTest, PopViewShowsTheTextAndAPicturePerFace) {
+    auto view = CreateChatMsgView::createPopView("好<img src='023'>的");
+    const auto layout =
+        CreateChatMsgView::layoutText("好<img src='023'>的", CreateChatMsgView::Codes::Chat);
+    EXPECT_EQ(view->frame(), (platform::Rect{15, 1, layout.size.width, layout.size.height}));
+    EXPECT_EQ(view->displayedText(), "好的");
+    ASSERT_EQ(view->subviews().size(), 1u);
+    EXPECT_EQ(view->subviews()[0]->className(), "ImageView");
+    EXPECT_EQ(view->subviews()[0]->frame(), layout.glyphs[1].frame);
 }

@@ -56,11 +56,11 @@ TEST(WCMessageCellTest, TextBubblesFollowTheLaidOutText) {
         EXPECT_EQ(cell->contentPanel()->frame(), (Rect{x, 20, size.width, size.height}));
         EXPECT_FALSE(cell->contentPanel()->isHidden());
         EXPECT_TRUE(cell->messageLabel()->isHidden());
-        EXPECT_TRUE(cell->picture()->isHidden());
+        EXPECT_FALSE(cell->picture()); // made for picture rows only
         const Rect bubble = own ? Rect{x + 5, 10, size.width + 15, size.height + 20}
                                 : Rect{x, 10, size.width, size.height + 20};
         EXPECT_EQ(cell->bubble()->frame(), bubble);
-        EXPECT_TRUE(cell->failMark()->isHidden());
+        EXPECT_FALSE(cell->failMark());
     }
 }
 
@@ -117,7 +117,7 @@ TEST(WCMessageCellTest, OwnUnsentMessagesShowAFailureMarkBesideTheBubble) {
     EXPECT_DOUBLE_EQ(mark.y + mark.height / 2, bubble.y + bubble.height / 2);
     EXPECT_FALSE(laidOut(2, "", 155, true)->failMark()->isHidden());
     // A received message is never marked; a reused row drops the mark
-    EXPECT_TRUE(laidOut(1, "在", 60, true)->failMark()->isHidden());
+    EXPECT_FALSE(laidOut(1, "在", 60, true)->failMark());
     text->setUnsent(false);
     text->setMsgStyle(0);
     EXPECT_TRUE(text->failMark()->isHidden());
