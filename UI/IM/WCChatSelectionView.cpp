@@ -8,22 +8,30 @@ constexpr double kButtonSide = 70;
 
 WCChatSelectionView::WCChatSelectionView() : platform::View({0, 0, 320, kHeight}) {
     setBackgroundColor(platform::Color::whiteColor());
-    auto album =
-        std::make_shared<platform::Button>(platform::Rect{10, 10, kButtonSide, kButtonSide});
-    album->setName("photoAlbumButton");
-    album->setBackgroundImage(platform::Image::named("xiangce.png"));
-    album->addAction(platform::ControlEvent::TouchUpInside, [this] {
-        if (auto* delegate = m_delegate.get())
-            delegate->pickPhoto();
-    });
-    addSubview(album);
-    auto camera = std::make_shared<platform::Button>(
-        platform::Rect{10 + kButtonSide + 10, 10, kButtonSide, kButtonSide});
-    camera->setName("cameraButton");
-    camera->setBackgroundImage(platform::Image::named("paizhao.png"));
-    camera->addAction(platform::ControlEvent::TouchUpInside, [this] {
-        if (auto* delegate = m_delegate.get())
-            delegate->openCamera();
-    });
-    addSubview(camera);
+    struct Choice {
+        const char* name;
+        const char* picture;
+        void (WCShareMoreDelegate::*action)();
+    };
+    const Choice choices[] = {
+        {.name = "photoAlbumButton",
+         .picture = "xiangce.png",
+         .action = &WCShareMoreDelegate::pickPhoto},
+        {.name = "cameraButton",
+         .picture = "paizhao.png",
+         .action = &WCShareMoreDelegate::openCamera},
+    };
+    double x = 10;
+    for (const auto& choice : choices) {
+        auto button =
+            std::make_shared<platform::Button>(platform::Rect{x, 10, kButtonSide, kButtonSide});
+        button->setName(choice.name);
+        button->setBackgroundImage(platform::Image::named(choice.picture));
+        button->addAction(platform::ControlEvent::TouchUpInside, [this, action = choice.action] {
+            if (auto* delegate = m_delegate.get())
+                (delegate->*action)();
+        });
+        addSubview(button);
+        x += kButtonSide + 10;
+    }
 }
