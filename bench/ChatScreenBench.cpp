@@ -84,11 +84,11 @@ double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Opens the conversation and draws its last page; the screen stays shown until the next call.
-void openAndDraw(platform::Window& window) {
+// Opens the conversation from the screen below it and draws its last page.
+void openAndDraw(platform::Window& window, platform::NavigationController& nav) {
     auto chat = std::make_shared<WCSendMessageController>();
     chat->setChatOther(target());
-    window.setRootViewController(std::make_shared<platform::NavigationController>(chat));
+    nav.pushViewController(chat, false);
     const auto& table = chat->tableView();
     const int rows = table->numberOfRowsInSection(0);
     if (rows > 0)
@@ -214,14 +214,20 @@ void BM_OpenConversation(benchmark::State& state) {
     signIn(messages);
     platform::Window window;
     window.makeKeyAndVisible();
+    auto nav = std::make_shared<platform::NavigationController>(
+        std::make_shared<platform::ViewController>());
+    window.setRootViewController(nav);
     BarePage bare(platform::Paths::documents() / "briskLink.db");
-    openAndDraw(window); // pictures and fonts loaded once, as for a user who chatted before
+    // Pictures and fonts loaded once, as for a user who chatted before
+    openAndDraw(window, *nav);
+    nav->popViewControllerAnimated(false);
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        openAndDraw(window);
+        openAndDraw(window, *nav);
         oursTime += seconds(std::chrono::steady_clock::now() - start);
+        nav->popViewControllerAnimated(false);
         start = std::chrono::steady_clock::now();
         bare.draw(bare.read(owner(messages)));
         bareTime += seconds(std::chrono::steady_clock::now() - start);

@@ -67,7 +67,11 @@ WCMessageViewController::~WCMessageViewController() = default;
 void WCMessageViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("消息");
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle("", {}));
+    // As the root of its stack an empty item stands in for the back button; pushed, it keeps
+    // the way back
+    if (auto* nav = navigationController();
+        !nav || nav->viewControllers().empty() || nav->viewControllers().front().get() == this)
+        navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle("", {}));
     view()->setBackgroundColor(platform::Color::fromRGB(236, 240, 245));
     const auto bounds = view()->bounds();
 

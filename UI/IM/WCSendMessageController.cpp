@@ -431,7 +431,11 @@ void WCSendMessageController::openCamera() {
 void WCSendMessageController::didFinishPickingImage(platform::ImagePickerController& picker,
                                                     const platform::Image& image,
                                                     const nlohmann::json&) {
-    picker.dismissViewController(true, [this, image] { uploadPicture(image); });
+    std::weak_ptr<platform::ViewController> self = weak_from_this();
+    picker.dismissViewController(true, [self, image] {
+        if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
+            screen->uploadPicture(image);
+    });
 }
 
 void WCSendMessageController::uploadPicture(const platform::Image& image) {
