@@ -5,6 +5,7 @@
 #include "app/HtmlViewerController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 
 using namespace platform;
 
@@ -30,6 +31,7 @@ void DeveloperMenuViewController::viewDidLoad() {
     const std::pair<const char*, void (DeveloperMenuViewController::*)()> entries[] = {
         {"部门列表", &DeveloperMenuViewController::openList},
         {"用户协议网页", &DeveloperMenuViewController::openPage},
+        {"消息", &DeveloperMenuViewController::openMessages},
     };
     double y = 40;
     for (const auto& [title, action] : entries) {
@@ -55,4 +57,10 @@ void DeveloperMenuViewController::openPage() {
     page->loadUrlBulletinChildenName(gNetworkManager().serviceBases().main + "/apps/license.html",
                                      "用户协议");
     nav->pushViewController(page, true);
+}
+
+void DeveloperMenuViewController::openMessages() {
+    auto* nav = navigationController();
+    if (auto screen = ScreenFactory::make("WCMessageViewController"); nav && screen)
+        nav->pushViewController(screen, true);
 }

@@ -2,8 +2,8 @@
 
 #include "app/QZBaseViewController.h"
 
-// The developer's entry (launch option --developer): opens a paged list and the web page
-// screen before any screen of the app does.
+// The developer's entry (launch option --developer): opens a paged list, the web page screen
+// and the recent chats before any screen of the app does.
 class DeveloperMenuViewController final : public QZBaseViewController {
 public:
     static bool isEnabled();
@@ -15,4 +15,5 @@ protected:
 private:
     void openList();
     void openPage();
+    void openMessages();
 };

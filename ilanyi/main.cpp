@@ -1,10 +1,11 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
 #include "UI/IM/IMMessageManager.h"
+#include "UI/IM/IMScreens.h"
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
-#include "app/alumni/AlumniScreens.h"
 #include "app/account/LoginSession.h"
+#include "app/alumni/AlumniScreens.h"
 #include "app/home/HomeScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             LoginSession::shared();
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
+            IMScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

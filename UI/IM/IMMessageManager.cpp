@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "PXLibrary/PXRecordRule.h"
+#include "UI/IM/ChatContact.h"
 #include "UI/IM/ChatTime.h"
 #include "UI/IM/DeliverGroupMsg.h"
 #include "UI/IM/DeliverPrivateMsg.h"
@@ -11,7 +12,6 @@
 #include "UI/IM/IMDBManager.h"
 #include "UI/IM/LinkUserInfo.h"
 #include "app/GlobalSetting.h"
-#include "app/model/AlumniFriend.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/DeviceToken.h"
@@ -23,25 +23,6 @@
 namespace {
 
 using Messages = std::vector<std::shared_ptr<IMMessageObj>>;
-
-// What the chat layer reads of a contact, whichever record filed it.
-struct Contact {
-    std::string id;
-    std::string name;
-    std::string head;
-};
-
-std::optional<Contact> contactFor(const std::string& key) {
-    auto& contacts = gSetting().imLinkManInfo();
-    auto found = contacts.find(key);
-    if (found == contacts.end())
-        return std::nullopt;
-    if (auto* f = std::any_cast<std::shared_ptr<AlumniFriend>>(&found->second); f && *f)
-        return Contact{(*f)->id(), (*f)->name(), (*f)->head()};
-    if (auto* l = std::any_cast<std::shared_ptr<LinkUserInfo>>(&found->second); l && *l)
-        return Contact{(*l)->userId(), (*l)->name(), (*l)->head()};
-    return std::nullopt;
-}
 
 bool succeeded(const nlohmann::json& argument) {
     return PXRecordRule::text(argument, "success") == "1";
@@ -231,7 +212,7 @@ void IMMessageManager::receivePrivate(const nlohmann::json& list,
     const auto messages = receivedList<DeliverPrivateMsg>(
         list, *user,
         [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& receiver) {
-            auto sender = contactFor(envelope.from_user_id());
+            auto sender = ChatContact::find(envelope.from_user_id());
             message.setOtherId(envelope.from_user_id());
             message.setFromName(envelope.fun());
             message.setToId(receiver.userId());
@@ -250,8 +231,8 @@ void IMMessageManager::receiveGroup(const nlohmann::json& list,
     }
     const auto messages = receivedList<DeliverGroupMsg>(
         list, *user, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
-            auto group = contactFor(envelope.to_group_id());
-            auto sender = contactFor(envelope.from_user_id());
+            auto group = ChatContact::find(envelope.to_group_id());
+            auto sender = ChatContact::find(envelope.from_user_id());
             // A group that is no contact keeps the id the service gave
             const std::string groupId = group ? group->id : envelope.to_group_id();
             message.setOtherId(groupId);
@@ -457,7 +438,7 @@ void IMMessageManager::groupInfos(const nlohmann::json& groups) {
         auto group = std::make_shared<GroupInfo>(element);
         const auto* mems = PXRecordRule::list(element, "mems");
         for (auto& member : linkUsers(mems ? *mems : nlohmann::json())) {
-            auto known = contactFor(member->userId());
+            auto known = ChatContact::find(member->userId());
             if (!known || known->name != member->name() || known->head != member->head())
                 changed.push_back(member);
             group->mems().push_back(member);
@@ -473,7 +454,7 @@ void IMMessageManager::reciveFriendshipMsg(const nlohmann::json& users) {
     auto& store = IMDBManager::shareDBManager();
     std::vector<std::shared_ptr<LinkUserInfo>> changed;
     for (auto& u : linkUsers(users)) {
-        auto known = contactFor(u->userId());
+        auto known = ChatContact::find(u->userId());
         if (known) {
             if (known->name != u->name() || known->head != u->head()) {
                 changed.push_back(u);

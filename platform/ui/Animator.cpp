@@ -40,8 +40,12 @@ void Animator::commit() {
     m_capturing.pop_back();
     group->start = now();
     m_running.push_back(group);
+    ++m_applying;
     for (auto& step : group->steps)
-        step.apply(0);
+        if (!step.removed)
+            step.apply(0);
+    --m_applying;
+    purgeRemoved();
     if (!m_timer.isActive())
         m_timer.start();
 }
@@ -59,16 +63,26 @@ void Animator::cancel(View* view, int key) {
 }
 
 void Animator::removeStep(const View* view, int key, bool jumpToEnd) {
-    for (auto& group : m_running) {
-        group->steps.remove_if([&](Step& s) {
-            if (s.view != view || (key != 0 && s.key != key))
-                return false;
+    ++m_applying;
+    for (const auto& group : std::vector(m_running.begin(), m_running.end())) {
+        for (auto& s : group->steps) {
+            if (s.removed || s.view != view || (key != 0 && s.key != key))
+                continue;
+            s.removed = true;
             if (jumpToEnd && !s.alive.expired())
                 s.apply(1);
             group->interrupted = true;
-            return true;
-        });
+        }
     }
+    --m_applying;
+    purgeRemoved();
+}
+
+void Animator::purgeRemoved() {
+    if (m_applying > 0)
+        return;
+    for (auto& group : m_running)
+        group->steps.remove_if([](const Step& s) { return s.removed; });
 }
 
 void Animator::finishAll(View* view) {
@@ -102,20 +116,31 @@ double Animator::ease(AnimationCurve curve, double t) {
 
 void Animator::tick() {
     const double t = now();
+    auto elapsedOf = [t](const Group& group) { return t - group.start - group.options.delay; };
+    auto progressOf = [&](const Group& group) {
+        return group.duration <= 0 ? 1.0 : std::clamp(elapsedOf(group) / group.duration, 0.0, 1.0);
+    };
+    // A step may start or end animations: the groups as they were, steps erased afterwards
+    ++m_applying;
+    for (const auto& group : std::vector(m_running.begin(), m_running.end())) {
+        if (elapsedOf(*group) < 0 && group->duration > 0)
+            continue;
+        const double eased = ease(group->options.curve, progressOf(*group));
+        for (auto& step : group->steps)
+            if (!step.removed && !step.alive.expired())
+                step.apply(eased);
+    }
+    --m_applying;
+    purgeRemoved();
     std::list<std::shared_ptr<Group>> done;
     for (auto it = m_running.begin(); it != m_running.end();) {
         auto& group = *it;
-        const double elapsed = t - group->start - group->options.delay;
-        const double progress =
-            group->duration <= 0 ? 1.0 : std::clamp(elapsed / group->duration, 0.0, 1.0);
+        const double elapsed = elapsedOf(*group);
+        const double progress = progressOf(*group);
         if (elapsed < 0 && group->duration > 0) {
             ++it;
             continue;
         }
-        const double eased = ease(group->options.curve, progress);
-        for (auto& step : group->steps)
-            if (!step.alive.expired())
-                step.apply(eased);
         if (progress >= 1 || (group->steps.empty() && elapsed >= 0)) {
             done.push_back(group);
             it = m_running.erase(it);

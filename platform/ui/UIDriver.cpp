@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/internal/Animator.h"
@@ -268,6 +269,19 @@ UIDriver::Result UIDriver::runCommand(const std::string& command) {
             return missing(tokens[1]);
         if (!view->replaceTypedText(tokens[2].text))
             return fail(targetText(tokens[1]) + " is not a text field or text view");
+        settle();
+        return {};
+    }
+    if (verb == "return") {
+        if (auto r = needTarget(1))
+            return *r;
+        auto view = find(targetText(tokens[1]));
+        if (!view)
+            return missing(tokens[1]);
+        auto* field = dynamic_cast<TextField*>(view.get());
+        if (!field)
+            return fail(targetText(tokens[1]) + " is not a text field");
+        field->pressReturn();
         settle();
         return {};
     }

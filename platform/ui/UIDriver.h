@@ -12,9 +12,10 @@ namespace platform {
 class Window;
 
 // Runs driver scripts against the window, one command a line:
-//   tap TARGET | type TARGET "text" | tab N | back | alert "button text"
+//   tap TARGET | type TARGET "text" | return TARGET | tab N | back | alert "button text"
 //   wait TARGET [SECONDS] | expect TARGET | expect-not TARGET | dump | shot FILE.png
 //   scroll TARGET DX DY | wait-toast "text" [SECONDS] | pause MS | quit
+// return presses the return key of the text field TARGET.
 // TARGET is @name (a view's object name) or "text" (a visible view showing that text).
 // scroll drags the scroll view under TARGET (TARGET itself or the nearest one holding it) by DX,
 // DY points as a finger would (a negative DY brings up what lies further down), then lets it

@@ -18,7 +18,9 @@
 //   {"cmd":"ping"}                                event "ping" to every client, asking for an
 //                                                 acknowledgement; each one is reported as "pong"
 // Options: --port N (0: ephemeral), --heartbeat-interval S, --heartbeat-timeout S,
-//          --close-timeout S
+//          --close-timeout S, --conversations FILE (sample messages a user receives once, after
+//          the first "bind" with that user id: {"USERID": [{"event": "msg" | "group_msg",
+//          "from_user_id", "fun", "to_group_id", "minutes_ago", "body": {"mt", "rt", "mi"}}]})
 'use strict';
 
 const crypto = require('crypto');
@@ -35,7 +37,16 @@ function report(object) {
     process.stdout.write(JSON.stringify(object) + '\n');
 }
 
+function textOption(name) {
+    const i = process.argv.indexOf('--' + name);
+    return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : null;
+}
+
 const acks = { bind: [{ success: 1 }] };
+const conversationsFile = textOption('conversations');
+const conversations = conversationsFile
+    ? JSON.parse(require('fs').readFileSync(conversationsFile, 'utf8')) : {};
+const greeted = new Set();
 const clients = new Map(); // session id -> socket
 const rawSockets = new Set();
 let staleNext = false;
@@ -100,10 +111,44 @@ io.sockets.on('connection', (socket) => {
             report({ event: 'received', sid: socket.id, name, args, ack: !!ack });
             if (ack)
                 ack(...(acks[name] || [{ success: 1 }]));
+            if (name === 'bind')
+                greet(socket, args[0]);
         }
         return $emit.call(this, name, ...args);
     };
 });
+
+// "yyyy-MM-dd HH:mm:ss" in the local time zone, minutes ago.
+function chatTime(minutesAgo) {
+    const d = new Date(Date.now() - minutesAgo * 60000);
+    const two = (n) => String(n).padStart(2, '0');
+    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + ' '
+        + two(d.getHours()) + ':' + two(d.getMinutes()) + ':' + two(d.getSeconds());
+}
+
+// The sample messages of a user who binds for the first time, as the service pushes them.
+function greet(socket, bind) {
+    const userId = bind && String(bind.user_id);
+    const list = conversations[userId];
+    if (!Array.isArray(list) || greeted.has(userId))
+        return;
+    greeted.add(userId);
+    for (const event of ['msg', 'group_msg']) {
+        const messages = list.filter((m) => (m.event || 'msg') === event).map((m) => {
+            const message = {
+                from_user_id: m.from_user_id, fun: m.fun, in_time: chatTime(m.minutes_ago || 0),
+                msg: JSON.stringify(m.body),
+            };
+            if (event === 'msg')
+                message.to_user_id = userId;
+            else
+                message.to_group_id = m.to_group_id;
+            return message;
+        });
+        if (messages.length)
+            socket.emit(event, messages, () => report({ event: 'acked', sid: socket.id, name: event }));
+    }
+}
 
 function rawSocketOf(client) {
     const transport = io.transports[client.id];

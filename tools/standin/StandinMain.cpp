@@ -10,6 +10,7 @@
 #include "tools/standin/DonationService.h"
 #include "tools/standin/HomeService.h"
 #include "tools/standin/InfoService.h"
+#include "tools/standin/MediaService.h"
 #include "tools/standin/PaymentKeys.h"
 #include "tools/standin/StandinServer.h"
 
@@ -52,7 +53,10 @@ const std::vector<Service>& services() {
              standin::CardSignInService::install(server, data / "main" / "users.json",
                                                  standin::CardService::kToken);
          }},
-        {"media", {}},
+        {"media",
+         [](standin::StandinServer& server, const std::filesystem::path& data) {
+             standin::MediaService::install(server, data / "media");
+         }},
     };
     return all;
 }

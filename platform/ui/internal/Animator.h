@@ -37,6 +37,7 @@ private:
         const View* view;
         int key;
         std::function<void(double)> apply;
+        bool removed = false; // taken out while steps were running; erased afterwards
     };
     struct Group {
         double duration = 0;
@@ -51,6 +52,8 @@ private:
     void tick();
     double now() const;
     void removeStep(const View* view, int key, bool jumpToEnd);
+    // Erases removed steps once no step is running: a step may start or end animations.
+    void purgeRemoved();
     void finishGroups(std::list<std::shared_ptr<Group>> done);
     static double ease(AnimationCurve curve, double t);
 
@@ -58,6 +61,7 @@ private:
     std::list<std::shared_ptr<Group>> m_running;
     QTimer m_timer;
     QElapsedTimer m_clock;
+    int m_applying = 0; // steps running, nested
 };
 
 } // namespace platform::detail

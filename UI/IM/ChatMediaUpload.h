@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One file at a time to the chat media server's "/upload": a multipart form with the file part
+// and plain fields. Going away cancels what is under way without a callback.
+class ChatMediaUpload final {
+public:
+    struct File {
+        std::string partName; // "im_up_file" (picture), "im_up_voice" (voice)
+        std::string bytes;
+        std::string fileName;
+        std::vector<platform::FormField> fields;
+    };
+    // The file address the server gave, or nothing when the upload failed.
+    using Done = std::function<void(const std::optional<std::string>& fileUrl)>;
+
+    ChatMediaUpload();
+    ~ChatMediaUpload();
+
+    void upload(File file, Done done, platform::HttpClient::Progress progress = {});
+    bool isUploading() const;
+
+    // The file address of a reply that says success and names one; nothing otherwise.
+    static std::optional<std::string> fileUrlOf(const std::string& replyText);
+    // Where a file the server named is downloaded: the media server's base address, "/" and the
+    // path (a full address stays as it is).
+    static std::string addressOf(const std::string& path);
+    // The time in milliseconds since 1970 with six decimals, a number from 1 to 10, the extension.
+    static std::string fileName(const std::string& extension);
+
+private:
+    std::unique_ptr<platform::HttpClient> m_client;
+    std::optional<platform::HttpClient::RequestId> m_running;
+};

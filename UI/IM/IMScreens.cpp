@@ -1,0 +1,15 @@
+#include "UI/IM/IMScreens.h"
+
+#include "UI/IM/WCMessageViewController.h"
+#include "UI/IM/WCSendMessageController.h"
+#include "platform/ui/ScreenFactory.h"
+
+#include <mutex>
+
+void IMScreens::registerAll() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        platform::ScreenFactory::add<WCMessageViewController>("WCMessageViewController");
+        platform::ScreenFactory::add<WCSendMessageController>("WCSendMessageController");
+    });
+}
