@@ -4,6 +4,7 @@
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
 #include "app/alumni/AlumniScreens.h"
+#include "app/anniversary/AnniversaryScreens.h"
 #include "app/account/LoginSession.h"
 #include "app/home/HomeScreens.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             LoginSession::shared();
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
+            AnniversaryScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =
