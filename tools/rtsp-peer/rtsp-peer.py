@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The RTSP service of the interop tests: GStreamer's rtsp-server on 127.0.0.1 serving one clip
-(H.264 and AAC in MP4) at /clip, and a live camera-like stream without duration at /live.
+(H.264 and AAC in Matroska) at /clip, and a live camera-like stream without duration at /live.
 
 Prints JSON lines on stdout: {"event": "ready", "port": N} once it listens, then
 {"event": "play"|"pause"|"teardown"|"closed", "path": ...} for what clients do.
@@ -25,7 +25,7 @@ def report(event, **fields):
 
 
 def clip_pipeline(clip, live):
-    source = "filesrc location=\"%s\" ! qtdemux name=d " % clip.replace('"', '')
+    source = "filesrc location=\"%s\" ! matroskademux name=d " % clip.replace('"', '')
     video = "d.video_0 ! queue ! h264parse ! rtph264pay name=pay0 pt=96 config-interval=1 "
     audio = "d.audio_0 ! queue ! aacparse ! rtpmp4gpay name=pay1 pt=97"
     if live:
