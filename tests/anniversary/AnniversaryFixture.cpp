@@ -8,10 +8,13 @@
 
 namespace test {
 
-void AnniversaryFixture::open(std::shared_ptr<platform::ViewController> screen,
-                              const std::string& streamBase) {
-    standin::AnniversaryService::install(standin(), streamBase);
+void AnniversaryFixture::SetUp() {
+    ScreenTest::SetUp();
+    standin::AnniversaryService::install(standin(), streamBase());
     useStandinNetwork(standin());
+}
+
+void AnniversaryFixture::open(std::shared_ptr<platform::ViewController> screen) {
     m_root = screen;
     window->setRootViewController(
         std::make_shared<platform::NavigationController>(std::move(screen)));

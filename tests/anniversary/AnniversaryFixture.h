@@ -15,13 +15,15 @@ class ViewController;
 namespace test {
 
 // A navigation stack over one anniversary screen, against the stand-in main service with its
-// anniversary sample data; videos play from streamBase.
+// anniversary sample data.
 class AnniversaryFixture : public ScreenTest {
 protected:
+    void SetUp() override;
     void TearDown() override;
+    // Where the stand-in's videos play from.
+    virtual std::string streamBase() const { return {}; }
 
-    // Starts the stand-in (its videos at streamBase) and shows the screen.
-    void open(std::shared_ptr<platform::ViewController> screen, const std::string& streamBase = "");
+    void open(std::shared_ptr<platform::ViewController> screen);
     template <typename Screen> Screen& screen() const { return *dynamic_cast<Screen*>(m_root.get()); }
     // Answers path of the main service with this envelope from now on.
     void reply(const std::string& path, const nlohmann::json& envelope);

@@ -66,13 +66,14 @@ protected:
         delete s_peer;
         s_peer = nullptr;
     }
+    std::string streamBase() const override { return s_peer->url(""); }
     void SetUp() override {
         AnniversaryFixture::SetUp();
         ASSERT_NE(s_peer->port(), 0) << "the RTSP peer did not start";
         // Stream time-outs of 3 s: long enough for a busy machine, short for the idle cases.
         platform::RunLoop::setTimeScale(0.3);
         platform::AudioSink::setFactory([this] { return m_sound; });
-        open(std::make_shared<VideoViewController>(), s_peer->url(""));
+        open(std::make_shared<VideoViewController>());
     }
     void TearDown() override {
         AnniversaryFixture::TearDown();

@@ -57,7 +57,7 @@ void AnniversaryService::install(StandinServer& server, const std::string& strea
             if (idText(event.value("type", json())) == typeId)
                 chosen.push_back(event);
         if (chosen.empty())
-            return ok("暂无数据", nullptr);
+            return ok("暂无数据");
         return ok("", filled(chosen, "ym", month));
     });
 
