@@ -1,5 +1,5 @@
 #include "tests/anniversary/AnniversaryFixture.h"
-#include "tests/support/RtspPeer.h"
+#include "tools/rtsp-peer/RtspPeer.h"
 
 #include "app/anniversary/PlayViewController.h"
 #include "app/anniversary/VideoViewController.h"
@@ -61,7 +61,7 @@ private:
 
 class PlayerScreenTest : public AnniversaryFixture {
 protected:
-    static void SetUpTestSuite() { s_peer = new RtspPeer; }
+    static void SetUpTestSuite() { s_peer = new standin::RtspPeer; }
     static void TearDownTestSuite() {
         delete s_peer;
         s_peer = nullptr;
@@ -95,12 +95,12 @@ protected:
                    : std::stod(shown.substr(0, colon)) * 60 + std::stod(shown.substr(colon + 1));
     }
 
-    static RtspPeer* s_peer;
+    static standin::RtspPeer* s_peer;
     std::shared_ptr<platform::RecordingAudioSink> m_sound =
         std::make_shared<platform::RecordingAudioSink>();
 };
 
-RtspPeer* PlayerScreenTest::s_peer = nullptr;
+standin::RtspPeer* PlayerScreenTest::s_peer = nullptr;
 
 TEST_F(PlayerScreenTest, ListsTheVideosOnceAndPlaysOneInLandscapeWithItsSound) {
     auto& list = screen<VideoViewController>();
@@ -130,7 +130,7 @@ TEST_F(PlayerScreenTest, ListsTheVideosOnceAndPlaysOneInLandscapeWithItsSound) {
     // The tone reaches the sink: a second of it at least.
     ASSERT_TRUE(waitFor([&] { return m_sound->sampleCount() > 2 * 44100; }));
     EXPECT_EQ(m_sound->format().sampleRate, 44100);
-    EXPECT_NEAR(toneHz(m_sound->samples(), m_sound->format()), RtspPeer::kToneHz, 5);
+    EXPECT_NEAR(toneHz(m_sound->samples(), m_sound->format()), standin::RtspPeer::kToneHz, 5);
 }
 
 TEST_F(PlayerScreenTest, PausesResumesSeeksToHalfAndBackClosesTheSession) {
@@ -156,7 +156,7 @@ TEST_F(PlayerScreenTest, PausesResumesSeeksToHalfAndBackClosesTheSession) {
     // The slider to half: within a second of 0:05 of the ten-second clip, and playing on.
     screen.progressSlider()->setValue(0.5);
     screen.progressSlider()->sendActions(platform::ControlEvent::ValueChanged);
-    EXPECT_NEAR(screen.timeNow(), RtspPeer::kClipSeconds / 2, 0.05);
+    EXPECT_NEAR(screen.timeNow(), standin::RtspPeer::kClipSeconds / 2, 0.05);
     EXPECT_TRUE(screen.isFrameTimerRunning());
     ASSERT_TRUE(waitFor([&] {
         const double now = shownSeconds("currentTimeLabel");

@@ -1,4 +1,4 @@
-#include "tests/support/RtspPeer.h"
+#include "tools/rtsp-peer/RtspPeer.h"
 
 #include "platform/RunLoop.h"
 
@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace test {
+namespace standin {
 
 bool RtspPeer::makeClip(const std::filesystem::path& file) {
     const std::string seconds = std::to_string(static_cast<int>(kClipSeconds));
@@ -98,4 +98,4 @@ std::size_t RtspPeer::count(const std::string& event) const {
     return seen;
 }
 
-} // namespace test
+} // namespace standin

@@ -7,9 +7,9 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace test {
+namespace standin {
 
-// The real RTSP service of the interop tests: GStreamer's rtsp-server (tools/rtsp-peer through
+// The real RTSP service of the interop tests and the benchmark: GStreamer's rtsp-server (tools/rtsp-peer through
 // python3-gi) on 127.0.0.1, serving a clip the ffmpeg command makes for the run: ten seconds of
 // a test picture (320 × 240, 25 frames a second) with a 440 Hz tone, at "/clip"; and a live
 // stream without duration at "/live".
@@ -47,4 +47,4 @@ private:
     int m_port = 0;
 };
 
-} // namespace test
+} // namespace standin
