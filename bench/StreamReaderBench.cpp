@@ -57,8 +57,8 @@ double throughFfmpeg(const std::string& url) {
     const pid_t pid = fork();
     if (pid == 0) {
         execlp("ffmpeg", "ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error",
-               "-rtsp_transport", "tcp", "-i", url.c_str(), "-vf", scale.c_str(), "-f", "null",
-               "-", static_cast<char*>(nullptr));
+               "-rtsp_transport", "tcp", "-i", url.c_str(), "-vf", scale.c_str(), "-f", "null", "-",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -3,9 +3,9 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
+#include "app/account/LoginSession.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/anniversary/AnniversaryScreens.h"
-#include "app/account/LoginSession.h"
 #include "app/home/HomeScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"

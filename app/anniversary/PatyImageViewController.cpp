@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <any>
 
 namespace {
@@ -94,13 +93,9 @@ void PatyImageViewController::loadPic() {
 }
 
 void PatyImageViewController::tapImage(const platform::ImageView& imageView) {
-    const auto it = std::find_if(m_imageViews.begin(), m_imageViews.end(),
-                                 [&](const auto& view) { return view.get() == &imageView; });
-    if (it == m_imageViews.end())
-        return;
     const std::shared_ptr<PictureViewerDelegate> self =
         std::static_pointer_cast<PatyImageViewController>(shared_from_this());
-    PictureViewer::show(m_imageViews, static_cast<std::size_t>(it - m_imageViews.begin()), self);
+    PictureViewer::showFrom(m_imageViews, imageView, self);
 }
 
 void PatyImageViewController::willDismissWithSelectedView(PictureViewer&, platform::View*) {}

@@ -78,13 +78,12 @@ void PlayViewController::viewDidLoad() {
     m_backBtn->setName("backBtn");
     m_backBtn->setImage(platform::Image::named("video_back"));
     m_backBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { backAction(); });
-    for (const auto& control :
-         {std::static_pointer_cast<platform::View>(m_label),
-          std::static_pointer_cast<platform::View>(m_currentTimeLabel),
-          std::static_pointer_cast<platform::View>(m_progressSlider),
-          std::static_pointer_cast<platform::View>(m_totalTimeLabel),
-          std::static_pointer_cast<platform::View>(m_playButton),
-          std::static_pointer_cast<platform::View>(m_backBtn)})
+    for (const auto& control : {std::static_pointer_cast<platform::View>(m_label),
+                                std::static_pointer_cast<platform::View>(m_currentTimeLabel),
+                                std::static_pointer_cast<platform::View>(m_progressSlider),
+                                std::static_pointer_cast<platform::View>(m_totalTimeLabel),
+                                std::static_pointer_cast<platform::View>(m_playButton),
+                                std::static_pointer_cast<platform::View>(m_backBtn)})
         view()->addSubview(control);
 
     // The picture is as wide as the long side of the screen, turned.
@@ -131,7 +130,8 @@ void PlayViewController::stopTimers() {
 
 void PlayViewController::play() {
     stopTimers();
-    m_progressTimer = platform::Timer::scheduled(kProgressInterval, true, [this] { showProgress(); });
+    m_progressTimer =
+        platform::Timer::scheduled(kProgressInterval, true, [this] { showProgress(); });
     m_lastFrameTime = -1;
     m_video->seek(m_timeNow);
     m_nextFrameTimer =

@@ -19,8 +19,7 @@ std::shared_ptr<platform::Label> label(const char* name, const platform::Rect& f
 SchoolDayCell::SchoolDayCell()
     : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) {
     m_titleLabel = label("titleLabel", {10, 8, 300, 22}, 16, platform::Color::blackColor());
-    m_contentLabel =
-        label("contentLabel", {10, 32, 300, 16}, 13, platform::Color::darkGrayColor());
+    m_contentLabel = label("contentLabel", {10, 32, 300, 16}, 13, platform::Color::darkGrayColor());
     m_timeLabel = label("timeLabel", {10, 50, 300, 14}, 12, platform::Color::fromRGB(52, 63, 84));
     contentView()->addSubview(m_titleLabel);
     contentView()->addSubview(m_contentLabel);

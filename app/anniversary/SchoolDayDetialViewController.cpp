@@ -118,13 +118,13 @@ void SchoolDayDetialViewController::didSelectRowAtIndexPath(platform::TableView&
     tableView.deselectRowAtIndexPath(indexPath, true);
 }
 
-void SchoolDayDetialViewController::tapImage(const std::shared_ptr<platform::ImageView>& imageView) {
-    const auto it = std::find(m_imageViews.begin(), m_imageViews.end(), imageView);
-    if (it == m_imageViews.end())
+void SchoolDayDetialViewController::tapImage(
+    const std::shared_ptr<platform::ImageView>& imageView) {
+    if (!imageView)
         return;
     const std::shared_ptr<PictureViewerDelegate> self =
         std::static_pointer_cast<SchoolDayDetialViewController>(shared_from_this());
-    PictureViewer::show(m_imageViews, static_cast<std::size_t>(it - m_imageViews.begin()), self);
+    PictureViewer::showFrom(m_imageViews, *imageView, self);
 }
 
 void SchoolDayDetialViewController::willDismissWithSelectedView(PictureViewer&, platform::View*) {}

@@ -84,8 +84,8 @@ void SchoolDayViewController::viewDidLoad() {
                              platform::ActivityIndicatorViewStyle::Gray);
     m_tableView->addSubview(m_refreshHeader);
 
-    m_noDataLabel = std::make_shared<platform::Label>(
-        platform::Rect{0, kStripHeight + 60, bounds.width, 30});
+    m_noDataLabel =
+        std::make_shared<platform::Label>(platform::Rect{0, kStripHeight + 60, bounds.width, 30});
     m_noDataLabel->setName("noDataLabel");
     m_noDataLabel->setText("暂无校庆安排");
     m_noDataLabel->setTextAlignment(platform::TextAlignment::Center);
@@ -118,9 +118,8 @@ void SchoolDayViewController::addTypesView() {
     m_typeSC->setContentSize({narrow ? kStripWidth : n * kWideTab, kStripHeight});
     for (int i = 0; i < n; ++i) {
         const int width = narrow ? static_cast<int>(kStripWidth) / n : static_cast<int>(kWideTab);
-        auto button = std::make_shared<platform::Button>(
-            platform::Rect{static_cast<double>(i * width), 0, static_cast<double>(width),
-                           kStripHeight});
+        auto button = std::make_shared<platform::Button>(platform::Rect{
+            static_cast<double>(i * width), 0, static_cast<double>(width), kStripHeight});
         const PatyType* type = m_typeArr[static_cast<std::size_t>(i)].get();
         button->setTag(type ? intValue(type->typeId()) : 0);
         button->setTitle(type ? type->typeName() : std::string());

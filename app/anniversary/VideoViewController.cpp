@@ -70,17 +70,17 @@ int VideoViewController::numberOfItemsInSection(platform::CollectionView&, int) 
 std::shared_ptr<platform::CollectionViewCell>
 VideoViewController::cellForItemAtIndexPath(platform::CollectionView& collectionView,
                                             platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<VideoCell>(
-        collectionView.dequeueReusableCellWithReuseIdentifier(VideoCell::kReuseIdentifier,
-                                                              indexPath));
+    auto cell =
+        std::dynamic_pointer_cast<VideoCell>(collectionView.dequeueReusableCellWithReuseIdentifier(
+            VideoCell::kReuseIdentifier, indexPath));
     if (cell && static_cast<std::size_t>(indexPath.row) < m_tableData.size())
         cell->reloadContent(*m_tableData[indexPath.row]);
     return cell;
 }
 
-platform::EdgeInsets VideoViewController::insetForSectionAtIndex(platform::CollectionView&,
-                                                                 platform::CollectionViewFlowLayout&,
-                                                                 int) {
+platform::EdgeInsets
+VideoViewController::insetForSectionAtIndex(platform::CollectionView&,
+                                            platform::CollectionViewFlowLayout&, int) {
     return {5, 10, 5, 10};
 }
 

@@ -19,8 +19,8 @@ constexpr std::size_t kMaxQueued = 500;
 constexpr int kMaxChannels = 2;
 } // namespace
 
-std::unique_ptr<StreamAudioOutput>
-StreamAudioOutput::make(const AVCodecParameters& parameters, AudioSink::Factory sinkFactory) {
+std::unique_ptr<StreamAudioOutput> StreamAudioOutput::make(const AVCodecParameters& parameters,
+                                                           AudioSink::Factory sinkFactory) {
     const AVCodec* codec = avcodec_find_decoder(parameters.codec_id);
     if (!codec)
         return nullptr;
@@ -129,10 +129,9 @@ void StreamAudioOutput::play(AVPacket& packet) {
             if (room > 0) {
                 std::vector<std::int16_t> pcm(static_cast<std::size_t>(room) * channels);
                 auto* out = reinterpret_cast<std::uint8_t*>(pcm.data());
-                const int made =
-                    swr_convert(m_resampler, &out, room,
-                                const_cast<const std::uint8_t**>(m_frame->extended_data),
-                                m_frame->nb_samples);
+                const int made = swr_convert(
+                    m_resampler, &out, room,
+                    const_cast<const std::uint8_t**>(m_frame->extended_data), m_frame->nb_samples);
                 if (made > 0)
                     m_sink->write(std::span(pcm.data(), static_cast<std::size_t>(made) * channels));
             }
@@ -149,9 +148,9 @@ bool StreamAudioOutput::startSink(const AVFrame& frame) {
     swr_free(&m_resampler);
     AVChannelLayout inputLayout = frame.ch_layout; // the call takes a mutable layout it only reads
     const bool resampling =
-        swr_alloc_set_opts2(&m_resampler, &out, AV_SAMPLE_FMT_S16, frame.sample_rate,
-                            &inputLayout, static_cast<AVSampleFormat>(frame.format),
-                            frame.sample_rate, 0, nullptr) == 0 &&
+        swr_alloc_set_opts2(&m_resampler, &out, AV_SAMPLE_FMT_S16, frame.sample_rate, &inputLayout,
+                            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0,
+                            nullptr) == 0 &&
         swr_init(m_resampler) == 0;
     auto sink = m_sinkFactory ? m_sinkFactory() : nullptr;
     if (!resampling || !sink ||

@@ -109,8 +109,8 @@ bool StreamReader::open(const std::string& url) {
     av_dict_set(&settings, "protocol_whitelist", "rtsp,tcp", 0);
     av_dict_set(&settings, "format_whitelist", "rtsp", 0);
     d.allow(d.options.timeoutSeconds);
-    const int opened = avformat_open_input(&d.format, url.c_str(), av_find_input_format("rtsp"),
-                                           &settings);
+    const int opened =
+        avformat_open_input(&d.format, url.c_str(), av_find_input_format("rtsp"), &settings);
     av_dict_free(&settings);
     if (opened != 0) {
         Log::debug("Couldn't open file");
@@ -147,8 +147,8 @@ bool StreamReader::open(const std::string& url) {
         return false;
     }
     if (audioIndex >= 0) {
-        d.audio = StreamAudioOutput::make(*d.format->streams[audioIndex]->codecpar,
-                                          d.options.audioSink);
+        d.audio =
+            StreamAudioOutput::make(*d.format->streams[audioIndex]->codecpar, d.options.audioSink);
         if (!d.audio)
             audioIndex = -1;
     }

@@ -24,7 +24,9 @@ protected:
     virtual std::string streamBase() const { return {}; }
 
     void open(std::shared_ptr<platform::ViewController> screen);
-    template <typename Screen> Screen& screen() const { return *dynamic_cast<Screen*>(m_root.get()); }
+    template <typename Screen> Screen& screen() const {
+        return *dynamic_cast<Screen*>(m_root.get());
+    }
     // Answers path of the main service with this envelope from now on.
     void reply(const std::string& path, const nlohmann::json& envelope);
     // The "requestBody" of each request to path of the main service.

@@ -38,9 +38,8 @@ TEST_F(PatyImageScreenTest, SevenPicturesMakeThreeRowsAndATapOpensTheViewerOnIt)
     EXPECT_EQ(screen.scView()->frame().height, 775);
     EXPECT_EQ(screen.scView()->contentSize().height, 3375);
     // The pictures come from the main service base.
-    ASSERT_TRUE(waitFor([&] {
-        return requestsTo(standin(), "/corvane/anniversary/album-7.png").size() == 1;
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return requestsTo(standin(), "/corvane/anniversary/album-7.png").size() == 1; }));
 
     drive("tap @picture4");
     ASSERT_TRUE(waitFor([&] { return driver->find("@pictureViewer") != nullptr; }));

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace test {
@@ -196,7 +196,8 @@ TEST_F(PlayerScreenTest, AnAddressThatCannotPlayLeavesThePlayerIdleWithAWorkingB
         {"a file", "file://" + s_peer->clip().string()},
         {"another protocol", "http://127.0.0.1:" + std::to_string(silent.port()) + "/clip"},
         {"no service at the port", "rtsp://127.0.0.1:1/clip"},
-        {"a service that never answers", "rtsp://127.0.0.1:" + std::to_string(silent.port()) + "/clip"},
+        {"a service that never answers",
+         "rtsp://127.0.0.1:" + std::to_string(silent.port()) + "/clip"},
     };
     drive("wait \"校友寄语\"");
     auto* navigation = top()->navigationController();
@@ -205,8 +206,9 @@ TEST_F(PlayerScreenTest, AnAddressThatCannotPlayLeavesThePlayerIdleWithAWorkingB
         auto screen = std::make_shared<PlayViewController>();
         screen->setRtspUrl(c.url);
         navigation->pushViewController(screen, false);
-        ASSERT_TRUE(waitFor([&] { return !screen->isFrameTimerRunning(); },
-                            platform::RunLoop::scaledSeconds(PlayViewController::kStreamTimeout) + 10));
+        ASSERT_TRUE(
+            waitFor([&] { return !screen->isFrameTimerRunning(); },
+                    platform::RunLoop::scaledSeconds(PlayViewController::kStreamTimeout) + 10));
         EXPECT_FALSE(screen->imageView()->image());
         EXPECT_EQ(text("currentTimeLabel"), "0:00");
         EXPECT_EQ(text("totalTimeLabel"), "0:00");
@@ -221,9 +223,9 @@ TEST(PlayTimeText, MinutesAndSeconds) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "0:00"},     {9, "0:09"},   {9.9, "0:09"}, {10, "0:10"},
-                          {65, "1:05"},    {125, "2:05"}, {-3, "0:00"},  {NAN, "0:00"},
-                          {INFINITY, "0:00"}};
+    const Case cases[] = {{0, "0:00"},  {9, "0:09"},   {9.9, "0:09"},
+                          {10, "0:10"}, {65, "1:05"},  {125, "2:05"},
+                          {-3, "0:00"}, {NAN, "0:00"}, {INFINITY, "0:00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(PlayViewController::timeText(c.seconds), c.text);

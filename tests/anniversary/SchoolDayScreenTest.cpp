@@ -8,10 +8,10 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StringPickerSheet.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
@@ -79,14 +79,16 @@ TEST_F(SchoolDayScreenTest, TypesBecomeTabsAndEachTypeLoadsItsEventsByMonth) {
     EXPECT_TRUE(screen.noDataLabel()->isHidden());
 
     const auto [year, month] = thisMonth();
-    drive("tap \"庆典活动\"\nwait \"校庆文艺晚会\"\nexpect-not \"岚川医科大学建校七十周年庆祝大会\"");
+    drive(
+        "tap \"庆典活动\"\nwait \"校庆文艺晚会\"\nexpect-not \"岚川医科大学建校七十周年庆祝大会\"");
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(eventRequests()[1].value("typeId", ""), "2");
     EXPECT_EQ(eventRequests()[1].value("ym", ""), yearMonth(year, month));
     EXPECT_EQ(monthButton(screen), yearMonth(year, month, '.'));
     EXPECT_EQ(screen.bulletinTypeId(), "2");
     const auto shown = tabs(screen);
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* b) { return b->isSelected(); }), 1);
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](auto* b) { return b->isSelected(); }),
+              1);
 
     drive("tap \"校庆总览\"\nwait \"校史馆新馆开馆仪式\"");
     ASSERT_TRUE(waitForRequests(3));
@@ -106,10 +108,12 @@ TEST_F(SchoolDayScreenTest, TheStripFitsThreeTypesAndScrollsFromFourWithAnArrowA
         SCOPED_TRACE(c.types);
         json types = json::array();
         for (int i = 0; i < c.types; ++i)
-            types.push_back({{"typeId", std::to_string(i + 2)}, {"typeName", "类型" + std::to_string(i)}});
+            types.push_back(
+                {{"typeId", std::to_string(i + 2)}, {"typeName", "类型" + std::to_string(i)}});
         reply("/xqSchedule/loadType", {{"success", 1}, {"items", types}});
         auto& screen = openProgramme();
-        ASSERT_TRUE(waitFor([&] { return tabs(screen).size() == static_cast<std::size_t>(c.types); }));
+        ASSERT_TRUE(
+            waitFor([&] { return tabs(screen).size() == static_cast<std::size_t>(c.types); }));
         const auto shown = tabs(screen);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i]->frame().x, static_cast<double>(i) * c.tabWidth);

@@ -16,8 +16,8 @@ bool RtspPeer::makeClip(const std::filesystem::path& file) {
     const std::string seconds = std::to_string(static_cast<int>(kClipSeconds));
     const std::string command =
         "ffmpeg -nostdin -hide_banner -loglevel error -y"
-        " -f lavfi -i testsrc=size=320x240:rate=25:duration=" + seconds +
-        " -f lavfi -i sine=frequency=" + std::to_string(static_cast<int>(kToneHz)) +
+        " -f lavfi -i testsrc=size=320x240:rate=25:duration=" +
+        seconds + " -f lavfi -i sine=frequency=" + std::to_string(static_cast<int>(kToneHz)) +
         ":sample_rate=44100:duration=" + seconds +
         " -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -shortest '" +
         file.string() + "'";
@@ -63,8 +63,8 @@ RtspPeer::~RtspPeer() {
     if (m_stdin >= 0)
         close(m_stdin); // the peer ends when its input closes
     if (m_pid > 0) {
-        const bool ended = platform::RunLoop::runUntil(
-            [&] { return waitpid(m_pid, nullptr, WNOHANG) != 0; }, 5);
+        const bool ended =
+            platform::RunLoop::runUntil([&] { return waitpid(m_pid, nullptr, WNOHANG) != 0; }, 5);
         if (!ended) {
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);

@@ -9,10 +9,10 @@
 
 namespace standin {
 
-// The real RTSP service of the interop tests and the benchmark: GStreamer's rtsp-server (tools/rtsp-peer through
-// python3-gi) on 127.0.0.1, serving a clip the ffmpeg command makes for the run: ten seconds of
-// a test picture (320 × 240, 25 frames a second) with a 440 Hz tone, at "/clip"; and a live
-// stream without duration at "/live".
+// The real RTSP service of the interop tests and the benchmark: GStreamer's rtsp-server
+// (tools/rtsp-peer through python3-gi) on 127.0.0.1, serving a clip the ffmpeg command makes for
+// the run: ten seconds of a test picture (320 × 240, 25 frames a second) with a 440 Hz tone, at
+// "/clip"; and a live stream without duration at "/live".
 class RtspPeer final {
 public:
     static constexpr double kClipSeconds = 10;

@@ -46,7 +46,8 @@ void AnniversaryService::install(StandinServer& server, const std::string& strea
                                  const std::string& prefix) {
     const json types = listFrom(dataDirectory / "types.json");
     const json events = listFrom(dataDirectory / "events.json");
-    server.on(prefix + "/xqSchedule/loadType", [types](const RecordedRequest&) { return ok("", types); });
+    server.on(prefix + "/xqSchedule/loadType",
+              [types](const RecordedRequest&) { return ok("", types); });
     server.on(prefix + "/xqSchedule/loadScheduleByType", [events](const RecordedRequest& request) {
         const json asked = body(request).value_or(json::object());
         const std::string typeId = idText(asked.value("typeId", json()));
@@ -62,14 +63,15 @@ void AnniversaryService::install(StandinServer& server, const std::string& strea
     });
 
     std::string album;
-    for (int i = 1; std::filesystem::exists(dataDirectory / ("album-" + std::to_string(i) + ".png"));
-         ++i)
+    for (int i = 1;
+         std::filesystem::exists(dataDirectory / ("album-" + std::to_string(i) + ".png")); ++i)
         album += (album.empty() ? "" : ",") + ("anniversary/album-" + std::to_string(i) + ".png");
     server.on(prefix + "/xqSchedule/pictures",
               [album](const RecordedRequest&) { return ok("", json::array({album})); });
 
     const json videos = filled(listFrom(dataDirectory / "videos.json"), "stream", streamBase);
-    server.on(prefix + "/xqVideo/list", [videos](const RecordedRequest&) { return ok("", videos); });
+    server.on(prefix + "/xqVideo/list",
+              [videos](const RecordedRequest&) { return ok("", videos); });
 
     for (const auto& entry : std::filesystem::directory_iterator(dataDirectory))
         if (entry.path().extension() == ".png")

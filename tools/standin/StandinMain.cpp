@@ -51,7 +51,8 @@ const std::vector<Service>& services() {
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
              standin::DonationService::install(server, data / "main");
-             standin::AnniversaryService::install(server, streamBase(), data / "main" / "anniversary");
+             standin::AnniversaryService::install(server, streamBase(),
+                                                  data / "main" / "anniversary");
          }},
         {"forum", {}},
         {"card",
