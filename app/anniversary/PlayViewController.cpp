@@ -20,12 +20,19 @@ double steadySeconds() {
         .count();
 }
 
-std::shared_ptr<platform::Label> timeLabel(const char* name) {
+// White text on a dark veil, legible over any picture.
+std::shared_ptr<platform::Label> overlayLabel(const char* name, platform::TextAlignment alignment) {
     auto label = std::make_shared<platform::Label>();
     label->setName(name);
     label->setFont(platform::Font::systemFont(12));
     label->setTextColor(platform::Color::whiteColor());
-    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setBackgroundColor(platform::Color::withWhite(0, 0.45));
+    label->setTextAlignment(alignment);
+    return label;
+}
+
+std::shared_ptr<platform::Label> timeLabel(const char* name) {
+    auto label = overlayLabel(name, platform::TextAlignment::Center);
     label->setText("0:00");
     return label;
 }
@@ -59,11 +66,7 @@ void PlayViewController::viewDidLoad() {
     m_imageView->setContentMode(platform::ContentMode::ScaleAspectFit);
     view()->addSubview(m_imageView);
 
-    m_label = std::make_shared<platform::Label>();
-    m_label->setName("label");
-    m_label->setFont(platform::Font::systemFont(12));
-    m_label->setTextColor(platform::Color::whiteColor());
-    m_label->setTextAlignment(platform::TextAlignment::Right);
+    m_label = overlayLabel("label", platform::TextAlignment::Center);
     m_currentTimeLabel = timeLabel("currentTimeLabel");
     m_totalTimeLabel = timeLabel("totalTimeLabel");
     m_progressSlider = std::make_shared<platform::Slider>();
