@@ -51,6 +51,17 @@ PictureViewer::show(const std::vector<std::shared_ptr<platform::ImageView>>& vie
     return viewer;
 }
 
+std::shared_ptr<PictureViewer>
+PictureViewer::showFrom(const std::vector<std::shared_ptr<platform::ImageView>>& views,
+                        const platform::View& tapped,
+                        std::weak_ptr<PictureViewerDelegate> delegate) {
+    const auto it = std::find_if(views.begin(), views.end(),
+                                 [&](const auto& view) { return view.get() == &tapped; });
+    if (it == views.end())
+        return nullptr;
+    return show(views, static_cast<std::size_t>(it - views.begin()), std::move(delegate));
+}
+
 std::size_t PictureViewer::currentIndex() const {
     const double width = bounds().width;
     if (width <= 0 || m_sources.empty())

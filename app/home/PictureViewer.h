@@ -18,6 +18,11 @@ public:
     show(const std::vector<std::shared_ptr<platform::ImageView>>& views, std::size_t index,
          std::weak_ptr<PictureViewerDelegate> delegate);
 
+    // The same, starting at the view tapped; nothing when it is not among views.
+    static std::shared_ptr<PictureViewer>
+    showFrom(const std::vector<std::shared_ptr<platform::ImageView>>& views,
+             const platform::View& tapped, std::weak_ptr<PictureViewerDelegate> delegate);
+
     std::size_t currentIndex() const;
     void dismiss();
 

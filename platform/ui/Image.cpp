@@ -107,6 +107,13 @@ Image Image::fromData(std::string_view bytes) {
     return decode(reader, 1.0);
 }
 
+Image Image::fromRGB24(const std::uint8_t* pixels, int width, int height, int bytesPerLine) {
+    if (!pixels || width <= 0 || height <= 0 || bytesPerLine < width * 3)
+        return {};
+    const QImage view(pixels, width, height, bytesPerLine, QImage::Format_RGB888);
+    return detail::makeImage(view.copy(), 1.0);
+}
+
 bool Image::isNull() const {
     return !m_data || m_data->image.isNull();
 }

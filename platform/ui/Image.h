@@ -2,6 +2,7 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     static Image named(const std::string& name);
     static Image fromFile(const std::filesystem::path& file);
     static Image fromData(std::string_view bytes);
+    // A copy of packed 8-bit RGB pixels, one pixel per point.
+    static Image fromRGB24(const std::uint8_t* pixels, int width, int height, int bytesPerLine);
 
     static void setResourceDirectory(const std::filesystem::path& dir);
     static std::filesystem::path resourceDirectory();

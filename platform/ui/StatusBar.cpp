@@ -1,5 +1,7 @@
 #include "platform/ui/StatusBar.h"
 
+#include "platform/ui/Window.h"
+
 namespace platform {
 namespace {
 struct State {
@@ -35,6 +37,9 @@ InterfaceOrientation StatusBar::orientation() {
 
 void StatusBar::setOrientation(InterfaceOrientation orientation, bool) {
     state().orientation = orientation;
+    // The desktop rendition of a turned phone: the window itself turns.
+    if (auto* window = Window::keyWindow())
+        window->setLandscape(isLandscape());
 }
 
 bool StatusBar::isLandscape() {
@@ -44,6 +49,8 @@ bool StatusBar::isLandscape() {
 
 void StatusBar::reset() {
     state() = State{};
+    if (auto* window = Window::keyWindow())
+        window->setLandscape(false);
 }
 
 } // namespace platform

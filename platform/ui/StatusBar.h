@@ -6,8 +6,8 @@ enum class StatusBarStyle { Default, LightContent };
 enum class InterfaceOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 // The phone's status bar as the app sets it: style, visibility and the interface orientation
-// (the video screen turns to landscape). The desktop window has no status bar of its own: the
-// settings are kept for the screens and tests to read.
+// (the video screen turns to landscape; on the desktop the key window turns with it). The
+// desktop window has no status bar of its own: the settings are kept for the screens and tests.
 class StatusBar final {
 public:
     static StatusBarStyle style();

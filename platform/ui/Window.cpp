@@ -66,6 +66,14 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
         m_root->endAppearanceTransition();
 }
 
+void Window::setLandscape(bool landscape) {
+    const Rect f = frame();
+    if ((f.width > f.height) == landscape)
+        return;
+    setFrame({f.x, f.y, f.height, f.width});
+    widget()->setFixedSize(int(f.height), int(f.width));
+}
+
 ViewController* Window::topScreen() const {
     ViewController* vc = m_root.get();
     while (vc && vc->presentedViewController())

@@ -28,6 +28,9 @@ public:
     // Overlays stay above everything else.
     void addOverlay(std::shared_ptr<View> view);
 
+    // The phone turned: the long side across in landscape, back upright in portrait.
+    void setLandscape(bool landscape);
+
     // The window as a picture at twice its size in points.
     Image screenshot() const;
 

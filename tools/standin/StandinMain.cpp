@@ -1,10 +1,11 @@
 // The stand-in services of the demo on 127.0.0.1: each service on its own port (given, or
 // ephemeral), a deployment settings file for the app, the ports printed one per line.
 // Usage: standin [--config-out FILE] [--data DIR] [--main-port N] [--forum-port N]
-//                [--card-port N] [--media-port N] [--chat-port N]
+//                [--card-port N] [--media-port N] [--chat-port N] [--stream-base URL]
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
+#include "tools/standin/AnniversaryService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
 #include "tools/standin/DonationService.h"
@@ -36,6 +37,12 @@ struct Service {
     std::function<void(standin::StandinServer&, const std::filesystem::path& data)> install;
 };
 
+// Where the videos' streams come from (--stream-base).
+std::string& streamBase() {
+    static std::string base;
+    return base;
+}
+
 // Every stand-in service; a service without handlers yet answers 404.
 const std::vector<Service>& services() {
     static const std::vector<Service> all = {
@@ -45,6 +52,8 @@ const std::vector<Service>& services() {
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
              standin::DonationService::install(server, data / "main");
+             standin::AnniversaryService::install(server, streamBase(),
+                                                  data / "main" / "anniversary");
          }},
         {"forum", {}},
         {"card",
@@ -74,7 +83,8 @@ std::optional<int> port(const std::string& text) {
 
 int usage() {
     std::cerr << "usage: standin [--config-out FILE] [--data DIR] [--main-port N] "
-                 "[--forum-port N] [--card-port N] [--media-port N] [--chat-port N]\n";
+                 "[--forum-port N] [--card-port N] [--media-port N] [--chat-port N] "
+                 "[--stream-base URL]\n";
     return 2;
 }
 } // namespace
@@ -93,6 +103,8 @@ int main(int argc, char** argv) {
             configOut = value;
         } else if (arg == "--data") {
             data = value;
+        } else if (arg == "--stream-base") {
+            streamBase() = value;
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 7 &&
                    arg.compare(arg.size() - 5, 5, "-port") == 0 && port(value)) {
             const std::string name = arg.substr(2, arg.size() - 7);

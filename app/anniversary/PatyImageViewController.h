@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/QZBaseViewController.h"
+#include "app/home/PictureViewerDelegate.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class ImageView;
+class ScrollView;
+} // namespace platform
+
+// "宣传画册": the anniversary pictures as a grid of thumbnails, three to a row; a thumbnail opens
+// the full-screen viewer on it.
+class PatyImageViewController final : public QZBaseViewController, public PictureViewerDelegate {
+public:
+    static constexpr double kThumb = 90;
+    static constexpr double kPitch = 105;
+
+    PatyImageViewController();
+    ~PatyImageViewController() override;
+
+    void loadPic();
+    void tapImage(const platform::ImageView& imageView);
+
+    const std::vector<std::string>& urls() const { return m_urls; }
+    const std::vector<std::shared_ptr<platform::ImageView>>& imageViews() const {
+        return m_imageViews;
+    }
+    const std::shared_ptr<platform::ScrollView>& scView() const { return m_scView; }
+
+    void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
+    void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
+    void willDismissWithSelectedView(PictureViewer& viewer, platform::View* selectedView) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<platform::ScrollView> m_scView;
+    std::vector<std::string> m_urls;
+    std::vector<std::shared_ptr<platform::ImageView>> m_imageViews;
+};

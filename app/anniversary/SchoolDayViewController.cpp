@@ -1,0 +1,330 @@
+#include "app/anniversary/SchoolDayViewController.h"
+
+#include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/RefreshTableHeaderView.h"
+#include "app/CVNetworkManager.h"
+#include "app/CVUICreator.h"
+#include "app/Dialog.h"
+#include "app/ReqType.h"
+#include "app/anniversary/SchoolDayCell.h"
+#include "app/anniversary/SchoolDayDetialViewController.h"
+#include "app/model/PatyType.h"
+#include "app/model/SchoolDay.h"
+#include "platform/DateFormatter.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StringPickerSheet.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr double kStripWidth = 304;
+constexpr double kStripHeight = 40;
+constexpr double kWideTab = 76;
+
+// The integer value of a text, 0 when it holds none.
+int intValue(const std::string& text) {
+    errno = 0;
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return errno == ERANGE ? 0 : static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
+}
+
+// "2014-05" for May 2014.
+std::string yearMonth(int year, int month) {
+    char text[32];
+    std::snprintf(text, sizeof text, month < 10 ? "%d-0%d" : "%d-%d", year, month);
+    return text;
+}
+
+std::string dotted(std::string month) {
+    std::replace(month.begin(), month.end(), '-', '.');
+    return month;
+}
+
+} // namespace
+
+SchoolDayViewController::SchoolDayViewController() {
+    setTitle("校庆安排");
+}
+
+SchoolDayViewController::~SchoolDayViewController() = default;
+
+void SchoolDayViewController::viewDidLoad() {
+    QZCommonTableViewController::viewDidLoad();
+    const auto bounds = view()->bounds();
+    m_typeSC = std::make_shared<platform::ScrollView>(
+        platform::Rect{(bounds.width - kStripWidth) / 2, 0, kStripWidth, kStripHeight});
+    m_typeSC->setName("typeSC");
+    view()->addSubview(m_typeSC);
+
+    m_tableView = std::make_shared<platform::TableView>(
+        platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight});
+    m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setAlwaysBounceVertical(true);
+    m_tableView->setTableFooterView(std::make_shared<platform::View>());
+    view()->addSubview(m_tableView);
+    const double height = m_tableView->bounds().height;
+    m_refreshHeader =
+        std::make_shared<RefreshTableHeaderView>(platform::Rect{0, -height, bounds.width, height});
+    m_refreshHeader->setDelegate(this);
+    m_refreshHeader->setBackgroundColor(platform::Color::clearColor());
+    m_refreshHeader->restyle(platform::Color::blackColor(),
+                             platform::Image::named("blackArrow.png"),
+                             platform::ActivityIndicatorViewStyle::Gray);
+    m_tableView->addSubview(m_refreshHeader);
+
+    m_noDataLabel =
+        std::make_shared<platform::Label>(platform::Rect{0, kStripHeight + 60, bounds.width, 30});
+    m_noDataLabel->setName("noDataLabel");
+    m_noDataLabel->setText("暂无校庆安排");
+    m_noDataLabel->setTextAlignment(platform::TextAlignment::Center);
+    m_noDataLabel->setTextColor(platform::Color::grayColor());
+    m_noDataLabel->setHidden(true);
+    view()->addSubview(m_noDataLabel);
+
+    m_tableData.clear();
+    m_typeArr.clear();
+    m_dateArr.clear();
+    getCurrentMonth();
+    gNetworkManager().patyTypes(this);
+}
+
+void SchoolDayViewController::getCurrentMonth() {
+    const double now = platform::DateFormatter::now();
+    m_year = intValue(platform::DateFormatter("yyyy").stringFromDate(now));
+    const int month = intValue(platform::DateFormatter("M").stringFromDate(now));
+    m_monthStr = (month < 10 ? "0" : "") + std::to_string(month);
+    m_currentMonthStr = std::to_string(month);
+    m_selectDateStr = yearMonth(m_year, month);
+}
+
+void SchoolDayViewController::addTypesView() {
+    m_typeSC->setBackgroundColor(platform::Color::fromRGB(240, 243, 247));
+    m_typeSC->setUserInteractionEnabled(true);
+    m_typeSC->setShowsHorizontalScrollIndicator(false);
+    const auto n = static_cast<int>(m_typeArr.size());
+    const bool narrow = n < 4;
+    m_typeSC->setContentSize({narrow ? kStripWidth : n * kWideTab, kStripHeight});
+    for (int i = 0; i < n; ++i) {
+        const int width = narrow ? static_cast<int>(kStripWidth) / n : static_cast<int>(kWideTab);
+        auto button = std::make_shared<platform::Button>(platform::Rect{
+            static_cast<double>(i * width), 0, static_cast<double>(width), kStripHeight});
+        const PatyType* type = m_typeArr[static_cast<std::size_t>(i)].get();
+        button->setTag(type ? intValue(type->typeId()) : 0);
+        button->setTitle(type ? type->typeName() : std::string());
+        button->setTitleColor(platform::Color::fromRGB(52, 63, 84));
+        button->setTitleFont(platform::Font::systemFont(14));
+        button->setBackgroundImage(platform::Image::named("type_p.png"), platform::StateSelected);
+        std::weak_ptr<platform::Button> weak = button;
+        button->addAction(platform::ControlEvent::TouchUpInside, [this, weak] {
+            if (auto tapped = weak.lock())
+                typeClicked(*tapped);
+        });
+        m_typeSC->addSubview(button);
+        m_typeButtons.push_back(std::move(button));
+    }
+    if (m_typeButtons.empty())
+        return;
+    m_typeButtons.front()->setSelected(true);
+    m_bulletinTypeId = std::to_string(m_typeButtons.front()->tag());
+    if (n > 5) {
+        auto arrow = std::make_shared<platform::Button>(platform::Rect{303, 10, 12, 20});
+        arrow->setName("typeArrow");
+        arrow->setImage(platform::Image::named("fangxiang.png"));
+        view()->addSubview(arrow);
+    }
+    refreshTable();
+}
+
+void SchoolDayViewController::typeClicked(platform::Button& button) {
+    for (const auto& other : m_typeButtons)
+        if (other->isSelected() && other->tag() != button.tag())
+            other->setSelected(false);
+    button.setSelected(true);
+    m_tableData.clear();
+    m_bulletinTypeId = std::to_string(button.tag());
+    if (m_bulletinTypeId == kNoMonthType)
+        navigationItem().setRightBarButtonItem(nullptr);
+    else
+        showMonthButton();
+    refreshTable();
+}
+
+void SchoolDayViewController::showMonthButton() {
+    std::string month = m_selectDateStr;
+    if (month.empty()) {
+        m_todayStr = std::to_string(m_year) + "-" + m_monthStr;
+        month = m_todayStr;
+    }
+    navigationItem().setRightBarButtonItem(
+        CVUICreator::createRightButtonItem(dotted(month), "downArrow", [this] { choosemonth(); }));
+}
+
+void SchoolDayViewController::initStartDates() {
+    for (int i = 1; i <= kMonths; ++i) {
+        const int year = i <= 12 ? m_year : m_year + 1;
+        const int month = i <= 12 ? i : i - 12;
+        m_dateArr.push_back(yearMonth(year, month));
+        if (yearMonth(m_year, i) == m_selectDateStr)
+            m_monthIndex = i;
+    }
+    std::reverse(m_dateArr.begin(), m_dateArr.end());
+}
+
+void SchoolDayViewController::choosemonth() {
+    if (m_dateArr.empty())
+        initStartDates();
+    std::weak_ptr<platform::View> origin = view();
+    m_picker = platform::StringPickerSheet::showPickerWithTitle(
+        "选择查询月份", m_dateArr, kMonths - m_monthIndex,
+        [this](int selectedIndex, const std::string&, platform::View*) {
+            startTimeSelected(selectedIndex);
+        },
+        [](platform::View*) {}, origin);
+}
+
+void SchoolDayViewController::startTimeSelected(int selectedIndex) {
+    if (selectedIndex < 0 || static_cast<std::size_t>(selectedIndex) >= m_dateArr.size())
+        return;
+    const std::string entry = m_dateArr[static_cast<std::size_t>(selectedIndex)];
+    m_monthIndex = kMonths - selectedIndex;
+    navigationItem().setRightBarButtonItem(
+        CVUICreator::createRightButtonItem(dotted(entry), "downArrow", [this] { choosemonth(); }));
+    m_selectDateStr = entry;
+    refreshTable();
+}
+
+void SchoolDayViewController::refreshTable() {
+    if (m_bulletinTypeId.empty()) {
+        Dialog::simpleToast("请选择类型！");
+        endRefreshing();
+        return;
+    }
+    if (m_bulletinTypeId == kNoMonthType) {
+        requestDataByTypeId(m_bulletinTypeId, "");
+        return;
+    }
+    if (m_selectDateStr.empty()) {
+        Dialog::simpleToast("请选择日期！");
+        endRefreshing();
+        return;
+    }
+    requestDataByTypeId(m_bulletinTypeId, m_selectDateStr);
+}
+
+void SchoolDayViewController::requestDataByTypeId(const std::string& typeId,
+                                                  const std::string& time) {
+    m_refreshing = true;
+    m_events.track(gNetworkManager().getSchoolDay(typeId, time, this));
+}
+
+void SchoolDayViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    if (!header)
+        return;
+    switch (reqTypeOf(*header)) {
+    case ReqType::PatyTypes:
+        if (const auto* types = header->dataList<PatyType>(); types && !types->empty()) {
+            for (const auto& type : *types)
+                if (type)
+                    m_typeArr.push_back(type);
+            addTypesView();
+        }
+        break;
+    case ReqType::SchoolDay:
+        if (m_events.isCurrent(*header))
+            showEvents(*header);
+        break;
+    default:
+        break;
+    }
+}
+
+void SchoolDayViewController::showEvents(const NetworkHeader& header) {
+    m_tableData.clear();
+    if (const auto* events = header.dataList<SchoolDay>())
+        for (const auto& event : *events)
+            if (event)
+                m_tableData.push_back(event);
+    m_noDataLabel->setHidden(!m_tableData.empty());
+    m_lastRefresh = platform::DateFormatter::now();
+    endRefreshing();
+    m_tableView->reloadData();
+}
+
+void SchoolDayViewController::endRefreshing() {
+    m_refreshing = false;
+    m_refreshHeader->finishLoading(*m_tableView);
+}
+
+void SchoolDayViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
+    // Nothing to tell the user; the pull-down ends so that it can be tried again.
+    if (header && m_events.isCurrent(*header))
+        endRefreshing();
+}
+
+int SchoolDayViewController::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_tableData.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+SchoolDayViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                               platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<SchoolDayCell>(
+        tableView.dequeueReusableCellWithIdentifier(SchoolDayCell::kReuseIdentifier));
+    if (!cell)
+        cell = std::make_shared<SchoolDayCell>();
+    m_noDataLabel->setHidden(true);
+    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size())
+        cell->reloadContent(*m_tableData[static_cast<std::size_t>(indexPath.row)]);
+    return cell;
+}
+
+double SchoolDayViewController::heightForRowAtIndexPath(platform::TableView&, platform::IndexPath) {
+    return SchoolDayCell::kHeight;
+}
+
+void SchoolDayViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                                      platform::IndexPath indexPath) {
+    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < m_tableData.size()) {
+        auto detail = std::make_shared<SchoolDayDetialViewController>();
+        detail->setSchoolDayDetial(m_tableData[static_cast<std::size_t>(indexPath.row)]);
+        if (auto* navigation = navigationController())
+            navigation->pushViewController(detail, true);
+    }
+    tableView.deselectRowAtIndexPath(indexPath, true);
+}
+
+void SchoolDayViewController::scrollViewDidScroll(platform::ScrollView& scrollView) {
+    if (&scrollView == m_tableView.get() && !m_refreshing)
+        m_refreshHeader->scrollViewDidScroll(scrollView);
+}
+
+void SchoolDayViewController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
+    if (&scrollView == m_tableView.get() && !m_refreshing)
+        m_refreshHeader->scrollViewDidEndDragging(scrollView);
+}
+
+void SchoolDayViewController::pullRefreshViewDidTrigger(PullRefreshView&) {
+    refreshTable();
+}
+
+bool SchoolDayViewController::pullRefreshViewIsLoading(PullRefreshView&) {
+    return m_refreshing;
+}
+
+std::optional<double> SchoolDayViewController::pullRefreshViewLastUpdated(PullRefreshView&) {
+    if (m_lastRefresh == 0)
+        return std::nullopt;
+    return m_lastRefresh;
+}

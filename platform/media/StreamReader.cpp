@@ -1,0 +1,269 @@
+#include "platform/media/StreamReader.h"
+
+#include "platform/Log.h"
+#include "platform/media/StreamAudioOutput.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr const char* kScheme = "rtsp://";
+// A closing session gets this long to send its TEARDOWN, even after an interrupt.
+constexpr double kCloseSeconds = 1;
+
+std::int64_t nowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool isRtsp(const std::string& url) {
+    const std::string scheme = kScheme;
+    return url.size() > scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+} // namespace
+
+struct StreamReader::Impl {
+    Options options;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* video = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    SwsContext* scaler = nullptr;
+    std::vector<std::uint8_t> pixels;
+    int videoIndex = -1;
+    bool hasFrame = false;
+    bool drained = false;
+    std::unique_ptr<StreamAudioOutput> audio;
+    std::atomic<bool> interrupted{false};
+    std::atomic<std::int64_t> deadline{0}; // steady clock, 0: none
+
+    static int interruptCallback(void* opaque) {
+        const auto* impl = static_cast<const Impl*>(opaque);
+        const std::int64_t until = impl->deadline.load();
+        return impl->interrupted.load() || (until != 0 && nowNanoseconds() > until) ? 1 : 0;
+    }
+    void allow(double seconds) {
+        deadline = nowNanoseconds() + static_cast<std::int64_t>(seconds * 1e9);
+    }
+    AVStream* videoStream() const { return format->streams[videoIndex]; }
+    bool receiveFrame() {
+        if (avcodec_receive_frame(video, frame) != 0)
+            return false;
+        hasFrame = true;
+        return true;
+    }
+};
+
+StreamReader::StreamReader(Options options) : m_impl(std::make_unique<Impl>()) {
+    m_impl->options = std::move(options);
+    m_impl->frame = av_frame_alloc();
+    m_impl->packet = av_packet_alloc();
+}
+
+StreamReader::~StreamReader() {
+    m_impl->audio.reset();
+    if (m_impl->format) {
+        m_impl->interrupted = false;
+        m_impl->allow(kCloseSeconds);
+        avformat_close_input(&m_impl->format);
+    }
+    sws_freeContext(m_impl->scaler);
+    avcodec_free_context(&m_impl->video);
+    av_packet_free(&m_impl->packet);
+    av_frame_free(&m_impl->frame);
+}
+
+bool StreamReader::open(const std::string& url) {
+    static const bool networkReady = avformat_network_init() == 0;
+    if (!networkReady || !isRtsp(url) || m_impl->format) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
+    Impl& d = *m_impl;
+    d.format = avformat_alloc_context();
+    if (!d.format)
+        return false;
+    d.format->interrupt_callback = {.callback = &Impl::interruptCallback, .opaque = &d};
+    const auto timeout = std::to_string(static_cast<std::int64_t>(d.options.timeoutSeconds * 1e6));
+    AVDictionary* settings = nullptr;
+    av_dict_set(&settings, "rtsp_transport", "tcp", 0);
+    av_dict_set(&settings, "timeout", timeout.c_str(), 0);
+    av_dict_set(&settings, "protocol_whitelist", "rtsp,tcp", 0);
+    av_dict_set(&settings, "format_whitelist", "rtsp", 0);
+    d.allow(d.options.timeoutSeconds);
+    const int opened =
+        avformat_open_input(&d.format, url.c_str(), av_find_input_format("rtsp"), &settings);
+    av_dict_free(&settings);
+    if (opened != 0) {
+        Log::debug("Couldn't open file");
+        return false; // avformat_open_input freed the context
+    }
+    d.allow(d.options.timeoutSeconds);
+    if (avformat_find_stream_info(d.format, nullptr) < 0) {
+        Log::debug("Couldn't find stream information");
+        return false;
+    }
+    int audioIndex = -1;
+    for (unsigned i = 0; i < d.format->nb_streams; ++i) {
+        const auto type = d.format->streams[i]->codecpar->codec_type;
+        if (type == AVMEDIA_TYPE_VIDEO)
+            d.videoIndex = static_cast<int>(i);
+        else if (type == AVMEDIA_TYPE_AUDIO)
+            audioIndex = static_cast<int>(i);
+    }
+    if (d.videoIndex < 0) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
+    const AVCodecParameters* parameters = d.videoStream()->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    if (!codec) {
+        Log::debug("Unsupported codec!");
+        return false;
+    }
+    d.video = avcodec_alloc_context3(codec);
+    if (!d.video || avcodec_parameters_to_context(d.video, parameters) < 0 ||
+        avcodec_open2(d.video, codec, nullptr) < 0) {
+        Log::debug("Cannot open video decoder");
+        avcodec_free_context(&d.video);
+        return false;
+    }
+    if (audioIndex >= 0) {
+        d.audio =
+            StreamAudioOutput::make(*d.format->streams[audioIndex]->codecpar, d.options.audioSink);
+        if (!d.audio)
+            audioIndex = -1;
+    }
+    for (unsigned i = 0; i < d.format->nb_streams; ++i)
+        if (static_cast<int>(i) != d.videoIndex && static_cast<int>(i) != audioIndex)
+            d.format->streams[i]->discard = AVDISCARD_ALL;
+    m_outputWidth = parameters->width;
+    m_outputHeight = parameters->height;
+    return true;
+}
+
+bool StreamReader::isOpen() const {
+    return m_impl->video != nullptr;
+}
+
+void StreamReader::setOutputWidth(int width) {
+    m_outputWidth = std::max(width, 0);
+}
+
+void StreamReader::setOutputHeight(int height) {
+    m_outputHeight = std::max(height, 0);
+}
+
+int StreamReader::sourceWidth() const {
+    return isOpen() ? m_impl->video->width : 0;
+}
+
+int StreamReader::sourceHeight() const {
+    return isOpen() ? m_impl->video->height : 0;
+}
+
+double StreamReader::duration() const {
+    if (!isOpen() || m_impl->format->duration == AV_NOPTS_VALUE || m_impl->format->duration < 0)
+        return 0;
+    return static_cast<double>(m_impl->format->duration) / AV_TIME_BASE;
+}
+
+void StreamReader::seek(double seconds) {
+    if (!isOpen() || duration() <= 0)
+        return;
+    Impl& d = *m_impl;
+    const auto timestamp =
+        static_cast<std::int64_t>(std::max(seconds, 0.0) / av_q2d(d.videoStream()->time_base));
+    d.allow(d.options.timeoutSeconds);
+    avformat_seek_file(d.format, d.videoIndex, timestamp, timestamp, timestamp, 0);
+    avcodec_flush_buffers(d.video);
+    if (d.audio)
+        d.audio->flush();
+    d.drained = false;
+}
+
+bool StreamReader::stepFrame() {
+    if (!isOpen())
+        return false;
+    Impl& d = *m_impl;
+    while (!d.drained) {
+        d.allow(d.options.timeoutSeconds);
+        const int read = av_read_frame(d.format, d.packet);
+        if (read == AVERROR(EAGAIN))
+            continue;
+        if (read < 0) {
+            // The end: what the decoder still holds comes out frame by frame.
+            avcodec_send_packet(d.video, nullptr);
+            d.drained = true;
+            break;
+        }
+        if (d.packet->stream_index == d.videoIndex) {
+            const std::int64_t pts =
+                d.packet->pts != AV_NOPTS_VALUE ? d.packet->pts : d.packet->dts;
+            if (pts != AV_NOPTS_VALUE)
+                m_currentTime = static_cast<double>(pts) * av_q2d(d.videoStream()->time_base);
+            const int sent = avcodec_send_packet(d.video, d.packet);
+            av_packet_unref(d.packet);
+            if (sent == 0 && d.receiveFrame())
+                return true;
+        } else {
+            if (d.audio)
+                d.audio->enqueue(*d.packet);
+            av_packet_unref(d.packet);
+        }
+    }
+    return d.receiveFrame();
+}
+
+Image StreamReader::currentImage() {
+    Impl& d = *m_impl;
+    if (!d.hasFrame || m_outputWidth <= 0 || m_outputHeight <= 0)
+        return {};
+    const AVFrame& frame = *d.frame;
+    d.scaler = sws_getCachedContext(d.scaler, frame.width, frame.height,
+                                    static_cast<AVPixelFormat>(frame.format), m_outputWidth,
+                                    m_outputHeight, AV_PIX_FMT_RGB24, SWS_FAST_BILINEAR, nullptr,
+                                    nullptr, nullptr);
+    if (!d.scaler)
+        return {};
+    const int stride = m_outputWidth * 3;
+    d.pixels.resize(static_cast<std::size_t>(stride) * m_outputHeight);
+    std::uint8_t* planes[1] = {d.pixels.data()};
+    const int strides[1] = {stride};
+    sws_scale(d.scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    return Image::fromRGB24(d.pixels.data(), m_outputWidth, m_outputHeight, stride);
+}
+
+void StreamReader::pauseAudio() {
+    if (m_impl->audio)
+        m_impl->audio->pause();
+}
+
+void StreamReader::closeAudio() {
+    if (m_impl->audio)
+        m_impl->audio->close();
+}
+
+void StreamReader::interrupt() {
+    m_impl->interrupted = true;
+}
+
+} // namespace platform
