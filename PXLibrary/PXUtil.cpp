@@ -193,8 +193,12 @@ bool PXUtil::isEmptyStringFilterBlank(std::string_view value) {
 }
 
 std::uint32_t PXUtil::theLenthOfStringFilterBlank(std::string_view value) {
+    return utf16Length(withoutBlanks(value));
+}
+
+std::uint32_t PXUtil::utf16Length(std::string_view value) {
     std::uint32_t units = 0;
-    for (const char32_t c : codePoints(withoutBlanks(value)))
+    for (const char32_t c : codePoints(value))
         units += c > 0xFFFF ? 2 : 1;
     return units;
 }

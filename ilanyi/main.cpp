@@ -3,9 +3,10 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
-#include "app/alumni/AlumniScreens.h"
 #include "app/account/LoginSession.h"
+#include "app/alumni/AlumniScreens.h"
 #include "app/home/HomeScreens.h"
+#include "app/settings/SettingsScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AppDelegate> delegate;
     const int result = platform::applicationMain(
         argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions& options) {
-            // --developer: the tab placeholders offer the developer's entry.
+            // --developer: the More tab offers the developer's entry.
             DeveloperMenuViewController::setEnabled(
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             LoginSession::shared();
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
+            SettingsScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

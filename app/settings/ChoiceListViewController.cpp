@@ -1,0 +1,50 @@
+#include "app/settings/ChoiceListViewController.h"
+
+ChoiceListViewController::ChoiceListViewController() = default;
+
+ChoiceListViewController::~ChoiceListViewController() = default;
+
+void ChoiceListViewController::viewDidLoad() {
+    QZCommonTableViewController::viewDidLoad();
+    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
+    m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    view()->addSubview(m_tableView);
+}
+
+void ChoiceListViewController::addChoices(const std::vector<Choice>& choices) {
+    m_choices.insert(m_choices.end(), choices.begin(), choices.end());
+    m_tableView->reloadData();
+}
+
+int ChoiceListViewController::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_choices.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+ChoiceListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                                platform::IndexPath indexPath) {
+    static const std::string kCellId = "cellId";
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kCellId);
+    if (!cell)
+        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
+                                                         kCellId);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    cell->textLabel()->setText(row < m_choices.size() ? m_choices[row].name : "");
+    return cell;
+}
+
+double ChoiceListViewController::heightForFooterInSection(platform::TableView&, int) {
+    return 1;
+}
+
+void ChoiceListViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < m_choices.size())
+        didChoose(m_choices[row]);
+}

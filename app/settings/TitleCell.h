@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/TableView.h"
+
+#include <memory>
+#include <string>
+
+// The settings lists' row: a reused default-style cell ("cellId") with the title and a
+// disclosure indicator.
+class TitleCell final {
+public:
+    TitleCell() = delete;
+    static std::shared_ptr<platform::TableViewCell> dequeue(platform::TableView& tableView,
+                                                            const std::string& title);
+};
