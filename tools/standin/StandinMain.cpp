@@ -11,6 +11,7 @@
 #include "tools/standin/HomeService.h"
 #include "tools/standin/InfoService.h"
 #include "tools/standin/PaymentKeys.h"
+#include "tools/standin/SettingsService.h"
 #include "tools/standin/StandinServer.h"
 
 #include <cerrno>
@@ -44,6 +45,7 @@ const std::vector<Service>& services() {
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
              standin::DonationService::install(server, data / "main");
+             standin::SettingsService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",
@@ -135,6 +137,10 @@ int main(int argc, char** argv) {
         settings.chatPort = chatPort;
         settings.mailBridgeBase = servers["main"]->url(standin::HomeService::kMailBridgeBase);
         settings.panoramaPage = servers["main"]->url(standin::HomeService::kPanorama);
+        settings.teachingAffairsPage =
+            servers["main"]->url(standin::SettingsService::kTeachingAffairsLogin);
+        settings.aboutCopyright = "岚川医科大学";
+        settings.aboutSupport = "岚川数联信息技术有限公司";
         // The merchant of the payment stand-in, with a signing key made for this run.
         const auto keys = standin::PaymentKeys::generate();
         const auto folder = std::filesystem::absolute(*configOut).parent_path();
