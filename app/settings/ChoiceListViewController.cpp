@@ -1,5 +1,7 @@
 #include "app/settings/ChoiceListViewController.h"
 
+#include "app/settings/TitleCell.h"
+
 ChoiceListViewController::ChoiceListViewController() = default;
 
 ChoiceListViewController::~ChoiceListViewController() = default;
@@ -27,14 +29,9 @@ int ChoiceListViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ChoiceListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
-    static const std::string kCellId = "cellId";
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCellId);
-    if (!cell)
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                         kCellId);
     const auto row = static_cast<std::size_t>(indexPath.row);
-    cell->textLabel()->setText(row < m_choices.size() ? m_choices[row].name : "");
-    return cell;
+    return TitleCell::dequeue(tableView, row < m_choices.size() ? m_choices[row].name : "",
+                              platform::TableViewCellAccessoryType::None);
 }
 
 double ChoiceListViewController::heightForFooterInSection(platform::TableView&, int) {

@@ -8,6 +8,7 @@
 #include "app/model/Remind.h"
 #include "app/settings/SettingsStyle.h"
 #include "app/settings/SignInPrompt.h"
+#include "app/settings/TitleCell.h"
 #include "platform/ui/Switch.h"
 
 #include <array>
@@ -160,11 +161,9 @@ bool PrivacyViewController::isShownOn(int row) const {
 std::shared_ptr<platform::TableViewCell>
 PrivacyViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                              platform::IndexPath indexPath) {
-    static const std::string kCellId = "cellId";
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCellId);
-    if (!cell)
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                         kCellId);
+    const auto index = static_cast<std::size_t>(indexPath.row);
+    auto cell = TitleCell::dequeue(tableView, index < m_tableData.size() ? m_tableData[index] : "",
+                                   platform::TableViewCellAccessoryType::None);
     const auto shown = cell->contentView()->subviews(); // a copy: removing changes the list
     for (const auto& sub : shown)
         if (std::dynamic_pointer_cast<platform::Switch>(sub))
@@ -181,8 +180,6 @@ PrivacyViewController::cellForRowAtIndexPath(platform::TableView& tableView,
             privacySwitchAction(row, shown->isOn());
     });
     cell->contentView()->addSubview(toggle);
-    const auto index = static_cast<std::size_t>(row);
-    cell->textLabel()->setText(index < m_tableData.size() ? m_tableData[index] : "");
     return cell;
 }
 

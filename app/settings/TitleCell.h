@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-// The settings lists' row: a reused default-style cell ("cellId") with the title and a
-// disclosure indicator.
+// The settings lists' row: a reused default-style cell ("cellId") with the title and, unless
+// told otherwise, a disclosure indicator.
 class TitleCell final {
 public:
     TitleCell() = delete;
-    static std::shared_ptr<platform::TableViewCell> dequeue(platform::TableView& tableView,
-                                                            const std::string& title);
+    static std::shared_ptr<platform::TableViewCell>
+    dequeue(platform::TableView& tableView, const std::string& title,
+            platform::TableViewCellAccessoryType accessory =
+                platform::TableViewCellAccessoryType::DisclosureIndicator);
 };

@@ -14,12 +14,11 @@
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/MessageComposeViewController.h"
+#include "tests/support/SampleUsers.h"
 #include "tests/support/StandinNetwork.h"
-#include "tools/standin/AccountService.h"
 #include "tools/standin/SettingsService.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace test {
 
@@ -59,27 +58,11 @@ void SettingsFixture::TearDown() {
 }
 
 void SettingsFixture::signInAs(const std::string& account) {
-    std::ifstream in(standin::AccountService::defaultDataDirectory() / "users.json");
-    const auto users = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(users.is_array());
-    for (const auto& record : users)
-        if (record.is_object() && record.value("account", "") == account) {
-            gSetting().setLoginUser(std::make_shared<User>(record));
-            return;
-        }
-    FAIL() << "no sample user " << account;
+    ASSERT_TRUE(SampleUsers::signIn(account)) << "no sample user " << account;
 }
 
 std::vector<RecordedRequest> SettingsFixture::mainRequests(const std::string& path) {
     return requestsTo(standin(), "/corvane" + path);
-}
-
-nlohmann::json SettingsFixture::ownFields(const RecordedRequest& request) {
-    auto fields = nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
-    if (fields.is_object())
-        for (const char* common : {"deviceId", "appVersion"})
-            fields.erase(common);
-    return fields;
 }
 
 void SettingsFixture::reply(const std::string& path, const nlohmann::json& envelope) {

@@ -25,8 +25,6 @@ protected:
     static void signInAs(const std::string& account);
     // The requests to path of the main service, in order.
     std::vector<RecordedRequest> mainRequests(const std::string& path);
-    // A request's "requestBody" without the fields every request carries.
-    static nlohmann::json ownFields(const RecordedRequest& request);
     // Answers path of the main service with this envelope from now on.
     void reply(const std::string& path, const nlohmann::json& envelope);
     // The screen on top of the selected tab, as its class.
