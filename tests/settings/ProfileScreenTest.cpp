@@ -127,6 +127,26 @@ TEST_F(ProfileScreenTest, ShowsEveryFieldOfTheProfile) {
     EXPECT_TRUE(waitFor([&] { return !mainRequests("/upload/head/10001.png").empty(); }));
 }
 
+TEST_F(ProfileScreenTest, AReplyOfTheWrongShapeKeepsWhatIsShown) {
+    auto& screen = openProfile();
+    const json replies[] = {
+        {{"success", 1}, {"items", "林晓岚"}},
+        {{"success", 1}, {"items", json::array({"10001"})}},
+        {{"success", "1"}, {"items", json::array()}},
+        {{"success", 0}, {"msg", nullptr}},
+    };
+    for (const json& bad : replies) {
+        SCOPED_TRACE(bad.dump());
+        reply("/user/info/detail", bad);
+        standin().clearRequests();
+        ASSERT_TRUE(drive("tap \"签名\"\nback"));
+        ASSERT_TRUE(waitFor([&] { return !mainRequests("/user/info/detail").empty(); }));
+        platform::UIDriver::settle();
+        EXPECT_EQ(screen.detial()->name(), "林晓岚");
+        EXPECT_TRUE(drive("expect \"健康所系，性命相托\""));
+    }
+}
+
 TEST_F(ProfileScreenTest, SexAndYearOfEntryAreSavedAndShownAtOnce) {
     auto& screen = openProfile();
     ASSERT_TRUE(drive("tap \"性别\"\nalert \"男\""));
