@@ -193,8 +193,12 @@ bool PXUtil::isEmptyStringFilterBlank(std::string_view value) {
 }
 
 std::uint32_t PXUtil::theLenthOfStringFilterBlank(std::string_view value) {
+    return utf16Length(withoutBlanks(value));
+}
+
+std::uint32_t PXUtil::utf16Length(std::string_view value) {
     std::uint32_t units = 0;
-    for (const char32_t c : codePoints(withoutBlanks(value)))
+    for (const char32_t c : codePoints(value))
         units += c > 0xFFFF ? 2 : 1;
     return units;
 }
@@ -215,7 +219,10 @@ bool PXUtil::matchesMobilePattern(std::string_view text) {
 
 bool PXUtil::isMobileNumber(std::string_view text) {
     static const std::regex fixedLine(R"(^0(10|2[0-5789]|\d{3})\d{7,8}$)");
-    return matchesMobilePattern(text) || matchesWhole(text, fixedLine) || text.starts_with("14");
+    // The numbers beginning with "14": eleven digits, not any text that begins so.
+    static const std::regex fourteen(R"(^14\d{9}$)");
+    return matchesMobilePattern(text) || matchesWhole(text, fixedLine) ||
+           matchesWhole(text, fourteen);
 }
 
 bool PXUtil::isPhoneNumber(std::string_view text) {

@@ -78,6 +78,8 @@ public:
     static bool isEmptyStringFilterBlank(std::string_view value);
     // Length (UTF-16 units) of what is left once every line feed and space is removed.
     static std::uint32_t theLenthOfStringFilterBlank(std::string_view value);
+    // Length in UTF-16 units, as the platform's texts count characters.
+    static std::uint32_t utf16Length(std::string_view value);
 
     static bool isPhoneNumber(std::string_view text);
     // One of the four mobile-number patterns (no fixed line, no "14" rule).

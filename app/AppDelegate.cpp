@@ -81,6 +81,15 @@ std::shared_ptr<PXRichSegment> gMainTabSegment() {
     return mainTabSegment().lock();
 }
 
+void placeMainTabSegment(platform::View& view) {
+    const auto strip = gMainTabSegment();
+    if (!strip)
+        return;
+    const platform::Rect frame = strip->frame();
+    strip->setFrame({frame.x, view.bounds().height - frame.height, frame.width, frame.height});
+    view.addSubview(strip);
+}
+
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() {

@@ -11,6 +11,7 @@
 
 namespace platform {
 class NavigationController;
+class View;
 class Window;
 } // namespace platform
 
@@ -88,3 +89,7 @@ private:
 // The main tab strip of the application delegate, made by its first showMainView (none before);
 // every tab root puts it at the bottom of its view.
 std::shared_ptr<PXRichSegment> gMainTabSegment();
+
+// Puts the main tab strip at the bottom of a tab root's view, wherever the tab shown before put
+// it (same x, width and height); nothing before the strip exists.
+void placeMainTabSegment(platform::View& view);

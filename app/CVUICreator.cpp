@@ -3,6 +3,7 @@
 #include "app/MainTabView.h"
 
 #include "PXLibrary/PXRichSegment.h"
+#include "PXLibrary/PXUtil.h"
 
 #include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
@@ -24,16 +25,6 @@ std::shared_ptr<Button> customButton(const platform::Rect& frame, CVUICreator::A
     return button;
 }
 
-std::size_t utf16Length(const std::string& text) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80)
-            continue;
-        units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
 } // namespace
 
 std::shared_ptr<Button> CVUICreator::createBackButton(const std::optional<std::string>&,
@@ -53,7 +44,7 @@ CVUICreator::createBackButtonItem(const std::optional<std::string>& value, Actio
 }
 
 double CVUICreator::rightItemImageInset(const std::string& title) {
-    return utf16Length(title) < 8 ? 70 : 92;
+    return PXUtil::utf16Length(title) < 8 ? 70 : 92;
 }
 
 std::shared_ptr<BarButtonItem> CVUICreator::createRightButtonItem(const std::string& title,

@@ -3,8 +3,6 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 
-#include "PXLibrary/PXRichSegment.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -34,11 +32,5 @@ void TabPlaceholderViewController::viewDidLoad() {
 }
 
 void TabPlaceholderViewController::viewWillAppear(bool) {
-    const auto strip = gMainTabSegment();
-    if (!strip)
-        return;
-    // At the bottom of this view, wherever the tab shown before put it.
-    const platform::Rect frame = strip->frame();
-    strip->setFrame({frame.x, view()->bounds().height - frame.height, frame.width, frame.height});
-    view()->addSubview(strip);
+    placeMainTabSegment(*view());
 }

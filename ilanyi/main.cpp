@@ -8,6 +8,7 @@
 #include "app/alumni/AlumniScreens.h"
 #include "app/anniversary/AnniversaryScreens.h"
 #include "app/home/HomeScreens.h"
+#include "app/settings/SettingsScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AppDelegate> delegate;
     const int result = platform::applicationMain(
         argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions& options) {
-            // --developer: the tab placeholders offer the developer's entry.
+            // --developer: the More tab offers the developer's entry.
             DeveloperMenuViewController::setEnabled(
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
             AlumniScreens::registerAll();
             IMScreens::registerAll();
             AnniversaryScreens::registerAll();
+            SettingsScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

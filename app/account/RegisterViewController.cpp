@@ -1,5 +1,7 @@
 #include "app/account/RegisterViewController.h"
 
+#include "app/account/EntryYears.h"
+
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
@@ -17,12 +19,9 @@
 #include "platform/ui/StringPickerSheet.h"
 #include "platform/ui/TextField.h"
 
-#include <chrono>
-
 namespace {
 // The year button's title until a year is chosen (not four characters: no year is sent).
 constexpr const char* kNoYear = "请选择入学年份";
-constexpr int kYears = 31;
 } // namespace
 
 RegisterViewController::RegisterViewController() = default;
@@ -85,12 +84,7 @@ void RegisterViewController::viewDidLoad() {
 }
 
 void RegisterViewController::getYear() {
-    const std::chrono::year_month_day today{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    const int current = static_cast<int>(today.year());
-    m_yearArr.clear();
-    for (int i = 0; i < kYears; ++i)
-        m_yearArr.push_back(std::to_string(current - i));
+    m_yearArr = EntryYears::list();
 }
 
 void RegisterViewController::selectYear() {

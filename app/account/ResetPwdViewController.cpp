@@ -24,18 +24,6 @@ namespace {
 
 constexpr std::size_t kMinimumLength = 6;
 
-// Length in UTF-16 units, as the platform's texts count characters.
-std::size_t utf16Length(const std::string& text) {
-    std::size_t units = 0;
-    for (const unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80)
-            ++units;
-        if ((byte & 0xF8) == 0xF0)
-            ++units; // outside the basic plane: a surrogate pair
-    }
-    return units;
-}
-
 } // namespace
 
 ResetPwdViewController::ResetPwdViewController() = default;
@@ -84,7 +72,7 @@ void ResetPwdViewController::doReset() {
         {PXUtil::isEmptyString(oldPassword), "请输入原密码~"},
         {!remembered || *remembered != oldPassword, "原密码验证失败，请核实后重试！"},
         {PXUtil::isEmptyString(newPassword), "请输入新密码~"},
-        {utf16Length(newPassword) < kMinimumLength, "新密码长度不得小于6位"},
+        {PXUtil::utf16Length(newPassword) < kMinimumLength, "新密码长度不得小于6位"},
         {PXUtil::isEmptyString(again), "请再次输入新密码~"},
         {newPassword != again, "两次输入密码不一致，请重试！"},
     };

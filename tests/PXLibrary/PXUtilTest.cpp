@@ -41,6 +41,8 @@ TEST(PXUtil, ChecksOfTexts) {
     for (const auto& c : std::vector<Case>{
              {"13912345678", true, false},
              {"14712345678", true, false},
+             {"14abc", false, false},
+             {"147123456789", false, false},
              {"1391234567", false, false},
              {"01012345678", true, false},
              {"1", false, false},

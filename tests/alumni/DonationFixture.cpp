@@ -19,6 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ToastOverlay.h"
+#include "tests/support/SampleUsers.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/DonationService.h"
 #include "tools/standin/HomeService.h"
@@ -92,15 +93,7 @@ void DonationFixture::TearDown() {
 }
 
 void DonationFixture::signInAs(const std::string& account) {
-    std::ifstream in(standin::AccountService::defaultDataDirectory() / "users.json");
-    const auto users = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(users.is_array());
-    for (const auto& record : users)
-        if (record.is_object() && record.value("account", "") == account) {
-            gSetting().setLoginUser(std::make_shared<User>(record));
-            return;
-        }
-    FAIL() << "no sample user " << account;
+    ASSERT_TRUE(SampleUsers::signIn(account)) << "no sample user " << account;
 }
 
 void DonationFixture::answerPayments(const std::string& status) {
@@ -131,14 +124,6 @@ std::vector<standin::RecordedRequest> DonationFixture::requestsTo(const std::str
 
 nlohmann::json DonationFixture::body(const standin::RecordedRequest& request) {
     return nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
-}
-
-nlohmann::json DonationFixture::ownFields(const standin::RecordedRequest& request) {
-    auto fields = body(request);
-    if (fields.is_object())
-        for (const char* common : {"deviceId", "appVersion"})
-            fields.erase(common);
-    return fields;
 }
 
 void DonationFixture::reply(const std::string& path, const nlohmann::json& envelope) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "tests/support/ScreenTest.h"
 #include "tests/support/HttpStandin.h"
+#include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,8 +31,6 @@ protected:
 
     std::vector<standin::RecordedRequest> requestsTo(const std::string& path) const;
     static nlohmann::json body(const standin::RecordedRequest& request);
-    // The body without the fields every request carries (device and app version).
-    static nlohmann::json ownFields(const standin::RecordedRequest& request);
     // Answers path of the main service with this envelope from now on.
     void reply(const std::string& path, const nlohmann::json& envelope);
     static std::string toast();

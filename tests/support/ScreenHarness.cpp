@@ -107,4 +107,14 @@ std::vector<RecordedRequest> ScreenHarness::requestsTo(const HttpStandin& standi
     return found;
 }
 
+nlohmann::json ScreenHarness::ownFields(const RecordedRequest& request) {
+    auto fields = nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
+    if (fields.is_discarded())
+        return nullptr;
+    if (fields.is_object())
+        for (const char* common : {"deviceId", "appVersion"})
+            fields.erase(common);
+    return fields;
+}
+
 } // namespace test

@@ -6,6 +6,8 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +49,9 @@ public:
     // The requests the stand-in received at path, in order.
     static std::vector<RecordedRequest> requestsTo(const HttpStandin& standin,
                                                    const std::string& path);
+    // A main-service request's "requestBody" without the fields every request carries (device
+    // and app version); null when the body is no JSON.
+    static nlohmann::json ownFields(const RecordedRequest& request);
 
     std::shared_ptr<platform::Window> window;
     std::unique_ptr<platform::UIDriver> driver;

@@ -13,6 +13,7 @@
 #include "tools/standin/InfoService.h"
 #include "tools/standin/MediaService.h"
 #include "tools/standin/PaymentKeys.h"
+#include "tools/standin/SettingsService.h"
 #include "tools/standin/StandinServer.h"
 
 #include <cerrno>
@@ -54,6 +55,7 @@ const std::vector<Service>& services() {
              standin::DonationService::install(server, data / "main");
              standin::AnniversaryService::install(server, streamBase(),
                                                   data / "main" / "anniversary");
+             standin::SettingsService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",
@@ -151,6 +153,10 @@ int main(int argc, char** argv) {
         settings.chatPort = chatPort;
         settings.mailBridgeBase = servers["main"]->url(standin::HomeService::kMailBridgeBase);
         settings.panoramaPage = servers["main"]->url(standin::HomeService::kPanorama);
+        settings.teachingAffairsPage =
+            servers["main"]->url(standin::SettingsService::kTeachingAffairsLogin);
+        settings.aboutCopyright = "岚川医科大学";
+        settings.aboutSupport = "岚川数联信息技术有限公司";
         // The merchant of the payment stand-in, with a signing key made for this run.
         const auto keys = standin::PaymentKeys::generate();
         const auto folder = std::filesystem::absolute(*configOut).parent_path();

@@ -1,0 +1,47 @@
+#include "app/settings/ChoiceListViewController.h"
+
+#include "app/settings/TitleCell.h"
+
+ChoiceListViewController::ChoiceListViewController() = default;
+
+ChoiceListViewController::~ChoiceListViewController() = default;
+
+void ChoiceListViewController::viewDidLoad() {
+    QZCommonTableViewController::viewDidLoad();
+    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
+    m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    view()->addSubview(m_tableView);
+}
+
+void ChoiceListViewController::addChoices(const std::vector<Choice>& choices) {
+    m_choices.insert(m_choices.end(), choices.begin(), choices.end());
+    m_tableView->reloadData();
+}
+
+int ChoiceListViewController::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_choices.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+ChoiceListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                                platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    return TitleCell::dequeue(tableView, row < m_choices.size() ? m_choices[row].name : "",
+                              platform::TableViewCellAccessoryType::None);
+}
+
+double ChoiceListViewController::heightForFooterInSection(platform::TableView&, int) {
+    return 1;
+}
+
+void ChoiceListViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < m_choices.size())
+        didChoose(m_choices[row]);
+}

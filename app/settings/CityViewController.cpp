@@ -1,0 +1,52 @@
+#include "app/settings/CityViewController.h"
+
+#include "PXLibrary/NetworkHeader.h"
+#include "app/CVNetworkManager.h"
+#include "app/Dialog.h"
+#include "app/User.h"
+#include "app/settings/ProfileViewController.h"
+#include "app/settings/SettingsChoices.h"
+#include "app/settings/SignInPrompt.h"
+
+CityViewController::CityViewController() = default;
+
+CityViewController::~CityViewController() = default;
+
+void CityViewController::viewDidLoad() {
+    ChoiceListViewController::viewDidLoad();
+    setTitle(m_areaName);
+    const auto user = SignInPrompt::signedInUser();
+    if (!user) {
+        SignInPrompt::show();
+        return;
+    }
+    waitProgress()->showProgress(*this);
+    gNetworkManager().getCity(user->userId(), m_areaId, this);
+}
+
+void CityViewController::didChoose(const Choice& choice) {
+    const auto user = SignInPrompt::signedInUser();
+    if (!user) {
+        SignInPrompt::show();
+        return;
+    }
+    gNetworkManager().editProfile(user->userId(), "districtId", choice.id, this);
+}
+
+void CityViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    switch (reqTypeOf(*header)) {
+    case ReqType::City:
+        waitProgress()->hideProgress();
+        addChoices(SettingsChoices::areas(*header));
+        break;
+    case ReqType::EditProfile:
+        ProfileViewController::returnTo(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CityViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {
+    waitProgress()->hideProgress();
+}
