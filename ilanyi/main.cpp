@@ -3,8 +3,9 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
-#include "app/alumni/AlumniScreens.h"
 #include "app/account/LoginSession.h"
+#include "app/alumni/AlumniScreens.h"
+#include "app/campus/CampusScreens.h"
 #include "app/home/HomeScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             LoginSession::shared();
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
+            CampusScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

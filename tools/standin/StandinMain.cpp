@@ -5,6 +5,7 @@
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
+#include "tools/standin/CampusService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
 #include "tools/standin/DonationService.h"
@@ -44,6 +45,7 @@ const std::vector<Service>& services() {
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
              standin::DonationService::install(server, data / "main");
+             standin::CampusService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",

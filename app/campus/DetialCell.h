@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PXLibrary/PXTableCell.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DepPage;
+
+namespace platform {
+class Button;
+class Label;
+} // namespace platform
+
+// A sub-department of the yellow book: its name and one button per phone number that dials
+// it, with the short campus numbers beside.
+class DetialCell final : public PXTableCell {
+public:
+    static constexpr const char* kLayoutName = "DetialCell";
+
+    DetialCell();
+    static void registerLayout();
+
+    // 68 with short numbers only, else 36 and 32 more per phone number.
+    static double rowHeight(const DepPage& department);
+    // "短号：A", "短号：A，B" with the first two, or "" without short numbers.
+    static std::string shortNumbers(const std::vector<std::string>& numbers);
+
+    void reloadContent(const std::shared_ptr<PXTableBean>& bean) override;
+    void doCallAction(const platform::Button& button);
+
+    const std::shared_ptr<platform::Label>& nameLabel() const { return m_nameLabel; }
+    const std::vector<std::shared_ptr<platform::Button>>& callButtons() const {
+        return m_callButtons;
+    }
+
+private:
+    void clearNumbers();
+
+    std::shared_ptr<platform::Label> m_nameLabel;
+    std::vector<std::shared_ptr<platform::Button>> m_callButtons;
+    std::vector<std::string> m_numbers; // by button
+    std::vector<std::shared_ptr<platform::View>> m_numberViews;
+};
