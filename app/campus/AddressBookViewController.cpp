@@ -2,7 +2,7 @@
 
 #include "app/CVUICreator.h"
 #include "app/campus/AddressBookTableController.h"
-#include "app/campus/CampusAlert.h"
+#include "app/campus/CampusSearch.h"
 #include "platform/ui/NavigationController.h"
 
 using namespace platform;
@@ -40,10 +40,6 @@ void AddressBookViewController::backAction() {
 }
 
 void AddressBookViewController::searchBarSearchButtonClicked(SearchBar& searchBar) {
-    const std::string text = searchBar.text();
-    if (text.empty())
-        CampusAlert::needSearchText();
-    searchBar.resignFirstResponder();
-    m_table->setSearchStr(text);
+    m_table->setSearchStr(CampusSearch::take(searchBar));
     m_table->refreshManually();
 }

@@ -1,7 +1,6 @@
 #include "app/campus/DetialCell.h"
 
 #include "app/campus/CampusLayouts.h"
-#include "app/campus/PhoneHandoff.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,16 +11,7 @@ using namespace platform;
 namespace {
 
 constexpr EdgeInsets kCaps{.top = 10, .left = 8, .bottom = 10, .right = 8};
-
-std::shared_ptr<Label> numberLabel(const Rect& frame, const std::string& text) {
-    auto label = std::make_shared<Label>(frame);
-    label->setBackgroundColor(Color::clearColor());
-    label->setFont(Font::systemFont(13));
-    label->setTextColor(Color::fromRGB(70, 71, 69));
-    label->setText(text);
-    label->setUserInteractionEnabled(false); // a tap goes to the number's button
-    return label;
-}
+constexpr double kFontSize = 12;
 
 const std::vector<std::string>& noNumbers() {
     static const std::vector<std::string> none;
@@ -30,13 +20,7 @@ const std::vector<std::string>& noNumbers() {
 
 } // namespace
 
-DetialCell::DetialCell() : PXTableCell(TableViewCellStyle::Default, kLayoutName) {
-    m_nameLabel = std::make_shared<Label>(Rect{12, 6, 296, 22});
-    m_nameLabel->setName("nameLabel");
-    m_nameLabel->setFont(Font::boldSystemFont(15));
-    contentView()->addSubview(m_nameLabel);
-    setSelectionStyle(TableViewCellSelectionStyle::None);
-}
+DetialCell::DetialCell() : DepartmentNumbersCell(kLayoutName, "nameLabel", {12, 6, 296, 22}) {}
 
 void DetialCell::registerLayout() {
     CampusLayouts::addCell<DetialCell>(kLayoutName);
@@ -58,21 +42,13 @@ double DetialCell::rowHeight(const DepPage& department) {
     return 36 + 32 * double(phones);
 }
 
-void DetialCell::clearNumbers() {
-    for (const auto& view : m_numberViews)
-        view->removeFromSuperview();
-    m_numberViews.clear();
-    m_callButtons.clear();
-    m_numbers.clear();
-}
-
 void DetialCell::reloadContent(const std::shared_ptr<PXTableBean>& bean) {
     PXTableCell::reloadContent(bean);
     clearNumbers();
     const auto department = std::dynamic_pointer_cast<DepPage>(bean);
     if (!department)
         return;
-    m_nameLabel->setText(department->name());
+    nameView()->setText(department->name());
     const auto& details = department->details();
     const auto& phones = details ? details->depTel() : noNumbers();
     const auto& shorts = details ? details->depShortTel() : noNumbers();
@@ -82,29 +58,17 @@ void DetialCell::reloadContent(const std::shared_ptr<PXTableBean>& bean) {
         button->setName("callBtn" + std::to_string(i));
         button->setBackgroundImage(Image::named("telBG_n").resizableImage(kCaps));
         button->setBackgroundImage(Image::named("telBG_P").resizableImage(kCaps), StateHighlighted);
-        button->addSubview(numberLabel({12, 4, 110, 20}, "电话：" + phones[i]));
-        button->addSubview(numberLabel({135, 4, 125, 20}, shortText));
+        // Wider than the classic frames, so that an eleven-digit number shows whole.
+        button->addSubview(numberLabel({8, 4, 126, 20}, "电话：" + phones[i], kFontSize));
+        button->addSubview(numberLabel({136, 4, 104, 20}, shortText, kFontSize));
         auto icon = std::make_shared<Button>(Rect{240, 4, 20, 20});
         icon->setImage(Image::named("tel.png"));
         icon->setImage(Image::named("tel.png"), StateHighlighted);
         icon->setUserInteractionEnabled(false);
         button->addSubview(icon);
-        Button* raw = button.get();
-        button->addAction(ControlEvent::TouchUpInside, [this, raw] { doCallAction(*raw); });
-        contentView()->addSubview(button);
-        m_numberViews.push_back(button);
-        m_callButtons.push_back(button);
-        m_numbers.push_back(phones[i]);
+        addCallButton(button, phones[i]);
+        addNumberView(button);
     }
-    if (phones.empty() && !shorts.empty()) {
-        auto label = numberLabel({12, 30, 130, 20}, shortText);
-        contentView()->addSubview(label);
-        m_numberViews.push_back(label);
-    }
-}
-
-void DetialCell::doCallAction(const Button& button) {
-    for (std::size_t i = 0; i < m_callButtons.size(); ++i)
-        if (m_callButtons[i].get() == &button)
-            PhoneHandoff::dial(m_numbers[i]);
+    if (phones.empty() && !shorts.empty())
+        addNumberView(numberLabel({12, 30, 130, 20}, shortText, kFontSize));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PXLibrary/PXTableCell.h"
+#include "app/campus/DepartmentNumbersCell.h"
 
 #include <memory>
 #include <string>
@@ -8,14 +8,9 @@
 
 class DepPage;
 
-namespace platform {
-class Button;
-class Label;
-} // namespace platform
-
 // A sub-department of the yellow book: its name and one button per phone number that dials
 // it, with the short campus numbers beside.
-class DetialCell final : public PXTableCell {
+class DetialCell final : public DepartmentNumbersCell {
 public:
     static constexpr const char* kLayoutName = "DetialCell";
 
@@ -28,18 +23,6 @@ public:
     static std::string shortNumbers(const std::vector<std::string>& numbers);
 
     void reloadContent(const std::shared_ptr<PXTableBean>& bean) override;
-    void doCallAction(const platform::Button& button);
 
-    const std::shared_ptr<platform::Label>& nameLabel() const { return m_nameLabel; }
-    const std::vector<std::shared_ptr<platform::Button>>& callButtons() const {
-        return m_callButtons;
-    }
-
-private:
-    void clearNumbers();
-
-    std::shared_ptr<platform::Label> m_nameLabel;
-    std::vector<std::shared_ptr<platform::Button>> m_callButtons;
-    std::vector<std::string> m_numbers; // by button
-    std::vector<std::shared_ptr<platform::View>> m_numberViews;
+    const std::shared_ptr<platform::Label>& nameLabel() const { return nameView(); }
 };

@@ -7,6 +7,7 @@
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
 #include "app/ReqType.h"
+#include "app/campus/CampusSearch.h"
 #include "app/campus/DetialViewController.h"
 #include "app/model/Campas.h"
 #include "app/model/DepPage.h"
@@ -38,6 +39,8 @@ YellowBookViewController::~YellowBookViewController() {
 
 void YellowBookViewController::viewDidLoad() {
     QZBaseViewController::viewDidLoad();
+    // The campus button takes the title's place.
+    setTitle("");
     if (const auto strip = gMainTabSegment())
         strip->removeFromSuperview();
     navigationItem().setRightBarButtonItem(
@@ -247,10 +250,7 @@ void YellowBookViewController::didSelectRowAtIndexPath(TableView& tableView, Ind
 }
 
 void YellowBookViewController::searchBarTextDidBeginEditing(SearchBar& searchBar) {
-    searchBar.setShowsCancelButton(true);
-    for (const auto& view : searchBar.subviews())
-        if (auto* button = dynamic_cast<Button*>(view.get()))
-            button->setTitle("取消");
+    CampusSearch::beginEditing(searchBar);
 }
 
 void YellowBookViewController::searchDisplayControllerWillBeginSearch(SearchDisplayController&) {

@@ -3,7 +3,7 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
 #include "app/ReqType.h"
-#include "app/campus/CampusAlert.h"
+#include "app/campus/CampusSearch.h"
 #include "app/campus/YellowPageDetailViewController.h"
 #include "app/campus/YellowPageTableController.h"
 #include "app/model/Campas.h"
@@ -140,18 +140,11 @@ void YellowPageViewController::searchAction() {
 }
 
 void YellowPageViewController::searchBarTextDidBeginEditing(SearchBar& searchBar) {
-    searchBar.setShowsCancelButton(true);
-    for (const auto& view : searchBar.subviews())
-        if (auto* button = dynamic_cast<Button*>(view.get()))
-            button->setTitle("取消");
+    CampusSearch::beginEditing(searchBar);
 }
 
 void YellowPageViewController::searchBarSearchButtonClicked(SearchBar& searchBar) {
-    const std::string text = searchBar.text();
-    if (text.empty())
-        CampusAlert::needSearchText();
-    searchBar.resignFirstResponder();
-    m_table->setSearchStr(text);
+    m_table->setSearchStr(CampusSearch::take(searchBar));
 }
 
 void YellowPageViewController::DidSelectItem(PXTableController&,
