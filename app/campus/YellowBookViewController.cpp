@@ -7,6 +7,7 @@
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
 #include "app/ReqType.h"
+#include "app/campus/CampusLayouts.h"
 #include "app/campus/CampusSearch.h"
 #include "app/campus/DetialViewController.h"
 #include "app/model/Campas.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kCampusCellId = "selectCell";
 constexpr const char* kDepartmentCellId = "YellwBookCell";
 constexpr Rect kDropDownFrame{140, 44, 180, 201};
+constexpr Rect kCampusButtonFrame{100, 0, 120, 44};
 
 } // namespace
 
@@ -73,7 +75,7 @@ void YellowBookViewController::viewDidLoad() {
     view()->addSubview(m_typeTableView);
     hidddenAction();
 
-    m_selectTypeBtn = std::make_shared<Button>(Rect{100, 0, 120, 44});
+    m_selectTypeBtn = std::make_shared<Button>(kCampusButtonFrame);
     m_selectTypeBtn->setName("selectTypeBtn");
     m_selectTypeBtn->setBackgroundColor(Color::clearColor());
     m_selectTypeBtn->setTitleFont(Font::boldSystemFont(18));
@@ -95,7 +97,7 @@ void YellowBookViewController::viewDidLoad() {
 void YellowBookViewController::viewWillAppear(bool animated) {
     QZBaseViewController::viewWillAppear(animated);
     if (auto* navigation = navigationController())
-        navigation->navigationBar().addSubview(m_selectTypeBtn);
+        CampusLayouts::placeOnBar(navigation->navigationBar(), m_selectTypeBtn, kCampusButtonFrame);
 }
 
 void YellowBookViewController::viewWillDisappear(bool animated) {

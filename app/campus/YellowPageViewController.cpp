@@ -3,6 +3,7 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
 #include "app/ReqType.h"
+#include "app/campus/CampusLayouts.h"
 #include "app/campus/CampusSearch.h"
 #include "app/campus/YellowPageDetailViewController.h"
 #include "app/campus/YellowPageTableController.h"
@@ -14,11 +15,16 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SearchDisplayController.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
 constexpr double kMenuRowHeight = 36;
-}
+constexpr Rect kCampusButtonFrame{100, 0, 120, 44};
+// At the campus button's right end.
+constexpr Rect kArrowFrame{kCampusButtonFrame.x + kCampusButtonFrame.width - 5, 17, 12, 10};
+} // namespace
 
 YellowPageViewController::YellowPageViewController() = default;
 
@@ -64,12 +70,11 @@ void YellowPageViewController::requestCampusData() {
 }
 
 void YellowPageViewController::addSelectTypeBtn() {
-    m_selectTypeBtn = std::make_shared<Button>(Rect{100, 0, 120, 44});
+    m_selectTypeBtn = std::make_shared<Button>(kCampusButtonFrame);
     m_selectTypeBtn->setName("selectTypeBtn");
     m_selectTypeBtn->setTitleFont(Font::boldSystemFont(18));
     m_selectTypeBtn->setTitleColor(Color::whiteColor());
-    const Rect frame = m_selectTypeBtn->frame();
-    m_arrowBtn = std::make_shared<Button>(Rect{frame.x + frame.width - 5, 17, 12, 10});
+    m_arrowBtn = std::make_shared<Button>(kArrowFrame);
     m_arrowBtn->setName("arrowBtn");
     m_arrowBtn->setImage(Image::named("card_mgr_image_down.png"));
     for (const auto& button : {m_selectTypeBtn, m_arrowBtn}) {
@@ -82,8 +87,8 @@ void YellowPageViewController::viewWillAppear(bool animated) {
     QZBaseViewController::viewWillAppear(animated);
     // Back from a department, the campus button shows again.
     if (auto* navigation = navigationController()) {
-        navigation->navigationBar().addSubview(m_selectTypeBtn);
-        navigation->navigationBar().addSubview(m_arrowBtn);
+        CampusLayouts::placeOnBar(navigation->navigationBar(), m_selectTypeBtn, kCampusButtonFrame);
+        CampusLayouts::placeOnBar(navigation->navigationBar(), m_arrowBtn, kArrowFrame);
     }
 }
 
@@ -98,14 +103,15 @@ void YellowPageViewController::networkFinished(const std::shared_ptr<NetworkHead
         m_selectTypeBtn->setTitle(m_campusArr.front()->name());
 }
 
-void YellowPageViewController::showTypesSelectList(Button& button) {
+void YellowPageViewController::showTypesSelectList(Button&) {
     closeCampusMenu();
     if (m_campusArr.empty())
         return;
-    const Rect anchor = button.frame();
+    // Below the campus button's place on the bar moved up by 46 points: the top of the view.
+    const Rect anchor = kCampusButtonFrame;
     const double height = kMenuRowHeight * double(m_campusArr.size());
-    m_campusMenu =
-        std::make_shared<View>(Rect{anchor.x, anchor.y - 46 + anchor.height, anchor.width, height});
+    const double top = std::max(0.0, anchor.y - 46 + anchor.height);
+    m_campusMenu = std::make_shared<View>(Rect{anchor.x, top, anchor.width, height});
     m_campusMenu->setName("campusMenu");
     m_campusMenu->setBackgroundColor(Color(0.15, 0.15, 0.15, 0.92));
     m_campusMenu->setCornerRadius(4);
