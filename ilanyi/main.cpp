@@ -7,6 +7,7 @@
 #include "app/account/LoginSession.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/anniversary/AnniversaryScreens.h"
+#include "app/campus/CampusScreens.h"
 #include "app/home/HomeScreens.h"
 #include "app/settings/SettingsScreens.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
             IMScreens::registerAll();
             AnniversaryScreens::registerAll();
             SettingsScreens::registerAll();
+            CampusScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ScreenSettings.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,9 @@ struct HomeFeature {
     std::vector<Guard> guards{};
     std::string refusal{}; // the toast of a role refused
     Effect effect = Effect::Screen;
-    std::string className{}; // the screen's class (Effect::Screen)
-    std::string title{};     // the screen's title
+    std::string className{};           // the screen's class (Effect::Screen)
+    std::string title{};               // the screen's title
+    ScreenSettings::Values settings{}; // given to the screen before the push
 
     // Every button of the home screen, in the order they are laid out.
     static const std::vector<HomeFeature>& all();

@@ -28,16 +28,6 @@ const resgen::Registration registration("anniversary", [](const std::filesystem:
         chevron(p, {w * 0.34, h * 0.62}, {w * 0.46, h * 0.48}, {w * 0.56, h * 0.6});
         p.drawEllipse(QPointF(w * 0.6, h * 0.42), 3, 3);
     });
-    // The selected tab: a white ground with an accent line under the title.
-    resgen::drawPicture(res, "type_p", 76, 40, [](QPainter& p, double w, double h) {
-        p.fillRect(QRectF(0, 0, w, h), Qt::white);
-        p.fillRect(QRectF(8, h - 3, w - 16, 3), QColor(32, 150, 174));
-    });
-    // "More tabs to the right".
-    resgen::drawPicture(res, "fangxiang", 12, 20, [](QPainter& p, double w, double h) {
-        p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        chevron(p, {3, 4}, {w - 3, h / 2}, {3, h - 4});
-    });
     resgen::drawPicture(res, "downArrow", 14, 10, [](QPainter& p, double w, double h) {
         p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         chevron(p, {2, 2}, {w / 2, h - 2}, {w - 2, 2});

@@ -1,6 +1,7 @@
 #include "tools/standin/InfoService.h"
 
 #include "tools/standin/DataFile.h"
+#include "tools/standin/MainReply.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,13 +16,16 @@ void InfoService::install(StandinServer& server, const std::filesystem::path& da
     auto departments = readJson(dataDirectory / "departments.json");
     if (!departments.is_array())
         departments = nlohmann::json::array();
-    const std::string reply = nlohmann::json{
-        {"success", 1},
-        {"code", "0000"},
-        {"msg", ""},
-        {"items", departments}}.dump();
-    server.on(prefix + "/sys/common/dep/page",
-              [reply](const RecordedRequest&) { return Reply::json(reply); });
+    // The departments under the asked department id (a campus), or all without one.
+    server.on(prefix + "/sys/common/dep/page", [departments](const RecordedRequest& request) {
+        const auto asked = body(request).value_or(nlohmann::json::object());
+        const std::string parent = text(asked, "departmentId");
+        nlohmann::json items = nlohmann::json::array();
+        for (const auto& department : departments)
+            if (parent.empty() || text(department, "parentId") == parent)
+                items.push_back(department);
+        return ok("", items);
+    });
     server.serveFile(prefix + "/apps/license.html", dataDirectory / "license.html",
                      "text/html; charset=utf-8");
 }

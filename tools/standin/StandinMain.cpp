@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/AnniversaryService.h"
+#include "tools/standin/CampusService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
 #include "tools/standin/DonationService.h"
@@ -56,6 +57,7 @@ const std::vector<Service>& services() {
              standin::AnniversaryService::install(server, streamBase(),
                                                   data / "main" / "anniversary");
              standin::SettingsService::install(server, data / "main");
+             standin::CampusService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "PXLibrary/PullRefreshView.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LoadMoreTableFooterView;
+class RefreshTableHeaderView;
+
+namespace platform {
+class ScrollView;
+class TableView;
+} // namespace platform
+
+// The pull-down and pull-up bands of a screen that drives its own table: black text and arrows
+// on a clear ground, at most one load at a time, and the time of the last finished refresh.
+class PullRefreshBands final : public PullRefreshViewDelegate {
+public:
+    struct Actions {
+        std::function<void()> refresh;
+        std::function<void()> more;
+    };
+
+    PullRefreshBands(const std::shared_ptr<platform::TableView>& table, Actions actions);
+    ~PullRefreshBands() override;
+
+    bool isRefreshing() const { return m_refreshing; }
+    bool isLoadingMore() const { return m_loadingMore; }
+    bool isLoading() const { return m_refreshing || m_loadingMore; }
+
+    // The refresh band opens as at the end of a pull; the action is not called.
+    void showRefreshing();
+    // Marks a refresh or a load-more under way without opening a band.
+    void markRefreshing();
+    // Ends whatever load runs: both bands close; after a refresh the time is stamped.
+    void finish();
+    // Keeps the load-more band below the last row after the rows changed.
+    void placeFooter();
+
+    // The table's scroll events, handed on by its delegate.
+    void scrollViewDidScroll(platform::ScrollView& scrollView);
+    void scrollViewDidEndDragging(platform::ScrollView& scrollView);
+
+    void pullRefreshViewDidTrigger(PullRefreshView& view) override;
+    bool pullRefreshViewIsLoading(PullRefreshView& view) override;
+    std::optional<double> pullRefreshViewLastUpdated(PullRefreshView& view) override;
+
+    const std::shared_ptr<RefreshTableHeaderView>& header() const { return m_header; }
+    const std::shared_ptr<LoadMoreTableFooterView>& footer() const { return m_footer; }
+
+private:
+    std::weak_ptr<platform::TableView> m_table;
+    Actions m_actions;
+    std::shared_ptr<RefreshTableHeaderView> m_header;
+    std::shared_ptr<LoadMoreTableFooterView> m_footer;
+    bool m_refreshing = false;
+    bool m_loadingMore = false;
+    std::optional<double> m_lastRefresh;
+};

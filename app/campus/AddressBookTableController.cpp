@@ -1,0 +1,22 @@
+#include "app/campus/AddressBookTableController.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/campus/AddressCell.h"
+
+void AddressBookTableController::viewDidLoad() {
+    CampusTableController::viewDidLoad();
+    setPagemax(kPageSize);
+    AddressCell::registerLayout();
+    setCellNibName(AddressCell::kLayoutName);
+}
+
+bool AddressBookTableController::refreshAction() {
+    if (m_searchStr.empty())
+        return endWithoutRequest();
+    setReqHeader(gNetworkManager().searchAddressBook(m_searchStr, this));
+    return true;
+}
+
+bool AddressBookTableController::moreAction() {
+    return endWithoutRequest();
+}

@@ -1,0 +1,13 @@
+#include "app/campus/CampusTableController.h"
+
+#include "platform/RunLoop.h"
+
+bool CampusTableController::endWithoutRequest() {
+    platform::RunLoop::post([weak = weak_from_this()] {
+        // The band opens after the hook returns; it closes on the next turn.
+        if (const auto self = weak.lock())
+            static_cast<CampusTableController&>(*self)
+                .PullRefreshTableViewController::networkFailed(nullptr);
+    });
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "app/campus/ChildrenMenuViewController.h"
+
+#include "app/CVUICreator.h"
+#include "app/HtmlViewerController.h"
+#include "app/campus/ChildrenMenuCell.h"
+#include "app/model/Menu.h"
+#include "platform/ui/NavigationController.h"
+
+using namespace platform;
+
+void ChildrenMenuViewController::viewDidLoad() {
+    CVBaseViewController::viewDidLoad();
+    navigationItem().setLeftBarButtonItem(
+        CVUICreator::createBackButtonItem(std::nullopt, [this] { backAction(); }));
+    m_tableView = std::make_shared<TableView>(view()->bounds());
+    m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setTableFooterView(std::make_shared<View>());
+    view()->addSubview(m_tableView);
+}
+
+void ChildrenMenuViewController::backAction() {
+    if (auto* navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+int ChildrenMenuViewController::numberOfRowsInSection(TableView&, int) {
+    return static_cast<int>(m_menus.size());
+}
+
+std::shared_ptr<TableViewCell>
+ChildrenMenuViewController::cellForRowAtIndexPath(TableView&, IndexPath indexPath) {
+    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_menus.size() ||
+        !m_menus[std::size_t(indexPath.row)])
+        return nullptr;
+    auto cell = std::make_shared<ChildrenMenuCell>();
+    cell->reloadContent(*m_menus[std::size_t(indexPath.row)]);
+    return cell;
+}
+
+double ChildrenMenuViewController::heightForRowAtIndexPath(TableView&, IndexPath) {
+    return ChildrenMenuCell::kHeight;
+}
+
+void ChildrenMenuViewController::didSelectRowAtIndexPath(TableView& tableView,
+                                                         IndexPath indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_menus.size() ||
+        !m_menus[std::size_t(indexPath.row)])
+        return;
+    const Menu& menu = *m_menus[std::size_t(indexPath.row)];
+    if (menu.moduleUrl().rfind("http", 0) != 0)
+        return;
+    auto page = std::make_shared<HtmlViewerController>();
+    page->loadUrlModuleName(menu.moduleUrl(), menu.moduleName());
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(page, true);
+}

@@ -1,0 +1,41 @@
+#include "app/campus/DepartmentTableSource.h"
+
+#include "PXLibrary/PXTableCell.h"
+#include "app/model/DepPage.h"
+#include "platform/ui/LayoutFactory.h"
+
+using namespace platform;
+
+DepartmentTableSource::DepartmentTableSource(std::string layoutName, RowHeight rowHeight)
+    : m_layoutName(std::move(layoutName)), m_rowHeight(std::move(rowHeight)) {}
+
+std::shared_ptr<TableView> DepartmentTableSource::makeTable(const Rect& frame) {
+    auto table = std::make_shared<TableView>(frame);
+    table->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->setTableFooterView(std::make_shared<View>());
+    return table;
+}
+
+int DepartmentTableSource::numberOfRowsInSection(TableView&, int) {
+    return static_cast<int>(m_deps.size());
+}
+
+std::shared_ptr<TableViewCell> DepartmentTableSource::cellForRowAtIndexPath(TableView&,
+                                                                            IndexPath indexPath) {
+    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_deps.size())
+        return nullptr;
+    for (const auto& view : LayoutFactory::load(m_layoutName, nullptr))
+        if (auto cell = std::dynamic_pointer_cast<PXTableCell>(view)) {
+            cell->reloadContent(m_deps[std::size_t(indexPath.row)]);
+            return cell;
+        }
+    return nullptr;
+}
+
+double DepartmentTableSource::heightForRowAtIndexPath(TableView&, IndexPath indexPath) {
+    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_deps.size())
+        return 0;
+    return m_rowHeight(*m_deps[std::size_t(indexPath.row)]);
+}

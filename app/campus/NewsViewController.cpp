@@ -1,0 +1,353 @@
+#include "app/campus/NewsViewController.h"
+
+#include "PXLibrary/NetworkHeader.h"
+#include "app/CVNetworkManager.h"
+#include "app/Dialog.h"
+#include "app/HtmlViewerController.h"
+#include "app/PullRefreshBands.h"
+#include "app/ReqType.h"
+#include "app/campus/CampusPicture.h"
+#include "app/campus/NewsTableViewCell.h"
+#include "app/model/Bulletin.h"
+#include "app/model/BulletinType.h"
+#include "platform/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+
+#include <charconv>
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kRefreshMark = "1";
+constexpr const char* kMoreMark = "2";
+constexpr const char* kAlumniNews = "校友动态";
+constexpr const char* kCampusNews = "岚大快讯";
+constexpr double kStripContentWidth = 304;
+constexpr double kWideTabWidth = 76;
+
+struct TitleRow {
+    const char* type;
+    bool (*matches)(const NewsViewController&);
+    const char* title;
+    const char* titleStr;
+};
+
+// Tried in order; for type "2" a later matching row overrides an earlier one.
+const TitleRow kTitles[] = {
+    {.type = "1",
+     .matches = [](auto&) { return true; },
+     .title = "通知公告",
+     .titleStr = "通知公告"},
+    {.type = "2",
+     .matches = [](const NewsViewController& s) { return s.isXQ() && s.isXQNews(); },
+     .title = "校庆新闻",
+     .titleStr = ""},
+    {.type = "2",
+     .matches = [](const NewsViewController& s) { return s.isXQ() && s.bulletinTypeId() == "3"; },
+     .title = "名人名家",
+     .titleStr = "名人名家"},
+    {.type = "2",
+     .matches = [](const NewsViewController& s) { return s.isXQ() && s.bulletinTypeId() == "2"; },
+     .title = "领导关怀",
+     .titleStr = "领导关怀"},
+    {.type = "2",
+     .matches = [](const NewsViewController& s) { return !s.isXQ(); },
+     .title = "岚大新闻",
+     .titleStr = "岚大新闻"},
+    {.type = "3",
+     .matches = [](auto&) { return true; },
+     .title = "校园新闻",
+     .titleStr = "岚大快讯"},
+    {.type = "4",
+     .matches = [](const NewsViewController& s) { return s.bulletinTypeId() == "10"; },
+     .title = "校友新闻",
+     .titleStr = "校友新闻"},
+    {.type = "4",
+     .matches = [](const NewsViewController& s) { return s.bulletinTypeId() == "11"; },
+     .title = "校友风采",
+     .titleStr = "校友风采"},
+    {.type = "4",
+     .matches = [](const NewsViewController& s) { return s.bulletinTypeId() == "12"; },
+     .title = "校友聚会",
+     .titleStr = "校友聚会"},
+};
+
+// The integer at the start of a text, as a tag: "007" is 7, "" or "abc" is 0.
+int leadingInteger(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end != text.data() ? value : 0;
+}
+
+Preferences& store() {
+    return Preferences::standard();
+}
+
+} // namespace
+
+NewsViewController::NewsViewController() = default;
+
+NewsViewController::~NewsViewController() = default;
+
+void NewsViewController::setSetting(const std::string& name, const std::string& value) {
+    const bool yes = value == "YES";
+    if (name == "type")
+        m_type = value;
+    else if (name == "bulletinTypeId")
+        m_bulletinTypeId = value;
+    else if (name == "isXQ")
+        m_isXQ = yes;
+    else if (name == "isXQNews")
+        m_isXQNews = yes;
+    else if (name == "isHistory")
+        m_isHistory = yes;
+}
+
+void NewsViewController::viewDidLoad() {
+    QZCommonTableViewController::viewDidLoad();
+    store().setString(kPicTypeKey, m_type);
+    store().synchronize();
+    setTitles();
+
+    m_tableView = std::make_shared<TableView>(view()->bounds());
+    m_tableView->setName("tableView");
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setAlwaysBounceVertical(true);
+    m_tableView->setSeparatorStyle(TableViewCellSeparatorStyle::None);
+    m_tableView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    view()->addSubview(m_tableView);
+    m_bands = std::make_unique<PullRefreshBands>(
+        m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); },
+                                               .more = [this] { loadMoreDataToTable(); }});
+    start();
+}
+
+void NewsViewController::setTitles() {
+    for (const auto& row : kTitles)
+        if (m_type == row.type && row.matches(*this)) {
+            setTitle(row.title);
+            m_titleStr = row.titleStr;
+            if (m_type != "2")
+                break;
+        }
+}
+
+void NewsViewController::start() {
+    if (m_type == "2" && m_isXQ) {
+        m_tagColorStr = kAnniversaryTagColor;
+        if (m_isHistory)
+            firstRequest();
+        else
+            gNetworkManager().getBulletinTypeListByType(m_type, m_tagColorStr, this);
+    } else if (m_type == "4") {
+        m_tagColorStr = kOrdinaryTagColor;
+        firstRequest();
+    } else {
+        m_tagColorStr = kOrdinaryTagColor;
+        gNetworkManager().getBulletinTypeListByType(m_type, m_tagColorStr, this);
+    }
+}
+
+void NewsViewController::firstRequest() {
+    if (m_bands->isLoading())
+        return;
+    m_bands->showRefreshing();
+    firstrRefreshTable();
+}
+
+void NewsViewController::firstrRefreshTable() {
+    if (m_isXQ && m_titleStr.empty())
+        m_titleStr = kAlumniNews;
+    m_bands->markRefreshing();
+    requestPage(true, "0");
+}
+
+void NewsViewController::refreshTable() {
+    if (!m_maxId)
+        m_maxId = "0";
+    m_bands->markRefreshing();
+    requestPage(true, *m_maxId);
+}
+
+void NewsViewController::loadMoreDataToTable() {
+    if (!m_minId)
+        m_minId = "0";
+    requestPage(false, *m_minId);
+}
+
+void NewsViewController::requestPage(bool newer, const std::string& pointId) {
+    auto& client = gNetworkManager();
+    m_page.track(newer ? client.getNewsRefresh(m_bulletinTypeId, m_titleStr, kRefreshMark, pointId,
+                                               m_tagColorStr, m_type, this)
+                       : client.getNewsMore(m_bulletinTypeId, m_titleStr, kMoreMark, pointId,
+                                            m_tagColorStr, m_type, this));
+}
+
+void NewsViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    if (!header)
+        return;
+    switch (reqTypeOf(*header)) {
+    case ReqType::BulletinTypeList:
+        showCategories(header);
+        break;
+    case ReqType::NewsRefresh:
+    case ReqType::NewsMore:
+        if (m_page.isCurrent(*header))
+            showPage(*header);
+        break;
+    default:
+        break;
+    }
+}
+
+void NewsViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
+    // A page that did not come ends its band, so the list can load again.
+    if (header && m_page.isCurrent(*header)) {
+        m_page.clear();
+        m_bands->finish();
+    }
+}
+
+void NewsViewController::showCategories(const std::shared_ptr<NetworkHeader>& header) {
+    const auto* types = header->dataList<BulletinType>();
+    if (!types)
+        return;
+    for (const auto& type : *types)
+        if (type)
+            m_typeArr.push_back(type);
+    if (m_typeArr.size() == 1) {
+        m_bulletinTypeId = m_typeArr.front()->bulletinTypeId();
+        firstRequest();
+    } else if (m_typeArr.size() > 1) {
+        addTypesView();
+    }
+}
+
+void NewsViewController::addTypesView() {
+    if (m_typeArr.empty() || m_typeScroll)
+        return;
+    const Rect bounds = view()->bounds();
+    m_tableView->setFrame({0, kStripHeight, bounds.width, bounds.height - kStripHeight});
+
+    const std::size_t count = m_typeArr.size();
+    m_typeScroll = std::make_shared<ScrollView>(Rect{0, 0, bounds.width - 12, kStripHeight});
+    m_typeScroll->setName("typeScroll");
+    m_typeScroll->setBackgroundColor(Color::fromRGB(240, 243, 247));
+    m_typeScroll->setUserInteractionEnabled(true);
+    m_typeScroll->setShowsHorizontalScrollIndicator(false);
+    m_typeScroll->setContentSize(
+        {count < 4 ? kStripContentWidth : kWideTabWidth * double(count), kStripHeight});
+    const int n = static_cast<int>(count);
+    for (int i = 0; i < n; ++i) {
+        const auto& type = *m_typeArr[std::size_t(i)];
+        const Rect frame = n < 4 ? Rect{double(i * 304 / n), 0, double(304 / n), kStripHeight}
+                                 : Rect{kWideTabWidth * i, 0, kWideTabWidth, kStripHeight};
+        auto button = std::make_shared<Button>(frame);
+        button->setTag(leadingInteger(type.bulletinTypeId()));
+        button->setTitle(type.name());
+        button->setTitleColor(Color::fromRGB(52, 63, 84));
+        button->setTitleFont(Font::systemFont(14));
+        button->setBackgroundImage(Image::named("type_p.png"), StateSelected);
+        button->setSelected(i == 0);
+        Button* raw = button.get();
+        button->addAction(ControlEvent::TouchUpInside, [this, raw] { typeClicked(*raw); });
+        m_typeScroll->addSubview(button);
+        m_typeButtons.push_back(std::move(button));
+    }
+    view()->addSubview(m_typeScroll);
+    if (count > 5) {
+        auto hint = std::make_shared<Button>(Rect{303, 10, 12, 20});
+        hint->setName("fangxiang");
+        hint->setBackgroundImage(Image::named("fangxiang.png"));
+        view()->addSubview(hint);
+    }
+    m_bulletinTypeId = m_typeArr.front()->bulletinTypeId();
+    firstRequest();
+}
+
+void NewsViewController::typeClicked(Button& button) {
+    for (const auto& other : m_typeButtons)
+        other->setSelected(other.get() == &button);
+    m_tableData.clear();
+    const std::string title = button.titleForState(StateNormal).value_or(std::string());
+    store().setString(kNewsTypeNameKey, title);
+    if (button.tag() != 0)
+        store().setString(kNewsTypeIdKey, std::to_string(button.tag()));
+    store().synchronize();
+    m_titleStr = title;
+    m_bulletinTypeId = std::to_string(button.tag());
+    // The choice changed: a load of the earlier tab still under way no longer counts.
+    m_bands->finish();
+    firstrRefreshTable();
+}
+
+void NewsViewController::showPage(const NetworkHeader& header) {
+    m_page.clear();
+    std::vector<std::shared_ptr<Bulletin>> items;
+    if (const auto* list = header.dataList<Bulletin>())
+        for (const auto& item : *list)
+            if (item)
+                items.push_back(item);
+    if (reqTypeOf(header) == ReqType::NewsRefresh) {
+        if (items.empty())
+            Dialog::simpleToast("暂无新数据");
+        else
+            m_tableData.insert(m_tableData.begin(), items.begin(), items.end());
+    } else {
+        m_tableData.insert(m_tableData.end(), items.begin(), items.end());
+    }
+    m_bands->finish();
+    if (!m_tableData.empty()) {
+        m_minId = m_tableData.back()->bulletinId();
+        m_maxId = m_tableData.front()->bulletinId();
+        m_tableView->setSeparatorStyle(TableViewCellSeparatorStyle::SingleLine);
+    }
+    m_tableView->reloadData();
+    m_bands->placeFooter();
+}
+
+int NewsViewController::numberOfRowsInSection(TableView&, int) {
+    return static_cast<int>(m_tableData.size());
+}
+
+std::shared_ptr<TableViewCell> NewsViewController::cellForRowAtIndexPath(TableView& tableView,
+                                                                         IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<NewsTableViewCell>(
+        tableView.dequeueReusableCellWithIdentifier(NewsTableViewCell::kReuseIdentifier));
+    if (!cell)
+        cell = std::make_shared<NewsTableViewCell>();
+    if (indexPath.row >= 0 && std::size_t(indexPath.row) < m_tableData.size())
+        cell->configCellWithData(*m_tableData[std::size_t(indexPath.row)]);
+    return cell;
+}
+
+double NewsViewController::heightForRowAtIndexPath(TableView&, IndexPath) {
+    return NewsTableViewCell::kHeight;
+}
+
+void NewsViewController::didSelectRowAtIndexPath(TableView& tableView, IndexPath indexPath) {
+    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_tableData.size())
+        return;
+    const auto bulletin = m_tableData[std::size_t(indexPath.row)];
+    if (m_titleStr.empty())
+        m_titleStr = m_isXQ ? kAlumniNews : kCampusNews;
+    auto page = std::make_shared<HtmlViewerController>();
+    page->setTitleStr(m_titleStr);
+    page->loadUrlBulletinChildenName(CampusPicture::serviceUrl(bulletin->newsUrl()), m_titleStr);
+    if (auto* navigation = navigationController())
+        navigation->pushViewController(page, true);
+    tableView.deselectRowAtIndexPath(indexPath, true);
+}
+
+void NewsViewController::scrollViewDidScroll(ScrollView& scrollView) {
+    m_bands->scrollViewDidScroll(scrollView);
+}
+
+void NewsViewController::scrollViewDidEndDragging(ScrollView& scrollView, bool) {
+    m_bands->scrollViewDidEndDragging(scrollView);
+}

@@ -1,0 +1,19 @@
+#include "app/campus/YellowPageTableController.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/campus/YellowPageCell.h"
+
+void YellowPageTableController::viewDidLoad() {
+    CampusTableController::viewDidLoad();
+    YellowPageCell::registerLayout();
+    setCellNibName(YellowPageCell::kLayoutName);
+}
+
+bool YellowPageTableController::refreshAction() {
+    setReqHeader(gNetworkManager().getYellowBook("2", this));
+    return true;
+}
+
+bool YellowPageTableController::moreAction() {
+    return endWithoutRequest();
+}
