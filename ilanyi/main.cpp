@@ -3,9 +3,10 @@
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
-#include "app/alumni/AlumniScreens.h"
 #include "app/account/LoginSession.h"
+#include "app/alumni/AlumniScreens.h"
 #include "app/home/HomeScreens.h"
+#include "app/teaching/TeachingScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
             LoginSession::shared();
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
+            TeachingScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

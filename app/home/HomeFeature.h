@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // One feature behind a button of the home screen: the guards it passes first and what it opens.
@@ -28,6 +29,8 @@ struct HomeFeature {
     Effect effect = Effect::Screen;
     std::string className{}; // the screen's class (Effect::Screen)
     std::string title{};     // the screen's title
+    // Properties the screen is given by name before it is pushed (setValueForKey).
+    std::vector<std::pair<std::string, std::string>> properties{};
 
     // Every button of the home screen, in the order they are laid out.
     static const std::vector<HomeFeature>& all();

@@ -70,6 +70,8 @@ PostDatas crashFields(const nlohmann::json& record) {
 std::shared_ptr<platform::ViewController> featureScreen(const HomeFeature& feature) {
     if (auto screen = platform::ScreenFactory::make(feature.className)) {
         screen->setTitle(feature.title);
+        for (const auto& [key, value] : feature.properties)
+            screen->setValueForKey(key, value);
         return screen;
     }
     return std::make_shared<FeaturePlaceholderViewController>(feature.className, feature.title);

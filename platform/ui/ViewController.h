@@ -63,6 +63,12 @@ public:
     bool isAppeared() const { return m_appearance == Appearance::Appeared; }
     bool isVisibleState() const;
 
+    // Sets a property by its name, as an opener configures a screen it made by class name;
+    // false when the screen has no such property.
+    virtual bool setValueForKey(const std::string& /*key*/, const std::string& /*value*/) {
+        return false;
+    }
+
 protected:
     // Makes the view; the default is a plain view of the window's size.
     virtual void loadView();
