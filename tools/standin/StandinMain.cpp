@@ -12,6 +12,7 @@
 #include "tools/standin/InfoService.h"
 #include "tools/standin/PaymentKeys.h"
 #include "tools/standin/StandinServer.h"
+#include "tools/standin/TeachingService.h"
 
 #include <cerrno>
 #include <csignal>
@@ -44,6 +45,7 @@ const std::vector<Service>& services() {
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
              standin::DonationService::install(server, data / "main");
+             standin::TeachingService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",
