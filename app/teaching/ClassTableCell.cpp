@@ -17,7 +17,8 @@ ClassTableCell::ClassTableCell()
     m_addressImg->setName("addressImg");
     m_adressLabel = std::make_shared<platform::Label>(platform::Rect{232, 0, 84, 44});
     m_adressLabel->setName("adressLabel");
-    m_adressLabel->setFont(platform::Font::systemFont(13));
+    m_adressLabel->setFont(platform::Font::systemFont(12));
+    m_adressLabel->setNumberOfLines(2);
     m_adressLabel->setTextColor(platform::Color::darkGrayColor());
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::View>>{
              m_classHourLabel, m_nameLabel, m_addressImg, m_adressLabel})

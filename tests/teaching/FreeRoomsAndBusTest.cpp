@@ -75,16 +75,16 @@ TEST_F(FreeRoomsAndBusTest, TheBuildingsOfEachCampusAndTheirRoomsInThreeGroupsOf
     EXPECT_EQ(rooms.dateButtonTitle(), dotted);
 
     // One room with fixed use: the three parts of the day from their buttons.
-    const json use = items({{{"className", "致远楼101"}, {"attendNode", ",1,2,3,6,7,"}},
-                            {{"className", "致远楼102"}, {"attendNode", "1,2"}},
-                            {{"className", "致远楼103"}, {"attendNode", ",11,12,"}}});
+    const json use = items({{{"className", "Z101"}, {"attendNode", ",1,2,3,6,7,"}},
+                            {{"className", "Z102"}, {"attendNode", "1,2"}},
+                            {{"className", "Z103"}, {"attendNode", ",11,12,"}}});
     reply("/tevoInfo/kxjs/list", use);
     drive("tap @dateButton\nwait \"选择时间\"");
     ASSERT_TRUE(rooms.actionSheetPicker());
     const double picked =
         *platform::DateFormatter("yyyy-MM-dd HH:mm").dateFromString("2014-09-10 12:00");
     rooms.actionSheetPicker()->datePicker()->setDate(picked);
-    drive("tap \"完成\"\nwait \"致远楼103\"");
+    drive("tap \"完成\"\nwait \"Z103\"");
     EXPECT_EQ(rooms.dateButtonTitle(), "2014.09.10");
     EXPECT_EQ(bodiesTo("/tevoInfo/kxjs/list").back().value("yearMonthDay", ""), "2014-09-10");
     const std::string f = "空闲";

@@ -145,6 +145,8 @@ json roomsOf(const json& data, const std::string& code, const std::string& build
              const std::string& day) {
     const json rooms = array(data.value("rooms", json::array()));
     const json patterns = array(data.value("patterns", json::array()));
+    const json wings = data.value("wings", json::object());
+    const std::string wing = field(wings, code.c_str());
     const auto date = parseDay(day);
     const long long shift = date ? date->time_since_epoch().count() : 0;
     json items = json::array();
@@ -152,7 +154,7 @@ json roomsOf(const json& data, const std::string& code, const std::string& build
         const auto pattern = static_cast<std::size_t>((shift + static_cast<long long>(i) * 3) %
                                                       static_cast<long long>(patterns.size()));
         items.push_back({{"yearMonthDay", day},
-                         {"className", building + rooms[i].get<std::string>()},
+                         {"className", wing + rooms[i].get<std::string>()},
                          {"seatNum", 60 + 20 * static_cast<int>(i % 4)},
                          {"attendNode", patterns[pattern]},
                          {"ids", code},
