@@ -6,6 +6,7 @@
 #include "app/model/busTime.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/ListCell.h"
+#include "app/teaching/TableRows.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -59,8 +60,7 @@ void BusTimeViewController::loadData() {
 
 void BusTimeViewController::requestData() {
     gNetworkManager().getBusTimeData(this);
-    if (waitProgress())
-        waitProgress()->showProgress(*this, "努力加载中...");
+    showWaitProgress("努力加载中...");
 }
 
 void BusTimeViewController::goYunShan() {
@@ -78,8 +78,7 @@ void BusTimeViewController::show(Destination destination) {
 }
 
 void BusTimeViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
-    if (waitProgress())
-        waitProgress()->hideProgress();
+    hideWaitProgress();
     if (!header || reqTypeOf(*header) != ReqType::BusTime)
         return;
     const auto* trips = header->dataList<busTime>();
@@ -97,8 +96,7 @@ void BusTimeViewController::networkFinished(const std::shared_ptr<NetworkHeader>
 }
 
 void BusTimeViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {
-    if (waitProgress())
-        waitProgress()->hideProgress();
+    hideWaitProgress();
 }
 
 int BusTimeViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -108,13 +106,9 @@ int BusTimeViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 BusTimeViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                              platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<ListCell>(
-        tableView.dequeueReusableCellWithIdentifier(ListCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<ListCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_tableData->size() && (*m_tableData)[row])
-        cell->showTrip(*(*m_tableData)[row]);
+    auto cell = reusableCell<ListCell>(tableView);
+    if (const auto trip = recordAt(*m_tableData, indexPath))
+        cell->showTrip(*trip);
     return cell;
 }
 

@@ -12,6 +12,7 @@
 #include "app/teaching/DutyDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/OnDutyCell.h"
+#include "app/teaching/TableRows.h"
 #include "platform/Preferences.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -113,8 +114,7 @@ void CalendarViewController::request(const std::string& time) {
     } else {
         m_entries.track(gNetworkManager().getDutyData(LoginAccount::current(), time, this));
     }
-    if (waitProgress())
-        waitProgress()->showProgress(*this);
+    showWaitProgress();
 }
 
 void CalendarViewController::selectArea() {
@@ -166,15 +166,10 @@ std::size_t CalendarViewController::dayEntryCount() const {
     return m_onDuty ? m_dayRota.size() : m_daySchedule.size();
 }
 
-void CalendarViewController::hideProgress() {
-    if (waitProgress())
-        waitProgress()->hideProgress();
-}
-
 void CalendarViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (!header || !m_entries.isCurrent(*header))
         return;
-    hideProgress();
+    hideWaitProgress();
     if (reqTypeOf(*header) == ReqType::OnDuty) {
         if (const auto* rota = header->dataList<OnDuty>(); rota && !rota->empty())
             m_rota = *rota;
@@ -187,16 +182,14 @@ void CalendarViewController::networkFinished(const std::shared_ptr<NetworkHeader
 
 void CalendarViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (header && m_entries.isCurrent(*header))
-        hideProgress();
+        hideWaitProgress();
 }
 
 void CalendarViewController::callClicked(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_dayRota.size() || !m_dayRota[row])
+    const auto duty = recordAt(m_dayRota, {0, row});
+    if (!duty || duty->watchPhone().empty())
         return;
-    const std::string& phone = m_dayRota[static_cast<std::size_t>(row)]->watchPhone();
-    if (phone.empty())
-        return;
-    platform::URLHandoff::openURL("tel://" + phone);
+    platform::URLHandoff::openURL("tel://" + duty->watchPhone());
 }
 
 int CalendarViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -206,15 +199,11 @@ int CalendarViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 CalendarViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                               platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
     std::shared_ptr<platform::TableViewCell> shown;
     if (m_onDuty) {
-        auto cell = std::dynamic_pointer_cast<OnDutyCell>(
-            tableView.dequeueReusableCellWithIdentifier(OnDutyCell::kReuseIdentifier));
-        if (!cell)
-            cell = std::make_shared<OnDutyCell>();
-        if (row < m_dayRota.size() && m_dayRota[row])
-            cell->showDuty(*m_dayRota[row]);
+        auto cell = reusableCell<OnDutyCell>(tableView);
+        if (const auto duty = recordAt(m_dayRota, indexPath))
+            cell->showDuty(*duty);
         cell->callBtn()->setTag(indexPath.row);
         cell->callBtn()->removeActions(platform::ControlEvent::TouchUpInside);
         const int tag = indexPath.row;
@@ -222,13 +211,9 @@ CalendarViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                    [this, tag] { callClicked(tag); });
         shown = cell;
     } else {
-        auto cell = std::dynamic_pointer_cast<ClaendarCell>(
-            tableView.dequeueReusableCellWithIdentifier(ClaendarCell::kReuseIdentifier));
-        if (!cell)
-            cell = std::make_shared<ClaendarCell>();
-        cell->userNameL()->setText(row < m_daySchedule.size() && m_daySchedule[row]
-                                       ? m_daySchedule[row]->jdnr()
-                                       : std::string());
+        auto cell = reusableCell<ClaendarCell>(tableView);
+        const auto entry = recordAt(m_daySchedule, indexPath);
+        cell->userNameL()->setText(entry ? entry->jdnr() : std::string());
         shown = cell;
     }
     shown->contentView()->setBackgroundColor(
@@ -239,11 +224,11 @@ CalendarViewController::cellForRowAtIndexPath(platform::TableView& tableView,
 void CalendarViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                      platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (m_onDuty || row >= m_daySchedule.size() || !m_daySchedule[row])
+    const auto entry = recordAt(m_daySchedule, indexPath);
+    if (m_onDuty || !entry)
         return;
     auto detail = std::make_shared<DutyDetialViewController>();
-    detail->setDutyDetial(m_daySchedule[row]);
+    detail->setDutyDetial(entry);
     if (auto* navigation = navigationController())
         navigation->pushViewController(detail, true);
 }

@@ -73,7 +73,6 @@ private:
     static std::string tagOfArea(const std::string& area);
     // Sends the request of the mode for the time text; the entries held so far are dropped.
     void request(const std::string& time);
-    void hideProgress();
 
     bool m_onDuty = false;
     std::string m_typeTag;

@@ -13,6 +13,7 @@
 #include "app/teaching/ClassTableDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/Periods.h"
+#include "app/teaching/TableRows.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
@@ -217,9 +218,9 @@ void ClassTableViewController::sortTitle() {
 }
 
 void ClassTableViewController::chooseWeek(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_weekArr.size() || !m_weekArr[row])
+    const auto week = recordAt(m_weekArr, {0, row});
+    if (!week)
         return;
-    const auto week = m_weekArr[row];
     const std::string label = weekOrser(*week);
     setTitle(label);
     m_weekList->setChecked(label);
@@ -282,27 +283,22 @@ int ClassTableViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ClassTableViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<ClassTableCell>(
-        tableView.dequeueReusableCellWithIdentifier(ClassTableCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<ClassTableCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    auto cell = reusableCell<ClassTableCell>(tableView);
     if (m_classTableData.empty())
         cell->showPeriod(CampusTime::fillZero(std::to_string(indexPath.row + 1)));
-    else if (row < m_classTableData.size() && m_classTableData[row])
-        cell->showLesson(*m_classTableData[row]);
+    else if (const auto lesson = recordAt(m_classTableData, indexPath))
+        cell->showLesson(*lesson);
     return cell;
 }
 
 void ClassTableViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_classTableData.size() || !m_classTableData[row] ||
-        m_classTableData[row]->courseName().empty())
+    const auto lesson = recordAt(m_classTableData, indexPath);
+    if (!lesson || lesson->courseName().empty())
         return;
     auto detail = std::make_shared<ClassTableDetialViewController>();
-    detail->setDetialClassTable(m_classTableData[row]);
+    detail->setDetialClassTable(lesson);
     if (auto* navigation = navigationController())
         navigation->pushViewController(detail, true);
 }

@@ -6,6 +6,7 @@
 #include "app/model/FreeRoom.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialViewController.h"
+#include "app/teaching/TableRows.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -41,8 +42,7 @@ void EmptyViewController::viewDidLoad() {
 
 void EmptyViewController::requestData() {
     gNetworkManager().getEmptyRoom("", this);
-    if (waitProgress())
-        waitProgress()->showProgress(*this);
+    showWaitProgress();
 }
 
 void EmptyViewController::yunShanAction() {
@@ -65,8 +65,7 @@ void EmptyViewController::orderData() {
 }
 
 void EmptyViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
-    if (waitProgress())
-        waitProgress()->hideProgress();
+    hideWaitProgress();
     if (!header || reqTypeOf(*header) != ReqType::EmptyRoom)
         return;
     if (const auto* buildings = header->dataList<FreeRoom>(); buildings && !buildings->empty()) {
@@ -76,8 +75,7 @@ void EmptyViewController::networkFinished(const std::shared_ptr<NetworkHeader>& 
 }
 
 void EmptyViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {
-    if (waitProgress())
-        waitProgress()->hideProgress();
+    hideWaitProgress();
 }
 
 int EmptyViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -91,23 +89,21 @@ EmptyViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
                                                          kCellId);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto building = recordAt(m_tableData, indexPath);
     cell->imageView()->setImage(platform::Image::named("freeRoom@2x").scaledToSize({28, 27}));
     cell->textLabel()->setFont(platform::Font::systemFont(15));
-    cell->textLabel()->setText(row < m_tableData.size() && m_tableData[row]
-                                   ? m_tableData[row]->buildingName()
-                                   : std::string());
+    cell->textLabel()->setText(building ? building->buildingName() : std::string());
     return cell;
 }
 
 void EmptyViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                   platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_tableData.size() || !m_tableData[row])
+    const auto building = recordAt(m_tableData, indexPath);
+    if (!building)
         return;
     auto rooms = std::make_shared<RoomDetialViewController>();
-    rooms->setRoom(m_tableData[row]);
+    rooms->setRoom(building);
     if (auto* navigation = navigationController())
         navigation->pushViewController(rooms, true);
 }

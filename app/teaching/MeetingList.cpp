@@ -4,6 +4,7 @@
 #include "PXLibrary/RefreshTableHeaderView.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/MeetingCell.h"
+#include "app/teaching/TableRows.h"
 #include "platform/DateFormatter.h"
 
 MeetingList::MeetingList(const std::string& name, const platform::Rect& frame, Handlers handlers)
@@ -72,13 +73,9 @@ int MeetingList::numberOfRowsInSection(platform::TableView&, int) {
 
 std::shared_ptr<platform::TableViewCell>
 MeetingList::cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<MeetingCell>(
-        tableView.dequeueReusableCellWithIdentifier(MeetingCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<MeetingCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_meetings.size() && m_meetings[row])
-        cell->showMeeting(*m_meetings[row]);
+    auto cell = reusableCell<MeetingCell>(tableView);
+    if (const auto meeting = recordAt(m_meetings, indexPath))
+        cell->showMeeting(*meeting);
     if (m_handlers.rowShown)
         m_handlers.rowShown();
     return cell;
@@ -87,9 +84,8 @@ MeetingList::cellForRowAtIndexPath(platform::TableView& tableView, platform::Ind
 void MeetingList::didSelectRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_meetings.size() && m_meetings[row] && m_handlers.open)
-        m_handlers.open(m_meetings[row]);
+    if (const auto meeting = recordAt(m_meetings, indexPath); meeting && m_handlers.open)
+        m_handlers.open(meeting);
 }
 
 void MeetingList::scrollViewDidScroll(platform::ScrollView& scrollView) {

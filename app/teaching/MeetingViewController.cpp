@@ -90,24 +90,14 @@ void MeetingViewController::history() {
     moreRequst("", "");
 }
 
-void MeetingViewController::showProgress() {
-    if (waitProgress())
-        waitProgress()->showProgress(*this);
-}
-
-void MeetingViewController::hideProgress() {
-    if (waitProgress())
-        waitProgress()->hideProgress();
-}
-
 void MeetingViewController::firstRequst() {
     m_page.track(gNetworkManager().moreMeetingDate("", "", kTypeNow, this));
-    showProgress();
+    showWaitProgress();
 }
 
 void MeetingViewController::moreRequst(const std::string& more, const std::string& idArr) {
     m_page.track(gNetworkManager().meetingDate(more, idArr, this));
-    showProgress();
+    showWaitProgress();
 }
 
 void MeetingViewController::firstRefresh() {
@@ -124,7 +114,7 @@ void MeetingViewController::refreshTable() {
 void MeetingViewController::loadMoreDataToTable() {
     m_page.track(gNetworkManager().moreMeetingDate(
         m_moreTag, m_searchStr, selectedTab() == Now ? kTypeNow : kTypeHistory, this));
-    showProgress();
+    showWaitProgress();
 }
 
 void MeetingViewController::getMoreTagAndIdArr(
@@ -146,7 +136,7 @@ void MeetingViewController::getMoreTagAndIdArr(
 void MeetingViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (!header || !m_page.isCurrent(*header))
         return;
-    hideProgress();
+    hideWaitProgress();
     const auto* meetings = header->dataList<Meeting>();
     const bool some = meetings && !meetings->empty();
     switch (reqTypeOf(*header)) {
@@ -185,7 +175,7 @@ void MeetingViewController::networkFinished(const std::shared_ptr<NetworkHeader>
 void MeetingViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (!header || !m_page.isCurrent(*header))
         return;
-    hideProgress();
+    hideWaitProgress();
     m_noDataLabel->setHidden(false);
     selectedList().endLoading(reqTypeOf(*header) == ReqType::MoreMeetings);
 }

@@ -49,8 +49,6 @@ private:
     MeetingList& selectedList() const;
     void showTab(Tab tab);
     void open(const std::shared_ptr<Meeting>& meeting, Tab tab);
-    void hideProgress();
-    void showProgress();
 
     std::unique_ptr<ButtonStrip> m_tabs;
     std::unique_ptr<MeetingList> m_nowList;

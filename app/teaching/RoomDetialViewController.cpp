@@ -8,6 +8,7 @@
 #include "app/model/RoomDetial.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialCell.h"
+#include "app/teaching/TableRows.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -101,8 +102,7 @@ void RoomDetialViewController::getDataByDate(const std::string& date, const std:
     m_tableData.clear();
     m_tableView->reloadData();
     m_rooms.track(gNetworkManager().getRoomDetial(date, ids, buildingName, this));
-    if (waitProgress())
-        waitProgress()->showProgress(*this);
+    showWaitProgress();
 }
 
 void RoomDetialViewController::chooseDate() {
@@ -163,15 +163,10 @@ std::vector<std::string> RoomDetialViewController::columnTitles() const {
     return titles;
 }
 
-void RoomDetialViewController::hideProgress() {
-    if (waitProgress())
-        waitProgress()->hideProgress();
-}
-
 void RoomDetialViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (!header || reqTypeOf(*header) != ReqType::RoomDetail || !m_rooms.isCurrent(*header))
         return;
-    hideProgress();
+    hideWaitProgress();
     if (const auto* rooms = header->dataList<RoomDetial>(); rooms && !rooms->empty())
         m_tableData = *rooms;
     m_tableView->reloadData();
@@ -179,7 +174,7 @@ void RoomDetialViewController::networkFinished(const std::shared_ptr<NetworkHead
 
 void RoomDetialViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (header && m_rooms.isCurrent(*header))
-        hideProgress();
+        hideWaitProgress();
 }
 
 int RoomDetialViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -189,13 +184,9 @@ int RoomDetialViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 RoomDetialViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<RoomDetialCell>(
-        tableView.dequeueReusableCellWithIdentifier(RoomDetialCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<RoomDetialCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_tableData.size() && m_tableData[row])
-        cell->showRoom(*m_tableData[row], 1 + RoomDetialCell::kColumns * m_parts->selectedIndex());
+    auto cell = reusableCell<RoomDetialCell>(tableView);
+    if (const auto room = recordAt(m_tableData, indexPath))
+        cell->showRoom(*room, 1 + RoomDetialCell::kColumns * m_parts->selectedIndex());
     return cell;
 }
 

@@ -63,7 +63,6 @@ private:
     void choosePart(PartOfDay part);
     void addPeriod(const std::vector<std::string>& titles);
     void putDateButton(const std::string& date);
-    void hideProgress();
 
     std::shared_ptr<FreeRoom> m_room;
     std::unique_ptr<ButtonStrip> m_parts;

@@ -9,6 +9,7 @@
 #include "app/teaching/ChoiceList.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/ScoreCell.h"
+#include "app/teaching/TableRows.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <charconv>
@@ -82,8 +83,7 @@ void ScoreViewController::requestScore(const std::string& studentId, const std::
     m_tableData.clear();
     m_tableView->reloadData();
     m_scores.track(gNetworkManager().getScoreDate(studentId, year, schoolTerm, this));
-    if (waitProgress())
-        waitProgress()->showProgress(*this);
+    showWaitProgress();
 }
 
 void ScoreViewController::showTypeView() {
@@ -95,19 +95,14 @@ void ScoreViewController::hiddenAction() {
 }
 
 void ScoreViewController::chooseTerm(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_typeData.size() ||
-        static_cast<std::size_t>(row) >= m_regroupTypeArr.size() || !m_typeData[row])
+    const auto term = recordAt(m_typeData, {0, row});
+    if (!term || static_cast<std::size_t>(row) >= m_regroupTypeArr.size())
         return;
-    const std::string& label = m_regroupTypeArr[row];
+    const std::string label = m_regroupTypeArr[static_cast<std::size_t>(row)];
     m_termList->setChecked(label);
     setTitle(label);
-    requestScore(LoginAccount::current(), m_typeData[row]->year(), m_typeData[row]->schoolTerm());
+    requestScore(LoginAccount::current(), term->year(), term->schoolTerm());
     hiddenAction();
-}
-
-void ScoreViewController::hideProgress() {
-    if (waitProgress())
-        waitProgress()->hideProgress();
 }
 
 void ScoreViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
@@ -123,7 +118,7 @@ void ScoreViewController::networkFinished(const std::shared_ptr<NetworkHeader>& 
     case ReqType::Score:
         if (!m_scores.isCurrent(*header))
             return;
-        hideProgress();
+        hideWaitProgress();
         if (const auto* scores = header->dataList<Score>(); scores && !scores->empty()) {
             m_tableData = *scores;
             m_tableView->reloadData();
@@ -136,7 +131,7 @@ void ScoreViewController::networkFinished(const std::shared_ptr<NetworkHeader>& 
 
 void ScoreViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (header && reqTypeOf(*header) == ReqType::Score && m_scores.isCurrent(*header))
-        hideProgress();
+        hideWaitProgress();
 }
 
 int ScoreViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -146,13 +141,9 @@ int ScoreViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ScoreViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                            platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<ScoreCell>(
-        tableView.dequeueReusableCellWithIdentifier(ScoreCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<ScoreCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_tableData.size() && m_tableData[row])
-        cell->showScore(*m_tableData[row]);
+    auto cell = reusableCell<ScoreCell>(tableView);
+    if (const auto score = recordAt(m_tableData, indexPath))
+        cell->showScore(*score);
     return cell;
 }
 

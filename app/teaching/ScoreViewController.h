@@ -48,7 +48,6 @@ protected:
 
 private:
     void regroupType(const std::vector<std::shared_ptr<SchoolYear>>& terms);
-    void hideProgress();
 
     std::shared_ptr<platform::TableView> m_tableView;
     std::unique_ptr<ChoiceList> m_termList;
