@@ -10,14 +10,10 @@ ClassTableCell::ClassTableCell()
     m_classHourLabel->setFont(platform::Font::boldSystemFont(15));
     m_classHourLabel->setTextColor(platform::Color::fromRGB(32, 150, 174));
     m_classHourLabel->setTextAlignment(platform::TextAlignment::Center);
-    m_nameLabel = std::make_shared<platform::Label>(platform::Rect{62, 0, 150, 44});
-    m_nameLabel->setName("nameLabel");
-    m_nameLabel->setFont(platform::Font::systemFont(15));
+    m_nameLabel = platform::Label::named("nameLabel", {62, 0, 150, 44}, 15);
     m_addressImg = std::make_shared<platform::ImageView>(platform::Rect{214, 14, 16, 16});
     m_addressImg->setName("addressImg");
-    m_adressLabel = std::make_shared<platform::Label>(platform::Rect{232, 0, 84, 44});
-    m_adressLabel->setName("adressLabel");
-    m_adressLabel->setFont(platform::Font::systemFont(12));
+    m_adressLabel = platform::Label::named("adressLabel", {232, 0, 84, 44}, 12);
     m_adressLabel->setNumberOfLines(2);
     m_adressLabel->setTextColor(platform::Color::darkGrayColor());
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::View>>{

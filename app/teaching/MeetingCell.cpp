@@ -5,29 +5,17 @@
 
 #include <charconv>
 
-namespace {
-
-std::shared_ptr<platform::Label> label(const char* name, const platform::Rect& frame,
-                                       double fontSize, platform::TextAlignment alignment) {
-    auto made = std::make_shared<platform::Label>(frame);
-    made->setName(name);
-    made->setFont(platform::Font::systemFont(fontSize));
-    made->setTextAlignment(alignment);
-    return made;
-}
-
-} // namespace
-
 MeetingCell::MeetingCell()
     : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) {
     setFrame({0, 0, 320, 70});
     using platform::TextAlignment;
-    m_monthLabel = label("monthLabel", {0, 6, 64, 16}, 12, TextAlignment::Center);
-    m_timeLable = label("timeLable", {0, 22, 64, 28}, 24, TextAlignment::Center);
+    m_monthLabel = platform::Label::named("monthLabel", {0, 6, 64, 16}, 12, TextAlignment::Center);
+    m_timeLable = platform::Label::named("timeLable", {0, 22, 64, 28}, 24, TextAlignment::Center);
     m_timeLable->setTextColor(platform::Color::fromRGB(32, 150, 174));
-    m_weekLabel = label("weekLabel", {0, 50, 64, 16}, 12, TextAlignment::Center);
-    m_titleLable = label("titleLable", {72, 10, 238, 26}, 16, TextAlignment::Left);
-    m_contentLable = label("contentLable", {72, 38, 238, 22}, 13, TextAlignment::Left);
+    m_weekLabel = platform::Label::named("weekLabel", {0, 50, 64, 16}, 12, TextAlignment::Center);
+    m_titleLable = platform::Label::named("titleLable", {72, 10, 238, 26}, 16, TextAlignment::Left);
+    m_contentLable =
+        platform::Label::named("contentLable", {72, 38, 238, 22}, 13, TextAlignment::Left);
     m_contentLable->setTextColor(platform::Color::darkGrayColor());
     for (const auto& view : {m_monthLabel, m_timeLable, m_weekLabel, m_titleLable, m_contentLable})
         contentView()->addSubview(view);

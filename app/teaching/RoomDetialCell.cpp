@@ -11,10 +11,8 @@ constexpr double kWidth = 320.0 / 6;
 RoomDetialCell::RoomDetialCell()
     : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) {
     setFrame({0, 0, 320, 44});
-    m_roomNameL = std::make_shared<platform::Label>(platform::Rect{0, 0, kWidth, 44});
-    m_roomNameL->setName("roomNameL");
-    m_roomNameL->setFont(platform::Font::systemFont(14));
-    m_roomNameL->setTextAlignment(platform::TextAlignment::Center);
+    m_roomNameL = platform::Label::named("roomNameL", {0, 0, kWidth, 44}, 14,
+                                         platform::TextAlignment::Center);
     contentView()->addSubview(m_roomNameL);
     for (int i = 0; i < kColumns; ++i) {
         auto label =

@@ -7,12 +7,8 @@
 ScoreCell::ScoreCell()
     : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) {
     setFrame({0, 0, 320, 44});
-    m_nameLabel = std::make_shared<platform::Label>(platform::Rect{12, 0, 190, 44});
-    m_nameLabel->setName("nameLabel");
-    m_nameLabel->setFont(platform::Font::systemFont(15));
-    m_creditLael = std::make_shared<platform::Label>(platform::Rect{204, 0, 50, 44});
-    m_creditLael->setName("creditLael");
-    m_creditLael->setFont(platform::Font::systemFont(14));
+    m_nameLabel = platform::Label::named("nameLabel", {12, 0, 190, 44}, 15);
+    m_creditLael = platform::Label::named("creditLael", {204, 0, 50, 44}, 14);
     m_creditLael->setTextColor(platform::Color::darkGrayColor());
     m_creditLael->setTextAlignment(platform::TextAlignment::Center);
     m_numLabel = std::make_shared<platform::Label>(platform::Rect{256, 0, 56, 44});
