@@ -114,6 +114,7 @@ TEST_F(CalendarScreenTest, TheDutyRotaOfAChosenCampusAndACallToThePersonOnDuty) 
         ASSERT_TRUE(waitFor([&] { return bodiesTo("/watch/list").size() == 2; }));
         EXPECT_EQ(bodiesTo("/watch/list")[1].value("department", ""), "2");
         ASSERT_TRUE(waitFor([&] { return screen.dayEntryCount() > 0; }));
+        ASSERT_TRUE(waitForReplies());
         for (const std::string& leader : dayRows(screen, "leaderL"))
             EXPECT_EQ(leader, "带班领导：吴雅琴");
 
@@ -170,6 +171,7 @@ TEST_F(CalendarScreenTest, ACampusWithoutDutiesShowsNoneAndALateCampusReplyIsDro
 
     drive("tap @areaButton\ntap \"青桐校区\"");
     ASSERT_TRUE(waitFor([&] { return screen.dayEntryCount() == 1; }));
+    ASSERT_TRUE(waitForReplies());
     drive("expect \"孙立群(行政值班)\"");
     // A duty without a phone number calls nobody.
     drive("tap @callBtn");

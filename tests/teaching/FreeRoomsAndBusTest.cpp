@@ -54,6 +54,7 @@ TEST_F(FreeRoomsAndBusTest, TheBuildingsOfEachCampusAndTheirRoomsInThreeGroupsOf
     tapHome("空闲教室");
     auto& screen = waitForTop<EmptyViewController>();
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 3; }));
+    ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(screen.title(), "空闲教室");
     EXPECT_EQ(buildingNames(screen),
               (std::vector<std::string>{"杏林楼", "弘医楼", "图书馆自习区"}));
@@ -85,6 +86,7 @@ TEST_F(FreeRoomsAndBusTest, TheBuildingsOfEachCampusAndTheirRoomsInThreeGroupsOf
         *platform::DateFormatter("yyyy-MM-dd HH:mm").dateFromString("2014-09-10 12:00");
     rooms.actionSheetPicker()->datePicker()->setDate(picked);
     drive("tap \"完成\"\nwait \"Z103\"");
+    ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(rooms.dateButtonTitle(), "2014.09.10");
     EXPECT_EQ(bodiesTo("/tevoInfo/kxjs/list").back().value("yearMonthDay", ""), "2014-09-10");
     const std::string f = "空闲";

@@ -82,6 +82,7 @@ TEST_F(MeetingsScreenTest, MeetingsArePagedByTheDayAndIdsOfTheLastShown) {
     EXPECT_EQ(screen.list(Tab::Now).meetings().size(), 5u);
 
     // The history tab: its first page without keys, further pages at the history path.
+    ASSERT_TRUE(waitForReplies());
     drive("tap @hisBtn\nwait \"2014年新生入学教育工作部署会\"");
     EXPECT_EQ(pages("/meetingschedule/newList/old2"), (std::vector<json>{json::object()}));
     EXPECT_EQ(ids(screen, Tab::History), (std::vector<std::string>{"29", "27", "24"}));
@@ -136,6 +137,7 @@ TEST_F(MeetingsScreenTest, AReminderIsALocalNotificationAtTheChosenMinute) {
         scheduler.cancelAllLocalNotifications();
         auto& screen = openMeetings();
         ASSERT_TRUE(waitFor([&] { return screen.list(Tab::Now).meetings().size() == 5; }));
+        ASSERT_TRUE(waitForReplies());
         const auto meeting = screen.list(Tab::Now).meetings().front();
         const double held = *CampusTime::secondsOfMillis(meeting->holdDate());
         const std::string weekday = CampusTime::weekdayOf(held);
@@ -177,6 +179,7 @@ TEST_F(MeetingsScreenTest, AReminderIsALocalNotificationAtTheChosenMinute) {
 
 TEST_F(MeetingsScreenTest, APastMeetingHasNoReminder) {
     auto& screen = openMeetings();
+    ASSERT_TRUE(waitForReplies());
     drive("tap @hisBtn\nwait \"暑期社会实践总结表彰会\"\ntap \"暑期社会实践总结表彰会\"");
     auto& detail = waitForTop<MeetDetialVC>();
     EXPECT_EQ(detail.meetingType(), "history");

@@ -43,6 +43,7 @@ TEST_F(ScoresScreenTest, ScoresByTermWithFailingOnesInRed) {
     signInAs("2010110101");
     auto& screen = openScores();
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 6; }));
+    ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(screen.title(), "2014-2015 上学期");
     EXPECT_EQ(
         screen.regroupTypeArr(),
@@ -63,6 +64,7 @@ TEST_F(ScoresScreenTest, ScoresByTermWithFailingOnesInRed) {
 
     drive("tap @termListButton\nwait @typeTableView\ntap \"2013-2014 下学期\"\n"
           "expect-not @typeTableView\nwait \"医学物理学\"");
+    ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(screen.title(), "2013-2014 下学期");
     EXPECT_EQ(screen.termList().checked(), "2013-2014 下学期");
     EXPECT_EQ(bodiesTo("/tevoInfo/score/list").back(),
@@ -79,6 +81,7 @@ TEST_F(ScoresScreenTest, ANewTermStartsEmptyAndALateReplyOfAnotherTermIsDropped)
     signInAs("2010110101");
     auto& screen = openScores();
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 6; }));
+    ASSERT_TRUE(waitForReplies());
     m_main.on("/corvane/tevoInfo/score/list", [this](const RecordedRequest& request) {
         const auto asked = body(request);
         if (asked.value("schoolTerm", "") == "2")
