@@ -27,6 +27,21 @@ void QZBaseViewController::backAction() {
         nav->popViewControllerAnimated(true);
 }
 
+void QZBaseViewController::showWaitProgress() {
+    if (m_waitProgress)
+        m_waitProgress->showProgress(*this);
+}
+
+void QZBaseViewController::showWaitProgress(const std::string& label) {
+    if (m_waitProgress)
+        m_waitProgress->showProgress(*this, label);
+}
+
+void QZBaseViewController::hideWaitProgress() {
+    if (m_waitProgress)
+        m_waitProgress->hideProgress();
+}
+
 void QZBaseViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {}
 
 void QZBaseViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {}

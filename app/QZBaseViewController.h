@@ -4,6 +4,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <memory>
+#include <string>
 
 class Dialog;
 
@@ -23,6 +24,10 @@ public:
 
     const std::shared_ptr<Dialog>& waitProgress() const { return m_waitProgress; }
     void setWaitProgress(std::shared_ptr<Dialog> dialog) { m_waitProgress = std::move(dialog); }
+    // The screen's spinner around a request (nothing before the view loads).
+    void showWaitProgress();
+    void showWaitProgress(const std::string& label);
+    void hideWaitProgress();
 
 protected:
     void viewDidLoad() override;

@@ -10,6 +10,8 @@
 #include "app/campus/CampusScreens.h"
 #include "app/home/HomeScreens.h"
 #include "app/settings/SettingsScreens.h"
+#include "app/home/HomeScreens.h"
+#include "app/teaching/TeachingScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
             AnniversaryScreens::registerAll();
             SettingsScreens::registerAll();
             CampusScreens::registerAll();
+            TeachingScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

@@ -10,15 +10,6 @@
 
 namespace {
 
-std::shared_ptr<platform::Label> label(const char* name, const platform::Rect& frame,
-                                       double fontSize, platform::TextAlignment alignment) {
-    auto made = std::make_shared<platform::Label>(frame);
-    made->setName(name);
-    made->setFont(platform::Font::systemFont(fontSize));
-    made->setTextAlignment(alignment);
-    return made;
-}
-
 // Whole milliseconds since 1970 as seconds; 0 for a text that is no number.
 double seconds(const std::string& millis) {
     errno = 0;
@@ -37,12 +28,14 @@ MyDonateCell::MyDonateCell()
     m_iconImageView = std::make_shared<platform::ImageView>(platform::Rect{10, 10, 40, 40});
     m_iconImageView->setName("iconImageView");
     m_iconImageView->setImage(platform::Image::named("defaultHeader"));
-    m_titleLabel = label("titleLabel", {60, 9, 150, 20}, 15, TextAlignment::Left);
+    m_titleLabel = platform::Label::named("titleLabel", {60, 9, 150, 20}, 15, TextAlignment::Left);
     m_titleLabel->setText("您已成功捐出善款");
-    m_timeLabel = label("timeLabel", {60, 33, 150, 18}, 12, TextAlignment::Left);
+    m_timeLabel = platform::Label::named("timeLabel", {60, 33, 150, 18}, 12, TextAlignment::Left);
     m_timeLabel->setTextColor(platform::Color::darkGrayColor());
-    m_statusLabel = label("statusLabel", {210, 9, 100, 20}, 14, TextAlignment::Right);
-    m_amountLabel = label("amountLabel", {210, 33, 100, 18}, 14, TextAlignment::Right);
+    m_statusLabel =
+        platform::Label::named("statusLabel", {210, 9, 100, 20}, 14, TextAlignment::Right);
+    m_amountLabel =
+        platform::Label::named("amountLabel", {210, 33, 100, 18}, 14, TextAlignment::Right);
     for (const auto& view : {std::static_pointer_cast<platform::View>(m_iconImageView),
                              std::static_pointer_cast<platform::View>(m_titleLabel),
                              std::static_pointer_cast<platform::View>(m_timeLabel),

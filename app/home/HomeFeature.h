@@ -3,6 +3,7 @@
 #include "app/ScreenSettings.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // One feature behind a button of the home screen: the guards it passes first and what it opens.

@@ -27,6 +27,15 @@ LaidOut layOut(const std::string& text, const Font& font, double width, int maxL
 }
 } // namespace
 
+std::shared_ptr<Label> Label::named(const std::string& name, const Rect& frame, double fontSize,
+                                    TextAlignment alignment) {
+    auto label = std::make_shared<Label>(frame);
+    label->setName(name);
+    label->setFont(Font::systemFont(fontSize));
+    label->setTextAlignment(alignment);
+    return label;
+}
+
 Label::Label(const Rect& frame) : View(frame) {
     setUserInteractionEnabled(false);
 }

@@ -12,6 +12,9 @@ enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateTail };
 class Label : public View {
 public:
     explicit Label(const Rect& frame = {});
+    // A label with an object name, in the system font of that size.
+    static std::shared_ptr<Label> named(const std::string& name, const Rect& frame, double fontSize,
+                                        TextAlignment alignment = TextAlignment::Left);
 
     const std::string& text() const { return m_text; }
     void setText(const std::string& text);

@@ -16,6 +16,7 @@
 #include "tools/standin/PaymentKeys.h"
 #include "tools/standin/SettingsService.h"
 #include "tools/standin/StandinServer.h"
+#include "tools/standin/TeachingService.h"
 
 #include <cerrno>
 #include <csignal>
@@ -58,6 +59,7 @@ const std::vector<Service>& services() {
                                                   data / "main" / "anniversary");
              standin::SettingsService::install(server, data / "main");
              standin::CampusService::install(server, data / "main");
+             standin::TeachingService::install(server, data / "main");
          }},
         {"forum", {}},
         {"card",

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableView.h"
+
+#include <memory>
+#include <vector>
+
+// A free cell of the table under the cell's reuse identifier, else a new one.
+template <class Cell> std::shared_ptr<Cell> reusableCell(platform::TableView& tableView) {
+    auto cell = std::dynamic_pointer_cast<Cell>(
+        tableView.dequeueReusableCellWithIdentifier(Cell::kReuseIdentifier));
+    return cell ? cell : std::make_shared<Cell>();
+}
+
+// The record of the row, or nullptr when the row lies outside the list.
+template <class T>
+std::shared_ptr<T> recordAt(const std::vector<std::shared_ptr<T>>& list,
+                            platform::IndexPath indexPath) {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= list.size())
+        return nullptr;
+    return list[static_cast<std::size_t>(indexPath.row)];
+}
