@@ -8,10 +8,12 @@
 #include "Oscava/ModifyPwdViewController.h"
 #include "Oscava/NfixCard_ContentViewController.h"
 #include "Oscava/OscMainViewController.h"
+#include "Oscava/PowerFareViewController.h"
 #include "Oscava/SetCardLostViewController.h"
 #include "Oscava/SetCardUnLostViewController.h"
 #include "Oscava/TransferRechargeViewController.h"
 #include "Oscava/TrjnQueryViewController.h"
+#include "Oscava/WaterViewController.h"
 #include "platform/ui/ScreenFactory.h"
 
 namespace oscava {
@@ -31,6 +33,8 @@ void CardScreens::registerAll() {
         platform::ScreenFactory::add<ModifyPwdViewController>("ModifyPwdViewController");
         platform::ScreenFactory::add<TrjnQueryViewController>("TrjnQueryViewController");
         platform::ScreenFactory::add<AllSubsidyTrjnViewController>("AllSubsidyTrjnViewController");
+        platform::ScreenFactory::add<PowerFareViewController>("PowerFareViewController");
+        platform::ScreenFactory::add<WaterViewController>("WaterViewController");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "tools/standin/CardService.h"
 
 #include "tools/standin/CardActionService.h"
+#include "tools/standin/CardFeeService.h"
 #include "tools/standin/CardReplies.h"
 #include "tools/standin/CardTrjnService.h"
 #include "tools/standin/DataFile.h"
@@ -50,6 +51,7 @@ void CardService::install(StandinServer& server, const std::filesystem::path& da
 
     CardTrjnService::install(server, dataDirectory, token);
     CardActionService::install(server, dataDirectory, token);
+    CardFeeService::install(server, dataDirectory, token);
 }
 
 } // namespace standin
