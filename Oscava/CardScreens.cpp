@@ -6,6 +6,7 @@
 #include "Oscava/BasicInfoViewController.h"
 #include "Oscava/EaccInfoViewController.h"
 #include "Oscava/ModifyPwdViewController.h"
+#include "Oscava/NetFareViewController.h"
 #include "Oscava/NfixCard_ContentViewController.h"
 #include "Oscava/OscMainViewController.h"
 #include "Oscava/PowerFareViewController.h"
@@ -35,6 +36,7 @@ void CardScreens::registerAll() {
         platform::ScreenFactory::add<AllSubsidyTrjnViewController>("AllSubsidyTrjnViewController");
         platform::ScreenFactory::add<PowerFareViewController>("PowerFareViewController");
         platform::ScreenFactory::add<WaterViewController>("WaterViewController");
+        platform::ScreenFactory::add<NetFareViewController>("NetFareViewController");
     });
 }
 
