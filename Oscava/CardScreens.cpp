@@ -5,7 +5,9 @@
 #include "Oscava/AllSubsidyTrjnViewController.h"
 #include "Oscava/BasicInfoViewController.h"
 #include "Oscava/EaccInfoViewController.h"
+#include "Oscava/FaqViewController.h"
 #include "Oscava/ModifyPwdViewController.h"
+#include "Oscava/MoreView.h"
 #include "Oscava/NetFareViewController.h"
 #include "Oscava/NfixCard_ContentViewController.h"
 #include "Oscava/OscMainViewController.h"
@@ -37,6 +39,8 @@ void CardScreens::registerAll() {
         platform::ScreenFactory::add<PowerFareViewController>("PowerFareViewController");
         platform::ScreenFactory::add<WaterViewController>("WaterViewController");
         platform::ScreenFactory::add<NetFareViewController>("NetFareViewController");
+        platform::ScreenFactory::add<FaqViewController>("FaqViewController");
+        platform::ScreenFactory::add<MoreView>("MoreView");
     });
 }
 
