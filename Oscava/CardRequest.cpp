@@ -12,28 +12,6 @@ bool staysInUrl(unsigned char c) {
     return std::isalnum(c) != 0 || kKept.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-bool staysInComponent(unsigned char c) {
-    static constexpr std::string_view kKept = "-_.~";
-    return std::isalnum(c) != 0 || kKept.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-std::string escaped(std::string_view text, bool (*stays)(unsigned char)) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (stays(c)) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 CardRequest::CardRequest(std::function<void()> onComplete, std::function<void()> onFailed)
@@ -44,11 +22,20 @@ CardRequest::~CardRequest() {
 }
 
 std::string CardRequest::escapedUrl(std::string_view url) {
-    return escaped(url, staysInUrl);
-}
-
-std::string CardRequest::escapedComponent(std::string_view text) {
-    return escaped(text, staysInComponent);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(url.size());
+    for (char ch : url) {
+        auto c = static_cast<unsigned char>(ch);
+        if (staysInUrl(c)) {
+            escaped += ch;
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0xF];
+        }
+    }
+    return escaped;
 }
 
 void CardRequest::post(const std::string& url, const CardForm& form, int tag,

@@ -38,8 +38,6 @@ public:
     // Percent-escapes what may not stand in a URL (blanks, '%', non-ASCII bytes ...) as %XX;
     // the URL's delimiters stay.
     static std::string escapedUrl(std::string_view url);
-    // Percent-escapes all but letters, digits and "-_.~": a value inside a query or a path.
-    static std::string escapedComponent(std::string_view text);
 
 private:
     void start(platform::HttpRequest request, int tag);

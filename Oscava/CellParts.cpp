@@ -35,6 +35,15 @@ void CellParts::darkRule(platform::View& parent, const platform::Rect& frame, do
     parent.addSubview(line);
 }
 
+std::shared_ptr<platform::TableViewCell> CellParts::plainCell(platform::TableView& tableView,
+                                                              const std::string& identifier,
+                                                              platform::TableViewCellStyle style) {
+    auto cell = tableView.dequeueReusableCellWithIdentifier(identifier);
+    if (!cell)
+        cell = std::make_shared<platform::TableViewCell>(style, identifier);
+    return cell;
+}
+
 MessageCard CellParts::messageCard(platform::View& parent, double y, double height,
                                    double textHeight) {
     MessageCard parts;

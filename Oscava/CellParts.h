@@ -5,6 +5,8 @@
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextView.h"
 
 namespace oscava {
@@ -31,6 +33,10 @@ public:
     static void rule(platform::View& parent, const platform::Rect& frame);
     // A rule of black at opacity.
     static void darkRule(platform::View& parent, const platform::Rect& frame, double opacity);
+    // A reused cell of identifier from tableView, or a new one of style.
+    static std::shared_ptr<platform::TableViewCell>
+    plainCell(platform::TableView& tableView, const std::string& identifier,
+              platform::TableViewCellStyle style = platform::TableViewCellStyle::Default);
     // The message card at (10, y), 300 wide and height high, its text textHeight high.
     static MessageCard messageCard(platform::View& parent, double y, double height,
                                    double textHeight);

@@ -1,5 +1,6 @@
 #include "Oscava/FaqViewController.h"
 
+#include "Oscava/CellParts.h"
 #include <algorithm>
 
 #include "Oscava/CardServer.h"
@@ -9,6 +10,7 @@
 #include "Oscava/NoticeCell.h"
 #include "Oscava/NoticeLabel.h"
 #include "Oscava/WeakAction.h"
+#include "platform/HttpForm.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 
@@ -292,10 +294,7 @@ FaqViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                          platform::IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_shownList.size()) {
-        auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
-        if (!cell)
-            cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                             kCell);
+        auto cell = CellParts::plainCell(tableView, kCell);
         cell->setBackgroundColor(platform::Color::clearColor());
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         cell->textLabel()->setText(m_mString);
@@ -326,7 +325,8 @@ void FaqViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
     }
     auto& notice = m_shownList[row];
     auto details = std::make_shared<Details>();
-    details->setMAppUrl("notice/detail?id=" + CardRequest::escapedComponent(textOf(notice.ID())));
+    details->setMAppUrl("notice/detail?id=" +
+                        platform::HttpForm::encodeComponent(textOf(notice.ID())));
     if (auto* navigation = navigationController())
         navigation->pushViewController(details, true);
     notice.setStatus(1);

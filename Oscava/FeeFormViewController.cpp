@@ -1,5 +1,6 @@
 #include "Oscava/FeeFormViewController.h"
 
+#include "Oscava/CellParts.h"
 #include <algorithm>
 
 #include "Oscava/AmountInput.h"
@@ -365,13 +366,9 @@ FeeFormViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     if (indexPath.section == kInputSection)
         return inputCell(tableView, indexPath.row);
     if (indexPath.section == kBuildSection) {
-        auto cell = tableView.dequeueReusableCellWithIdentifier(kBuildCell);
-        if (!cell) {
-            cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                             kBuildCell);
-            cell->setBackgroundColor(platform::Color::clearColor());
-            cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-        }
+        auto cell = CellParts::plainCell(tableView, kBuildCell);
+        cell->setBackgroundColor(platform::Color::clearColor());
+        cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         initWithBuildTextField(*cell);
         m_buildField->setUserInteractionEnabled(m_isBuildType);
         if (!m_isBuildType)
@@ -383,10 +380,7 @@ FeeFormViewController::cellForRowAtIndexPath(platform::TableView& tableView,
 
 std::shared_ptr<platform::TableViewCell>
 FeeFormViewController::choiceCell(platform::TableView& tableView, int section) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kChoiceCell);
-    if (!cell)
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                         kChoiceCell);
+    auto cell = CellParts::plainCell(tableView, kChoiceCell);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell->setBackgroundColor(platform::Color::clearColor());
     auto& label = *cell->textLabel();

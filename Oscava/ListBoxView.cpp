@@ -2,6 +2,7 @@
 
 #include "Oscava/CardJson.h"
 #include "Oscava/CardServer.h"
+#include "Oscava/CellParts.h"
 #include "Oscava/FeeNotifications.h"
 #include "Oscava/WeakAction.h"
 #include "platform/NotificationCenter.h"
@@ -113,10 +114,7 @@ ListBoxView::cellForRowAtIndexPath(platform::TableView& tableView, platform::Ind
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_dataArray.size())
         return nullptr;
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
-    if (!cell)
-        cell =
-            std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCell);
+    auto cell = CellParts::plainCell(tableView, kCell);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell->textLabel()->setText(FeeRow::text(m_dataArray[row], "Name"));
     cell->setAccessoryType(isTicked(row) ? platform::TableViewCellAccessoryType::Checkmark

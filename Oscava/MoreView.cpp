@@ -1,5 +1,6 @@
 #include "Oscava/MoreView.h"
 
+#include "Oscava/CellParts.h"
 #include <algorithm>
 
 #include "Oscava/CardJson.h"
@@ -103,10 +104,7 @@ MoreView::cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexP
         cell->mNewImage()->setHidden(!isOn(kNewKey));
         return cell;
     }
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
-    if (!cell)
-        cell =
-            std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCell);
+    auto cell = CellParts::plainCell(tableView, kCell);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     if (indexPath.section == 1) {
         cell->textLabel()->setText("退出程序");

@@ -215,10 +215,7 @@ NetFareViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_dataArray.size())
         return nullptr;
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
-    if (!cell)
-        cell =
-            std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCell);
+    auto cell = CellParts::plainCell(tableView, kCell);
     cell->textLabel()->setText(CardJson::text(m_dataArray[row].Name()));
     auto selected = std::make_shared<platform::View>(platform::Rect{});
     selected->setBackgroundColor(platform::Color::lightGrayColor());

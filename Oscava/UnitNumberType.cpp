@@ -1,5 +1,6 @@
 #include "Oscava/UnitNumberType.h"
 
+#include "Oscava/CellParts.h"
 #include "Oscava/FeeNotifications.h"
 #include "platform/NotificationCenter.h"
 
@@ -26,10 +27,7 @@ int UnitNumberType::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 UnitNumberType::cellForRowAtIndexPath(platform::TableView& tableView,
                                       platform::IndexPath indexPath) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
-    if (!cell)
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle,
-                                                         kCell);
+    auto cell = CellParts::plainCell(tableView, kCell, platform::TableViewCellStyle::Subtitle);
     cell->textLabel()->setText(indexPath.row == 0 ? "  无单元"
                                                   : "  " + std::to_string(indexPath.row) + "单元");
     return cell;
