@@ -371,6 +371,10 @@ FeeFormViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         initWithBuildTextField(*cell);
         m_buildField->setUserInteractionEnabled(m_isBuildType);
+        // The list's arrow, or the clear button of a typed building.
+        m_buildArrow->setHidden(m_isBuildType);
+        m_buildField->setClearButtonMode(m_isBuildType ? platform::TextFieldViewMode::Always
+                                                       : platform::TextFieldViewMode::Never);
         if (!m_isBuildType)
             m_buildField->setText(buildingName());
         return cell;
@@ -429,13 +433,12 @@ void FeeFormViewController::initWithBuildTextField(platform::TableViewCell& cell
         m_buildField->setName("buildField");
         m_buildField->setBorderStyle(platform::TextBorderStyle::RoundedRect);
         m_buildField->setPlaceholder("请输入楼栋号");
-        m_buildField->setClearButtonMode(platform::TextFieldViewMode::Always);
         m_buildField->setLeftView(icon("form_ico_floor"));
         m_buildField->setLeftViewMode(platform::TextFieldViewMode::Always);
-        auto arrow = icon("drop_arr_active");
-        arrow->setFrame({m_buildField->bounds().width - 30, 5, 30, 30});
-        arrow->setUserInteractionEnabled(false);
-        m_buildField->addSubview(arrow);
+        m_buildArrow = icon("drop_arr_active");
+        m_buildArrow->setFrame({m_buildField->bounds().width - 30, 5, 30, 30});
+        m_buildArrow->setUserInteractionEnabled(false);
+        m_buildField->addSubview(m_buildArrow);
         m_buildField->setDelegate(this);
     }
     if (m_buildField->superview() != cell.contentView().get())

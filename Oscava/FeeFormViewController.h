@@ -135,6 +135,7 @@ private:
     bool m_isSchoolType = false;
     std::shared_ptr<platform::TableView> m_tableView;
     std::shared_ptr<platform::TextField> m_buildField;
+    std::shared_ptr<platform::View> m_buildArrow;
     Panel m_typeView;
     Panel m_schoolTypeView;
     Panel m_unitBuildView;

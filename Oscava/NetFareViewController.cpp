@@ -158,10 +158,10 @@ void NetFareViewController::toGenerateTheUIInterface(bool withChooser) {
         m_typeButton->setName("typeButton");
         m_typeButton->setBackgroundColor(platform::Color(1, 0.5, 0, 1));
         m_typeButton->setContentHorizontalAlignment(platform::ContentAlignment::Left);
-        m_typeButton->setImage(platform::Image::named("drop_arr_active"));
-        m_typeButton->setImage(platform::Image::named("drop_arr_hover"),
-                               platform::StateHighlighted);
-        m_typeButton->setImageEdgeInsets({0, cardWidth - 33 - 25, 0, 0});
+        m_typeButton->setTitleEdgeInsets({0, 8, 0, 30});
+        auto arrow =
+            CellParts::picture(*m_typeButton, {cardWidth - 33 - 30, 0, 30, 30}, "drop_arr_active");
+        arrow->setUserInteractionEnabled(false);
         m_typeButton->setTitle(CardJson::text(m_dataArray.front().Name()));
         m_typeButton->addAction(platform::ControlEvent::TouchUpInside,
                                 weakAction(this, &NetFareViewController::buttonTypeClick));
