@@ -158,7 +158,6 @@ void NetFareViewController::toGenerateTheUIInterface(bool withChooser) {
         m_typeButton->setName("typeButton");
         m_typeButton->setBackgroundColor(platform::Color(1, 0.5, 0, 1));
         m_typeButton->setContentHorizontalAlignment(platform::ContentAlignment::Left);
-        m_typeButton->setTitleEdgeInsets({0, 8, 0, 30});
         auto arrow =
             CellParts::picture(*m_typeButton, {cardWidth - 33 - 30, 0, 30, 30}, "drop_arr_active");
         arrow->setUserInteractionEnabled(false);
