@@ -60,8 +60,13 @@ bool CardFormViewController::textFieldShouldReturn(platform::TextField& textFiel
     return true;
 }
 
-void CardFormViewController::send(const std::string& path, const CardForm& form, int tag) {
-    m_wait.show(*view(), "请稍后");
+void CardFormViewController::send(const std::string& path, const CardForm& form, int tag,
+                                  const std::string& waitText) {
+    m_wait.show(*view(), waitText);
+    post(path, form, tag);
+}
+
+void CardFormViewController::post(const std::string& path, const CardForm& form, int tag) {
     if (!m_hd) {
         m_hd = std::make_unique<HttpDownLoadData>();
         m_hd->setDelegate(this);

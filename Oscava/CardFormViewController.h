@@ -32,8 +32,11 @@ public:
 protected:
     // The "bgrepeat" background and the top bar with the title picture (none when empty).
     void buildScreen(const std::string& titleImage);
-    // Blocks the screen with the wait indicator and posts the form.
-    void send(const std::string& path, const CardForm& form, int tag);
+    // Blocks the screen with the wait indicator (waitText in its box) and posts the form.
+    void send(const std::string& path, const CardForm& form, int tag,
+              const std::string& waitText = "请稍后");
+    // Posts the form without blocking the screen.
+    void post(const std::string& path, const CardForm& form, int tag);
     // Lets the screen take touches again.
     void endWait();
     void emptyPasswords();

@@ -36,4 +36,11 @@ bool CardJson::isSuccess(const nlohmann::json& envelope) {
     return text(member(envelope, "success")) == "1";
 }
 
+std::string CardJson::message(const nlohmann::json& reply, const std::string& fallback) {
+    const auto& msg = member(reply, "msg");
+    if (msg.is_number() || (msg.is_string() && !msg.get_ref<const std::string&>().empty()))
+        return text(msg);
+    return fallback;
+}
+
 } // namespace oscava

@@ -19,6 +19,8 @@ public:
     static const nlohmann::json& member(const nlohmann::json& object, std::string_view key);
     // "success" whose text form is "1".
     static bool isSuccess(const nlohmann::json& envelope);
+    // The reply's "msg" as text when it is a non-empty text or a number, else fallback.
+    static std::string message(const nlohmann::json& reply, const std::string& fallback);
 };
 
 } // namespace oscava

@@ -5,13 +5,18 @@
 #include "Oscava/AllSubsidyTrjnViewController.h"
 #include "Oscava/BasicInfoViewController.h"
 #include "Oscava/EaccInfoViewController.h"
+#include "Oscava/FaqViewController.h"
 #include "Oscava/ModifyPwdViewController.h"
+#include "Oscava/MoreView.h"
+#include "Oscava/NetFareViewController.h"
 #include "Oscava/NfixCard_ContentViewController.h"
 #include "Oscava/OscMainViewController.h"
+#include "Oscava/PowerFareViewController.h"
 #include "Oscava/SetCardLostViewController.h"
 #include "Oscava/SetCardUnLostViewController.h"
 #include "Oscava/TransferRechargeViewController.h"
 #include "Oscava/TrjnQueryViewController.h"
+#include "Oscava/WaterViewController.h"
 #include "platform/ui/ScreenFactory.h"
 
 namespace oscava {
@@ -31,6 +36,11 @@ void CardScreens::registerAll() {
         platform::ScreenFactory::add<ModifyPwdViewController>("ModifyPwdViewController");
         platform::ScreenFactory::add<TrjnQueryViewController>("TrjnQueryViewController");
         platform::ScreenFactory::add<AllSubsidyTrjnViewController>("AllSubsidyTrjnViewController");
+        platform::ScreenFactory::add<PowerFareViewController>("PowerFareViewController");
+        platform::ScreenFactory::add<WaterViewController>("WaterViewController");
+        platform::ScreenFactory::add<NetFareViewController>("NetFareViewController");
+        platform::ScreenFactory::add<FaqViewController>("FaqViewController");
+        platform::ScreenFactory::add<MoreView>("MoreView");
     });
 }
 

@@ -3,6 +3,9 @@
 #include <limits>
 #include <vector>
 
+#include "Oscava/Database.h"
+#include "platform/Preferences.h"
+
 namespace oscava {
 namespace {
 
@@ -359,6 +362,32 @@ std::vector<HttpDataItem> GetsJSONValues::getsClickAppData(std::string_view byte
 
 std::vector<HttpDataItem> GetsJSONValues::TransferInfoData(std::string_view bytes) {
     return items(bytes, {Source::Obj, {{0, "isNeedBankNo"}, {1, "isNeedBankPwd"}, {2, "limit"}}});
+}
+
+std::vector<HttpDataItem> GetsJSONValues::getsUIData(std::string_view bytes) {
+    if (!CardJson::member(CardJson::parse(bytes), "obj").is_array())
+        return {};
+    auto rows = items(bytes, {Source::Obj,
+                              {{3, "IconName"},
+                               {0, "Code"},
+                               {1, "", {}, ""},
+                               {2, "ID"},
+                               {4, "IsDisplay"},
+                               {5, "IsEnable"},
+                               {6, "IsNeedLogin"},
+                               {7, "Name"},
+                               {8, "Order"},
+                               {9, "ParentID"},
+                               {10, "StartContext"},
+                               {11, "IsNeedPermission"},
+                               {12, "Paras"}}});
+    const auto downLoadTime =
+        platform::Preferences::standard().stringForKey("downLoadTime").value_or("");
+    for (auto& row : rows)
+        row.setValue(13, downLoadTime);
+    Database store;
+    store.replaceUI(rows);
+    return rows;
 }
 
 } // namespace oscava

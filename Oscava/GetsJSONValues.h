@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Oscava/CardJson.h"
 #include "Oscava/ClassUtils.h"
+#include "Oscava/Database.h"
+#include "Oscava/FunctionModel.h"
 #include "Oscava/HttpDataItem.h"
 
 namespace oscava {
@@ -39,6 +42,26 @@ public:
             records.push_back(ClassUtils::getModel<Record>(value));
         return records;
     }
+
+    // The records of the "obj" list, stored in a new store as they are built (FunctionModel: in
+    // place of the rows before, in one transaction). A reply without a list touches nothing.
+    template <class Record>
+    static std::vector<Record> tranHttpDataToModelAndInsertDB(std::string_view bytes) {
+        if (!CardJson::member(CardJson::parse(bytes), "obj").is_array())
+            return {};
+        auto records = tranHttpDataToModel<Record>(bytes);
+        Database store;
+        if constexpr (std::is_same_v<Record, FunctionModel>) {
+            store.replaceModels(records);
+        } else {
+            for (const auto& record : records)
+                store.insertModel(record);
+        }
+        store.closeDatabase();
+        return records;
+    }
+    // The card firm's function list in place of the stored one (table UI); answers the rows.
+    static std::vector<HttpDataItem> getsUIData(std::string_view bytes);
 
     static std::vector<HttpDataItem> getsAweekAndHistoryData(std::string_view bytes);
     static std::vector<HttpDataItem> getsAppIdData(std::string_view bytes);

@@ -1,11 +1,14 @@
 #include "CardScreenTest.h"
 
+#include <typeinfo>
+
 #include "Oscava/CardServer.h"
 #include "Oscava/OscButton.h"
 #include "Oscava/OscMainViewController.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/Barriers.h"
 
@@ -86,7 +89,7 @@ TEST_F(CardScreenTest, HomeMenuScrollsToTheLastTile) {
     scroll->dragBy({0, -200});
     platform::UIDriver::settle();
     EXPECT_EQ(scroll->contentOffset(), (platform::Point{0, 900 - scroll->frame().height}));
-    drive("expect \"交网费\"\ntap \"交网费\"");
+    drive("expect \"交网费\"\ntap \"交网费\"\nwait @idTextfield\ntap @backButton\nwait \"交网费\"");
     scroll->dragBy({0, 200});
     platform::UIDriver::settle();
     EXPECT_EQ(scroll->contentOffset(), (platform::Point{0, 0}));
@@ -163,12 +166,24 @@ TEST_F(CardScreenTest, BackLeavesTheModuleAndDropsTheReplyInFlight) {
     EXPECT_FALSE(stored("account"));
 }
 
-TEST_F(CardScreenTest, TilesWithoutTheirScreenPushNothing) {
+// The fee tiles open their forms by name, one above the menu.
+TEST_F(CardScreenTest, FeeTilesOpenTheirForms) {
     enter();
     auto* menu = top();
-    drive("tap \"交电费\"");
-    platform::UIDriver::settle();
-    EXPECT_EQ(top(), menu);
+    const std::pair<const char*, const char*> tiles[] = {{"交电费", "PowerFareViewController"},
+                                                         {"交水费", "WaterViewController"}};
+    for (const auto& [title, screen] : tiles) {
+        SCOPED_TRACE(title);
+        drive(std::string("tap \"") + title + "\"");
+        platform::UIDriver::settle();
+        auto* shown = top();
+        const auto made = platform::ScreenFactory::make(screen);
+        ASSERT_TRUE(shown && made);
+        EXPECT_EQ(typeid(*shown), typeid(*made));
+        drive(std::string("expect \"") + title + "\"\ntap @backButton");
+        platform::UIDriver::settle();
+        EXPECT_EQ(top(), menu);
+    }
 }
 
 } // namespace

@@ -492,6 +492,84 @@ void subsidyRows(const std::filesystem::path& res) {
     }
 }
 
+// The fee forms' field icons and drop-down arrow, the notices' rows and tabs, and the module
+// settings' row icons and new-version badge.
+void feesNoticesSettings(const std::filesystem::path& res) {
+    drawPicture(res, "form_ico_room", 30, 30, [](QPainter& p, double, double) {
+        p.setPen(pen(kGrey, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(9, 6, 12, 18));
+        p.setBrush(kGrey);
+        p.drawEllipse(QPointF(18, 15.5), 1.2, 1.2);
+    });
+    drawPicture(res, "form_ico_floor", 30, 30, [](QPainter& p, double, double) {
+        p.setPen(pen(kGrey, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(8, 6, 14, 18));
+        for (double y : {10.0, 15.0})
+            for (double x : {11.0, 16.5})
+                p.fillRect(QRectF(x, y, 2.5, 2.5), kGrey);
+    });
+    drawPicture(res, "form_ico_id", 30, 30,
+                [](QPainter& p, double, double) { card(p, QRectF(5, 8, 20, 14), kGrey); });
+    for (const auto& [name, color] :
+         {std::pair{"drop_arr_active", kGrey}, std::pair{"drop_arr_hover", kBlue}}) {
+        const QColor c = color;
+        drawPicture(res, name, 30, 30, [c](QPainter& p, double, double) {
+            QPainterPath arrow;
+            arrow.moveTo(10, 12);
+            arrow.lineTo(20, 12);
+            arrow.lineTo(15, 18);
+            arrow.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawPath(arrow);
+        });
+    }
+    drawPicture(res, "listli_repeat", 290, 77, [](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kWhite, QColor(214, 220, 226), 6);
+    });
+    for (const auto& [name, color] :
+         {std::pair{"listli_hover", kOrange}, std::pair{"listliLink", QColor(200, 205, 210)}}) {
+        const QColor c = color;
+        drawPicture(res, name, 8, 77, [c](QPainter& p, double w, double h) {
+            p.fillRect(QRectF(0, 8, w / 2, h - 16), c);
+        });
+    }
+    drawPicture(res, "listli_datebj", 48, 53, [](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kLight, QColor(214, 220, 226), 5);
+    });
+    drawPicture(res, "listli_userico", 14, 14,
+                [](QPainter& p, double, double) { person(p, QPointF(7, 7), 11, kGrey); });
+    drawPicture(res, "tab_bj", 300, 26, [](QPainter& p, double w, double h) {
+        box(p, QRectF(0, 0, w, h), kLight, QColor(214, 220, 226), h / 2);
+    });
+    for (const char* name : {"tabli_hover", "tabliHover"}) {
+        drawPicture(res, name, 100, 26, [](QPainter& p, double w, double h) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kBlue);
+            p.drawRoundedRect(QRectF(0, 0, w, h), h / 2, h / 2);
+        });
+    }
+    drawPicture(res, "setting_new", 66, 38, [](QPainter& p, double w, double h) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(229, 57, 53));
+        p.drawRoundedRect(QRectF(12, 9, w - 24, h - 18), 10, 10);
+        text(p, QRectF(0, 0, w, h), "NEW", 8, kWhite);
+    });
+    for (const auto& [name, glyph] :
+         {std::pair{"setup_about", "i"}, std::pair{"setup_Switch", "⇄"},
+          std::pair{"set_question", "?"}, std::pair{"setup_replace", "↻"}}) {
+        const QString g = QString::fromUtf8(glyph);
+        drawPicture(res, name, 30, 30, [g](QPainter& p, double w, double h) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kBlue);
+            p.drawEllipse(QPointF(w / 2, h / 2), 11, 11);
+            text(p, QRectF(0, 0, w, h), g, 10, kWhite);
+        });
+    }
+}
+
 // The card photo that the card stand-in service sends.
 void samplePhoto(const std::filesystem::path& root) {
     QImage image(200, 250, QImage::Format_RGB32);
@@ -514,6 +592,7 @@ const resgen::Registration registration("card", [](const std::filesystem::path& 
     cardForms(res);
     cardLists(res);
     subsidyRows(res);
+    feesNoticesSettings(res);
     samplePhoto(root);
 });
 

@@ -20,24 +20,6 @@ struct CardState {
     std::string queryPassword = CardActionService::kQueryPassword;
 };
 
-bool isDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "12", "12.5" or "12.50" in hundredths; nothing for any other text.
-std::optional<long long> hundredths(const std::string& text) {
-    const auto point = text.find('.');
-    const auto whole = text.substr(0, point);
-    const auto fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    if (!isDigits(whole) || whole.size() > 9 || fraction.size() > 2 ||
-        (point != std::string::npos && !isDigits(fraction)))
-        return std::nullopt;
-    auto cents = fraction;
-    cents.resize(2, '0');
-    return std::stoll(whole) * 100 + std::stoll(cents);
-}
-
 bool isOn(const json& value) {
     return valueText(value) == "1" || valueText(value) == "true";
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "tools/standin/StandinServer.h"
@@ -50,6 +51,24 @@ inline nlohmann::json page(const nlohmann::json& list, const RecordedRequest& re
 // Requests about the signed-in card carry the session token.
 inline bool signedIn(const RecordedRequest& request, const std::string& token) {
     return request.field("iPlanetDirectoryPro") == token;
+}
+
+inline bool isDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "12", "12.5" or "12.50" in hundredths; nothing for any other text.
+inline std::optional<long long> hundredths(const std::string& text) {
+    const auto point = text.find('.');
+    const auto whole = text.substr(0, point);
+    const auto fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    if (!isDigits(whole) || whole.size() > 9 || fraction.size() > 2 ||
+        (point != std::string::npos && !isDigits(fraction)))
+        return std::nullopt;
+    auto cents = fraction;
+    cents.resize(2, '0');
+    return std::stoll(whole) * 100 + std::stoll(cents);
 }
 
 inline const char* kExpired = "登录已过期，请重新登录";

@@ -1,6 +1,8 @@
 #include "tools/standin/CardService.h"
 
 #include "tools/standin/CardActionService.h"
+#include "tools/standin/CardFeeService.h"
+#include "tools/standin/CardNoticeService.h"
 #include "tools/standin/CardReplies.h"
 #include "tools/standin/CardTrjnService.h"
 #include "tools/standin/DataFile.h"
@@ -50,6 +52,8 @@ void CardService::install(StandinServer& server, const std::filesystem::path& da
 
     CardTrjnService::install(server, dataDirectory, token);
     CardActionService::install(server, dataDirectory, token);
+    CardFeeService::install(server, dataDirectory, token);
+    CardNoticeService::install(server, dataDirectory);
 }
 
 } // namespace standin
