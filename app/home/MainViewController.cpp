@@ -198,7 +198,9 @@ void MainViewController::startTimer() {
 }
 
 void MainViewController::setNavigationBarHidden(bool hidden) {
-    if (auto* navigation = navigationController())
+    // Replies arriving while another screen is on top never hide that screen's bar.
+    auto* navigation = navigationController();
+    if (navigation && (!hidden || navigation->topViewController() == this))
         navigation->setNavigationBarHidden(hidden, false);
     // The main tab strip stays at the bottom of the view, whose height follows the bar.
     const auto strip = gMainTabSegment();

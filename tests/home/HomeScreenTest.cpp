@@ -388,6 +388,25 @@ TEST_F(HomeScreenTest, TapsAndTicksWhileTheAdvertsAreReplacedDoNothing) {
     EXPECT_TRUE(home().container()->isHidden());
 }
 
+// Adverts that arrive after another screen was pushed leave that screen's bar alone.
+TEST_F(HomeScreenTest, AdvertsArrivingUnderAPushedScreenKeepItsBar) {
+    m_main.on("/corvane/ad/getAds", [this](const RecordedRequest&) {
+        m_main.holdUntilReleased();
+        return Reply::json(
+            json{{"success", 1}, {"items", json::array({advert("1", "1"), advert("2", "1")})}}
+                .dump());
+    });
+    showHome();
+    ASSERT_TRUE(m_main.waitForHeld(1));
+    homeStack().pushViewController(std::make_shared<platform::ViewController>(), false);
+    ASSERT_FALSE(homeStack().isNavigationBarHidden());
+    m_main.release();
+    ASSERT_TRUE(waitFor([&] { return home().adsArr().size() == 2; }));
+    EXPECT_FALSE(homeStack().isNavigationBarHidden());
+    homeStack().popViewControllerAnimated(false);
+    EXPECT_TRUE(waitFor([&] { return homeStack().isNavigationBarHidden(); }));
+}
+
 TEST_F(HomeScreenTest, APendingCrashRecordIsPostedOnceAndMarked) {
     struct Case {
         const char* name;
