@@ -150,7 +150,10 @@ TEST_F(SchoolDayScreenTest, TheMonthPickerOffersTwentyFourMonthsAndAsksForTheCho
     EXPECT_EQ(screen.monthIndex(), 13);
     EXPECT_EQ(eventRequests()[2].value("ym", ""), yearMonth(year + 1, 1));
     EXPECT_EQ(monthButton(screen), yearMonth(year + 1, 1, '.'));
-    drive("tap \"校庆总览\"\ntap \"学术论坛\"");
+    // One tap at a time: two requests in flight may reach the service in either order.
+    drive("tap \"校庆总览\"");
+    ASSERT_TRUE(waitForRequests(4));
+    drive("tap \"学术论坛\"");
     ASSERT_TRUE(waitForRequests(5));
     EXPECT_EQ(eventRequests()[4].value("ym", ""), yearMonth(year + 1, 1)) << "the month stays";
 }
