@@ -6,6 +6,7 @@
 #include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
 #include "app/alumni/AlumniScreens.h"
+#include "app/forum/ForumScreens.h"
 #include "app/home/HomeScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
             HomeScreens::registerAll();
             AlumniScreens::registerAll();
             IMScreens::registerAll();
+            ForumScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

@@ -8,6 +8,7 @@
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
 #include "tools/standin/DonationService.h"
+#include "tools/standin/ForumService.h"
 #include "tools/standin/HomeService.h"
 #include "tools/standin/InfoService.h"
 #include "tools/standin/MediaService.h"
@@ -45,8 +46,12 @@ const std::vector<Service>& services() {
              standin::InfoService::install(server, data / "main");
              standin::HomeService::install(server, data / "main");
              standin::DonationService::install(server, data / "main");
+             standin::ForumService::installDirectory(server, data / "main");
          }},
-        {"forum", {}},
+        {"forum",
+         [](standin::StandinServer& server, const std::filesystem::path& data) {
+             standin::ForumService::install(server, data / "forum");
+         }},
         {"card",
          [](standin::StandinServer& server, const std::filesystem::path& data) {
              standin::CardService::install(server, data / "card");
