@@ -26,6 +26,7 @@ ForumCommentBar::ForumCommentBar(platform::View& host, Actions actions)
     : m_host(host), m_actions(std::move(actions)) {
     m_toolBar = std::make_shared<platform::View>(Rect{0, 0, host.bounds().width, kBarHeight});
     m_toolBar->setName("toolBar");
+    m_toolBar->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleTopMargin);
     m_toolBar->setBackgroundColor(platform::Color::fromRGB(240, 240, 240));
     host.addSubview(m_toolBar);
 
@@ -69,6 +70,7 @@ void ForumCommentBar::buildFaceBoard() {
     const double width = m_host.bounds().width;
     m_faceBoard = std::make_shared<platform::ScrollView>(Rect{0, 0, width, kFaceBoardHeight});
     m_faceBoard->setName("faceBoard");
+    m_faceBoard->setAutoresizingMask(platform::FlexibleTopMargin);
     m_faceBoard->setBackgroundColor(platform::Color::fromRGB(236, 236, 236));
     m_faceBoard->setPagingEnabled(true);
     m_faceBoard->setContentSize({kPageWidth * kFacePages, kFaceBoardHeight});

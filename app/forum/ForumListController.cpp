@@ -18,6 +18,7 @@ void ForumListController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     m_tableView = std::make_shared<platform::TableView>(tableFrame());
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setAlwaysBounceVertical(true);

@@ -160,7 +160,8 @@ void ForumService::install(StandinServer& server, const std::filesystem::path& d
     const json data = readJson(dataDirectory / "forum.json");
     if (data.is_object()) {
         forum->clubs = data.value("clubs", json::array());
-        for (const auto& [user, fids] : data.value("follows", json::object()).items())
+        const json follows = data.value("follows", json::object());
+        for (const auto& [user, fids] : follows.items())
             for (const auto& fid : fids)
                 forum->follows[user].insert(fid.is_string() ? fid.get<std::string>() : fid.dump());
         for (const auto& t : data.value("topics", json::array()))
