@@ -8,6 +8,7 @@
 #include "app/alumni/AlumniScreens.h"
 #include "app/anniversary/AnniversaryScreens.h"
 #include "app/campus/CampusScreens.h"
+#include "app/forum/ForumScreens.h"
 #include "app/home/HomeScreens.h"
 #include "app/settings/SettingsScreens.h"
 #include "app/home/HomeScreens.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
             SettingsScreens::registerAll();
             CampusScreens::registerAll();
             TeachingScreens::registerAll();
+            ForumScreens::registerAll();
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

@@ -4,7 +4,7 @@
 #include "app/campus/AddressCell.h"
 
 void AddressBookTableController::viewDidLoad() {
-    CampusTableController::viewDidLoad();
+    CampusListController::viewDidLoad();
     setPagemax(kPageSize);
     AddressCell::registerLayout();
     setCellNibName(AddressCell::kLayoutName);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/campus/CampusTableController.h"
+#include "app/campus/CampusListController.h"
 
 #include <string>
 
 // The people found for a search text, one page of up to 100.
-class AddressBookTableController final : public CampusTableController {
+class AddressBookTableController final : public CampusListController {
 public:
     static constexpr std::uint32_t kPageSize = 100;
 

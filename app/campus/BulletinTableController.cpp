@@ -5,7 +5,7 @@
 #include "app/model/BulletinType.h"
 
 void BulletinTableController::viewDidLoad() {
-    CampusTableController::viewDidLoad();
+    CampusListController::viewDidLoad();
     BulletinCell::registerLayout();
     setCellNibName(BulletinCell::kLayoutName);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/campus/CampusTableController.h"
+#include "app/campus/CampusListController.h"
 
 #include <memory>
 
 class BulletinType;
 
 // The bulletins of one category, one page of up to 20.
-class BulletinTableController final : public CampusTableController {
+class BulletinTableController final : public CampusListController {
 public:
     bool refreshAction() override;
     bool moreAction() override;

@@ -4,7 +4,7 @@
 #include "app/campus/YellowPageCell.h"
 
 void YellowPageTableController::viewDidLoad() {
-    CampusTableController::viewDidLoad();
+    CampusListController::viewDidLoad();
     YellowPageCell::registerLayout();
     setCellNibName(YellowPageCell::kLayoutName);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/campus/CampusTableController.h"
+#include "app/campus/CampusListController.h"
 
 #include <string>
 
 // The departments of the department id "2" as a bean-driven list of one page.
-class YellowPageTableController final : public CampusTableController {
+class YellowPageTableController final : public CampusListController {
 public:
     bool refreshAction() override;
     bool moreAction() override;

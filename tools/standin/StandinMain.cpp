@@ -10,6 +10,7 @@
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
 #include "tools/standin/DonationService.h"
+#include "tools/standin/ForumService.h"
 #include "tools/standin/HomeService.h"
 #include "tools/standin/InfoService.h"
 #include "tools/standin/MediaService.h"
@@ -60,8 +61,12 @@ const std::vector<Service>& services() {
              standin::SettingsService::install(server, data / "main");
              standin::CampusService::install(server, data / "main");
              standin::TeachingService::install(server, data / "main");
+             standin::ForumService::installDirectory(server, data / "main");
          }},
-        {"forum", {}},
+        {"forum",
+         [](standin::StandinServer& server, const std::filesystem::path& data) {
+             standin::ForumService::install(server, data / "forum");
+         }},
         {"card",
          [](standin::StandinServer& server, const std::filesystem::path& data) {
              standin::CardService::install(server, data / "card");

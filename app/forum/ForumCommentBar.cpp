@@ -1,0 +1,141 @@
+#include "app/forum/ForumCommentBar.h"
+
+#include "PXLibrary/UIPlaceHolderTextView.h"
+#include "UI/IM/CreateChatMsgView.h"
+#include "platform/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextInput.h"
+
+using platform::Rect;
+
+namespace {
+
+constexpr double kPageWidth = 320;
+
+std::shared_ptr<platform::Button> barButton(const Rect& frame, const char* name) {
+    auto button = std::make_shared<platform::Button>(frame);
+    button->setName(name);
+    return button;
+}
+
+} // namespace
+
+ForumCommentBar::ForumCommentBar(platform::View& host, Actions actions)
+    : m_host(host), m_actions(std::move(actions)) {
+    m_toolBar = std::make_shared<platform::View>(Rect{0, 0, host.bounds().width, kBarHeight});
+    m_toolBar->setName("toolBar");
+    m_toolBar->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleTopMargin);
+    m_toolBar->setBackgroundColor(platform::Color::fromRGB(240, 240, 240));
+    host.addSubview(m_toolBar);
+
+    m_keyboardButton = barButton({4, 7, 30, 30}, "keyboardButton");
+    m_keyboardButton->setImage(platform::Image::named("biaoqing"));
+    m_keyboardButton->addAction(platform::ControlEvent::TouchUpInside,
+                                [this] { faceBoardClick(); });
+    m_toolBar->addSubview(m_keyboardButton);
+    m_picButton = barButton({36, 7, 30, 30}, "picButton");
+    m_picButton->setImage(platform::Image::named("add"));
+    m_picButton->addAction(platform::ControlEvent::TouchUpInside, [this] {
+        if (m_actions.pickPicture)
+            m_actions.pickPicture();
+    });
+    m_toolBar->addSubview(m_picButton);
+
+    m_textView = std::make_shared<UIPlaceHolderTextView>(Rect{70, 6, 190, 32});
+    m_textView->setName("textView");
+    m_textView->setPlaceholder("我也说一句...");
+    m_textView->setFont(platform::Font::systemFont(14));
+    m_textView->setCornerRadius(6);
+    m_textView->setClipsToBounds(true);
+    m_textView->setBorder(0.5, platform::Color::lightGrayColor());
+    m_toolBar->addSubview(m_textView);
+
+    m_sendButton = barButton({266, 7, 48, 30}, "sendButton");
+    m_sendButton->setTitle("发送");
+    m_sendButton->setBackgroundColor(platform::Color::fromRGB(40, 120, 220));
+    m_sendButton->setCornerRadius(6);
+    m_sendButton->setClipsToBounds(true);
+    m_sendButton->addAction(platform::ControlEvent::TouchUpInside, [this] {
+        if (m_actions.send)
+            m_actions.send();
+    });
+    m_toolBar->addSubview(m_sendButton);
+    buildFaceBoard();
+    place();
+}
+
+void ForumCommentBar::buildFaceBoard() {
+    const double width = m_host.bounds().width;
+    m_faceBoard = std::make_shared<platform::ScrollView>(Rect{0, 0, width, kFaceBoardHeight});
+    m_faceBoard->setName("faceBoard");
+    m_faceBoard->setAutoresizingMask(platform::FlexibleTopMargin);
+    m_faceBoard->setBackgroundColor(platform::Color::fromRGB(236, 236, 236));
+    m_faceBoard->setPagingEnabled(true);
+    m_faceBoard->setContentSize({kPageWidth * kFacePages, kFaceBoardHeight});
+    m_faceBoard->setShowsHorizontalScrollIndicator(false);
+    m_faceBoard->setShowsVerticalScrollIndicator(false);
+    auto& store = platform::Preferences::standard();
+    for (int page = 0; page < kFacePages; ++page) {
+        store.setString(FacialView::kFaceTagKey, FacialView::kForumTag);
+        store.synchronize();
+        auto facial = std::make_shared<FacialView>(Rect{kPageWidth * page + 12, 15, 300, 170});
+        facial->setDelegate(this);
+        facial->setBackgroundColor(platform::Color::clearColor());
+        facial->loadFacialView(page, {32, 45});
+        m_faceBoard->addSubview(facial);
+    }
+    m_faceBoard->setHidden(true);
+    m_host.addSubview(m_faceBoard);
+
+    m_pageControl = std::make_shared<platform::PageControl>(Rect{85, 0, 150, 30});
+    m_pageControl->setName("pageControl");
+    m_pageControl->setNumberOfPages(kFacePages);
+    m_pageControl->setHidden(true);
+    m_pageControl->addAction(platform::ControlEvent::ValueChanged, [this] {
+        m_faceBoard->setContentOffset({kPageWidth * m_pageControl->currentPage(), 0}, true);
+    });
+    m_host.addSubview(m_pageControl);
+}
+
+const std::string& ForumCommentBar::text() const {
+    return m_textView->text();
+}
+
+void ForumCommentBar::setPicture(const platform::Image& image, std::string bytes) {
+    m_picture = std::move(bytes);
+    // The chosen picture shows on its button.
+    m_picButton->setImage(m_picture.empty() ? platform::Image::named("add") : image);
+}
+
+void ForumCommentBar::clear() {
+    m_textView->setText("");
+    setPicture(platform::Image(), {});
+    platform::TextInput::endEditing(m_host, true);
+    if (m_showsFaces)
+        faceBoardClick();
+}
+
+void ForumCommentBar::faceBoardClick() {
+    m_showsFaces = !m_showsFaces;
+    m_keyboardButton->setImage(
+        platform::Image::named(m_showsFaces ? "keyBoard_icon@2x" : "biaoqing"));
+    place();
+    m_textView->becomeFirstResponder();
+}
+
+void ForumCommentBar::place() {
+    const auto bounds = m_host.bounds();
+    const double board = m_showsFaces ? kFaceBoardHeight : 0;
+    const double barY = bounds.height - kBarHeight - board;
+    m_toolBar->setFrame({0, barY, bounds.width, kBarHeight});
+    m_faceBoard->setFrame({0, barY + kBarHeight, bounds.width, kFaceBoardHeight});
+    m_faceBoard->setHidden(!m_showsFaces);
+}
+
+void ForumCommentBar::selectedFacialView(const std::pair<std::string, platform::Image>&, int tag) {
+    if (tag < 0 || tag >= CreateChatMsgView::kFaceCount)
+        return;
+    m_textView->setText(m_textView->text() + CreateChatMsgView::faceNames()[tag]);
+}

@@ -1,0 +1,390 @@
+#include "tests/forum/ForumFixture.h"
+
+#include "app/GlobalSetting.h"
+#include "app/forum/ClubDetialViewController.h"
+#include "app/forum/ClubListViewController.h"
+#include "app/forum/ClubViewController.h"
+#include "app/forum/CommentCell.h"
+#include "app/forum/ForumCommentBar.h"
+#include "app/forum/NewPostViewController.h"
+#include "app/forum/PostDetialViewController.h"
+#include "app/forum/ReplyViewController.h"
+#include "app/model/MyClub.h"
+#include "app/model/Post.h"
+#include "app/model/PostComment.h"
+#include "platform/Paths.h"
+#include "platform/ui/ImagePickerController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScreenFactory.h"
+#include "tests/support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using json = nlohmann::json;
+
+namespace test {
+namespace {
+
+std::filesystem::path pictureFile() {
+    const auto file = platform::Paths::temporary() / "forum-photo.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << test::pngBytes(40, 30);
+    return file;
+}
+
+std::shared_ptr<MyClub> photographyClub() {
+    return std::make_shared<MyClub>(json{{"fid", 1}, {"forumName", "岚医摄影协会"}});
+}
+
+std::shared_ptr<Post> ginkgoTopic() {
+    return std::make_shared<Post>(
+        json{{"tid", "102"}, {"fid", "1"}, {"subject", "银杏大道的秋天"}});
+}
+
+class ForumScreenTest : public ForumFixture {
+protected:
+    // The page asked by each request to path.
+    std::vector<std::string> pagesAsked(const std::string& path) {
+        std::vector<std::string> pages;
+        for (const auto& request : forumRequests(path))
+            pages.push_back(params(request).value("pageIndex", "?"));
+        return pages;
+    }
+    bool settled(ForumListController& screen, const std::string& path, std::size_t requests) {
+        return waitFor([&] {
+            return forumRequests(path).size() == requests && !screen.isLoading() &&
+                   !screen.isRefreshing();
+        });
+    }
+    PostDetialViewController& openTopic() {
+        auto screen = std::make_shared<PostDetialViewController>();
+        screen->setPost(ginkgoTopic());
+        auto& shown = show(screen);
+        EXPECT_TRUE(waitFor([&] { return shown.tableData().size() == 4; }));
+        return shown;
+    }
+};
+
+// Every forum list: page 0 on refresh with its keys, the next page on load-more (appended), a
+// failed load-more asked again, an empty first page clears the rows.
+TEST_F(ForumScreenTest, ListsPageFromZeroAndNeverSkipAPage) {
+    struct Case {
+        const char* name;
+        const char* path;
+        json keys; // besides pageIndex and pageSize
+        std::function<std::shared_ptr<ForumListController>()> make;
+        std::function<std::size_t(ForumListController&)> rows;
+        std::size_t firstPage, twoPages;
+    };
+    const Case cases[] = {
+        {.name = "club list",
+         .path = "/forum/tevo/noAttention",
+         .keys = {{"userId", kUserId}},
+         .make = [] { return std::make_shared<ClubListViewController>(); },
+         .rows =
+             [](ForumListController& s) {
+                 return static_cast<ClubListViewController&>(s).tableData().size();
+             },
+         .firstPage = 3,
+         .twoPages = 3},
+        {.name = "topics",
+         .path = "/topic/tevo/list",
+         .keys = {{"sort", "1"}, {"fid", "1"}},
+         .make =
+             [] {
+                 auto s = std::make_shared<ClubDetialViewController>();
+                 s->setClubDetial(photographyClub());
+                 return s;
+             },
+         .rows =
+             [](ForumListController& s) {
+                 return static_cast<ClubDetialViewController&>(s).tableData().size();
+             },
+         .firstPage = 15,
+         .twoPages = 18},
+        {.name = "replies",
+         .path = "/post/tevo/listPostChildren",
+         .keys = {{"ppid", "1002"}},
+         .make =
+             [] {
+                 auto s = std::make_shared<ReplyViewController>();
+                 s->setSuperComment(
+                     std::make_shared<PostComment>(json{{"pid", 1002},
+                                                        {"tid", "102"},
+                                                        {"fid", "1"},
+                                                        {"nickName", "陈雨桐"},
+                                                        {"originalMessage", "好美啊"}}));
+                 return s;
+             },
+         .rows =
+             [](ForumListController& s) {
+                 return static_cast<ReplyViewController&>(s).tableData().size();
+             },
+         .firstPage = 15,
+         .twoPages = 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin().clearRequests();
+        restoreForum();
+        auto screen = c.make();
+        show(screen);
+        ASSERT_TRUE(settled(*screen, c.path, 1));
+        json expected = c.keys;
+        expected["pageIndex"] = "0";
+        expected["pageSize"] = "15";
+        EXPECT_EQ(params(forumRequests(c.path)[0]), expected);
+        EXPECT_EQ(c.rows(*screen), c.firstPage);
+
+        reply(c.path, {{"success", 0}, {"msg", "服务器繁忙"}});
+        screen->loadMoreDataToTable();
+        ASSERT_TRUE(settled(*screen, c.path, 2));
+        EXPECT_EQ(c.rows(*screen), c.firstPage);
+        restoreForum();
+        screen->loadMoreDataToTable();
+        ASSERT_TRUE(settled(*screen, c.path, 3));
+        EXPECT_EQ(c.rows(*screen), c.twoPages);
+        screen->refreshTable();
+        ASSERT_TRUE(settled(*screen, c.path, 4));
+        EXPECT_EQ(c.rows(*screen), c.firstPage);
+        screen->loadMoreDataToTable();
+        ASSERT_TRUE(settled(*screen, c.path, 5));
+        EXPECT_EQ(pagesAsked(c.path), (std::vector<std::string>{"0", "1", "1", "0", "1"}));
+
+        reply(c.path, {{"success", 1}, {"items", json::array()}});
+        screen->refreshTable();
+        ASSERT_TRUE(settled(*screen, c.path, 6));
+        EXPECT_EQ(c.rows(*screen), 0u) << "an empty first page clears the rows";
+    }
+}
+
+TEST_F(ForumScreenTest, MyClubsFollowAClubAndItsTopicsInThreeOrders) {
+    show(std::make_shared<ClubViewController>());
+    ASSERT_TRUE(drive("wait \"岚医摄影协会\"\nexpect \"杏林读书会\"\nexpect \"关注 128 话题 46\""));
+    // Follow a club from the club list.
+    ASSERT_TRUE(drive("tap @joinOn\nwait \"中医药文化社\""));
+    auto* list = dynamic_cast<ClubListViewController*>(top());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(drive("tap @joinBtn\nalert \"确定\""));
+    EXPECT_TRUE(waitForToast("加入社团成功！"));
+    ASSERT_EQ(forumRequests("/attention/insert").size(), 1u);
+    EXPECT_EQ(params(forumRequests("/attention/insert")[0]),
+              (json{{"userId", kUserId}, {"fid", "4"}}));
+    EXPECT_TRUE(waitFor([&] { return list->tableData().size() == 2; }));
+    ASSERT_TRUE(drive("back\nwait \"中医药文化社\""));
+
+    // A club's topics in the three orders.
+    ASSERT_TRUE(drive("tap \"岚医摄影协会\"\nwait \"[置顶]【置顶】本学期外拍活动安排\""));
+    auto* topics = dynamic_cast<ClubDetialViewController*>(top());
+    ASSERT_NE(topics, nullptr);
+    for (const auto& [button, sort] : std::vector<std::pair<std::string, std::string>>{
+             {"@replyBtn", "2"}, {"@eliteBtn", "4"}, {"@publishBtn", "1"}}) {
+        SCOPED_TRACE(button);
+        const auto before = forumRequests("/topic/tevo/list").size();
+        ASSERT_TRUE(drive("tap " + button));
+        ASSERT_TRUE(waitFor([&] {
+            return forumRequests("/topic/tevo/list").size() == before + 1 &&
+                   !topics->isRefreshing();
+        }));
+        const auto sent = params(forumRequests("/topic/tevo/list").back());
+        EXPECT_EQ(sent.value("sort", ""), sort);
+        EXPECT_EQ(sent.value("pageIndex", ""), "0");
+        EXPECT_EQ(topics->sortStr(), sort);
+    }
+    EXPECT_EQ(topics->tableData().front()->isTop(), "1");
+}
+
+TEST_F(ForumScreenTest, ANewTopicAlwaysSendsTheFilePart) {
+    struct Case {
+        const char* name;
+        bool picture;
+        const char* havePic;
+    };
+    const Case cases[] = {{"without picture", false, "NO"}, {"with picture", true, "YES"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin().clearRequests();
+        auto screen = std::make_shared<NewPostViewController>();
+        screen->setCurrentMyCulb(photographyClub());
+        show(screen);
+        ASSERT_TRUE(drive("tap @newPost"));
+        EXPECT_TRUE(waitForToast("标题不能为空哦~"));
+        ASSERT_TRUE(drive("type @titleTV \"期末摄影展\"\ntap @newPost"));
+        EXPECT_TRUE(waitForToast("内容不能为空哦~"));
+        ASSERT_TRUE(drive("type @contentTV \"欢迎大家投稿\""));
+        if (c.picture) {
+            platform::ImagePickerController::queueAnswer(pictureFile());
+            ASSERT_TRUE(drive("tap @picBtn\nalert \"从相册选择\""));
+            ASSERT_TRUE(waitFor([&] { return !screen->imgData().empty(); }));
+        }
+        // The picker's screen may still be sliding away over the bar button.
+        screen->newPost();
+        ASSERT_TRUE(waitFor([&] { return forumRequests("/topic/tevo/add").size() == 1; }));
+        const auto request = forumRequests("/topic/tevo/add")[0];
+        const auto* file = request.part("file");
+        ASSERT_NE(file, nullptr) << "the file part goes even without a picture";
+        EXPECT_EQ(file->content.empty(), !c.picture);
+        const auto sent = params(request);
+        EXPECT_EQ(sent.value("havePic", ""), c.havePic);
+        EXPECT_EQ(sent.value("fid", ""), "1");
+        EXPECT_EQ(sent.value("author", ""), kAccount);
+        EXPECT_EQ(sent.value("authorid", ""), kUserId);
+        EXPECT_EQ(sent.value("subject", ""), "期末摄影展");
+        EXPECT_EQ(sent.value("content", ""), "欢迎大家投稿");
+    }
+}
+
+TEST_F(ForumScreenTest, ATopicWithNumberedCommentsFacesAndOwnCommentsDeleted) {
+    auto& screen = openTopic();
+    ASSERT_EQ(params(forumRequests("/topic/detail")[0]), (json{{"tid", "102"}}));
+    ASSERT_TRUE(
+        drive("wait \"林晓岚[楼主]\"\nexpect \"1楼 2025-12-06\"\nexpect \"2楼 2025-12-06\""));
+    // Floors count rows, whatever the record says.
+    auto fourth = std::dynamic_pointer_cast<CommentCell>(
+        screen.cellForRowAtIndexPath(*screen.tableView(), {0, 3}));
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->timeL()->text(), "4楼 2025-12-06");
+    ASSERT_EQ(params(forumRequests("/post/tevo/list")[0]),
+              (json{{"tid", "102"}, {"pageIndex", "0"}, {"pageSize", "15"}}));
+    // The first comment's face is drawn in a face layout, the plain third one in its label.
+    auto first =
+        std::dynamic_pointer_cast<CommentCell>(screen.tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->contentL()->text(), "");
+    EXPECT_TRUE(first->deleteBtn()->isHidden());
+    auto third =
+        std::dynamic_pointer_cast<CommentCell>(screen.tableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->contentL()->text(), "谢谢大家，下次外拍一起去！");
+    EXPECT_FALSE(third->deleteBtn()->isHidden()) << "the user's own comment";
+
+    // A comment with a face and a picture, then one without a picture.
+    ASSERT_TRUE(drive("tap @sendButton"));
+    EXPECT_TRUE(waitForToast("回帖内容不能为空哦"));
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("type @textView \"拍得真好\"\ntap @keyboardButton\ntap @picButton"));
+    ASSERT_TRUE(waitFor([&] { return !screen.commentBar()->picture().empty(); }));
+    screen.commentBar()->selectedFacialView({}, 1);
+    // The picker's screen may still be sliding away over the bar.
+    screen.faceBoardHide();
+    ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 5 && !screen.isRefreshing(); }));
+    ASSERT_TRUE(drive("type @textView \"再来一条\"\ntap @sendButton"));
+    ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 6 && !screen.isRefreshing(); }));
+    const auto sent = forumRequests("/post/tevo/add");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(params(sent[0]).value("message", ""), "拍得真好[001]");
+    EXPECT_EQ(params(sent[0]).value("havePic", ""), "YES");
+    ASSERT_NE(sent[0].part("file"), nullptr);
+    EXPECT_FALSE(sent[0].part("file")->content.empty());
+    EXPECT_EQ(params(sent[0]).value("tid", ""), "102");
+    EXPECT_EQ(params(sent[0]).value("author", ""), kAccount);
+    EXPECT_EQ(params(sent[1]).value("havePic", ""), "NO");
+    EXPECT_EQ(sent[1].part("file"), nullptr);
+    EXPECT_FALSE(params(sent[1]).contains("ppid"));
+
+    // "确定" deletes the tapped comment: the request, then its row.
+    const auto mine = screen.tableData()[4];
+    auto fifth = std::dynamic_pointer_cast<CommentCell>(
+        screen.cellForRowAtIndexPath(*screen.tableView(), {0, 4}));
+    ASSERT_TRUE(fifth);
+    fifth->deleteBtn()->sendActions(platform::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(drive("alert \"确定\""));
+    EXPECT_TRUE(waitForToast("删除成功"));
+    ASSERT_EQ(forumRequests("/post/remove").size(), 1u);
+    EXPECT_EQ(params(forumRequests("/post/remove")[0]),
+              (json{{"tid", "102"}, {"fid", "1"}, {"pid", mine->pid()}, {"authorid", kUserId}}));
+    EXPECT_EQ(screen.tableData().size(), 5u);
+    for (const auto& comment : screen.tableData())
+        EXPECT_NE(comment->pid(), mine->pid());
+}
+
+TEST_F(ForumScreenTest, ADeletionRemovesTheTappedCommentWhateverTheListDid) {
+    auto& screen = openTopic();
+    const auto own = screen.tableData()[2];
+    ASSERT_EQ(own->author(), kAccount);
+    standin().on("/forum/post/remove", [this](const RecordedRequest&) {
+        standin().holdUntilReleased();
+        return Reply::json(R"({"success":1,"items":[]})");
+    });
+    screen.deleteComment(own);
+    ASSERT_TRUE(drive("alert \"确定\""));
+    ASSERT_TRUE(standin().waitForHeld(1));
+    // Meanwhile the list is refreshed with the comment moved to the top.
+    json rows = json::array({{{"pid", own->pid()}, {"tid", "102"}, {"author", kAccount}}});
+    for (const char* pid : {"1001", "1002", "1004"})
+        rows.push_back({{"pid", pid}, {"tid", "102"}, {"author", "T0328"}});
+    reply("/post/tevo/list", {{"success", 1}, {"items", rows}});
+    screen.refreshTable();
+    ASSERT_TRUE(waitFor(
+        [&] { return !screen.isRefreshing() && screen.tableData().front()->pid() == own->pid(); }));
+    standin().release();
+    EXPECT_TRUE(waitForToast("删除成功"));
+    ASSERT_EQ(screen.tableData().size(), 3u);
+    EXPECT_EQ(screen.tableData().front()->pid(), "1001");
+    // An answer for a comment no longer listed changes nothing.
+    screen.deleteComment(own);
+    ASSERT_TRUE(drive("alert \"确定\""));
+    ASSERT_TRUE(standin().waitForHeld(1));
+    standin().release();
+    EXPECT_TRUE(waitForToast("删除成功"));
+    EXPECT_EQ(screen.tableData().size(), 3u);
+}
+
+TEST_F(ForumScreenTest, ACommentBeforeTheDetailTakesTheTopicsIds) {
+    reply("/topic/detail", {{"success", 1}, {"items", json::array()}});
+    auto screen = std::make_shared<PostDetialViewController>();
+    screen->setPost(ginkgoTopic());
+    show(screen);
+    ASSERT_TRUE(waitFor([&] { return forumRequests("/topic/detail").size() == 1; }));
+    ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton"));
+    ASSERT_TRUE(waitFor([&] { return forumRequests("/post/tevo/add").size() == 1; }));
+    const auto sent = params(forumRequests("/post/tevo/add")[0]);
+    EXPECT_EQ(sent.value("tid", ""), "102");
+    EXPECT_EQ(sent.value("fid", ""), "1");
+}
+
+TEST_F(ForumScreenTest, SignedOutElsewhereMeansTheSignInPromptNotARequest) {
+    openTopic();
+    gSetting().setLoginUser(nullptr);
+    ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton"));
+    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+    platform::UIDriver::settle();
+    EXPECT_TRUE(forumRequests("/post/tevo/add").empty());
+}
+
+TEST_F(ForumScreenTest, RepliesToACommentPageAndAReplyReplacesTheRows) {
+    auto screen = std::make_shared<ReplyViewController>();
+    screen->setSuperComment(std::make_shared<PostComment>(
+        json{{"pid", "1001"},
+             {"tid", "102"},
+             {"fid", "1"},
+             {"nickName", "周明远"},
+             {"message", "光线确实不错[001]"},
+             {"originalMessage", "光线确实不错，建议再压一点高光。"}}));
+    show(screen);
+    ASSERT_TRUE(drive("wait \"光线确实不错，建议再压一点高光。\"\nwait \"陈雨桐:周老师说得对\""));
+    EXPECT_EQ(screen->title(), "发表回复");
+    ASSERT_TRUE(drive("type @textView \"同意\"\ntap @sendButton"));
+    ASSERT_TRUE(waitFor([&] { return screen->tableData().size() == 3; }));
+    const auto sent = params(forumRequests("/post/tevo/add")[0]);
+    EXPECT_EQ(sent.value("ppid", ""), "1001");
+    EXPECT_EQ(sent.value("tid", ""), "102");
+    EXPECT_EQ(sent.value("message", ""), "同意");
+}
+
+TEST_F(ForumScreenTest, TheClubDirectoryWithIntroductions) {
+    auto screen = platform::ScreenFactory::make("CampusViewController");
+    ASSERT_TRUE(screen);
+    show(screen);
+    ASSERT_TRUE(drive("wait \"岚医摄影协会\"\nexpect \"青年志愿者协会\""));
+    EXPECT_EQ(screen->title(), "社团详情");
+    ASSERT_TRUE(
+        drive("tap \"杏林读书会\"\nwait \"以“读经典、谈人文、思医道”为宗旨，每周共读一本书。\""));
+    EXPECT_EQ(top()->title(), "社团简要介绍");
+}
+
+} // namespace
+} // namespace test

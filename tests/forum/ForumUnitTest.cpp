@@ -1,0 +1,84 @@
+#include "tests/forum/ForumFixture.h"
+
+#include "app/forum/CommentCell.h"
+#include "app/forum/ForumFormat.h"
+#include "app/forum/PostCell.h"
+#include "app/forum/ReplyCell.h"
+#include "app/model/Post.h"
+#include "app/model/PostComment.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "tests/support/DeviceZone.h"
+#include "tests/support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+using json = nlohmann::json;
+
+namespace test {
+namespace {
+
+TEST(ForumFormatTest, DatesUseTheCalendarYearInTheDevicesZone) {
+    DeviceZone zone("America/New_York");
+    struct Case {
+        const char* milliseconds;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"1420070400000", "2014-12-31"}, // week-based year 2015
+        {"1735560000000", "2024-12-30"}, // week-based year 2025
+        {"1765000000000", "2025-12-06"}, {"", ""}, {"12ab", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        EXPECT_EQ(ForumFormat::date(c.milliseconds), c.date);
+    }
+}
+
+class ForumPictureTest : public ForumFixture {};
+
+TEST_F(ForumPictureTest, OnlyWebAddressesAreFetched) {
+    standin().on("/pic.png", [](const RecordedRequest&) { return pngReply(8, 8); });
+    const auto fallback = picture(3, 3);
+    const std::string refused[] = {"file:///etc/passwd", "ftp://127.0.0.1/pic.png",
+                                   "127.0.0.1/pic.png", "http://", ""};
+    for (const auto& address : refused) {
+        SCOPED_TRACE(address);
+        auto view = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 10, 10});
+        ForumFormat::fetchPicture(view, address, {8, 8}, fallback);
+        EXPECT_EQ(view->image().size().width, 3);
+    }
+    auto view = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 10, 10});
+    ForumFormat::fetchPicture(view, standin().url("/pic.png"), {8, 8}, fallback);
+    EXPECT_TRUE(waitFor([&] { return view->image().size().width == 8; }));
+    EXPECT_EQ(requestsTo(standin(), "/pic.png").size(), 1u);
+}
+
+TEST_F(ForumPictureTest, ReusedRowsShowOnlyTheirOwnRecord) {
+    PostCell post;
+    post.configerCellByData(Post(json{{"subject", "通知"}, {"isTop", 1}}));
+    EXPECT_EQ(post.titleLabel()->text(), "[置顶]通知");
+    post.configerCellByData(Post(json{{"subject", "闲聊"}, {"isTop", "0"}}));
+    EXPECT_EQ(post.titleLabel()->text(), "闲聊");
+    EXPECT_EQ(post.titleLabel()->textColor(), platform::Color::blackColor());
+
+    ReplyCell reply;
+    reply.configCellByData(PostComment(json{{"author", "T0328"}, {"message", "好[001]"}}));
+    EXPECT_EQ(reply.allContentL()->text(), "");
+    reply.configCellByData(
+        PostComment(json{{"author", "T0328"}, {"nickName", ""}, {"message", "好"}}));
+    EXPECT_EQ(reply.allContentL()->text(), "T0328:好");
+
+    CommentCell comment;
+    auto withReplies = std::make_shared<PostComment>(json{{"message", "有回复"}});
+    withReplies->children().push_back(json::object());
+    comment.configerCellWithComment(withReplies, kAccount);
+    EXPECT_NE(comment.contentL()->textColor(), platform::Color::blackColor());
+    comment.configerCellWithComment(std::make_shared<PostComment>(json{{"message", "无回复"}}),
+                                    kAccount);
+    EXPECT_EQ(comment.contentL()->textColor(), platform::Color::blackColor());
+    EXPECT_EQ(CommentCell::getCellHeight(PostComment(json::object())), 77);
+}
+
+} // namespace
+} // namespace test
