@@ -321,7 +321,7 @@ TEST_F(ProfileScreenTest, AChosenCityBecomesTheRegion) {
 TEST_F(ProfileScreenTest, ARefusedCitySaveStaysOnTheList) {
     openProfile();
     reply("/user/update/userinfo", {{"success", 0}, {"msg", "修改失败"}});
-    ASSERT_TRUE(drive("tap \"地区\"\ntap \"浙江省\"\ntap \"杭州市\""));
+    ASSERT_TRUE(drive("tap \"地区\"\nwait \"浙江省\"\ntap \"浙江省\"\nwait \"杭州市\"\ntap \"杭州市\""));
     ASSERT_TRUE(waitFor([&] { return saves().size() == 1; }));
     platform::UIDriver::settle();
     EXPECT_TRUE(shown<CityViewController>());
