@@ -12,6 +12,7 @@
 #include "platform/ui/StringPickerSheet.h"
 #include "tests/support/TestPictures.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace test {
@@ -321,7 +322,8 @@ TEST_F(ProfileScreenTest, AChosenCityBecomesTheRegion) {
 TEST_F(ProfileScreenTest, ARefusedCitySaveStaysOnTheList) {
     openProfile();
     reply("/user/update/userinfo", {{"success", 0}, {"msg", "修改失败"}});
-    ASSERT_TRUE(drive("tap \"地区\"\nwait \"浙江省\"\ntap \"浙江省\"\nwait \"杭州市\"\ntap \"杭州市\""));
+    ASSERT_TRUE(
+        drive("tap \"地区\"\nwait \"浙江省\"\ntap \"浙江省\"\nwait \"杭州市\"\ntap \"杭州市\""));
     ASSERT_TRUE(waitFor([&] { return saves().size() == 1; }));
     platform::UIDriver::settle();
     EXPECT_TRUE(shown<CityViewController>());
@@ -334,8 +336,12 @@ TEST_F(ProfileScreenTest, AChosenFacultyResetsTheClassAndReturns) {
     ASSERT_TRUE(drive("tap \"药学院 药学\""));
     ASSERT_TRUE(waitFor([&] { return top() == &profile; }));
     ASSERT_EQ(saves().size(), 2u) << "the class reset went too";
-    EXPECT_EQ(saves()[0], (json{{"userId", "10001"}, {"facultyId", "4"}}));
-    EXPECT_EQ(saves()[1], (json{{"userId", "10001"}, {"className", "未设置"}}));
+    // Both saves are in flight at once: they may reach the service in either order.
+    auto sent = saves();
+    std::sort(sent.begin(), sent.end(),
+              [](const json& a, const json& b) { return a.dump() < b.dump(); });
+    EXPECT_EQ(sent[0], (json{{"userId", "10001"}, {"className", "未设置"}}));
+    EXPECT_EQ(sent[1], (json{{"userId", "10001"}, {"facultyId", "4"}}));
     EXPECT_TRUE(drive("wait \"药学院 药学\""));
 }
 
