@@ -126,9 +126,13 @@ void FeeFormViewController::viewWillAppear(bool) {
         {FeeNotifications::kUnitTapped, &FeeFormViewController::unitTypeViewTapped},
     };
     m_observations.clear();
-    for (const auto& [name, handler] : handlers)
-        m_observations.push_back(center.addObserver(
-            name, [this, handler](const platform::Notification& n) { (this->*handler)(n); }));
+    for (const auto& entry : handlers) {
+        const auto handler = entry.second;
+        m_observations.push_back(
+            center.addObserver(entry.first, [this, handler](const platform::Notification& n) {
+                (this->*handler)(n);
+            }));
+    }
 }
 
 void FeeFormViewController::viewWillDisappear(bool) {
