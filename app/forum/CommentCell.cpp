@@ -68,8 +68,10 @@ void CommentCell::configerCellWithComment(const std::shared_ptr<PostComment>& co
         return;
     ForumFormat::fetchAvatar(m_iconImgV, comment->pic());
     m_nameL->setText(comment->nickName().empty() ? comment->author() : comment->nickName());
-    const double height =
-        std::max(22.0, ForumFormat::textHeight(comment->message(), kFontSize, kTextWidth));
+    // A face layout taller than the plain text gets its room (the row height grows with it).
+    const double height = ForumFaceText::height(
+        comment->message(),
+        std::max(22.0, ForumFormat::textHeight(comment->message(), kFontSize, kTextWidth)));
     const Rect frame{68, 60, kTextWidth, height};
     m_contentL->setFrame(frame);
     m_text.show(comment->message(), comment->message(), frame);
@@ -81,5 +83,7 @@ void CommentCell::configerCellWithComment(const std::shared_ptr<PostComment>& co
 double CommentCell::getCellHeight(const PostComment& comment) {
     if (comment.message().empty())
         return 77;
-    return ForumFormat::textHeight(comment.message(), kFontSize, kTextWidth) + 62 + 15;
+    return ForumFaceText::height(comment.message(), ForumFormat::textHeight(
+                                                        comment.message(), kFontSize, kTextWidth)) +
+           62 + 15;
 }

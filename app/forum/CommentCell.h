@@ -35,6 +35,7 @@ public:
     const std::shared_ptr<platform::Label>& contentL() const { return m_contentL; }
     const std::shared_ptr<platform::Button>& commentBtn() const { return m_commentBtn; }
     const std::shared_ptr<platform::Button>& deleteBtn() const { return m_deleteBtn; }
+    const std::shared_ptr<platform::View>& faceLayout() const { return m_text.faceLayout(); }
 
 private:
     std::shared_ptr<PostComment> m_comment;

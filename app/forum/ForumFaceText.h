@@ -19,6 +19,8 @@ public:
 
     // text as written (face names or codes); plain: what the label shows without faces.
     void show(const std::string& text, const std::string& plain, const platform::Rect& frame);
+    // The height text takes: plainHeight, or its face layout's when that is taller.
+    static double height(const std::string& text, double plainHeight);
     const std::shared_ptr<platform::View>& faceLayout() const { return m_faceLayout; }
 
 private:

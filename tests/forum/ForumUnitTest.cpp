@@ -1,5 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
+#include "UI/IM/CreateChatMsgView.h"
 #include "app/forum/CommentCell.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/PostCell.h"
@@ -78,6 +79,18 @@ TEST_F(ForumPictureTest, ReusedRowsShowOnlyTheirOwnRecord) {
                                     kAccount);
     EXPECT_EQ(comment.contentL()->textColor(), platform::Color::blackColor());
     EXPECT_EQ(CommentCell::getCellHeight(PostComment(json::object())), 77);
+
+    // Faces make a text taller than its plain measure: the layout and the row make room for it.
+    const std::string withFaces = "光线确实不错[023]，建议再压一点高光，天空会更通透一些[070][070]";
+    const PostComment long_(json{{"message", withFaces}});
+    const double plain = ForumFormat::textHeight(withFaces, 14, CommentCell::kTextWidth);
+    const double laidOut =
+        CreateChatMsgView::layoutText(withFaces, CreateChatMsgView::Codes::Forum).size.height;
+    ASSERT_GT(laidOut, plain);
+    comment.configerCellWithComment(std::make_shared<PostComment>(long_), kAccount);
+    ASSERT_TRUE(comment.faceLayout());
+    EXPECT_EQ(comment.faceLayout()->frame().height, laidOut);
+    EXPECT_EQ(CommentCell::getCellHeight(long_), laidOut + 62 + 15);
 }
 
 } // namespace
