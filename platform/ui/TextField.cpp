@@ -59,8 +59,6 @@ struct TextField::Impl final : QObject {
         edit->setFocusPolicy(Qt::ClickFocus);
         edit->installEventFilter(this);
         clear->setIcon(clearIcon());
-        clear->setVisible(false);
-        edit->addAction(clear, QLineEdit::TrailingPosition);
         connect(clear, &QAction::triggered, this, [this] { owner.pressClear(); });
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (!setting)
@@ -82,6 +80,16 @@ struct TextField::Impl final : QObject {
         default:
             return false;
         }
+    }
+
+    // The clear button is in the editor only while shown: Qt shows the button of an action
+    // hidden before its editor first appeared.
+    void showClear(bool shown) {
+        const bool added = edit->actions().contains(clear);
+        if (shown && !added)
+            edit->addAction(clear, QLineEdit::TrailingPosition);
+        else if (!shown && added)
+            edit->removeAction(clear);
     }
 
     void show(const std::string& text) {
@@ -185,7 +193,7 @@ bool TextField::isModeShown(TextFieldViewMode mode) const {
 
 void TextField::updateEditor() {
     m_impl->show(m_text);
-    m_impl->clear->setVisible(isModeShown(m_clearMode) && !m_text.empty() && isEnabled());
+    m_impl->showClear(isModeShown(m_clearMode) && !m_text.empty() && isEnabled());
 }
 
 bool TextField::becomeFirstResponder() {

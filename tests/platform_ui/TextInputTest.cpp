@@ -187,6 +187,24 @@ TEST_F(TextFieldTest, ShowsPlaceholderAndHidesSecureText) {
     EXPECT_EQ(delegate.log.back(), "change 0,4 ''");
 }
 
+// The clear button shows only with text, also in a field made before its window showed it.
+TEST_F(TextFieldTest, ClearButtonShowsOnlyOverText) {
+    const auto shownButtons = [this] {
+        int shown = 0;
+        for (const QWidget* child : field->widget()->findChildren<QWidget*>())
+            if (child->inherits("QLineEditIconButton") && child->isVisible())
+                ++shown;
+        return shown;
+    };
+    field->setClearButtonMode(TextFieldViewMode::Always);
+    field->setText("");
+    EXPECT_EQ(shownButtons(), 0);
+    field->setText("岚");
+    EXPECT_EQ(shownButtons(), 1);
+    field->setText("");
+    EXPECT_EQ(shownButtons(), 0);
+}
+
 struct ViewDelegate final : TextViewDelegate {
     int changes = 0;
     int sends = 0;
