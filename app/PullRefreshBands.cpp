@@ -28,6 +28,7 @@ PullRefreshBands::PullRefreshBands(const std::shared_ptr<TableView>& table, Acti
                       ActivityIndicatorViewStyle::Gray);
     m_footer->restyle(Color::blackColor(), Image::named("blackArrowUp.png"),
                       ActivityIndicatorViewStyle::Gray);
+    m_footer->setHidden(!m_actions.more);
 }
 
 PullRefreshBands::~PullRefreshBands() {
@@ -43,18 +44,31 @@ void PullRefreshBands::showRefreshing() {
 
 void PullRefreshBands::markRefreshing() {
     m_refreshing = true;
+    m_loadingMore = false;
+}
+
+void PullRefreshBands::markLoadingMore() {
+    m_loadingMore = true;
 }
 
 void PullRefreshBands::finish() {
     if (m_refreshing)
-        m_lastRefresh = DateFormatter::now();
+        stamp();
+    cancel();
+    m_header->refreshLastUpdatedDate();
+}
+
+void PullRefreshBands::cancel() {
     m_refreshing = false;
     m_loadingMore = false;
     if (const auto table = m_table.lock()) {
         m_header->finishLoading(*table);
         m_footer->finishLoading(*table);
     }
-    m_header->refreshLastUpdatedDate();
+}
+
+void PullRefreshBands::stamp() {
+    m_lastRefresh = DateFormatter::now();
 }
 
 void PullRefreshBands::placeFooter() {
@@ -69,14 +83,15 @@ void PullRefreshBands::placeFooter() {
 void PullRefreshBands::scrollViewDidScroll(ScrollView& scrollView) {
     if (!m_refreshing)
         m_header->scrollViewDidScroll(scrollView);
-    if (!m_loadingMore)
+    if (!m_loadingMore && m_actions.more)
         m_footer->scrollViewDidScroll(scrollView);
 }
 
 void PullRefreshBands::scrollViewDidEndDragging(ScrollView& scrollView) {
     if (!isLoading()) {
         m_header->scrollViewDidEndDragging(scrollView);
-        m_footer->scrollViewDidEndDragging(scrollView);
+        if (m_actions.more)
+            m_footer->scrollViewDidEndDragging(scrollView);
     }
 }
 

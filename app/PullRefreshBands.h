@@ -16,6 +16,7 @@ class TableView;
 
 // The pull-down and pull-up bands of a screen that drives its own table: black text and arrows
 // on a clear ground, at most one load at a time, and the time of the last finished refresh.
+// Without a load-more action there is no pull-up band.
 class PullRefreshBands final : public PullRefreshViewDelegate {
 public:
     struct Actions {
@@ -32,10 +33,16 @@ public:
 
     // The refresh band opens as at the end of a pull; the action is not called.
     void showRefreshing();
-    // Marks a refresh or a load-more under way without opening a band.
+    // Marks a refresh under way without opening a band; it takes over from a load-more.
     void markRefreshing();
+    // Marks a load-more under way without opening a band.
+    void markLoadingMore();
     // Ends whatever load runs: both bands close; after a refresh the time is stamped.
     void finish();
+    // Both bands close and the time stays (a load whose answer is not awaited).
+    void cancel();
+    // The present becomes the last refresh time, for a screen that stamps every load.
+    void stamp();
     // Keeps the load-more band below the last row after the rows changed.
     void placeFooter();
 

@@ -1,19 +1,16 @@
 #include "app/alumni/MyDonateViewController.h"
 
-#include "PXLibrary/LoadMoreTableFooterView.h"
 #include "PXLibrary/NetworkHeader.h"
-#include "PXLibrary/RefreshTableHeaderView.h"
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"
+#include "app/PullRefreshBands.h"
 #include "app/ReqType.h"
 #include "app/User.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateCell.h"
 #include "app/model/MyPayList.h"
 #include "app/model/PayOrder.h"
-#include "platform/DateFormatter.h"
-#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -58,33 +55,23 @@ void MyDonateViewController::viewDidLoad() {
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
 
-    const double height = m_tableView->bounds().height;
-    m_refreshHeader =
-        std::make_shared<RefreshTableHeaderView>(platform::Rect{0, -height, bounds.width, height});
-    m_loadMoreFooter =
-        std::make_shared<LoadMoreTableFooterView>(platform::Rect{0, height, bounds.width, height});
-    for (PullRefreshView* pull : {static_cast<PullRefreshView*>(m_refreshHeader.get()),
-                                  static_cast<PullRefreshView*>(m_loadMoreFooter.get())}) {
-        pull->setDelegate(this);
-        pull->setBackgroundColor(platform::Color());
-        m_tableView->addSubview(pull->shared_from_this());
-    }
-    m_refreshHeader->restyle(platform::Color::blackColor(),
-                             platform::Image::named("blackArrow.png"),
-                             platform::ActivityIndicatorViewStyle::Gray);
-    m_loadMoreFooter->restyle(platform::Color::blackColor(),
-                              platform::Image::named("blackArrowUp.png"),
-                              platform::ActivityIndicatorViewStyle::Gray);
+    m_bands = std::make_unique<PullRefreshBands>(
+        m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); },
+                                               .more = [this] { loadMoreDataToTable(); }});
     m_refreshObservation = platform::NotificationCenter::defaultCenter().addObserver(
         DonateViewController::kRefresh, [this](const platform::Notification&) { refreshTable(); });
 }
 
 void MyDonateViewController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
-    if (m_refreshing)
+    if (m_bands->isRefreshing())
         return;
-    m_refreshHeader->startLoading(*m_tableView);
+    m_bands->showRefreshing();
     refreshTable();
+}
+
+bool MyDonateViewController::isLoading() const {
+    return m_bands && m_bands->isLoadingMore();
 }
 
 std::string MyDonateViewController::userId() {
@@ -94,13 +81,13 @@ std::string MyDonateViewController::userId() {
 
 void MyDonateViewController::refreshTable() {
     m_pageIndex = 1;
-    m_refreshing = true;
+    m_bands->markRefreshing();
     requestPage();
 }
 
 void MyDonateViewController::loadMoreDataToTable() {
     ++m_pageIndex;
-    m_loading = true;
+    m_bands->markLoadingMore();
     requestPage();
 }
 
@@ -108,14 +95,6 @@ void MyDonateViewController::requestPage() {
     gNetworkManager().myOrderListByUid(userId(), std::to_string(m_pageIndex), kPageSize, this);
     if (waitProgress())
         waitProgress()->showProgress(*this);
-}
-
-void MyDonateViewController::endLoading() {
-    m_lastRefresh = platform::DateFormatter::now();
-    m_refreshing = false;
-    m_loading = false;
-    m_refreshHeader->finishLoading(*m_tableView);
-    m_loadMoreFooter->finishLoading(*m_tableView);
 }
 
 void MyDonateViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
@@ -152,7 +131,7 @@ void MyDonateViewController::showPage(const std::shared_ptr<NetworkHeader>& head
         m_topLabel->setText(std::string(signedIn ? "" : "匿名用户") + "至今已捐出" + count +
                             "笔善款，金额" + fee + "元");
     }
-    endLoading();
+    m_bands->finish();
     m_tableView->reloadData();
 }
 
@@ -175,9 +154,9 @@ void MyDonateViewController::networkFailed(const std::shared_ptr<NetworkHeader>&
         return;
     }
     // A page that did not come is asked for again by the next load-more.
-    if (m_loading && m_pageIndex > 1)
+    if (m_bands->isLoadingMore() && m_pageIndex > 1)
         --m_pageIndex;
-    endLoading();
+    m_bands->finish();
 }
 
 int MyDonateViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -233,32 +212,9 @@ void MyDonateViewController::commitEditingStyle(platform::TableView& tableView,
 }
 
 void MyDonateViewController::scrollViewDidScroll(platform::ScrollView& scrollView) {
-    if (!m_refreshing)
-        m_refreshHeader->scrollViewDidScroll(scrollView);
-    if (!m_loading)
-        m_loadMoreFooter->scrollViewDidScroll(scrollView);
+    m_bands->scrollViewDidScroll(scrollView);
 }
 
 void MyDonateViewController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
-    if (!m_refreshing)
-        m_refreshHeader->scrollViewDidEndDragging(scrollView);
-    if (!m_loading)
-        m_loadMoreFooter->scrollViewDidEndDragging(scrollView);
-}
-
-void MyDonateViewController::pullRefreshViewDidTrigger(PullRefreshView& view) {
-    if (&view == m_refreshHeader.get())
-        refreshTable();
-    else
-        loadMoreDataToTable();
-}
-
-bool MyDonateViewController::pullRefreshViewIsLoading(PullRefreshView& view) {
-    return &view == m_refreshHeader.get() ? m_refreshing : m_loading;
-}
-
-std::optional<double> MyDonateViewController::pullRefreshViewLastUpdated(PullRefreshView&) {
-    if (m_lastRefresh == 0)
-        return std::nullopt;
-    return m_lastRefresh;
+    m_bands->scrollViewDidEndDragging(scrollView);
 }

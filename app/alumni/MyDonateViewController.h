@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/PullRefreshView.h"
 #include "app/QZCommonTableViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
@@ -10,9 +9,8 @@
 #include <string>
 #include <vector>
 
-class LoadMoreTableFooterView;
 class PayOrder;
-class RefreshTableHeaderView;
+class PullRefreshBands;
 
 namespace platform {
 class Label;
@@ -22,8 +20,7 @@ class Label;
 // again when tapped or deleted by a swipe.
 class MyDonateViewController final : public QZCommonTableViewController,
                                      public platform::TableViewDataSource,
-                                     public platform::TableViewDelegate,
-                                     public PullRefreshViewDelegate {
+                                     public platform::TableViewDelegate {
 public:
     static constexpr const char* kPageSize = "15";
 
@@ -35,8 +32,7 @@ public:
 
     const std::vector<std::shared_ptr<PayOrder>>& tableData() const { return m_tableData; }
     int pageIndex() const { return m_pageIndex; }
-    bool isRefreshing() const { return m_refreshing; }
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const;
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
@@ -57,9 +53,6 @@ public:
 
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
-    void pullRefreshViewDidTrigger(PullRefreshView& view) override;
-    bool pullRefreshViewIsLoading(PullRefreshView& view) override;
-    std::optional<double> pullRefreshViewLastUpdated(PullRefreshView& view) override;
 
 protected:
     void viewDidLoad() override;
@@ -76,18 +69,13 @@ private:
     static std::string userId();
     void requestPage();
     void showPage(const std::shared_ptr<NetworkHeader>& header);
-    void endLoading();
     bool isUnpaid(platform::IndexPath indexPath) const;
 
     std::shared_ptr<platform::TableView> m_tableView;
     std::shared_ptr<platform::Label> m_topLabel;
-    std::shared_ptr<RefreshTableHeaderView> m_refreshHeader;
-    std::shared_ptr<LoadMoreTableFooterView> m_loadMoreFooter;
+    std::unique_ptr<PullRefreshBands> m_bands;
     std::vector<std::shared_ptr<PayOrder>> m_tableData;
     std::vector<PendingDelete> m_pendingDeletes;
     int m_pageIndex = 0;
-    bool m_refreshing = false;
-    bool m_loading = false;
-    double m_lastRefresh = 0;
     platform::Observation m_refreshObservation;
 };

@@ -1,17 +1,16 @@
 #include "app/anniversary/SchoolDayViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "PXLibrary/RefreshTableHeaderView.h"
 #include "app/CVNetworkManager.h"
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
+#include "app/PullRefreshBands.h"
 #include "app/ReqType.h"
 #include "app/anniversary/SchoolDayCell.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 #include "app/model/PatyType.h"
 #include "app/model/SchoolDay.h"
 #include "platform/DateFormatter.h"
-#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -74,15 +73,8 @@ void SchoolDayViewController::viewDidLoad() {
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
-    const double height = m_tableView->bounds().height;
-    m_refreshHeader =
-        std::make_shared<RefreshTableHeaderView>(platform::Rect{0, -height, bounds.width, height});
-    m_refreshHeader->setDelegate(this);
-    m_refreshHeader->setBackgroundColor(platform::Color::clearColor());
-    m_refreshHeader->restyle(platform::Color::blackColor(),
-                             platform::Image::named("blackArrow.png"),
-                             platform::ActivityIndicatorViewStyle::Gray);
-    m_tableView->addSubview(m_refreshHeader);
+    m_bands = std::make_unique<PullRefreshBands>(
+        m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); }, .more = {}});
 
     m_noDataLabel =
         std::make_shared<platform::Label>(platform::Rect{0, kStripHeight + 60, bounds.width, 30});
@@ -208,7 +200,7 @@ void SchoolDayViewController::startTimeSelected(int selectedIndex) {
 void SchoolDayViewController::refreshTable() {
     if (m_bulletinTypeId.empty()) {
         Dialog::simpleToast("请选择类型！");
-        endRefreshing();
+        m_bands->finish();
         return;
     }
     if (m_bulletinTypeId == kNoMonthType) {
@@ -217,7 +209,7 @@ void SchoolDayViewController::refreshTable() {
     }
     if (m_selectDateStr.empty()) {
         Dialog::simpleToast("请选择日期！");
-        endRefreshing();
+        m_bands->finish();
         return;
     }
     requestDataByTypeId(m_bulletinTypeId, m_selectDateStr);
@@ -225,7 +217,7 @@ void SchoolDayViewController::refreshTable() {
 
 void SchoolDayViewController::requestDataByTypeId(const std::string& typeId,
                                                   const std::string& time) {
-    m_refreshing = true;
+    m_bands->markRefreshing();
     m_events.track(gNetworkManager().getSchoolDay(typeId, time, this));
 }
 
@@ -257,20 +249,14 @@ void SchoolDayViewController::showEvents(const NetworkHeader& header) {
             if (event)
                 m_tableData.push_back(event);
     m_noDataLabel->setHidden(!m_tableData.empty());
-    m_lastRefresh = platform::DateFormatter::now();
-    endRefreshing();
+    m_bands->finish();
     m_tableView->reloadData();
-}
-
-void SchoolDayViewController::endRefreshing() {
-    m_refreshing = false;
-    m_refreshHeader->finishLoading(*m_tableView);
 }
 
 void SchoolDayViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     // Nothing to tell the user; the pull-down ends so that it can be tried again.
     if (header && m_events.isCurrent(*header))
-        endRefreshing();
+        m_bands->finish();
 }
 
 int SchoolDayViewController::numberOfRowsInSection(platform::TableView&, int) {
@@ -306,25 +292,11 @@ void SchoolDayViewController::didSelectRowAtIndexPath(platform::TableView& table
 }
 
 void SchoolDayViewController::scrollViewDidScroll(platform::ScrollView& scrollView) {
-    if (&scrollView == m_tableView.get() && !m_refreshing)
-        m_refreshHeader->scrollViewDidScroll(scrollView);
+    if (&scrollView == m_tableView.get())
+        m_bands->scrollViewDidScroll(scrollView);
 }
 
 void SchoolDayViewController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
-    if (&scrollView == m_tableView.get() && !m_refreshing)
-        m_refreshHeader->scrollViewDidEndDragging(scrollView);
-}
-
-void SchoolDayViewController::pullRefreshViewDidTrigger(PullRefreshView&) {
-    refreshTable();
-}
-
-bool SchoolDayViewController::pullRefreshViewIsLoading(PullRefreshView&) {
-    return m_refreshing;
-}
-
-std::optional<double> SchoolDayViewController::pullRefreshViewLastUpdated(PullRefreshView&) {
-    if (m_lastRefresh == 0)
-        return std::nullopt;
-    return m_lastRefresh;
+    if (&scrollView == m_tableView.get())
+        m_bands->scrollViewDidEndDragging(scrollView);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/PullRefreshView.h"
 #include "app/CurrentRequest.h"
 #include "app/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
@@ -10,7 +9,7 @@
 #include <vector>
 
 class PatyType;
-class RefreshTableHeaderView;
+class PullRefreshBands;
 class SchoolDay;
 
 namespace platform {
@@ -24,8 +23,7 @@ class StringPickerSheet;
 // months); the type "1" goes without a month. An event opens its detail.
 class SchoolDayViewController final : public QZCommonTableViewController,
                                       public platform::TableViewDataSource,
-                                      public platform::TableViewDelegate,
-                                      public PullRefreshViewDelegate {
+                                      public platform::TableViewDelegate {
 public:
     static constexpr const char* kNoMonthType = "1";
     static constexpr int kMonths = 24;
@@ -66,9 +64,6 @@ public:
 
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
-    void pullRefreshViewDidTrigger(PullRefreshView& view) override;
-    bool pullRefreshViewIsLoading(PullRefreshView& view) override;
-    std::optional<double> pullRefreshViewLastUpdated(PullRefreshView& view) override;
 
 protected:
     void viewDidLoad() override;
@@ -76,12 +71,11 @@ protected:
 private:
     void showMonthButton();
     void showEvents(const NetworkHeader& header);
-    void endRefreshing();
 
     std::shared_ptr<platform::TableView> m_tableView;
     std::shared_ptr<platform::ScrollView> m_typeSC;
     std::shared_ptr<platform::Label> m_noDataLabel;
-    std::shared_ptr<RefreshTableHeaderView> m_refreshHeader;
+    std::unique_ptr<PullRefreshBands> m_bands;
     std::vector<std::shared_ptr<platform::Button>> m_typeButtons;
     std::shared_ptr<platform::StringPickerSheet> m_picker;
     std::vector<std::shared_ptr<PatyType>> m_typeArr;
@@ -94,7 +88,5 @@ private:
     std::string m_selectDateStr;
     std::vector<std::string> m_dateArr;
     int m_monthIndex = 0;
-    bool m_refreshing = false;
-    double m_lastRefresh = 0;
     CurrentRequest m_events;
 };

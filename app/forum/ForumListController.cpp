@@ -1,10 +1,7 @@
 #include "app/forum/ForumListController.h"
 
-#include "PXLibrary/LoadMoreTableFooterView.h"
-#include "PXLibrary/RefreshTableHeaderView.h"
 #include "app/Dialog.h"
-#include "platform/DateFormatter.h"
-#include "platform/ui/ActivityIndicatorView.h"
+#include "app/PullRefreshBands.h"
 
 ForumListController::ForumListController() = default;
 
@@ -25,44 +22,38 @@ void ForumListController::viewDidLoad() {
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
 
-    const double width = m_tableView->bounds().width;
-    const double height = m_tableView->bounds().height;
-    m_refreshHeader =
-        std::make_shared<RefreshTableHeaderView>(platform::Rect{0, -height, width, height});
-    m_loadMoreFooter =
-        std::make_shared<LoadMoreTableFooterView>(platform::Rect{0, height, width, height});
-    for (PullRefreshView* pull : {static_cast<PullRefreshView*>(m_refreshHeader.get()),
-                                  static_cast<PullRefreshView*>(m_loadMoreFooter.get())}) {
-        pull->setDelegate(this);
-        pull->setBackgroundColor(platform::Color());
-        m_tableView->addSubview(pull->shared_from_this());
-    }
-    m_refreshHeader->restyle(platform::Color::blackColor(),
-                             platform::Image::named("blackArrow.png"),
-                             platform::ActivityIndicatorViewStyle::Gray);
-    m_loadMoreFooter->restyle(platform::Color::blackColor(),
-                              platform::Image::named("blackArrowUp.png"),
-                              platform::ActivityIndicatorViewStyle::Gray);
-    m_loadMoreFooter->setHidden(!pagesMore());
+    std::function<void()> more;
+    if (pagesMore())
+        more = [this] { loadMoreDataToTable(); };
+    m_bands = std::make_unique<PullRefreshBands>(
+        m_tableView,
+        PullRefreshBands::Actions{.refresh = [this] { refreshTable(); }, .more = std::move(more)});
 }
 
 void ForumListController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
-    if (m_refreshing || !refreshesOnAppear())
+    if (m_bands->isRefreshing() || !refreshesOnAppear())
         return;
-    m_refreshHeader->startLoading(*m_tableView);
+    m_bands->showRefreshing();
     refreshTable();
+}
+
+bool ForumListController::isRefreshing() const {
+    return m_bands && m_bands->isRefreshing();
+}
+
+bool ForumListController::isLoading() const {
+    return m_bands && m_bands->isLoadingMore();
 }
 
 void ForumListController::refreshTable() {
     m_nextPage = 1;
-    m_refreshing = true;
-    m_loading = false;
+    m_bands->markRefreshing();
     sendPage(false);
 }
 
 void ForumListController::loadMoreDataToTable() {
-    m_loading = true;
+    m_bands->markLoadingMore();
     sendPage(true);
 }
 
@@ -71,7 +62,7 @@ void ForumListController::sendPage(bool more) {
         requestPage(more ? std::to_string(m_nextPage) : "0", more ? "loadMore" : "refresh");
     m_page.track(header);
     if (!header) {
-        endLoading();
+        m_bands->finish();
         return;
     }
     showProgress();
@@ -87,14 +78,6 @@ void ForumListController::hideProgress() {
         waitProgress()->hideProgress();
 }
 
-void ForumListController::endLoading() {
-    m_lastRefresh = platform::DateFormatter::now();
-    m_refreshing = false;
-    m_loading = false;
-    m_refreshHeader->finishLoading(*m_tableView);
-    m_loadMoreFooter->finishLoading(*m_tableView);
-}
-
 void ForumListController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     if (!header)
         return;
@@ -105,11 +88,11 @@ void ForumListController::networkFinished(const std::shared_ptr<NetworkHeader>& 
         return;
     }
     m_page.clear();
-    const bool more = m_loading;
+    const bool more = m_bands->isLoadingMore();
     pageArrived(header, more);
     if (more)
         ++m_nextPage;
-    endLoading();
+    m_bands->finish();
     m_tableView->reloadData();
 }
 
@@ -122,36 +105,13 @@ void ForumListController::networkFailed(const std::shared_ptr<NetworkHeader>& he
         return;
     }
     m_page.clear();
-    endLoading();
+    m_bands->finish();
 }
 
 void ForumListController::scrollViewDidScroll(platform::ScrollView& scrollView) {
-    if (!m_refreshing)
-        m_refreshHeader->scrollViewDidScroll(scrollView);
-    if (!m_loading && pagesMore())
-        m_loadMoreFooter->scrollViewDidScroll(scrollView);
+    m_bands->scrollViewDidScroll(scrollView);
 }
 
 void ForumListController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
-    if (!m_refreshing)
-        m_refreshHeader->scrollViewDidEndDragging(scrollView);
-    if (!m_loading && pagesMore())
-        m_loadMoreFooter->scrollViewDidEndDragging(scrollView);
-}
-
-void ForumListController::pullRefreshViewDidTrigger(PullRefreshView& view) {
-    if (&view == m_refreshHeader.get())
-        refreshTable();
-    else
-        loadMoreDataToTable();
-}
-
-bool ForumListController::pullRefreshViewIsLoading(PullRefreshView& view) {
-    return &view == m_refreshHeader.get() ? m_refreshing : m_loading;
-}
-
-std::optional<double> ForumListController::pullRefreshViewLastUpdated(PullRefreshView&) {
-    if (m_lastRefresh == 0)
-        return std::nullopt;
-    return m_lastRefresh;
+    m_bands->scrollViewDidEndDragging(scrollView);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/NetworkHeader.h"
-#include "PXLibrary/PullRefreshView.h"
 #include "app/CurrentRequest.h"
 #include "app/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
@@ -10,8 +9,7 @@
 #include <string>
 #include <vector>
 
-class LoadMoreTableFooterView;
-class RefreshTableHeaderView;
+class PullRefreshBands;
 
 // The base of the forum's lists: a table with a pull-down refresh and a pull-up load-more, 15
 // records a page from page 0. A refresh asks page 0 and replaces the rows (an empty page clears
@@ -19,8 +17,7 @@ class RefreshTableHeaderView;
 // came, so a failed load-more is asked again. Only the latest page request is heard.
 class ForumListController : public QZCommonTableViewController,
                             public platform::TableViewDataSource,
-                            public platform::TableViewDelegate,
-                            public PullRefreshViewDelegate {
+                            public platform::TableViewDelegate {
 public:
     static constexpr const char* kPageSize = "15";
 
@@ -32,8 +29,8 @@ public:
 
     // The page the next load-more asks for.
     int pageIndex() const { return m_nextPage; }
-    bool isRefreshing() const { return m_refreshing; }
-    bool isLoading() const { return m_loading; }
+    bool isRefreshing() const;
+    bool isLoading() const;
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
@@ -41,9 +38,6 @@ public:
 
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
-    void pullRefreshViewDidTrigger(PullRefreshView& view) override;
-    bool pullRefreshViewIsLoading(PullRefreshView& view) override;
-    std::optional<double> pullRefreshViewLastUpdated(PullRefreshView& view) override;
 
 protected:
     void viewDidLoad() override;
@@ -83,14 +77,9 @@ protected:
 
 private:
     void sendPage(bool more);
-    void endLoading();
 
     std::shared_ptr<platform::TableView> m_tableView;
-    std::shared_ptr<RefreshTableHeaderView> m_refreshHeader;
-    std::shared_ptr<LoadMoreTableFooterView> m_loadMoreFooter;
+    std::unique_ptr<PullRefreshBands> m_bands;
     CurrentRequest m_page;
     int m_nextPage = 1;
-    bool m_refreshing = false;
-    bool m_loading = false;
-    double m_lastRefresh = 0;
 };
