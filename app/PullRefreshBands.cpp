@@ -47,14 +47,22 @@ void PullRefreshBands::markRefreshing() {
 
 void PullRefreshBands::finish() {
     if (m_refreshing)
-        m_lastRefresh = DateFormatter::now();
+        stamp();
+    cancel();
+    m_header->refreshLastUpdatedDate();
+}
+
+void PullRefreshBands::cancel() {
     m_refreshing = false;
     m_loadingMore = false;
     if (const auto table = m_table.lock()) {
         m_header->finishLoading(*table);
         m_footer->finishLoading(*table);
     }
-    m_header->refreshLastUpdatedDate();
+}
+
+void PullRefreshBands::stamp() {
+    m_lastRefresh = DateFormatter::now();
 }
 
 void PullRefreshBands::placeFooter() {

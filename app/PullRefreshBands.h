@@ -36,6 +36,10 @@ public:
     void markRefreshing();
     // Ends whatever load runs: both bands close; after a refresh the time is stamped.
     void finish();
+    // Both bands close and the time stays (a load whose answer is not awaited).
+    void cancel();
+    // The present becomes the last refresh time, for a screen that stamps every load.
+    void stamp();
     // Keeps the load-more band below the last row after the rows changed.
     void placeFooter();
 
