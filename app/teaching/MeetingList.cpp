@@ -1,8 +1,8 @@
 #include "app/teaching/MeetingList.h"
 
+#include "app/TableRows.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/MeetingCell.h"
-#include "app/teaching/TableRows.h"
 
 MeetingList::MeetingList(const std::string& name, const platform::Rect& frame, Handlers handlers)
     : m_handlers(std::move(handlers)) {
