@@ -3,6 +3,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
+#include "app/PhoneHandoff.h"
 #include "app/ReqType.h"
 #include "app/TableRows.h"
 #include "app/model/Duty.h"
@@ -16,7 +17,6 @@
 #include "platform/Preferences.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/URLHandoff.h"
 
 namespace {
 
@@ -185,9 +185,8 @@ void CalendarViewController::networkFailed(const std::shared_ptr<NetworkHeader>&
 
 void CalendarViewController::callClicked(int row) {
     const auto duty = recordAt(m_dayRota, {0, row});
-    if (!duty || duty->watchPhone().empty())
-        return;
-    platform::URLHandoff::openURL("tel://" + duty->watchPhone());
+    if (duty)
+        PhoneHandoff::dial(duty->watchPhone());
 }
 
 int CalendarViewController::numberOfRowsInSection(platform::TableView&, int) {
