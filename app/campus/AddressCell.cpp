@@ -1,7 +1,7 @@
 #include "app/campus/AddressCell.h"
 
+#include "app/PhoneHandoff.h"
 #include "app/campus/CampusLayouts.h"
-#include "app/campus/PhoneHandoff.h"
 #include "app/model/AddressBook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -2,6 +2,7 @@
 
 #include "app/CVUICreator.h"
 #include "app/HtmlViewerController.h"
+#include "app/TableRows.h"
 #include "app/campus/ChildrenMenuCell.h"
 #include "app/model/Menu.h"
 #include "platform/ui/NavigationController.h"
@@ -32,11 +33,11 @@ int ChildrenMenuViewController::numberOfRowsInSection(TableView&, int) {
 
 std::shared_ptr<TableViewCell>
 ChildrenMenuViewController::cellForRowAtIndexPath(TableView&, IndexPath indexPath) {
-    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_menus.size() ||
-        !m_menus[std::size_t(indexPath.row)])
+    const auto menu = recordAt(m_menus, indexPath);
+    if (!menu)
         return nullptr;
     auto cell = std::make_shared<ChildrenMenuCell>();
-    cell->reloadContent(*m_menus[std::size_t(indexPath.row)]);
+    cell->reloadContent(*menu);
     return cell;
 }
 
@@ -47,14 +48,11 @@ double ChildrenMenuViewController::heightForRowAtIndexPath(TableView&, IndexPath
 void ChildrenMenuViewController::didSelectRowAtIndexPath(TableView& tableView,
                                                          IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_menus.size() ||
-        !m_menus[std::size_t(indexPath.row)])
-        return;
-    const Menu& menu = *m_menus[std::size_t(indexPath.row)];
-    if (menu.moduleUrl().rfind("http", 0) != 0)
+    const auto menu = recordAt(m_menus, indexPath);
+    if (!menu || menu->moduleUrl().rfind("http", 0) != 0)
         return;
     auto page = std::make_shared<HtmlViewerController>();
-    page->loadUrlModuleName(menu.moduleUrl(), menu.moduleName());
+    page->loadUrlModuleName(menu->moduleUrl(), menu->moduleName());
     if (auto* navigation = navigationController())
         navigation->pushViewController(page, true);
 }

@@ -1,6 +1,6 @@
 #include "app/campus/DepartmentNumbersCell.h"
 
-#include "app/campus/PhoneHandoff.h"
+#include "app/PhoneHandoff.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 

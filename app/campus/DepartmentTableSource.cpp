@@ -1,6 +1,7 @@
 #include "app/campus/DepartmentTableSource.h"
 
 #include "PXLibrary/PXTableCell.h"
+#include "app/TableRows.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/LayoutFactory.h"
 
@@ -24,18 +25,18 @@ int DepartmentTableSource::numberOfRowsInSection(TableView&, int) {
 
 std::shared_ptr<TableViewCell> DepartmentTableSource::cellForRowAtIndexPath(TableView&,
                                                                             IndexPath indexPath) {
-    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_deps.size())
+    const auto dep = recordAt(m_deps, indexPath);
+    if (!dep)
         return nullptr;
     for (const auto& view : LayoutFactory::load(m_layoutName, nullptr))
         if (auto cell = std::dynamic_pointer_cast<PXTableCell>(view)) {
-            cell->reloadContent(m_deps[std::size_t(indexPath.row)]);
+            cell->reloadContent(dep);
             return cell;
         }
     return nullptr;
 }
 
 double DepartmentTableSource::heightForRowAtIndexPath(TableView&, IndexPath indexPath) {
-    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_deps.size())
-        return 0;
-    return m_rowHeight(*m_deps[std::size_t(indexPath.row)]);
+    const auto dep = recordAt(m_deps, indexPath);
+    return dep ? m_rowHeight(*dep) : 0;
 }

@@ -6,6 +6,7 @@
 #include "app/HtmlViewerController.h"
 #include "app/PullRefreshBands.h"
 #include "app/ReqType.h"
+#include "app/TableRows.h"
 #include "app/campus/CampusPicture.h"
 #include "app/campus/NewsTableViewCell.h"
 #include "app/model/Bulletin.h"
@@ -317,12 +318,9 @@ int NewsViewController::numberOfRowsInSection(TableView&, int) {
 
 std::shared_ptr<TableViewCell> NewsViewController::cellForRowAtIndexPath(TableView& tableView,
                                                                          IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<NewsTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(NewsTableViewCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<NewsTableViewCell>();
-    if (indexPath.row >= 0 && std::size_t(indexPath.row) < m_tableData.size())
-        cell->configCellWithData(*m_tableData[std::size_t(indexPath.row)]);
+    auto cell = reusableCell<NewsTableViewCell>(tableView);
+    if (const auto bulletin = recordAt(m_tableData, indexPath))
+        cell->configCellWithData(*bulletin);
     return cell;
 }
 
@@ -331,9 +329,9 @@ double NewsViewController::heightForRowAtIndexPath(TableView&, IndexPath) {
 }
 
 void NewsViewController::didSelectRowAtIndexPath(TableView& tableView, IndexPath indexPath) {
-    if (indexPath.row < 0 || std::size_t(indexPath.row) >= m_tableData.size())
+    const auto bulletin = recordAt(m_tableData, indexPath);
+    if (!bulletin)
         return;
-    const auto bulletin = m_tableData[std::size_t(indexPath.row)];
     if (m_titleStr.empty())
         m_titleStr = m_isXQ ? kAlumniNews : kCampusNews;
     auto page = std::make_shared<HtmlViewerController>();

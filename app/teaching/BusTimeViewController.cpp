@@ -3,10 +3,10 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/ReqType.h"
+#include "app/TableRows.h"
 #include "app/model/busTime.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/ListCell.h"
-#include "app/teaching/TableRows.h"
 #include "platform/ui/Label.h"
 
 namespace {

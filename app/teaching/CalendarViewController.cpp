@@ -3,7 +3,9 @@
 #include "app/CVNetworkManager.h"
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
+#include "app/PhoneHandoff.h"
 #include "app/ReqType.h"
+#include "app/TableRows.h"
 #include "app/model/Duty.h"
 #include "app/model/OnDuty.h"
 #include "app/teaching/CampusTime.h"
@@ -12,11 +14,9 @@
 #include "app/teaching/DutyDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/OnDutyCell.h"
-#include "app/teaching/TableRows.h"
 #include "platform/Preferences.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/URLHandoff.h"
 
 namespace {
 
@@ -185,9 +185,8 @@ void CalendarViewController::networkFailed(const std::shared_ptr<NetworkHeader>&
 
 void CalendarViewController::callClicked(int row) {
     const auto duty = recordAt(m_dayRota, {0, row});
-    if (!duty || duty->watchPhone().empty())
-        return;
-    platform::URLHandoff::openURL("tel://" + duty->watchPhone());
+    if (duty)
+        PhoneHandoff::dial(duty->watchPhone());
 }
 
 int CalendarViewController::numberOfRowsInSection(platform::TableView&, int) {

@@ -1,11 +1,8 @@
 #include "app/teaching/MeetingList.h"
 
-#include "PXLibrary/LoadMoreTableFooterView.h"
-#include "PXLibrary/RefreshTableHeaderView.h"
+#include "app/TableRows.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/MeetingCell.h"
-#include "app/teaching/TableRows.h"
-#include "platform/DateFormatter.h"
 
 MeetingList::MeetingList(const std::string& name, const platform::Rect& frame, Handlers handlers)
     : m_handlers(std::move(handlers)) {
@@ -16,23 +13,7 @@ MeetingList::MeetingList(const std::string& name, const platform::Rect& frame, H
     m_tableView->setRowHeight(70);
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    const double height = frame.height;
-    m_refreshHeader =
-        std::make_shared<RefreshTableHeaderView>(platform::Rect{0, -height, frame.width, height});
-    m_loadMoreFooter =
-        std::make_shared<LoadMoreTableFooterView>(platform::Rect{0, height, frame.width, height});
-    for (PullRefreshView* pull : {static_cast<PullRefreshView*>(m_refreshHeader.get()),
-                                  static_cast<PullRefreshView*>(m_loadMoreFooter.get())}) {
-        pull->setDelegate(this);
-        pull->setBackgroundColor(platform::Color::clearColor());
-        m_tableView->addSubview(pull->shared_from_this());
-    }
-    m_refreshHeader->restyle(platform::Color::blackColor(),
-                             platform::Image::named("blackArrow.png"),
-                             platform::ActivityIndicatorViewStyle::Gray);
-    m_loadMoreFooter->restyle(platform::Color::blackColor(),
-                              platform::Image::named("blackArrowUp.png"),
-                              platform::ActivityIndicatorViewStyle::Gray);
+    m_bands = std::make_unique<PullRefreshBands>(m_tableView, std::move(m_handlers.pulls));
 }
 
 MeetingList::~MeetingList() = default;
@@ -49,22 +30,15 @@ void MeetingList::clear() {
     m_meetings.clear();
 }
 
-void MeetingList::endLoading(bool loadMore) {
-    m_lastRefresh = platform::DateFormatter::now();
-    m_refreshing = false;
-    m_refreshHeader->finishLoading(*m_tableView);
-    if (loadMore) {
-        m_loading = false;
-        m_loadMoreFooter->finishLoading(*m_tableView);
-    }
+void MeetingList::endLoading() {
+    m_bands->stamp();
+    m_bands->finish();
     m_tableView->reloadData();
+    m_bands->placeFooter();
 }
 
 void MeetingList::stopIndicators() {
-    m_refreshing = false;
-    m_loading = false;
-    m_refreshHeader->finishLoading(*m_tableView);
-    m_loadMoreFooter->finishLoading(*m_tableView);
+    m_bands->cancel();
 }
 
 int MeetingList::numberOfRowsInSection(platform::TableView&, int) {
@@ -89,35 +63,9 @@ void MeetingList::didSelectRowAtIndexPath(platform::TableView& tableView,
 }
 
 void MeetingList::scrollViewDidScroll(platform::ScrollView& scrollView) {
-    if (!m_refreshing)
-        m_refreshHeader->scrollViewDidScroll(scrollView);
-    if (!m_loading)
-        m_loadMoreFooter->scrollViewDidScroll(scrollView);
+    m_bands->scrollViewDidScroll(scrollView);
 }
 
 void MeetingList::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
-    if (!m_refreshing)
-        m_refreshHeader->scrollViewDidEndDragging(scrollView);
-    if (!m_loading)
-        m_loadMoreFooter->scrollViewDidEndDragging(scrollView);
-}
-
-void MeetingList::pullRefreshViewDidTrigger(PullRefreshView& view) {
-    if (&view == m_refreshHeader.get()) {
-        m_refreshing = true;
-        if (m_handlers.refresh)
-            m_handlers.refresh();
-    } else {
-        m_loading = true;
-        if (m_handlers.loadMore)
-            m_handlers.loadMore();
-    }
-}
-
-bool MeetingList::pullRefreshViewIsLoading(PullRefreshView& view) {
-    return &view == m_refreshHeader.get() ? m_refreshing : m_loading;
-}
-
-std::optional<double> MeetingList::pullRefreshViewLastUpdated(PullRefreshView&) {
-    return m_lastRefresh;
+    m_bands->scrollViewDidEndDragging(scrollView);
 }

@@ -45,8 +45,8 @@ void MeetingViewController::viewDidLoad() {
     const platform::Rect listFrame{0, kTabsHeight, bounds.width, bounds.height - kTabsHeight};
     auto handlers = [this](Tab tab) {
         return MeetingList::Handlers{
-            .refresh = [this] { refreshTable(); },
-            .loadMore = [this] { loadMoreDataToTable(); },
+            .pulls = {.refresh = [this] { refreshTable(); },
+                      .more = [this] { loadMoreDataToTable(); }},
             .open = [this, tab](const std::shared_ptr<Meeting>& meeting) { open(meeting, tab); },
             .rowShown = [this] { m_noDataLabel->setHidden(true); },
         };
@@ -146,7 +146,7 @@ void MeetingViewController::networkFinished(const std::shared_ptr<NetworkHeader>
             m_nowList->setMeetings(*meetings);
             getMoreTagAndIdArr(m_nowList->meetings());
         }
-        m_nowList->endLoading(false);
+        m_nowList->endLoading();
         break;
     case ReqType::Meetings:
         if (some) {
@@ -156,7 +156,7 @@ void MeetingViewController::networkFinished(const std::shared_ptr<NetworkHeader>
         } else {
             m_noDataLabel->setHidden(false);
         }
-        selectedList().endLoading(false);
+        selectedList().endLoading();
         break;
     case ReqType::MoreMeetings:
         if (some) {
@@ -165,7 +165,7 @@ void MeetingViewController::networkFinished(const std::shared_ptr<NetworkHeader>
         } else {
             Dialog::simpleToast("已加载全部！");
         }
-        selectedList().endLoading(true);
+        selectedList().endLoading();
         break;
     default:
         break;
@@ -177,7 +177,7 @@ void MeetingViewController::networkFailed(const std::shared_ptr<NetworkHeader>& 
         return;
     hideWaitProgress();
     m_noDataLabel->setHidden(false);
-    selectedList().endLoading(reqTypeOf(*header) == ReqType::MoreMeetings);
+    selectedList().endLoading();
 }
 
 void MeetingViewController::open(const std::shared_ptr<Meeting>& meeting, Tab tab) {

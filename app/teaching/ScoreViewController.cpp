@@ -4,12 +4,12 @@
 #include "app/CVUICreator.h"
 #include "app/Dialog.h"
 #include "app/ReqType.h"
+#include "app/TableRows.h"
 #include "app/model/SchoolYear.h"
 #include "app/model/Score.h"
 #include "app/teaching/ChoiceList.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/ScoreCell.h"
-#include "app/teaching/TableRows.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "tests/campus/CampusFixture.h"
 
+#include "app/PhoneHandoff.h"
 #include "app/campus/AddressBookTableController.h"
 #include "app/campus/AddressBookViewController.h"
-#include "app/campus/PhoneHandoff.h"
 #include "app/campus/YellowPageDetailCell.h"
 #include "app/campus/YellowPageDetailViewController.h"
 #include "app/campus/YellowPageTableController.h"

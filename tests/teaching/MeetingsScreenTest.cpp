@@ -1,5 +1,7 @@
 #include "tests/teaching/TeachingFixture.h"
 
+#include "PXLibrary/LoadMoreTableFooterView.h"
+#include "PXLibrary/RefreshTableHeaderView.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/CampusTime.h"
 #include "app/teaching/MeetDetialVC.h"
@@ -65,9 +67,14 @@ TEST_F(MeetingsScreenTest, MeetingsArePagedByTheDayAndIdsOfTheLastShown) {
     const std::string lastDay = CampusTime::dayOfMillis("1415577600000");
     EXPECT_EQ(screen.moreTag(), lastDay);
     EXPECT_EQ(screen.searchStr(), "40");
+    EXPECT_FALSE(screen.list(Tab::Now).bands().header()->lastUpdatedLabel()->text().empty())
+        << "every page stamps the last refresh time, the first one too";
 
     pullUp(screen, Tab::Now);
     ASSERT_TRUE(waitFor([&] { return screen.list(Tab::Now).meetings().size() == 7; }));
+    ASSERT_TRUE(waitFor([&] { return !screen.list(Tab::Now).bands().isLoading(); }));
+    EXPECT_GE(screen.list(Tab::Now).bands().footer()->frame().y, 7 * 70)
+        << "the load-more band follows the last row";
     EXPECT_EQ(pages("/meetingschedule/newList2").back(),
               (json{{"more", lastDay}, {"searchStr", "40"}}));
     pullUp(screen, Tab::Now);
@@ -118,7 +125,7 @@ TEST_F(MeetingsScreenTest, KeysOfTheLastDayAndALateReplyOfTheOtherTab) {
     ASSERT_TRUE(waitForReplies());
     EXPECT_TRUE(screen.list(Tab::History).meetings().empty());
     EXPECT_EQ(screen.selectedTab(), Tab::Now);
-    EXPECT_FALSE(screen.list(Tab::History).isRefreshing());
+    EXPECT_FALSE(screen.list(Tab::History).bands().isLoading());
 
     // No meetings at all: the note shows.
     reply("/meetingschedule/newList2", items(json::array()));

@@ -1,4 +1,4 @@
-#include "app/campus/PhoneHandoff.h"
+#include "app/PhoneHandoff.h"
 
 #include "platform/HttpForm.h"
 #include "platform/Log.h"
