@@ -151,17 +151,7 @@ void FaqViewController::showPage(const std::string& bytes) {
 }
 
 void FaqViewController::WhenTheDownloadDataIsEmpty() {
-    if (m_shownList.empty()) {
-        if (!m_emptyLabel) {
-            const auto bounds = view()->bounds();
-            m_emptyLabel = NoticeLabel::make({0, 93.5, bounds.width, bounds.height - 93.5},
-                                             "没有您要查询的资料");
-            view()->addSubview(m_emptyLabel);
-        }
-        m_emptyLabel->setHidden(false);
-    } else if (m_emptyLabel) {
-        m_emptyLabel->setHidden(true);
-    }
+    NoticeLabel::showIf(m_shownList.empty(), *view(), m_emptyLabel, 93.5, "没有您要查询的资料");
 }
 
 void FaqViewController::dataLoadingCompleteAnimation() {

@@ -12,6 +12,9 @@ class NoticeLabel final {
 public:
     static std::shared_ptr<platform::Label> make(const platform::Rect& frame,
                                                  const std::string& text);
+    // Shows label over parent from top down when shown, made on first need; hides it otherwise.
+    static void showIf(bool shown, platform::View& parent, std::shared_ptr<platform::Label>& label,
+                       double top, const std::string& text);
 };
 
 } // namespace oscava

@@ -237,18 +237,7 @@ void TrjnListViewController::typeReply(const std::string& bytes) {
 }
 
 void TrjnListViewController::WhenTheDownloadDataIsEmpty() {
-    if (!m_dataArray.empty()) {
-        if (m_emptyLabel)
-            m_emptyLabel->setHidden(true);
-        return;
-    }
-    if (!m_emptyLabel) {
-        const auto bounds = view()->bounds();
-        m_emptyLabel =
-            NoticeLabel::make({0, 93.5, bounds.width, bounds.height - 93.5}, "没有您要查询的记录");
-        view()->addSubview(m_emptyLabel);
-    }
-    m_emptyLabel->setHidden(false);
+    NoticeLabel::showIf(m_dataArray.empty(), *view(), m_emptyLabel, 93.5, "没有您要查询的记录");
 }
 
 void TrjnListViewController::toDeterminewhetherTheAcquisitionCompleted(std::size_t pageRecords) {

@@ -5,13 +5,13 @@
 #include "UI/IM/CreateChatMsgView.h"
 #include "UI/IM/FaceButton.h"
 #include "platform/Bundle.h"
+#include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextRange.h"
 #include "platform/ui/TextView.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -30,14 +30,6 @@ bool prefersChinese() {
     if (!languages || !languages->is_array() || languages->empty() || !(*languages)[0].is_string())
         return false;
     return (*languages)[0].get<std::string>().rfind("zh", 0) == 0;
-}
-
-// The start of the last UTF-8 character of a non-empty text.
-std::size_t lastCharacter(const std::string& text) {
-    std::size_t pos = text.size() - 1;
-    while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-        --pos;
-    return pos;
 }
 
 } // namespace
@@ -90,13 +82,8 @@ std::string FaceBoard::faceMapResource(bool chinese) {
 void FaceBoard::loadFaceMap() {
     const auto file =
         platform::Bundle::mainBundle().pathForResource(faceMapResource(prefersChinese()), "json");
-    nlohmann::json map;
-    if (file) {
-        std::ifstream in(*file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        map = PXJsonText::parse(text.str());
-    }
+    const auto text = file ? platform::readFile(*file) : std::nullopt;
+    const auto map = text ? PXJsonText::parse(*text) : nlohmann::json();
     if (map.is_object())
         for (const auto& [key, value] : map.items())
             if (value.is_string())
@@ -137,20 +124,13 @@ void FaceBoard::faceButton(const FaceButton& button) {
 
 void FaceBoard::backFace() {
     std::string text = currentText();
-    if (text.empty())
+    const std::size_t count = platform::characterCount(text);
+    if (count == 0)
         return;
-    // The last five characters, counted in whole characters
-    std::size_t start = text.size();
-    int characters = 0;
-    while (start > 0 && characters < 5) {
-        start = lastCharacter(text.substr(0, start));
-        ++characters;
-    }
-    const auto code = text.rfind("/f");
-    if (characters == 5 && text.compare(start, 2, "/f") == 0 && code != std::string::npos)
-        text.erase(code);
-    else
-        text.erase(lastCharacter(text));
+    // A face code when the last five characters begin one, else the last character
+    const bool face = count >= 5 && text.compare(platform::prefixCharacters(text, count - 5).size(),
+                                                 2, "/f") == 0;
+    text = face ? text.substr(0, text.rfind("/f")) : platform::prefixCharacters(text, count - 1);
     setText(text);
 }
 

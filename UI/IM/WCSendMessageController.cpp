@@ -376,10 +376,7 @@ void WCSendMessageController::toggleFaces() {
     // Made when first asked for: opening a conversation stays quick
     if (!m_facePanel)
         buildFaceBoard();
-    m_talkButton->setHidden(true);
-    m_textField->setHidden(false);
-    m_voiceButton->setImage(platform::Image::named("voice.png"));
-    m_voiceButton->setImage(platform::Image::named("voiceHL.png"), platform::StateHighlighted);
+    showTextField();
     showPanel(m_panel == Panel::Faces ? Panel::None : Panel::Faces);
     m_textField->becomeFirstResponder();
 }
@@ -400,19 +397,27 @@ void WCSendMessageController::toggleVoice() {
         return;
     }
     showPanel(Panel::None);
+    showTextField();
+    m_textField->becomeFirstResponder();
+}
+
+void WCSendMessageController::showTextField() {
     m_talkButton->setHidden(true);
     m_textField->setHidden(false);
     m_voiceButton->setImage(platform::Image::named("voice.png"));
     m_voiceButton->setImage(platform::Image::named("voiceHL.png"), platform::StateHighlighted);
-    m_textField->becomeFirstResponder();
 }
 
-void WCSendMessageController::pickPhoto() {
+void WCSendMessageController::presentPicker(platform::ImagePickerSourceType source) {
     auto picker = std::make_shared<platform::ImagePickerController>();
-    picker->setSourceType(platform::ImagePickerSourceType::PhotoLibrary);
+    picker->setSourceType(source);
     picker->setAllowsEditing(true);
     picker->setDelegate(this);
     presentViewController(picker, true);
+}
+
+void WCSendMessageController::pickPhoto() {
+    presentPicker(platform::ImagePickerSourceType::PhotoLibrary);
 }
 
 void WCSendMessageController::openCamera() {
@@ -421,11 +426,7 @@ void WCSendMessageController::openCamera() {
         platform::Log::debug("该设备无摄像头");
         return;
     }
-    auto picker = std::make_shared<platform::ImagePickerController>();
-    picker->setSourceType(platform::ImagePickerSourceType::Camera);
-    picker->setAllowsEditing(true);
-    picker->setDelegate(this);
-    presentViewController(picker, true);
+    presentPicker(platform::ImagePickerSourceType::Camera);
 }
 
 void WCSendMessageController::didFinishPickingImage(platform::ImagePickerController& picker,

@@ -105,6 +105,9 @@ private:
     void toggleFaces();
     void toggleMore();
     void toggleVoice();
+    // The text field in place of the talk button.
+    void showTextField();
+    void presentPicker(platform::ImagePickerSourceType source);
     void loadNewest();
     void insertTimeRows();
     void appendTimeRowBefore(double time);

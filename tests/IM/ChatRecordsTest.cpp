@@ -4,6 +4,7 @@
 #include "UI/IM/IMMessageObj.h"
 #include "UI/IM/LinkUserInfo.h"
 #include "UI/IM/RecentChat.h"
+#include "UI/IM/WCMessageUserUnionObject.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,49 @@ TEST(ChatRecordsTest, ContactsOfTheChatServiceReadTheirOwnKeys) {
     EXPECT_EQ(group.depId(), "");
     EXPECT_TRUE(group.mems().empty());
     EXPECT_TRUE(group.memsDic().empty());
+}
+
+// The older message and user records are plain values: a union keeps its own copies.
+TEST(ChatRecordsTest, MessageUserUnionHoldsCopiesOfItsRecords) {
+    WCMessageUserUnionObject empty;
+    EXPECT_EQ(empty.message().messageContent(), "");
+    EXPECT_EQ(empty.message().messageDate(), 0);
+    EXPECT_EQ(empty.message().messageId(), 0);
+    EXPECT_EQ(empty.user().userId(), "");
+    EXPECT_EQ(empty.user().friendFlag(), 0);
+
+    WCMessageObject message;
+    message.setMessageContent("晚上图书馆见");
+    message.setMessageDate(1700000000.5);
+    message.setMessageFrom("10001");
+    message.setMessageTo("10002");
+    message.setMessageType(1);
+    message.setMessageId(42);
+    WCUserObject user;
+    user.setUserDescription("临床医学院");
+    user.setUserHead("/heads/10001.png");
+    user.setUserId("10001");
+    user.setUserNickname("王晓");
+    user.setFriendFlag(2);
+    WCMessageUserUnionObject joined;
+    joined.setMessage(message);
+    joined.setUser(user);
+    message.setMessageContent("改了");
+    user.setUserNickname("改了");
+
+    const auto& m = joined.message();
+    EXPECT_EQ(m.messageContent(), "晚上图书馆见");
+    EXPECT_EQ(m.messageDate(), 1700000000.5);
+    EXPECT_EQ(m.messageFrom(), "10001");
+    EXPECT_EQ(m.messageTo(), "10002");
+    EXPECT_EQ(m.messageType(), 1);
+    EXPECT_EQ(m.messageId(), 42);
+    const auto& u = joined.user();
+    EXPECT_EQ(u.userDescription(), "临床医学院");
+    EXPECT_EQ(u.userHead(), "/heads/10001.png");
+    EXPECT_EQ(u.userId(), "10001");
+    EXPECT_EQ(u.userNickname(), "王晓");
+    EXPECT_EQ(u.friendFlag(), 2);
 }
 
 } // namespace
