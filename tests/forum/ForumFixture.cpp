@@ -2,15 +2,14 @@
 
 #include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
-#include "app/User.h"
 #include "app/forum/ForumScreens.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "tests/support/SampleUsers.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/ForumService.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace test {
 
@@ -27,7 +26,7 @@ void ForumFixture::SetUp() {
         ServiceBases{standin().url("/corvane"), standin().url("/forum"), standin().url()},
         "dev-forum", "1.0.0"));
     ForumScreens::registerAll();
-    signInAs(kAccount);
+    ASSERT_TRUE(SampleUsers::signIn(kAccount)) << "no sample user " << kAccount;
 }
 
 void ForumFixture::TearDown() {
@@ -39,18 +38,6 @@ void ForumFixture::TearDown() {
 
 void ForumFixture::restoreForum() {
     standin::ForumService::install(standin());
-}
-
-void ForumFixture::signInAs(const std::string& account) {
-    std::ifstream in(standin::AccountService::defaultDataDirectory() / "users.json");
-    const auto users = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(users.is_array());
-    for (const auto& record : users)
-        if (record.is_object() && record.value("account", "") == account) {
-            gSetting().setLoginUser(std::make_shared<User>(record));
-            return;
-        }
-    FAIL() << "no sample user " << account;
 }
 
 std::vector<RecordedRequest> ForumFixture::forumRequests(const std::string& path) {

@@ -22,7 +22,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    static void signInAs(const std::string& account);
     template <class Screen> Screen& show(std::shared_ptr<Screen> screen) {
         m_navigation = std::make_shared<platform::NavigationController>(screen);
         window->setRootViewController(m_navigation);
