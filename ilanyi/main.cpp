@@ -11,7 +11,6 @@
 #include "app/forum/ForumScreens.h"
 #include "app/home/HomeScreens.h"
 #include "app/settings/SettingsScreens.h"
-#include "app/home/HomeScreens.h"
 #include "app/teaching/TeachingScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"

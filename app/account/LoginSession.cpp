@@ -17,8 +17,6 @@
 
 #include <algorithm>
 
-namespace {} // namespace
-
 LoginSession::LoginSession() {
     IMMessageManager::shareMessageInstance().setSignOutHandler([this] { signOut(); });
 }

@@ -145,14 +145,10 @@ void MsgViewController::buildUserinfoPanel() {
 
 void MsgViewController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
-    if (const auto strip = gMainTabSegment()) {
-        platform::Rect frame = strip->frame();
-        frame.y = view()->frame().height - frame.height;
-        strip->setFrame(frame);
-        view()->addSubview(strip);
-        // A screen pushed for a sign-in keeps the tabs out of reach
+    placeMainTabSegment(*view());
+    // A screen pushed for a sign-in keeps the tabs out of reach
+    if (const auto strip = gMainTabSegment())
         strip->setHidden(pushedForSignIn());
-    }
     if (LoginSession::isSignedIn()) {
         showSignedIn(true);
         reloadUserinfo();

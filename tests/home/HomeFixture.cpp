@@ -2,7 +2,6 @@
 
 #include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
-#include "app/User.h"
 #include "app/home/HomeScreens.h"
 
 #include "platform/Configuration.h"
@@ -16,7 +15,6 @@
 #include "tools/standin/HomeService.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace test {
 
@@ -74,21 +72,8 @@ platform::NavigationController& HomeFixture::homeStack() const {
     return *m_shell->mainCtrl();
 }
 
-std::shared_ptr<User> HomeFixture::sampleUser(const std::string& account) {
-    std::ifstream in(standin::HomeService::defaultDataDirectory() / "users.json");
-    const auto users = nlohmann::json::parse(in, nullptr, false);
-    if (!users.is_array())
-        return nullptr;
-    for (const auto& record : users)
-        if (record.is_object() && record.value("account", "") == account)
-            return std::make_shared<User>(record);
-    return nullptr;
-}
-
 void HomeFixture::signInAs(const std::string& account) {
-    const auto user = sampleUser(account);
-    ASSERT_TRUE(user) << "no sample user " << account;
-    gSetting().setLoginUser(user);
+    ASSERT_TRUE(SampleUsers::signIn(account)) << "no sample user " << account;
 }
 
 std::vector<RecordedRequest> HomeFixture::requestsTo(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/home/MainViewController.h"
+#include "tests/support/SampleUsers.h"
 #include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
@@ -9,8 +10,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class User;
 
 namespace test {
 
@@ -28,9 +27,7 @@ protected:
     MainViewController& home() const;
     platform::NavigationController& homeStack() const;
 
-    // The stand-in's sample user of that account (nothing when there is none).
-    static std::shared_ptr<User> sampleUser(const std::string& account);
-    // Stores the sample user as the login user.
+    // Stores the stand-in's sample user of that account as the login user.
     static void signInAs(const std::string& account);
     // The main service's requests to path (under "/corvane").
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;

@@ -42,7 +42,7 @@ protected:
             gSetting().setLoginUser(nullptr);
             return;
         }
-        auto user = sampleUser(who.account);
+        auto user = SampleUsers::user(who.account);
         ASSERT_TRUE(user);
         user->setRegisterType(who.registerType);
         user->setRoleType(who.roleType);
@@ -194,7 +194,7 @@ TEST_F(HomeTilesTest, TheLastTileIsReachedByScrolling) {
 }
 
 TEST_F(HomeTilesTest, MailAndPanoramaOpenTheirPagesWithTheUsersDataEncoded) {
-    auto user = sampleUser("T0328");
+    auto user = SampleUsers::user("T0328");
     ASSERT_TRUE(user);
     user->setDomain("lanyi.edu.cn&x=1");
     gSetting().setLoginUser(user);

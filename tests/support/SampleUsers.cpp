@@ -7,21 +7,26 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <memory>
 
 namespace test {
 
-bool SampleUsers::signIn(const std::string& account) {
+std::shared_ptr<User> SampleUsers::user(const std::string& account) {
     std::ifstream in(standin::AccountService::defaultDataDirectory() / "users.json");
     const auto users = nlohmann::json::parse(in, nullptr, false);
     if (!users.is_array())
-        return false;
+        return nullptr;
     for (const auto& record : users)
-        if (record.is_object() && record.value("account", "") == account) {
-            gSetting().setLoginUser(std::make_shared<User>(record));
-            return true;
-        }
-    return false;
+        if (record.is_object() && record.value("account", "") == account)
+            return std::make_shared<User>(record);
+    return nullptr;
+}
+
+bool SampleUsers::signIn(const std::string& account) {
+    auto found = user(account);
+    if (!found)
+        return false;
+    gSetting().setLoginUser(std::move(found));
+    return true;
 }
 
 } // namespace test

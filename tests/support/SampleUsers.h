@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+class User;
 
 namespace test {
 
@@ -8,6 +11,8 @@ namespace test {
 class SampleUsers final {
 public:
     SampleUsers() = delete;
+    // The sample user of this account; nothing when there is none.
+    static std::shared_ptr<User> user(const std::string& account);
     // Makes the sample user of this account the login user; false when there is none.
     static bool signIn(const std::string& account);
 };

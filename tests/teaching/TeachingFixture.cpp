@@ -57,7 +57,7 @@ bool TeachingFixture::waitForReplies() {
 }
 
 void TeachingFixture::signInWithRole(const std::string& account, const std::string& roleType) {
-    auto user = sampleUser(account);
+    auto user = SampleUsers::user(account);
     ASSERT_TRUE(user) << account;
     user->setRoleType(roleType);
     user->setRegisterType("2");

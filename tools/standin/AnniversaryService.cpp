@@ -28,13 +28,6 @@ json filled(json records, const std::string& name, const std::string& value) {
     return records;
 }
 
-// The decimal text of a value that is a number or a text.
-std::string idText(const json& value) {
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? value.dump() : std::string();
-}
-
 } // namespace
 
 std::filesystem::path AnniversaryService::defaultDataDirectory() {
@@ -50,12 +43,12 @@ void AnniversaryService::install(StandinServer& server, const std::string& strea
               [types](const RecordedRequest&) { return ok("", types); });
     server.on(prefix + "/xqSchedule/loadScheduleByType", [events](const RecordedRequest& request) {
         const json asked = body(request).value_or(json::object());
-        const std::string typeId = idText(asked.value("typeId", json()));
+        const std::string typeId = valueAsText(asked.value("typeId", json()));
         // The whole-celebration type goes without a month: its events are in the anniversary's.
         const std::string month = asked.value("ym", std::string("2026-10"));
         json chosen = json::array();
         for (const auto& event : events)
-            if (idText(event.value("type", json())) == typeId)
+            if (valueAsText(event.value("type", json())) == typeId)
                 chosen.push_back(event);
         if (chosen.empty())
             return ok("暂无数据");

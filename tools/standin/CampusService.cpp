@@ -15,16 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// A key of the request body as text, whether it came as a string or a number.
-std::string field(const json& body, const std::string& key) {
-    const auto it = body.find(key);
-    if (it == body.end())
-        return {};
-    if (it->is_string())
-        return it->get<std::string>();
-    return it->is_number() ? it->dump() : std::string();
-}
-
 // A decimal id, 0 for anything else.
 long long number(const std::string& text) {
     long long value = 0;

@@ -32,4 +32,20 @@ inline std::string text(const nlohmann::json& object, const std::string& key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A value as text: a string unchanged, a number as its JSON text, anything else empty. Sample
+// data and request bodies hold ids and counts either way.
+inline std::string valueAsText(const nlohmann::json& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.is_number() ? value.dump() : std::string();
+}
+
+// The value under key of a JSON object as valueAsText reads it; empty without such a key.
+inline std::string field(const nlohmann::json& record, const std::string& key) {
+    if (!record.is_object())
+        return {};
+    const auto it = record.find(key);
+    return it == record.end() ? std::string() : valueAsText(*it);
+}
+
 } // namespace standin

@@ -19,14 +19,6 @@ using nlohmann::json;
 
 constexpr const char* kAnonymousDonor = "1";
 
-// A field as text, whether the data holds it as a string or a number.
-std::string field(const json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
-}
-
 long long number(const std::string& text) {
     try {
         return std::stoll(text);

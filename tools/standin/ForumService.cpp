@@ -20,16 +20,6 @@ using nlohmann::json;
 
 constexpr long long kMaxPageSize = 100;
 
-// A field as text, whether the data holds it as a string or a number.
-std::string field(const json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    if (it == record.end())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
-}
-
 long long number(const std::string& text, long long fallback = 0) {
     try {
         std::size_t used = 0;

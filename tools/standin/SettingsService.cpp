@@ -17,16 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-// A field as text, whether the data holds it as a string or a number.
-std::string field(const json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    if (it == record.end())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
-}
-
 struct Store {
     std::mutex mutex;
     std::map<std::string, json> profiles; // by userId

@@ -180,10 +180,6 @@ int main(int argc, char** argv) {
             std::cerr << "standin: cannot write the payment keys\n";
             return 1;
         }
-        std::error_code ignored;
-        std::filesystem::permissions(
-            settings.paymentSigningKeyFile,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
         if (!platform::writeFileAtomically(*configOut, settings.toJson().dump(2))) {
             std::cerr << "standin: cannot write " << configOut->string() << "\n";
             return 1;

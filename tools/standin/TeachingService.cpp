@@ -18,16 +18,6 @@ namespace chrono = std::chrono;
 
 constexpr long long kZoneSeconds = 8 * 3600; // the university's clock: UTC+8, no summer time
 
-// A field as text, whether the data holds it as a string or a number.
-std::string field(const json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    if (it == record.end())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
-}
-
 std::optional<long long> number(const std::string& text) {
     try {
         std::size_t used = 0;
