@@ -3,6 +3,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TextField.h"
@@ -25,6 +26,8 @@
 
 namespace platform {
 namespace {
+
+constexpr double kProgressWaitSeconds = 10.0;
 
 struct Token {
     std::string text;
@@ -200,9 +203,21 @@ bool UIDriver::tap(const View& view, std::string* why) {
     QWidget* target = view.widget();
     const QPointF center = QPointF(target->mapTo(top, QPoint(0, 0))) +
                            QPointF(target->width() / 2.0, target->height() / 2.0);
-    QWidget* hit = top->childAt(center.toPoint());
-    if (!hit)
-        hit = top;
+    auto hitAtCenter = [&] {
+        QWidget* hit = top->childAt(center.toPoint());
+        return hit ? hit : top;
+    };
+    // A user waits for a progress indicator to go before tapping what it covers.
+    auto coveringProgress = [&](QWidget* hit) -> const View* {
+        for (QWidget* w = hit; w && w != target; w = w->parentWidget())
+            if (auto* v = dynamic_cast<detail::ViewWidget*>(w);
+                v && dynamic_cast<const ProgressHUD*>(v->owner()))
+                return v->owner();
+        return nullptr;
+    };
+    if (coveringProgress(hitAtCenter()))
+        RunLoop::runUntil([&] { return !coveringProgress(hitAtCenter()); }, kProgressWaitSeconds);
+    QWidget* hit = hitAtCenter();
     const bool related = hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target);
     if (!related) {
         auto* hitView = dynamic_cast<detail::ViewWidget*>(hit);

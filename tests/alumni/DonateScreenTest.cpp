@@ -262,11 +262,6 @@ TEST_F(DonateScreenTest, UnsafeOrdersMissingSettingsAndUnusableKeysPayNothing) {
         drive("tap \"确认捐赠\"");
         ASSERT_TRUE(waitFor([&] { return requestsTo("/donate/generatorOrder").size() > asked; }));
         EXPECT_TRUE(waitFor([&] { return toast() == c.toastText; })) << toast();
-        // The indicator fades out after the reply; the next tap waits for it to go.
-        ASSERT_TRUE(waitFor([&] {
-            const auto& hud = screen.waitProgress()->HUD();
-            return !hud || !hud->superview();
-        }));
     }
     EXPECT_EQ(paymentCount(), 0u);
 

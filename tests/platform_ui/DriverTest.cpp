@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ToastOverlay.h"
 
@@ -93,6 +94,15 @@ TEST_F(DriverTest, HiddenAndCoveredViewsCannotBeTapped) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "cannot tap @loginBtn: covered by View @cover");
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DriverTest, ATapWaitsForAProgressIndicatorToGo) {
+    auto hud = ProgressHUD::forView(*screen->view());
+    screen->view()->addSubview(hud);
+    hud->show(false);
+    hud->hide(true, 0.2);
+    ASSERT_TRUE(run("tap @loginBtn").ok);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(DriverTest, AlertAnswersThroughTheDelegate) {
