@@ -41,7 +41,7 @@ void AllSubsidyTrjnViewController::startDownLoad() {
         m_aiv.start(*view());
     }
     m_hd->downLoadDataWithUrl(CardServer::url("/Api/Card/GetAllSubsidyTrjn"),
-                              {CardServer::storedField("account", "account"),
+                              {CardServer::storedField("account", CardServer::kAccountKey),
                                platform::FormField::text("pageIndex", std::to_string(m_page)),
                                platform::FormField::text("pageSize", "10"),
                                CardServer::tokenField()},

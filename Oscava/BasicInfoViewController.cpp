@@ -88,7 +88,7 @@ void BasicInfoViewController::startDownLoadHeadImage() {
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
     m_hd->downLoadDataWithUrl(CardServer::url("/api/card/getmyphoto"),
-                              {CardServer::storedField("sno", "sno")}, kPhotoTag);
+                              {CardServer::storedField("sno", CardServer::kSnoKey)}, kPhotoTag);
 }
 
 void BasicInfoViewController::downLoadComplete(HttpDownLoadData& client) {

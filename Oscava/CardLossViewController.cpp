@@ -5,7 +5,6 @@
 #include "Oscava/CellParts.h"
 #include "Oscava/Nav.h"
 #include "Oscava/WeakAction.h"
-#include "platform/Preferences.h"
 
 namespace oscava {
 namespace {
@@ -26,7 +25,7 @@ void CardLossViewController::viewDidLoad() {
         platform::Rect{(bounds.width - kPanelWidth) / 2, 84, kPanelWidth, kPanelHeight});
     m_mView->setName("mView");
     auto top = CellParts::picture(*m_mView, {0, 0, kPanelWidth, 43.5}, "formbj_top");
-    const auto account = platform::Preferences::standard().stringForKey("account").value_or("");
+    const auto account = CardServer::stored(CardServer::kAccountKey);
     CellParts::label(*top, {10, 5, kPanelWidth, 30}, 18)->setText("  校园卡号: " + account);
     auto middle =
         CellParts::picture(*m_mView, {0, 42, kPanelWidth, kPanelHeight - 43.5}, "formbj_repeaty");
@@ -55,7 +54,7 @@ void CardLossViewController::bnClicked() {
 
 void CardLossViewController::startDownLoad() {
     send(m_style.path,
-         {CardServer::storedField("account", "account"),
+         {CardServer::storedField("account", CardServer::kAccountKey),
           platform::FormField::text("password", m_passTextfield->text()), CardServer::tokenField()},
          m_style.tag);
 }

@@ -7,8 +7,7 @@
 namespace oscava {
 
 std::string CardServer::url(std::string_view path) {
-    auto server = platform::Preferences::standard().stringForKey("Server").value_or("");
-    return server + std::string(path);
+    return stored(kServerKey) + std::string(path);
 }
 
 namespace {
@@ -39,10 +38,14 @@ std::string CardServer::sessionToken() {
     return token();
 }
 
+std::string CardServer::stored(const std::string& key) {
+    return platform::Preferences::standard().stringForKey(key).value_or("");
+}
+
 platform::FormField CardServer::storedField(const std::string& name, const std::string& key) {
     platform::FormField field;
     field.name = name;
-    field.value = platform::Preferences::standard().stringForKey(key).value_or("");
+    field.value = stored(key);
     return field;
 }
 

@@ -44,7 +44,8 @@ void EaccInfoViewController::startDownLoad() {
     m_hd->setDelegate(this);
     m_hd->downLoadDataWithUrl(
         CardServer::url("/Api/Card/GetEaccInfo"),
-        {CardServer::storedField("account", "account"), CardServer::tokenField()}, kAccountsTag);
+        {CardServer::storedField("account", CardServer::kAccountKey), CardServer::tokenField()},
+        kAccountsTag);
 }
 
 void EaccInfoViewController::downLoadComplete(HttpDownLoadData& client) {

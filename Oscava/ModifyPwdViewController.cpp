@@ -6,7 +6,6 @@
 #include "Oscava/CardServer.h"
 #include "Oscava/CellParts.h"
 #include "Oscava/WeakAction.h"
-#include "platform/Preferences.h"
 
 namespace oscava {
 namespace {
@@ -31,7 +30,7 @@ void ModifyPwdViewController::viewDidLoad() {
     auto panel = CellParts::picture(*m_scrollView, {10, 20, width, 290}, "loginform_bj");
     panel->setUserInteractionEnabled(true);
     auto top = CellParts::picture(*panel, {0, 0, width, 43.5}, "formbj_top");
-    const auto sno = platform::Preferences::standard().stringForKey("sno").value_or("");
+    const auto sno = CardServer::stored(CardServer::kSnoKey);
     CellParts::label(*top, {10, 5, width, 30}, 18)->setText("  学工号: " + sno);
     m_passTextfield =
         passwordField({16.5, 60, width - 33, 39}, "请输入校园卡查询密码", "passTextfield");
@@ -82,7 +81,7 @@ void ModifyPwdViewController::bnClicked() {
 
 void ModifyPwdViewController::startDownLoad() {
     send("/Api/Card/ChangeQueryPwd",
-         {CardServer::storedField("account", "account"),
+         {CardServer::storedField("account", CardServer::kAccountKey),
           platform::FormField::text("newPwd", m_sureNewPassTextfield->text()),
           platform::FormField::text("oldPwd", m_passTextfield->text()), CardServer::tokenField()},
          3);

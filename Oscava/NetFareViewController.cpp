@@ -8,7 +8,6 @@
 #include "Oscava/Nav.h"
 #include "Oscava/Types.h"
 #include "Oscava/WeakAction.h"
-#include "platform/Preferences.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 
@@ -18,7 +17,7 @@ namespace {
 constexpr const char* kCell = "cell";
 
 std::string sno() {
-    return platform::Preferences::standard().stringForKey("sno").value_or("");
+    return CardServer::stored(CardServer::kSnoKey);
 }
 
 void plainAlert(const std::string& title, const std::string& message) {

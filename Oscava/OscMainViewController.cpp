@@ -140,8 +140,8 @@ void OscMainViewController::downLoadComplete(HttpDownLoadData& client) {
     const auto& owner = CardJson::member(reply, "msg");
     if (!CardJson::isSuccess(reply) || !owner.is_object())
         return;
-    storeOrRemove("sno", CardJson::member(owner, "sno"));
-    storeOrRemove("account", CardJson::member(owner, "cardno"));
+    storeOrRemove(CardServer::kSnoKey, CardJson::member(owner, "sno"));
+    storeOrRemove(CardServer::kAccountKey, CardJson::member(owner, "cardno"));
 }
 
 // The spinner keeps turning; the tiles work with the numbers stored before, if any.

@@ -20,14 +20,14 @@ void OscavaViewController::viewDidLoad() {
     if (m_ID.empty() || m_cookie.empty() || m_url.empty())
         return;
     auto& preferences = platform::Preferences::standard();
-    preferences.setString("Server", m_url);
+    preferences.setString(CardServer::kServerKey, m_url);
     CardServer::setSessionToken(m_cookie);
-    preferences.removeObjectForKey("iPlanetDirectoryPro");
+    preferences.removeObjectForKey(CardServer::kStoredTokenKey);
     // The card owner's numbers belong to whoever enters now: the home menu stores them again
     // once the card server names them, so a failed look-up never shows or sends an earlier
     // user's.
-    preferences.removeObjectForKey("account");
-    preferences.removeObjectForKey("sno");
+    preferences.removeObjectForKey(CardServer::kAccountKey);
+    preferences.removeObjectForKey(CardServer::kSnoKey);
 
     auto screen = platform::ScreenFactory::make(m_ID + "ViewController");
     if (screen && navigationController())

@@ -48,9 +48,10 @@ void PaymentTypeView::startDownLoad(int tag) {
         m_hd = std::make_unique<HttpDownLoad>();
         m_hd->setMDownLoadDelegate(this);
     }
-    m_hd->downLoadWithUrl(CardServer::url("/Api/Card/GetEaccInfo"),
-                          {CardServer::storedField("account", "account"), CardServer::tokenField()},
-                          tag);
+    m_hd->downLoadWithUrl(
+        CardServer::url("/Api/Card/GetEaccInfo"),
+        {CardServer::storedField("account", CardServer::kAccountKey), CardServer::tokenField()},
+        tag);
 }
 
 void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {

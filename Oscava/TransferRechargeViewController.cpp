@@ -103,7 +103,7 @@ void TransferRechargeViewController::startDownLoad(int tag) {
         client->downLoadWithUrl(CardServer::url("/Api/System/GetTransferInfo"), {}, tag);
         return;
     }
-    CardForm form{CardServer::storedField("account", "account"),
+    CardForm form{CardServer::storedField("account", CardServer::kAccountKey),
                   platform::FormField::text("toaccount", CardJson::text(m_cardType.acctype()))};
     for (const auto& row : kRows)
         form.push_back(platform::FormField::text(row.field, typed(row.input)));

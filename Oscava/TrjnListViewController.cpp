@@ -148,7 +148,7 @@ void TrjnListViewController::startDownLoad(int which) {
         m_hd = std::make_unique<HttpDownLoadData>();
         m_hd->setDelegate(this);
     }
-    const auto account = CardServer::storedField("account", "account");
+    const auto account = CardServer::storedField("account", CardServer::kAccountKey);
     const auto trancode = platform::FormField::text("trancode", m_trancode);
     const auto begin = platform::FormField::text("begindate", m_style.beginDate);
     const auto end = platform::FormField::text("enddate", m_style.endDate);

@@ -18,6 +18,9 @@ class NetworkHeader final {
 public:
     // The data of a request (not a download) that got no reply.
     static constexpr const char* kTransportFailure = "网络连接失败，请检查网络设置！";
+    // The request types of downloads; every other type is the API client's.
+    static constexpr std::uint32_t kDownload = 0;        // a picture, or a reply passed on unread
+    static constexpr std::uint32_t kResizedDownload = 1; // a picture resized on arrival
 
     NetworkHeader() = default;
     NetworkHeader(const NetworkHeader&) = delete;
@@ -27,6 +30,7 @@ public:
     void setReplyType(std::uint32_t value) { m_replyType = value; }
     std::uint32_t reqType() const { return m_reqType; }
     void setReqType(std::uint32_t value) { m_reqType = value; }
+    bool isDownload() const { return m_reqType == kDownload || m_reqType == kResizedDownload; }
     const std::string& reqName() const { return m_reqName; }
     void setReqName(const std::string& value) { m_reqName = value; }
     const std::string& code() const { return m_code; }

@@ -13,10 +13,6 @@ namespace {
 constexpr double kGetTimeout = 20;
 constexpr double kPostTimeout = 30;
 
-bool isDownloadType(std::uint32_t reqType) {
-    return reqType == 0 || reqType == 1;
-}
-
 std::size_t occurrences(std::string_view text, std::string_view part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string_view::npos;
@@ -162,13 +158,14 @@ std::shared_ptr<NetworkHeader> NetworkManager::addPostOperation(const std::strin
 std::shared_ptr<NetworkHeader> NetworkManager::downloadImage(const std::string& url,
                                                              const std::string& localeFile,
                                                              NetworkProtocol* delegate) {
-    return startDownload(url, localeFile, 0, 10, localeFile, delegate);
+    return startDownload(url, localeFile, NetworkHeader::kDownload, 10, localeFile, delegate);
 }
 
 std::shared_ptr<NetworkHeader> NetworkManager::downloadAndResizeImage(const std::string& url,
                                                                       const std::string& localeFile,
                                                                       NetworkProtocol* delegate) {
-    return startDownload(url, localeFile, 1, 30, localeFile, delegate);
+    return startDownload(url, localeFile, NetworkHeader::kResizedDownload, 30, localeFile,
+                         delegate);
 }
 
 std::shared_ptr<NetworkHeader> NetworkManager::startDownload(const std::string& url,
@@ -260,7 +257,7 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
         return;
     platform::Log::debug("received " + entry->url + " status " + std::to_string(response.status));
     const auto& header = entry->header;
-    if (!isDownloadType(header->reqType()))
+    if (!header->isDownload())
         header->setData(replyText(response));
     const bool accepted = filter(*header);
     if (NetworkProtocol* delegate = registeredDelegate(*header)) {
@@ -277,7 +274,7 @@ void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpErr
         return;
     platform::Log::debug("failed " + entry->url + ": " + error.description);
     const auto& header = entry->header;
-    if (!isDownloadType(header->reqType()))
+    if (!header->isDownload())
         header->setData(std::string(NetworkHeader::kTransportFailure));
     header->setReplyType(2);
     if (NetworkProtocol* delegate = registeredDelegate(*header))

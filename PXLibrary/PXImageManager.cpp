@@ -130,7 +130,7 @@ void PXImageManager::removeFromFileAndCache(const std::string& key) {
 }
 
 void PXImageManager::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
-    if (!header || (header->reqType() != 0 && header->reqType() != 1))
+    if (!header || !header->isDownload())
         return;
     const auto* option = std::any_cast<std::shared_ptr<PXImageOption>>(&header->data());
     if (!option || !*option)
@@ -145,7 +145,7 @@ void PXImageManager::networkFinished(const std::shared_ptr<NetworkHeader>& heade
 }
 
 void PXImageManager::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
-    if (!header || (header->reqType() != 0 && header->reqType() != 1))
+    if (!header || !header->isDownload())
         return;
     const auto* option = std::any_cast<std::shared_ptr<PXImageOption>>(&header->data());
     if (!option || !*option)

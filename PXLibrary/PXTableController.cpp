@@ -163,7 +163,7 @@ void PXTableController::networkFinished(const std::shared_ptr<NetworkHeader>& he
 }
 
 void PXTableController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
-    if (header && (header->reqType() == 0 || header->reqType() == 1))
+    if (header && header->isDownload())
         return;
     auto keep = weak_from_this().lock();
     PullRefreshTableViewController::networkFailed(header);

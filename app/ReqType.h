@@ -7,8 +7,8 @@
 // The request types of the API client, named after their endpoints. The number travels in the
 // request record (NetworkHeader::reqType); each type has one row in the RequestCatalogue.
 enum class ReqType : std::uint32_t {
-    Download = 0,        // a picture download, or a request whose reply is passed on unread
-    ResizedDownload = 1, // a picture download resized on arrival
+    Download = NetworkHeader::kDownload,
+    ResizedDownload = NetworkHeader::kResizedDownload,
     AllMenu = 100,
     BulletinTypeList = 101,
     BulletinList = 102,

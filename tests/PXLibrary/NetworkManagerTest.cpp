@@ -288,7 +288,9 @@ TEST_F(NetworkManagerTest, ImageDownloadKeepsItsDataWritesTheFileAndCountsAsSucc
     const auto byOption = images.downloadImage(option, &delegate);
     const auto byName = images.downloadAndResizeImage(standin.url("/pic.jpg"), "n1", &delegate);
     ASSERT_TRUE(byOption && byName);
-    EXPECT_EQ(byName->reqType(), 1u);
+    EXPECT_EQ(byOption->reqType(), NetworkHeader::kDownload);
+    EXPECT_EQ(byName->reqType(), NetworkHeader::kResizedDownload);
+    EXPECT_TRUE(byOption->isDownload() && byName->isDownload());
     ASSERT_TRUE(settle([&] { return delegate.finished.size() == 2; }));
     EXPECT_EQ(std::any_cast<std::shared_ptr<Option>>(byOption->data()), option);
     EXPECT_EQ(*byName->dataText(), "n1");

@@ -7,6 +7,7 @@
 #include "app/User.h"
 #include "app/account/LoginSession.h"
 #include "app/model/AlumniFriend.h"
+#include "platform/Configuration.h"
 #include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
@@ -111,9 +112,20 @@ TEST_F(LoginSessionTest, SignOutLeavesNothingOfTheUserAndDropsTheContactsOnTheir
     EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
     EXPECT_TRUE(
         m_chat->waitFor([](const json& r) { return r.value("event", "") == "disconnect"; }));
-    // The watchdog finds nobody signed in and leaves the client offline
-    platform::RunLoop::runFor(0.3);
-    EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
+    // The watchdog, started afresh on a short period, finds nobody signed in over two rounds and
+    // leaves the client closed and offline
+    ReConnectManager::stopReconnetThread();
+    auto settings = platform::Configuration::shared();
+    settings.chatWatchdogSeconds = 0.2;
+    platform::Configuration::setShared(settings);
+    const auto rounds = ReConnectManager::rounds() + 2;
+    ReConnectManager().startReconnetThread();
+    ASSERT_TRUE(
+        platform::RunLoop::runUntil([&] { return ReConnectManager::rounds() >= rounds; }, 30));
+    ASSERT_TRUE(test::runPosted());
+    auto& chat = IMMessageManager::shareMessageInstance();
+    EXPECT_EQ(chat.connectionState(), SocketIOClient::State::Closed);
+    EXPECT_EQ(chat.onlineStatus(), "0");
 }
 
 TEST_F(LoginSessionTest, SignedOffElsewhereSignsOutThroughTheSameRoutine) {

@@ -122,4 +122,9 @@ TEST_F(ShellTest, SignedOffElsewhereSignsInAgainOnTheUserCentreOrEndsTheApp) {
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(ShellTest, AChatStoreThatCannotStoreIsToldAsAToast) {
+    AppDelegate::chatStoreFailed();
+    EXPECT_TRUE(waitForToast("聊天记录保存失败"));
+}
+
 } // namespace
