@@ -117,6 +117,21 @@ TEST_F(ForumScreenTest, ListsPageFromZeroAndNeverSkipAPage) {
              },
          .firstPage = 15,
          .twoPages = 18},
+        {.name = "comments",
+         .path = "/post/tevo/list",
+         .keys = {{"tid", "102"}},
+         .make =
+             [] {
+                 auto s = std::make_shared<PostDetialViewController>();
+                 s->setPost(ginkgoTopic());
+                 return s;
+             },
+         .rows =
+             [](ForumListController& s) {
+                 return static_cast<PostDetialViewController&>(s).tableData().size();
+             },
+         .firstPage = 4,
+         .twoPages = 4},
         {.name = "replies",
          .path = "/post/tevo/listPostChildren",
          .keys = {{"ppid", "1002"}},
@@ -437,13 +452,62 @@ TEST_F(ForumScreenTest, ACommentBeforeTheDetailTakesTheTopicsIds) {
     EXPECT_EQ(sent.value("fid", ""), "1");
 }
 
+// Signed out in another tab while a forum screen stays open: each sending action prompts to sign
+// in and sends nothing.
 TEST_F(ForumScreenTest, SignedOutElsewhereMeansTheSignInPromptNotARequest) {
-    openTopic();
-    gSetting().setLoginUser(nullptr);
-    ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton"));
-    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
-    platform::UIDriver::settle();
-    EXPECT_TRUE(forumRequests("/post/tevo/add").empty());
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void()> act; // on the shown screen, after signing out
+        std::function<void()> open;
+    };
+    std::shared_ptr<PostComment> own;
+    const Case cases[] = {
+        {.name = "comment",
+         .path = "/post/tevo/add",
+         .act = [&] { ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton")); },
+         .open = [&] { openTopic(); }},
+        {.name = "delete",
+         .path = "/post/remove",
+         .act =
+             [&] {
+                 dynamic_cast<PostDetialViewController*>(top())->deleteComment(own);
+                 ASSERT_TRUE(drive("alert \"确定\""));
+             },
+         .open = [&] { own = openTopic().tableData()[2]; }},
+        {.name = "new topic",
+         .path = "/topic/tevo/add",
+         .act =
+             [&] {
+                 ASSERT_TRUE(drive("type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\""));
+                 dynamic_cast<NewPostViewController*>(top())->newPost();
+             },
+         .open =
+             [&] {
+                 auto screen = std::make_shared<NewPostViewController>();
+                 screen->setCurrentMyCulb(photographyClub());
+                 show(screen);
+             }},
+        {.name = "join",
+         .path = "/attention/insert",
+         .act = [&] { ASSERT_TRUE(drive("tap @joinBtn\nalert \"确定\"")); },
+         .open =
+             [&] {
+                 show(std::make_shared<ClubListViewController>());
+                 ASSERT_TRUE(drive("wait \"中医药文化社\""));
+             }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin().clearRequests();
+        signInAs(kAccount);
+        c.open();
+        gSetting().setLoginUser(nullptr);
+        c.act();
+        EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+        platform::UIDriver::settle();
+        EXPECT_TRUE(forumRequests(c.path).empty());
+    }
 }
 
 TEST_F(ForumScreenTest, RepliesToACommentPageAndAReplyReplacesTheRows) {
