@@ -224,6 +224,26 @@ TEST_F(ForumScreenTest, MyClubsFollowAClubAndItsTopicsInThreeOrders) {
     EXPECT_EQ(topics->tableData().front()->isTop(), "1");
 }
 
+// A club's details from the club list, joined there: back on the list, which no longer has it,
+// and on my clubs, which does.
+TEST_F(ForumScreenTest, AClubsDetailsAndJoiningItThere) {
+    show(std::make_shared<ClubViewController>());
+    ASSERT_TRUE(drive("wait \"岚医摄影协会\"\ntap @joinOn\nwait \"中医药文化社\""));
+    auto* list = dynamic_cast<ClubListViewController*>(top());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(drive("tap \"中医药文化社\"\nwait \"中医药文化社简介\"\n"
+                      "expect \"加入 67  帖子 19\"\n"
+                      "expect \"辨识本草、学习八段锦，走进药用植物园认识常用中药。\""));
+    EXPECT_EQ(top()->title(), "中医药文化社");
+    ASSERT_TRUE(drive("tap @redJoinBtn\nalert \"确定\""));
+    EXPECT_TRUE(waitForToast("申请加入成功！"));
+    ASSERT_TRUE(waitFor([&] { return top() == list && !list->isRefreshing(); }));
+    EXPECT_EQ(params(forumRequests("/attention/insert").at(0)),
+              (json{{"userId", kUserId}, {"fid", "4"}}));
+    EXPECT_EQ(list->tableData().size(), 2u);
+    ASSERT_TRUE(drive("back\nwait \"中医药文化社\""));
+}
+
 TEST_F(ForumScreenTest, ANewTopicAlwaysSendsTheFilePart) {
     struct Case {
         const char* name;
