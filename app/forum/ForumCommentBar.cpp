@@ -1,18 +1,12 @@
 #include "app/forum/ForumCommentBar.h"
 
 #include "PXLibrary/UIPlaceHolderTextView.h"
-#include "UI/IM/CreateChatMsgView.h"
-#include "platform/Preferences.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextInput.h"
 
 using platform::Rect;
 
 namespace {
-
-constexpr double kPageWidth = 320;
 
 std::shared_ptr<platform::Button> barButton(const Rect& frame, const char* name) {
     auto button = std::make_shared<platform::Button>(frame);
@@ -62,41 +56,10 @@ ForumCommentBar::ForumCommentBar(platform::View& host, Actions actions)
             m_actions.send();
     });
     m_toolBar->addSubview(m_sendButton);
-    buildFaceBoard();
-    place();
-}
-
-void ForumCommentBar::buildFaceBoard() {
-    const double width = m_host.bounds().width;
-    m_faceBoard = std::make_shared<platform::ScrollView>(Rect{0, 0, width, kFaceBoardHeight});
-    m_faceBoard->setName("faceBoard");
-    m_faceBoard->setAutoresizingMask(platform::FlexibleTopMargin);
-    m_faceBoard->setBackgroundColor(platform::Color::fromRGB(236, 236, 236));
-    m_faceBoard->setPagingEnabled(true);
-    m_faceBoard->setContentSize({kPageWidth * kFacePages, kFaceBoardHeight});
-    m_faceBoard->setShowsHorizontalScrollIndicator(false);
-    m_faceBoard->setShowsVerticalScrollIndicator(false);
-    auto& store = platform::Preferences::standard();
-    for (int page = 0; page < kFacePages; ++page) {
-        store.setString(FacialView::kFaceTagKey, FacialView::kForumTag);
-        store.synchronize();
-        auto facial = std::make_shared<FacialView>(Rect{kPageWidth * page + 12, 15, 300, 170});
-        facial->setDelegate(this);
-        facial->setBackgroundColor(platform::Color::clearColor());
-        facial->loadFacialView(page, {32, 45});
-        m_faceBoard->addSubview(facial);
-    }
-    m_faceBoard->setHidden(true);
-    m_host.addSubview(m_faceBoard);
-
-    m_pageControl = std::make_shared<platform::PageControl>(Rect{85, 0, 150, 30});
-    m_pageControl->setName("pageControl");
-    m_pageControl->setNumberOfPages(kFacePages);
-    m_pageControl->setHidden(true);
-    m_pageControl->addAction(platform::ControlEvent::ValueChanged, [this] {
-        m_faceBoard->setContentOffset({kPageWidth * m_pageControl->currentPage(), 0}, true);
+    m_faceBoard = std::make_unique<ForumFaceBoard>(host, [this](const std::string& faceName) {
+        m_textView->typeText({platform::characterCount(m_textView->text()), 0}, faceName);
     });
-    m_host.addSubview(m_pageControl);
+    place();
 }
 
 const std::string& ForumCommentBar::text() const {
@@ -127,15 +90,8 @@ void ForumCommentBar::faceBoardClick() {
 
 void ForumCommentBar::place() {
     const auto bounds = m_host.bounds();
-    const double board = m_showsFaces ? kFaceBoardHeight : 0;
+    const double board = m_showsFaces ? ForumFaceBoard::kHeight : 0;
     const double barY = bounds.height - kBarHeight - board;
     m_toolBar->setFrame({0, barY, bounds.width, kBarHeight});
-    m_faceBoard->setFrame({0, barY + kBarHeight, bounds.width, kFaceBoardHeight});
-    m_faceBoard->setHidden(!m_showsFaces);
-}
-
-void ForumCommentBar::selectedFacialView(const std::pair<std::string, platform::Image>&, int tag) {
-    if (tag < 0 || tag >= CreateChatMsgView::kFaceCount)
-        return;
-    m_textView->setText(m_textView->text() + CreateChatMsgView::faceNames()[tag]);
+    m_faceBoard->place(barY + kBarHeight, m_showsFaces);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/IM/FacialView.h"
+#include "app/forum/ForumFaceBoard.h"
 
 #include <functional>
 #include <memory>
@@ -10,18 +10,14 @@ class UIPlaceHolderTextView;
 
 namespace platform {
 class Button;
-class PageControl;
-class ScrollView;
 class View;
 } // namespace platform
 
 // The comment bar under a topic or a comment: a text view with faces from the face board, one
 // optional picture, and a send button. Faces are typed as their names and sent as forum codes.
-class ForumCommentBar final : public FacialViewDelegate {
+class ForumCommentBar final {
 public:
     static constexpr double kBarHeight = 44;
-    static constexpr double kFaceBoardHeight = 216;
-    static constexpr int kFacePages = 3;
 
     struct Actions {
         std::function<void()> send;
@@ -42,11 +38,7 @@ public:
     // Places the bar (and the board under it) at the bottom of the host.
     void place();
 
-    void selectedFacialView(const std::pair<std::string, platform::Image>& entry, int tag) override;
-
 private:
-    void buildFaceBoard();
-
     platform::View& m_host;
     Actions m_actions;
     std::shared_ptr<platform::View> m_toolBar;
@@ -54,8 +46,7 @@ private:
     std::shared_ptr<platform::Button> m_keyboardButton;
     std::shared_ptr<platform::Button> m_picButton;
     std::shared_ptr<platform::Button> m_sendButton;
-    std::shared_ptr<platform::ScrollView> m_faceBoard;
-    std::shared_ptr<platform::PageControl> m_pageControl;
+    std::unique_ptr<ForumFaceBoard> m_faceBoard;
     std::string m_picture;
     bool m_showsFaces = false;
 };

@@ -7,25 +7,33 @@
 #include "app/Dialog.h"
 #include "app/ReqType.h"
 #include "app/User.h"
+#include "app/forum/ForumFaceBoard.h"
+#include "app/forum/ForumFormat.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/MyClub.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextInput.h"
+
+#include <algorithm>
 
 using platform::Rect;
 
 namespace {
 
-constexpr double kTitleHeight = 35;
-constexpr double kContentBottom = 365;
+constexpr double kTitleFontSize = 16;
+constexpr double kTitleMeasureWidth = 320;
+constexpr double kTitleMaxHeight = 200;
+constexpr double kTitleMinHeight = 25;
 
 std::shared_ptr<UIPlaceHolderTextView> textView(const Rect& frame, const char* name,
                                                 const char* placeholder) {
     auto view = std::make_shared<UIPlaceHolderTextView>(frame);
     view->setName(name);
     view->setPlaceholder(placeholder);
-    view->setFont(platform::Font::systemFont(16));
+    view->setFont(platform::Font::systemFont(kTitleFontSize));
     view->setBorder(0.5, platform::Color::lightGrayColor());
     return view;
 }
@@ -48,11 +56,20 @@ void NewPostViewController::viewDidLoad() {
         post->customView()->setName("newPost");
     navigationItem().setRightBarButtonItem(std::move(post));
     const double width = view()->bounds().width;
-    m_titleTV = textView({0, 0, width, kTitleHeight}, "titleTV", "标题(必填)");
+    m_titleTV = textView({0, 0, width, kTitleMinHeight + 10}, "titleTV", "标题(必填)");
+    m_titleTV->setDelegate(this);
     view()->addSubview(m_titleTV);
-    m_contentTV = textView({0, kTitleHeight + 1, width, kContentBottom - kTitleHeight - 1},
+    m_lineIV = std::make_shared<platform::View>(Rect{0, kTitleMinHeight + 10, width, 1});
+    m_lineIV->setName("lineIV");
+    m_lineIV->setBackgroundColor(platform::Color::lightGrayColor());
+    view()->addSubview(m_lineIV);
+    m_contentTV = textView({0, kTitleMinHeight + 11, width, kContentBottom - kTitleMinHeight - 11},
                            "contentTV", "内容");
+    m_contentTV->setDelegate(this);
     view()->addSubview(m_contentTV);
+    m_faceTarget = m_titleTV.get();
+    layoutTitle();
+
     m_iconImgV = std::make_shared<platform::ImageView>(Rect{10, kContentBottom + 10, 60, 60});
     m_iconImgV->setName("iconImgV");
     view()->addSubview(m_iconImgV);
@@ -64,6 +81,85 @@ void NewPostViewController::viewDidLoad() {
     m_picBtn->setCornerRadius(4);
     m_picBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { takePic(); });
     view()->addSubview(m_picBtn);
+    m_emjoyBtn = std::make_shared<platform::Button>(Rect{180, kContentBottom + 25, 30, 30});
+    m_emjoyBtn->setName("emjoyBtn");
+    m_emjoyBtn->setImage(platform::Image::named("biaoqing"));
+    m_emjoyBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { emjoy(); });
+    view()->addSubview(m_emjoyBtn);
+
+    m_faceBoard = std::make_unique<ForumFaceBoard>(
+        *view(), [this](const std::string& faceName) { typeFace(faceName); });
+    m_keyboardBar = std::make_shared<platform::View>(Rect{0, 0, width, kKeyboardBarHeight});
+    m_keyboardBar->setName("keyboardBar");
+    m_keyboardBar->setBackgroundColor(platform::Color::fromRGB(240, 240, 240));
+    auto done = std::make_shared<platform::Button>(Rect{width - 60, 0, 60, kKeyboardBarHeight});
+    done->setName("dismissKeyBoard");
+    done->setTitle("完成");
+    done->setTitleColor(platform::Color::fromRGB(40, 120, 220));
+    done->addAction(platform::ControlEvent::TouchUpInside, [this] { dismissKeyBoard(); });
+    m_keyboardBar->addSubview(done);
+    view()->addSubview(m_keyboardBar);
+    placeInputs();
+}
+
+void NewPostViewController::layoutTitle() {
+    const double width = view()->bounds().width;
+    const double measured =
+        std::min(kTitleMaxHeight,
+                 ForumFormat::textHeight(m_titleTV->text(), kTitleFontSize, kTitleMeasureWidth));
+    const double height = std::max(kTitleMinHeight, measured) + 10;
+    m_titleTV->setFrame({0, 0, width, height});
+    m_lineIV->setFrame({0, height, width, 1});
+    m_contentTV->setFrame({0, height + 1, width, kContentBottom - height - 1});
+}
+
+void NewPostViewController::placeInputs() {
+    const double height = view()->bounds().height;
+    const double boardTop = height - (m_showsFaces ? ForumFaceBoard::kHeight : 0);
+    m_faceBoard->place(boardTop, m_showsFaces);
+    const bool editing =
+        m_showsFaces || m_titleTV->isFirstResponder() || m_contentTV->isFirstResponder();
+    m_keyboardBar->setFrame(
+        {0, boardTop - kKeyboardBarHeight, view()->bounds().width, kKeyboardBarHeight});
+    m_keyboardBar->setHidden(!editing);
+    view()->bringSubviewToFront(m_faceBoard->view().get());
+    view()->bringSubviewToFront(m_keyboardBar.get());
+}
+
+void NewPostViewController::showFaces(bool shown) {
+    m_showsFaces = shown;
+    m_emjoyBtn->setImage(platform::Image::named(shown ? "keyBoard_icon@2x" : "biaoqing"));
+}
+
+void NewPostViewController::emjoy() {
+    showFaces(!m_showsFaces);
+    m_faceTarget->becomeFirstResponder();
+    placeInputs();
+}
+
+void NewPostViewController::dismissKeyBoard() {
+    showFaces(false);
+    platform::TextInput::endEditing(*view(), true);
+    placeInputs();
+}
+
+void NewPostViewController::typeFace(const std::string& faceName) {
+    m_faceTarget->typeText({platform::characterCount(m_faceTarget->text()), 0}, faceName);
+}
+
+void NewPostViewController::textViewDidBeginEditing(platform::TextView& textView) {
+    if (&textView == m_titleTV.get() || &textView == m_contentTV.get())
+        m_faceTarget = static_cast<UIPlaceHolderTextView*>(&textView);
+    placeInputs();
+}
+
+void NewPostViewController::textViewDidEndEditing(platform::TextView&) {
+    placeInputs();
+}
+
+void NewPostViewController::textViewDidChange(platform::TextView& textView) {
+    if (&textView == m_titleTV.get())
+        layoutTitle();
 }
 
 void NewPostViewController::takePic() {

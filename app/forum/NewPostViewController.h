@@ -2,10 +2,12 @@
 
 #include "app/QZBaseViewController.h"
 #include "app/forum/ForumPicturePicker.h"
+#include "platform/ui/TextView.h"
 
 #include <memory>
 #include <string>
 
+class ForumFaceBoard;
 class MyClub;
 class UIPlaceHolderTextView;
 
@@ -14,9 +16,13 @@ class Button;
 class ImageView;
 } // namespace platform
 
-// "发表主题": a new topic of a club with a title, a text and at most one picture.
-class NewPostViewController final : public QZBaseViewController {
+// "发表主题": a new topic of a club with a title, a text and at most one picture. The title field
+// grows with its text; faces from the face board are typed into the field being edited.
+class NewPostViewController final : public QZBaseViewController, public platform::TextViewDelegate {
 public:
+    static constexpr double kContentBottom = 365;
+    static constexpr double kKeyboardBarHeight = 30;
+
     NewPostViewController();
     ~NewPostViewController() override;
 
@@ -25,6 +31,15 @@ public:
 
     void newPost();
     void takePic();
+    // The face button: the face board in place of the keyboard, or back.
+    void emjoy();
+    // "完成" on the keyboard bar.
+    void dismissKeyBoard();
+    bool showsFaces() const { return m_showsFaces; }
+
+    void textViewDidBeginEditing(platform::TextView& textView) override;
+    void textViewDidEndEditing(platform::TextView& textView) override;
+    void textViewDidChange(platform::TextView& textView) override;
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
     void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
@@ -33,13 +48,25 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void layoutTitle();
+    void showFaces(bool shown);
+    // The keyboard bar over the face board (or the view's bottom) while anything is edited.
+    void placeInputs();
+    void typeFace(const std::string& faceName);
     void hideProgress();
 
     std::shared_ptr<MyClub> m_currentMyCulb;
     std::shared_ptr<UIPlaceHolderTextView> m_titleTV;
     std::shared_ptr<UIPlaceHolderTextView> m_contentTV;
+    std::shared_ptr<platform::View> m_lineIV;
     std::shared_ptr<platform::ImageView> m_iconImgV;
     std::shared_ptr<platform::Button> m_picBtn;
+    std::shared_ptr<platform::Button> m_emjoyBtn;
+    std::shared_ptr<platform::View> m_keyboardBar;
+    std::unique_ptr<ForumFaceBoard> m_faceBoard;
+    // The field that faces go to: the one edited last, the title at first.
+    UIPlaceHolderTextView* m_faceTarget = nullptr;
+    bool m_showsFaces = false;
     std::string m_imgData;
     ForumPicturePicker m_picker;
 };

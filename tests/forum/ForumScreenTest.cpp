@@ -1,5 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
+#include "UI/IM/CreateChatMsgView.h"
 #include "app/GlobalSetting.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextView.h"
 #include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +36,15 @@ std::filesystem::path pictureFile() {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << test::pngBytes(40, 30);
     return file;
+}
+
+// The subview of the screen's view with this name.
+platform::View* subviewNamed(const platform::View& root, const std::string& name) {
+    for (const auto& view : root.subviews())
+        if (view->name() == name)
+            return view.get();
+    ADD_FAILURE() << "no subview " << name;
+    return nullptr;
 }
 
 std::shared_ptr<MyClub> photographyClub() {
@@ -105,6 +117,21 @@ TEST_F(ForumScreenTest, ListsPageFromZeroAndNeverSkipAPage) {
              },
          .firstPage = 15,
          .twoPages = 18},
+        {.name = "comments",
+         .path = "/post/tevo/list",
+         .keys = {{"tid", "102"}},
+         .make =
+             [] {
+                 auto s = std::make_shared<PostDetialViewController>();
+                 s->setPost(ginkgoTopic());
+                 return s;
+             },
+         .rows =
+             [](ForumListController& s) {
+                 return static_cast<PostDetialViewController&>(s).tableData().size();
+             },
+         .firstPage = 4,
+         .twoPages = 4},
         {.name = "replies",
          .path = "/post/tevo/listPostChildren",
          .keys = {{"ppid", "1002"}},
@@ -197,6 +224,26 @@ TEST_F(ForumScreenTest, MyClubsFollowAClubAndItsTopicsInThreeOrders) {
     EXPECT_EQ(topics->tableData().front()->isTop(), "1");
 }
 
+// A club's details from the club list, joined there: back on the list, which no longer has it,
+// and on my clubs, which does.
+TEST_F(ForumScreenTest, AClubsDetailsAndJoiningItThere) {
+    show(std::make_shared<ClubViewController>());
+    ASSERT_TRUE(drive("wait \"岚医摄影协会\"\ntap @joinOn\nwait \"中医药文化社\""));
+    auto* list = dynamic_cast<ClubListViewController*>(top());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(drive("tap \"中医药文化社\"\nwait \"中医药文化社简介\"\n"
+                      "expect \"加入 67  帖子 19\"\n"
+                      "expect \"辨识本草、学习八段锦，走进药用植物园认识常用中药。\""));
+    EXPECT_EQ(top()->title(), "中医药文化社");
+    ASSERT_TRUE(drive("tap @redJoinBtn\nalert \"确定\""));
+    EXPECT_TRUE(waitForToast("申请加入成功！"));
+    ASSERT_TRUE(waitFor([&] { return top() == list && !list->isRefreshing(); }));
+    EXPECT_EQ(params(forumRequests("/attention/insert").at(0)),
+              (json{{"userId", kUserId}, {"fid", "4"}}));
+    EXPECT_EQ(list->tableData().size(), 2u);
+    ASSERT_TRUE(drive("back\nwait \"中医药文化社\""));
+}
+
 TEST_F(ForumScreenTest, ANewTopicAlwaysSendsTheFilePart) {
     struct Case {
         const char* name;
@@ -237,6 +284,85 @@ TEST_F(ForumScreenTest, ANewTopicAlwaysSendsTheFilePart) {
     }
 }
 
+// The title field grows with its text from one line to at most 200 points; the line and the
+// text field follow it, the text field still ends at 365.
+TEST_F(ForumScreenTest, ANewTopicsTitleGrowsWithItsText) {
+    auto screen = std::make_shared<NewPostViewController>();
+    screen->setCurrentMyCulb(photographyClub());
+    show(screen);
+    const auto& root = *screen->view();
+    auto frameOf = [&](const char* name) { return subviewNamed(root, name)->frame(); };
+    std::string manyLines;
+    for (int i = 0; i < 40; ++i)
+        manyLines += "银杏大道的秋天，欢迎大家一起来拍照。";
+    struct Case {
+        const char* name;
+        std::string title;
+        double minHeight, maxHeight; // of the title field
+    };
+    const Case cases[] = {
+        {.name = "one line", .title = "期末摄影展", .minHeight = 35, .maxHeight = 35},
+        {.name = "three lines",
+         .title =
+             "本学期外拍活动安排：银杏大道、图书馆前的湖边和老校区的钟楼，欢迎各位同学报名参加，"
+             "名额有限先到先得",
+         .minHeight = 60,
+         .maxHeight = 120},
+        {.name = "beyond 200 points", .title = manyLines, .minHeight = 210, .maxHeight = 210},
+        {.name = "emptied again", .title = "", .minHeight = 35, .maxHeight = 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(drive("type @titleTV \"" + c.title + "\""));
+        const auto title = frameOf("titleTV");
+        EXPECT_EQ(title.y, 0);
+        EXPECT_EQ(title.width, 320);
+        EXPECT_GE(title.height, c.minHeight);
+        EXPECT_LE(title.height, c.maxHeight);
+        const auto line = frameOf("lineIV");
+        EXPECT_EQ(line.y, title.height);
+        EXPECT_EQ(line.height, 1);
+        const auto content = frameOf("contentTV");
+        EXPECT_EQ(content.y, line.y + 1);
+        EXPECT_EQ(content.y + content.height, NewPostViewController::kContentBottom);
+    }
+}
+
+// The face button puts the face board in place of the keyboard; a face goes into the field
+// edited last and is posted as typed; "完成" puts both away.
+TEST_F(ForumScreenTest, ANewTopicTakesFacesFromTheFaceBoard) {
+    auto screen = std::make_shared<NewPostViewController>();
+    screen->setCurrentMyCulb(photographyClub());
+    show(screen);
+    const auto& root = *screen->view();
+    auto hidden = [&](const char* name) { return subviewNamed(root, name)->isHidden(); };
+    const std::string smile = CreateChatMsgView::faceNames()[1];
+    EXPECT_TRUE(hidden("faceBoard"));
+    EXPECT_TRUE(hidden("keyboardBar"));
+
+    ASSERT_TRUE(drive("tap @emjoyBtn\ntap @face1\ntap @face1"));
+    EXPECT_TRUE(screen->showsFaces());
+    EXPECT_FALSE(hidden("faceBoard"));
+    EXPECT_FALSE(hidden("keyboardBar"));
+    EXPECT_LT(subviewNamed(root, "keyboardBar")->frame().y,
+              subviewNamed(root, "faceBoard")->frame().y);
+    auto* title = dynamic_cast<platform::TextView*>(subviewNamed(root, "titleTV"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), smile + smile) << "the title takes faces before anything is edited";
+    ASSERT_TRUE(drive("type @titleTV \"期末摄影展\"\ntap @face1\ntype @contentTV \"欢迎投稿\"\n"
+                      "tap @face1\ntap \"完成\""));
+    EXPECT_FALSE(screen->showsFaces());
+    EXPECT_TRUE(hidden("faceBoard"));
+    EXPECT_TRUE(hidden("keyboardBar"));
+    EXPECT_EQ(platform::TextInput::firstResponder(), nullptr);
+
+    screen->newPost();
+    ASSERT_TRUE(waitFor([&] { return forumRequests("/topic/tevo/add").size() == 1; }));
+    const auto sent = params(forumRequests("/topic/tevo/add")[0]);
+    EXPECT_EQ(sent.value("subject", ""), "期末摄影展" + smile);
+    EXPECT_EQ(sent.value("content", ""), "欢迎投稿" + smile);
+}
+
 TEST_F(ForumScreenTest, ATopicWithNumberedCommentsFacesAndOwnCommentsDeleted) {
     auto& screen = openTopic();
     ASSERT_EQ(params(forumRequests("/topic/detail")[0]), (json{{"tid", "102"}}));
@@ -265,9 +391,9 @@ TEST_F(ForumScreenTest, ATopicWithNumberedCommentsFacesAndOwnCommentsDeleted) {
     ASSERT_TRUE(drive("tap @sendButton"));
     EXPECT_TRUE(waitForToast("回帖内容不能为空哦"));
     platform::ImagePickerController::queueAnswer(pictureFile());
-    ASSERT_TRUE(drive("type @textView \"拍得真好\"\ntap @keyboardButton\ntap @picButton"));
+    ASSERT_TRUE(
+        drive("type @textView \"拍得真好\"\ntap @keyboardButton\ntap @face1\ntap @picButton"));
     ASSERT_TRUE(waitFor([&] { return !screen.commentBar()->picture().empty(); }));
-    screen.commentBar()->selectedFacialView({}, 1);
     // The picker's screen may still be sliding away over the bar.
     screen.faceBoardHide();
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 5 && !screen.isRefreshing(); }));
@@ -346,13 +472,62 @@ TEST_F(ForumScreenTest, ACommentBeforeTheDetailTakesTheTopicsIds) {
     EXPECT_EQ(sent.value("fid", ""), "1");
 }
 
+// Signed out in another tab while a forum screen stays open: each sending action prompts to sign
+// in and sends nothing.
 TEST_F(ForumScreenTest, SignedOutElsewhereMeansTheSignInPromptNotARequest) {
-    openTopic();
-    gSetting().setLoginUser(nullptr);
-    ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton"));
-    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
-    platform::UIDriver::settle();
-    EXPECT_TRUE(forumRequests("/post/tevo/add").empty());
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void()> act; // on the shown screen, after signing out
+        std::function<void()> open;
+    };
+    std::shared_ptr<PostComment> own;
+    const Case cases[] = {
+        {.name = "comment",
+         .path = "/post/tevo/add",
+         .act = [&] { ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton")); },
+         .open = [&] { openTopic(); }},
+        {.name = "delete",
+         .path = "/post/remove",
+         .act =
+             [&] {
+                 dynamic_cast<PostDetialViewController*>(top())->deleteComment(own);
+                 ASSERT_TRUE(drive("alert \"确定\""));
+             },
+         .open = [&] { own = openTopic().tableData()[2]; }},
+        {.name = "new topic",
+         .path = "/topic/tevo/add",
+         .act =
+             [&] {
+                 ASSERT_TRUE(drive("type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\""));
+                 dynamic_cast<NewPostViewController*>(top())->newPost();
+             },
+         .open =
+             [&] {
+                 auto screen = std::make_shared<NewPostViewController>();
+                 screen->setCurrentMyCulb(photographyClub());
+                 show(screen);
+             }},
+        {.name = "join",
+         .path = "/attention/insert",
+         .act = [&] { ASSERT_TRUE(drive("tap @joinBtn\nalert \"确定\"")); },
+         .open =
+             [&] {
+                 show(std::make_shared<ClubListViewController>());
+                 ASSERT_TRUE(drive("wait \"中医药文化社\""));
+             }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin().clearRequests();
+        signInAs(kAccount);
+        c.open();
+        gSetting().setLoginUser(nullptr);
+        c.act();
+        EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+        platform::UIDriver::settle();
+        EXPECT_TRUE(forumRequests(c.path).empty());
+    }
 }
 
 TEST_F(ForumScreenTest, RepliesToACommentPageAndAReplyReplacesTheRows) {

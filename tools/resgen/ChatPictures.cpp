@@ -145,6 +145,13 @@ void inputButton(const std::filesystem::path& res, const char* name, bool presse
     });
 }
 
+void keyboardMark(QPainter& p) {
+    p.drawRoundedRect(QRectF(7, 10, 16, 10), 2, 2);
+    for (double x : {10.0, 13.5, 17.0, 20.0})
+        p.drawPoint(QPointF(x, 13));
+    p.drawLine(QPointF(11, 17), QPointF(19, 17));
+}
+
 void segment(const std::filesystem::path& res, const char* name, bool leftSide, bool on) {
     resgen::drawPicture(res, name, 30, 30, [=](QPainter& p, double w, double h) {
         QPainterPath path;
@@ -238,13 +245,10 @@ const resgen::Registration registration("chat", [](const std::filesystem::path& 
             p.drawArc(QRectF(9, 10, 12, 10), 200 * 16, 140 * 16);
             p.drawLine(QPointF(15, 20), QPointF(15, 23));
         });
-        inputButton(res, pressed ? "kbHL" : "kb", pressed, [](QPainter& p) {
-            p.drawRoundedRect(QRectF(7, 10, 16, 10), 2, 2);
-            for (double x : {10.0, 13.5, 17.0, 20.0})
-                p.drawPoint(QPointF(x, 13));
-            p.drawLine(QPointF(11, 17), QPointF(19, 17));
-        });
+        inputButton(res, pressed ? "kbHL" : "kb", pressed, keyboardMark);
     }
+    // The forum's face button while the face board is up.
+    inputButton(res, "keyBoard_icon", false, keyboardMark);
     inputButton(res, "biaoqing", false, [](QPainter& p) {
         p.drawEllipse(QRectF(8, 8, 14, 14));
         p.drawPoint(QPointF(12.5, 13));
