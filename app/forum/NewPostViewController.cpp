@@ -7,7 +7,6 @@
 #include "app/Dialog.h"
 #include "app/ReqType.h"
 #include "app/User.h"
-#include "app/forum/ForumFaceBoard.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/MyClub.h"
@@ -67,7 +66,6 @@ void NewPostViewController::viewDidLoad() {
                            "contentTV", "内容");
     m_contentTV->setDelegate(this);
     view()->addSubview(m_contentTV);
-    m_faceTarget = m_titleTV.get();
     layoutTitle();
 
     m_iconImgV = std::make_shared<platform::ImageView>(Rect{10, kContentBottom + 10, 60, 60});
@@ -84,11 +82,8 @@ void NewPostViewController::viewDidLoad() {
     m_emjoyBtn = std::make_shared<platform::Button>(Rect{180, kContentBottom + 25, 30, 30});
     m_emjoyBtn->setName("emjoyBtn");
     m_emjoyBtn->setImage(platform::Image::named("biaoqing"));
-    m_emjoyBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { emjoy(); });
     view()->addSubview(m_emjoyBtn);
 
-    m_faceBoard = std::make_unique<ForumFaceBoard>(
-        *view(), [this](const std::string& faceName) { typeFace(faceName); });
     m_keyboardBar = std::make_shared<platform::View>(Rect{0, 0, width, kKeyboardBarHeight});
     m_keyboardBar->setName("keyboardBar");
     m_keyboardBar->setBackgroundColor(platform::Color::fromRGB(240, 240, 240));
@@ -114,42 +109,19 @@ void NewPostViewController::layoutTitle() {
 }
 
 void NewPostViewController::placeInputs() {
-    const double height = view()->bounds().height;
-    const double boardTop = height - (m_showsFaces ? ForumFaceBoard::kHeight : 0);
-    m_faceBoard->place(boardTop, m_showsFaces);
-    const bool editing =
-        m_showsFaces || m_titleTV->isFirstResponder() || m_contentTV->isFirstResponder();
-    m_keyboardBar->setFrame(
-        {0, boardTop - kKeyboardBarHeight, view()->bounds().width, kKeyboardBarHeight});
+    const bool editing = m_titleTV->isFirstResponder() || m_contentTV->isFirstResponder();
+    m_keyboardBar->setFrame({0, view()->bounds().height - kKeyboardBarHeight,
+                             view()->bounds().width, kKeyboardBarHeight});
     m_keyboardBar->setHidden(!editing);
-    view()->bringSubviewToFront(m_faceBoard->view().get());
     view()->bringSubviewToFront(m_keyboardBar.get());
 }
 
-void NewPostViewController::showFaces(bool shown) {
-    m_showsFaces = shown;
-    m_emjoyBtn->setImage(platform::Image::named(shown ? "keyBoard_icon@2x" : "biaoqing"));
-}
-
-void NewPostViewController::emjoy() {
-    showFaces(!m_showsFaces);
-    m_faceTarget->becomeFirstResponder();
-    placeInputs();
-}
-
 void NewPostViewController::dismissKeyBoard() {
-    showFaces(false);
     platform::TextInput::endEditing(*view(), true);
     placeInputs();
 }
 
-void NewPostViewController::typeFace(const std::string& faceName) {
-    m_faceTarget->typeText({platform::characterCount(m_faceTarget->text()), 0}, faceName);
-}
-
-void NewPostViewController::textViewDidBeginEditing(platform::TextView& textView) {
-    if (&textView == m_titleTV.get() || &textView == m_contentTV.get())
-        m_faceTarget = static_cast<UIPlaceHolderTextView*>(&textView);
+void NewPostViewController::textViewDidBeginEditing(platform::TextView&) {
     placeInputs();
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-class ForumFaceBoard;
 class MyClub;
 class UIPlaceHolderTextView;
 
@@ -17,7 +16,7 @@ class ImageView;
 } // namespace platform
 
 // "发表主题": a new topic of a club with a title, a text and at most one picture. The title field
-// grows with its text; faces from the face board are typed into the field being edited.
+// grows with its text; the face button does nothing.
 class NewPostViewController final : public QZBaseViewController, public platform::TextViewDelegate {
 public:
     static constexpr double kContentBottom = 365;
@@ -31,11 +30,8 @@ public:
 
     void newPost();
     void takePic();
-    // The face button: the face board in place of the keyboard, or back.
-    void emjoy();
     // "完成" on the keyboard bar.
     void dismissKeyBoard();
-    bool showsFaces() const { return m_showsFaces; }
 
     void textViewDidBeginEditing(platform::TextView& textView) override;
     void textViewDidEndEditing(platform::TextView& textView) override;
@@ -49,10 +45,8 @@ protected:
 
 private:
     void layoutTitle();
-    void showFaces(bool shown);
-    // The keyboard bar over the face board (or the view's bottom) while anything is edited.
+    // The keyboard bar at the view's bottom while a field is edited.
     void placeInputs();
-    void typeFace(const std::string& faceName);
     void hideProgress();
 
     std::shared_ptr<MyClub> m_currentMyCulb;
@@ -63,10 +57,6 @@ private:
     std::shared_ptr<platform::Button> m_picBtn;
     std::shared_ptr<platform::Button> m_emjoyBtn;
     std::shared_ptr<platform::View> m_keyboardBar;
-    std::unique_ptr<ForumFaceBoard> m_faceBoard;
-    // The field that faces go to: the one edited last, the title at first.
-    UIPlaceHolderTextView* m_faceTarget = nullptr;
-    bool m_showsFaces = false;
     std::string m_imgData;
     ForumPicturePicker m_picker;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextView.h"
+#include "tests/support/SampleUsers.h"
 #include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -328,39 +329,36 @@ TEST_F(ForumScreenTest, ANewTopicsTitleGrowsWithItsText) {
     }
 }
 
-// The face button puts the face board in place of the keyboard; a face goes into the field
-// edited last and is posted as typed; "完成" puts both away.
-TEST_F(ForumScreenTest, ANewTopicTakesFacesFromTheFaceBoard) {
+// The keyboard bar shows while a field is edited and "完成" ends editing; the face button does
+// nothing.
+TEST_F(ForumScreenTest, ANewTopicsKeyboardBarEndsEditing) {
     auto screen = std::make_shared<NewPostViewController>();
     screen->setCurrentMyCulb(photographyClub());
     show(screen);
     const auto& root = *screen->view();
     auto hidden = [&](const char* name) { return subviewNamed(root, name)->isHidden(); };
-    const std::string smile = CreateChatMsgView::faceNames()[1];
-    EXPECT_TRUE(hidden("faceBoard"));
     EXPECT_TRUE(hidden("keyboardBar"));
 
-    ASSERT_TRUE(drive("tap @emjoyBtn\ntap @face1\ntap @face1"));
-    EXPECT_TRUE(screen->showsFaces());
-    EXPECT_FALSE(hidden("faceBoard"));
+    ASSERT_TRUE(drive("tap @titleTV\ntype @titleTV \"期末摄影展\""));
     EXPECT_FALSE(hidden("keyboardBar"));
-    EXPECT_LT(subviewNamed(root, "keyboardBar")->frame().y,
-              subviewNamed(root, "faceBoard")->frame().y);
+    EXPECT_EQ(subviewNamed(root, "keyboardBar")->frame().y +
+                  subviewNamed(root, "keyboardBar")->frame().height,
+              root.bounds().height);
+    const auto subviews = root.subviews().size();
+    ASSERT_TRUE(drive("tap @emjoyBtn"));
+    EXPECT_EQ(root.subviews().size(), subviews);
     auto* title = dynamic_cast<platform::TextView*>(subviewNamed(root, "titleTV"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), smile + smile) << "the title takes faces before anything is edited";
-    ASSERT_TRUE(drive("type @titleTV \"期末摄影展\"\ntap @face1\ntype @contentTV \"欢迎投稿\"\n"
-                      "tap @face1\ntap \"完成\""));
-    EXPECT_FALSE(screen->showsFaces());
-    EXPECT_TRUE(hidden("faceBoard"));
+    EXPECT_EQ(title->text(), "期末摄影展");
+
+    ASSERT_TRUE(drive("tap @contentTV\ntype @contentTV \"欢迎投稿\"\ntap \"完成\""));
     EXPECT_TRUE(hidden("keyboardBar"));
     EXPECT_EQ(platform::TextInput::firstResponder(), nullptr);
-
     screen->newPost();
     ASSERT_TRUE(waitFor([&] { return forumRequests("/topic/tevo/add").size() == 1; }));
     const auto sent = params(forumRequests("/topic/tevo/add")[0]);
-    EXPECT_EQ(sent.value("subject", ""), "期末摄影展" + smile);
-    EXPECT_EQ(sent.value("content", ""), "欢迎投稿" + smile);
+    EXPECT_EQ(sent.value("subject", ""), "期末摄影展");
+    EXPECT_EQ(sent.value("content", ""), "欢迎投稿");
 }
 
 TEST_F(ForumScreenTest, ATopicWithNumberedCommentsFacesAndOwnCommentsDeleted) {
@@ -520,7 +518,7 @@ TEST_F(ForumScreenTest, SignedOutElsewhereMeansTheSignInPromptNotARequest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         standin().clearRequests();
-        signInAs(kAccount);
+        ASSERT_TRUE(SampleUsers::signIn(kAccount));
         c.open();
         gSetting().setLoginUser(nullptr);
         c.act();
