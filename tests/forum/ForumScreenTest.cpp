@@ -1,6 +1,5 @@
 #include "tests/forum/ForumFixture.h"
 
-#include "UI/IM/CreateChatMsgView.h"
 #include "app/GlobalSetting.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
