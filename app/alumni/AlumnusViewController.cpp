@@ -240,7 +240,8 @@ AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, Ind
         cell->titleLabel()->setText(section < m_linkArray.size() && m_linkArray[section]
                                         ? m_linkArray[section]->name()
                                         : "");
-        cell->changeArrowWithUp(m_selectIndex == indexPath);
+        // Rows inserted or deleted lay the headers out again: only the open one points down
+        cell->changeArrowWithUp(m_isOpen && m_selectIndex == indexPath);
         return cell;
     }
     if (isContactsMode()) {
