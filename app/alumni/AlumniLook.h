@@ -2,12 +2,14 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 namespace platform {
 class Button;
 class ImageView;
+class View;
 } // namespace platform
 
 // The look the alumni screens share: rounded avatars fetched from the main service, and the
@@ -22,6 +24,8 @@ public:
     static void outlineButton(platform::Button& button);
     // Shows the default picture at once; a non-blank path is then fetched from the main service
     // (cached, scaled to size), a blank one starts no download.
+    // Removes the views a reused cell's content got for another row, by their names.
+    static void removeNamed(platform::View& content, std::initializer_list<const char*> names);
     static void fetchAvatar(const std::shared_ptr<platform::ImageView>& view,
                             const std::string& head, platform::Size size,
                             const std::string& defaultImage);

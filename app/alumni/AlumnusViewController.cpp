@@ -16,6 +16,7 @@
 #include "app/alumni/ChildCell.h"
 #include "app/alumni/ParentCell.h"
 #include "app/model/AlumniTouchInfo.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
@@ -67,8 +68,9 @@ AlumnusViewController::~AlumnusViewController() = default;
 
 void AlumnusViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    navigationItem().setRightBarButtonItem(
-        CVUICreator::createRightItemWithImage("person+", "", [this] { showMenu(); }));
+    auto menuItem = CVUICreator::createRightItemWithImage("person+", "", [this] { showMenu(); });
+    menuItem->customView()->setName("menuButton");
+    navigationItem().setRightBarButtonItem(menuItem);
     const auto bounds = view()->bounds();
 
     m_msgBtn = modeButton({0, 0, bounds.width / 2, kModeBarHeight}, "msgBtn", "消息");

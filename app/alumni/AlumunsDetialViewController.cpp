@@ -10,6 +10,7 @@
 #include "app/model/Alumnus.h"
 #include "app/model/AlumnusDetial.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ using platform::IndexPath;
 namespace {
 
 constexpr const char* kAvatarName = "headImg";
+// The description wraps in a box 200 points wide at the right of its title.
+constexpr const char* kIntroductionName = "introductionLabel";
+constexpr double kIntroductionWidth = 200;
 constexpr int kRowsOfSection[] = {1, 3, 1};
 const char* const kTitles[][3] = {{"头像"}, {"名称", "创建时间", "成员"}, {"简介"}};
 
@@ -95,19 +99,15 @@ AlumunsDetialViewController::cellForRowAtIndexPath(platform::TableView& tableVie
                                                    IndexPath indexPath) {
     static const std::string kCellId = "cellId";
     auto cell = tableView.dequeueReusableCellWithIdentifier(kCellId);
-    if (!cell) {
+    if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1,
                                                          kCellId);
-        cell->detailTextLabel()->setNumberOfLines(0);
-    }
-    const auto shown = cell->contentView()->subviews(); // a copy: removing changes the list
-    for (const auto& sub : shown)
-        if (sub->name() == kAvatarName)
-            sub->removeFromSuperview();
+    AlumniLook::removeNamed(*cell->contentView(), {kAvatarName, kIntroductionName});
     cell->textLabel()->setText(numberOfRowsInSection(tableView, indexPath.section) > indexPath.row
                                    ? kTitles[indexPath.section][indexPath.row]
                                    : "");
-    cell->detailTextLabel()->setText(m_alumnsInfo ? detailOf(*m_alumnsInfo, indexPath) : "");
+    const auto detail = m_alumnsInfo ? detailOf(*m_alumnsInfo, indexPath) : "";
+    cell->detailTextLabel()->setText(indexPath.section == 2 ? "" : detail);
     cell->setAccessoryType(isMembersRow(indexPath)
                                ? platform::TableViewCellAccessoryType::DisclosureIndicator
                                : platform::TableViewCellAccessoryType::None);
@@ -118,6 +118,15 @@ AlumunsDetialViewController::cellForRowAtIndexPath(platform::TableView& tableVie
         AlumniLook::fetchAvatar(avatar, m_alumnsInfo ? m_alumnsInfo->head() : "", {50, 50},
                                 "alumnusHeader@2x");
         cell->contentView()->addSubview(avatar);
+    }
+    if (indexPath.section == 2) {
+        const double height = introductionHeight(detail);
+        auto label = platform::Label::named(
+            kIntroductionName, {305 - kIntroductionWidth, 5, kIntroductionWidth, height - 10}, 15);
+        label->setNumberOfLines(0);
+        label->setTextColor(cell->detailTextLabel()->textColor());
+        label->setText(detail);
+        cell->contentView()->addSubview(label);
     }
     return cell;
 }

@@ -12,6 +12,8 @@
 #include "app/alumni/AlumniLook.h"
 #include "app/model/AlumuiUserInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
 using platform::IndexPath;
@@ -21,6 +23,8 @@ namespace {
 
 constexpr double kBarHeight = 44;
 constexpr double kAvatarSide = 55;
+constexpr const char* kAvatarName = "headerImg";
+constexpr const char* kNameName = "nameLabel";
 constexpr Rect kAlertFrame{28, 105, 264, 178};
 constexpr double kAlertEditingY = 55;
 
@@ -238,20 +242,27 @@ UserInfoViewController::cellForRowAtIndexPath(platform::TableView& tableView, In
     if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1,
                                                          kCellId);
+    AlumniLook::removeNamed(*cell->contentView(), {kAvatarName, kNameName});
     const auto row = static_cast<std::size_t>(indexPath.row);
     const auto& titles = m_titles[static_cast<std::size_t>(indexPath.section) % m_titles.size()];
     cell->textLabel()->setText(row < titles.size() ? titles[row] : "");
-    cell->detailTextLabel()->setText(m_userInfo ? detailOf(*m_userInfo, indexPath) : "");
-    const bool avatarRow = indexPath.section == 0;
-    cell->detailTextLabel()->setTextAlignment(avatarRow ? platform::TextAlignment::Left
-                                                        : platform::TextAlignment::Right);
-    if (avatarRow) {
-        AlumniLook::roundAvatar(*cell->imageView());
-        AlumniLook::fetchAvatar(cell->imageView(), m_userInfo ? m_userInfo->head() : "",
-                                {kAvatarSide, kAvatarSide}, "classmateHeader@2x");
-    } else {
-        cell->imageView()->setImage({});
+    const auto detail = m_userInfo ? detailOf(*m_userInfo, indexPath) : "";
+    if (indexPath.section != 0) {
+        cell->detailTextLabel()->setText(detail);
+        return cell;
     }
+    // The avatar at 55 by 55 points with the name beside it
+    cell->detailTextLabel()->setText("");
+    auto avatar = std::make_shared<platform::ImageView>(Rect{15, 2.5, kAvatarSide, kAvatarSide});
+    avatar->setName(kAvatarName);
+    AlumniLook::roundAvatar(*avatar);
+    AlumniLook::fetchAvatar(avatar, m_userInfo ? m_userInfo->head() : "",
+                            {kAvatarSide, kAvatarSide}, "classmateHeader@2x");
+    cell->contentView()->addSubview(avatar);
+    auto name = platform::Label::named(kNameName, {80, 0, 225, 60}, 17);
+    name->setTextColor(cell->detailTextLabel()->textColor());
+    name->setText(detail);
+    cell->contentView()->addSubview(name);
     return cell;
 }
 
