@@ -1,4 +1,5 @@
 #include "app/alumni/AddAlumnsViewController.h"
+#include "app/alumni/AlumniLook.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
@@ -26,13 +27,7 @@ AddAlumnsViewController::~AddAlumnsViewController() = default;
 void AddAlumnsViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("加入校友会");
-    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Plain);
     const auto user = gSetting().loginUser();
     gNetworkManager().alumnusList(user ? user->userId() : "", this);
     showWaitProgress();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Geometry.h"
+#include "platform/ui/TableView.h"
 
 #include <initializer_list>
 #include <memory>
@@ -9,15 +10,28 @@
 namespace platform {
 class Button;
 class ImageView;
-class View;
 } // namespace platform
 
-// The look the alumni screens share: rounded avatars fetched from the main service, and the
-// blue-outlined row buttons.
+// The look the alumni screens share: a table over the whole screen, rounded avatars fetched from
+// the main service, and the blue-outlined row buttons.
 class AlumniLook final {
 public:
     AlumniLook() = delete;
 
+    // A table named "tableView" filling the screen's view, with the screen as its data source and
+    // delegate and no separators under the last row.
+    template <class Screen>
+    static std::shared_ptr<platform::TableView> addTable(Screen& screen,
+                                                         platform::TableViewStyle style) {
+        auto table = std::make_shared<platform::TableView>(screen.view()->bounds(), style);
+        table->setName("tableView");
+        table->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+        table->setDataSource(&screen);
+        table->setDelegate(&screen);
+        table->setTableFooterView(std::make_shared<platform::View>());
+        screen.view()->addSubview(table);
+        return table;
+    }
     // White border of 0.5 points, corner radius 8, clipped.
     static void roundAvatar(platform::ImageView& view);
     // 1-point border in RGB (68, 119, 204), corner radius 4, clipped, darker while pressed.

@@ -40,14 +40,7 @@ AlumunsDetialViewController::~AlumunsDetialViewController() = default;
 
 void AlumunsDetialViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Grouped);
     gNetworkManager().alumnusDetial(m_detialAlumnus ? m_detialAlumnus->alumniId() : "", this);
     showWaitProgress();
 }

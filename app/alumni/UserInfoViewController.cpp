@@ -77,13 +77,7 @@ void UserInfoViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("校友信息");
     m_titles = {{{""}, {"学年", "院系", "班级"}, {"手机", "E-mail"}, {"地区", "工作单位", "职务"}}};
-    m_tableView =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Grouped);
 
     const double width = view()->bounds().width;
     m_footerView = std::make_shared<platform::View>(Rect{0, 0, width, kBarHeight});

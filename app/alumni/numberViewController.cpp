@@ -1,4 +1,5 @@
 #include "app/alumni/numberViewController.h"
+#include "app/alumni/AlumniLook.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
@@ -39,13 +40,7 @@ void numberViewController::setSetting(const std::string& name, const std::string
 
 void numberViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Plain);
     if (m_typeFlag == kGroup)
         gNetworkManager().alumnusGroupMeberList(m_aid, this);
     else
