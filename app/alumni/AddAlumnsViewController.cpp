@@ -56,7 +56,7 @@ void AddAlumnsViewController::networkFinished(const std::shared_ptr<NetworkHeade
     }
     case ReqType::JoinAlumnus:
         Dialog::simpleToast("申请成功，请等待审核");
-        backAction();
+        leave();
         break;
     default:
         break;
@@ -67,7 +67,20 @@ void AddAlumnsViewController::networkFailed(const std::shared_ptr<NetworkHeader>
     hideWaitProgress();
     if (const auto message = header ? header->failureMessage() : ""; !message.empty())
         Dialog::simpleToast(message);
-    backAction();
+    leave();
+}
+
+void AddAlumnsViewController::leave() {
+    auto* nav = navigationController();
+    if (!nav)
+        return;
+    // Back to the screen below this one, whatever it opened since
+    const auto& stack = nav->viewControllers();
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        if (stack[i].get() == this) {
+            nav->popToViewController(stack[i - 1].get(), true);
+            return;
+        }
 }
 
 int AddAlumnsViewController::numberOfRowsInSection(platform::TableView&, int) {

@@ -37,6 +37,9 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // Ends the screen after a join application or any failure.
+    void leave();
+
     std::shared_ptr<platform::TableView> m_tableView;
     std::vector<std::shared_ptr<Alumnus>> m_tableData;
 };

@@ -104,6 +104,25 @@ TEST_F(AlumniAssociationTest, JoiningAnAssociationShowsTheServiceAnswerAndReturn
     }
 }
 
+TEST_F(AlumniAssociationTest, AJoinAnswerArrivingUnderTheDetailEndsTheListWithIt) {
+    m_main->server().on("/corvane/alumni/apply", [this](const test::RecordedRequest&) {
+        m_main->server().holdUntilReleased();
+        return test::Reply::json(R"({"success":1,"code":"140220","items":[]})");
+    });
+    auto& nav = show("AddAlumnsViewController");
+    ASSERT_TRUE(drive("wait \"上海校友会\""));
+    auto* list = topAs<AddAlumnsViewController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(tapJoin(*list, "上海校友会"));
+    ASSERT_TRUE(m_main->server().waitForHeld(1));
+    list->didSelectRowAtIndexPath(*list->tableView(), {0, 0});
+    ASSERT_TRUE(drive("wait \"校友会详情\""));
+    m_main->server().release();
+    EXPECT_TRUE(waitForToast("申请成功，请等待审核"));
+    ASSERT_TRUE(waitFor([&] { return nav.viewControllers().size() == 2; }));
+    EXPECT_EQ(top()->title(), "AddGroupViewController");
+}
+
 TEST_F(AlumniAssociationTest, DetailShowsTheAssociationAndOpensItsMembersAndTheirProfiles) {
     const test::DeviceZone zone("America/New_York");
     show("AddAlumnsViewController");
