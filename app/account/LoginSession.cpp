@@ -1,7 +1,7 @@
 #include "app/account/LoginSession.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "UI/IM/IMDBManager.h"
+#include "UI/IM/ContactFiling.h"
 #include "UI/IM/IMMessageManager.h"
 #include "UI/IM/ReConnectManager.h"
 #include "app/CVNetworkManager.h"
@@ -121,25 +121,8 @@ void LoginSession::networkFinished(const std::shared_ptr<NetworkHeader>& header)
     if (!header || reqTypeOf(*header) != ReqType::Alumnus)
         return;
     const auto* sections = header->dataList<AlumniTouchInfo>();
-    if (sections && !sections->empty()) {
-        auto& setting = gSetting();
-        setting.alumnsList().clear();
-        std::vector<std::shared_ptr<AlumniFriend>> contacts;
-        for (const auto& section : *sections) {
-            if (!section)
-                continue;
-            setting.alumnsList().push_back(section);
-            for (const auto& member : section->list()) {
-                if (!member)
-                    continue;
-                const auto key = section->linkManKey(*member);
-                setting.imLinkManInfo()[key] = member;
-                member->setId(key);
-                contacts.push_back(member);
-            }
-        }
-        IMDBManager::shareDBManager().insertFriends(contacts);
-    }
+    if (sections && !sections->empty())
+        ContactFiling::file(*sections);
     auto& chat = IMMessageManager::shareMessageInstance();
     if (chat.onlineStatus() == "0")
         chat.connect();

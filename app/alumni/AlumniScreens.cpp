@@ -1,7 +1,12 @@
 #include "app/alumni/AlumniScreens.h"
 
+#include "app/alumni/AddAlumnsViewController.h"
+#include "app/alumni/AlumnusViewController.h"
+#include "app/alumni/AlumunsDetialViewController.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateViewController.h"
+#include "app/alumni/UserInfoViewController.h"
+#include "app/alumni/numberViewController.h"
 #include "platform/ui/ScreenFactory.h"
 
 #include <mutex>
@@ -11,5 +16,10 @@ void AlumniScreens::registerAll() {
     std::call_once(once, [] {
         platform::ScreenFactory::add<DonateViewController>("DonateViewController");
         platform::ScreenFactory::add<MyDonateViewController>("MyDonateViewController");
+        platform::ScreenFactory::add<AlumnusViewController>("AlumnusViewController");
+        platform::ScreenFactory::add<AddAlumnsViewController>("AddAlumnsViewController");
+        platform::ScreenFactory::add<AlumunsDetialViewController>("AlumunsDetialViewController");
+        platform::ScreenFactory::add<numberViewController>("numberViewController");
+        platform::ScreenFactory::add<UserInfoViewController>("UserInfoViewController");
     });
 }

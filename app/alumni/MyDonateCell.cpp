@@ -1,26 +1,10 @@
 #include "app/alumni/MyDonateCell.h"
 
 #include "PXLibrary/PXUtil.h"
+#include "app/alumni/MillisText.h"
 #include "app/model/PayOrder.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-
-#include <cerrno>
-#include <cstdlib>
-
-namespace {
-
-// Whole milliseconds since 1970 as seconds; 0 for a text that is no number.
-double seconds(const std::string& millis) {
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(millis.c_str(), &end, 10);
-    if (end == millis.c_str() || errno == ERANGE)
-        return 0;
-    return static_cast<double>(value / 1000);
-}
-
-} // namespace
 
 MyDonateCell::MyDonateCell()
     : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) {
@@ -46,7 +30,7 @@ MyDonateCell::MyDonateCell()
 
 void MyDonateCell::reloadContent(const PayOrder& order) {
     m_timeLabel->setText(
-        PXUtil::timeIntervalSince1970(seconds(order.gmtCreate()), "yyyy-MM-dd HH:mm"));
+        PXUtil::timeIntervalSince1970(MillisText::seconds(order.gmtCreate()), "yyyy-MM-dd HH:mm"));
     const bool waiting = order.tradeStatus() == "1";
     m_statusLabel->setText(waiting ? "等待付款" : "捐款成功");
     m_statusLabel->setTextColor(waiting ? platform::Color::fromRGB(255, 128, 0)

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/AnniversaryService.h"
+#include "tools/standin/AssociationService.h"
 #include "tools/standin/CampusService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
@@ -62,6 +63,7 @@ const std::vector<Service>& services() {
              standin::CampusService::install(server, data / "main");
              standin::TeachingService::install(server, data / "main");
              standin::ForumService::installDirectory(server, data / "main");
+             standin::AssociationService::install(server, data / "main");
          }},
         {"forum",
          [](standin::StandinServer& server, const std::filesystem::path& data) {

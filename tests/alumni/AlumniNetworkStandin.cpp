@@ -1,0 +1,80 @@
+#include "tests/alumni/AlumniNetworkStandin.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/alumni/AlumniScreens.h"
+#include "platform/ui/ScreenFactory.h"
+#include "tests/support/ScreenHarness.h"
+#include "tests/support/StandinNetwork.h"
+#include "tools/standin/AccountService.h"
+#include "tools/standin/AssociationService.h"
+#include "tools/standin/SettingsService.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+// A screen that stands for one opened by name whose class this test does not build.
+class NamedScreen final : public platform::ViewController {
+public:
+    explicit NamedScreen(std::string name) : m_name(std::move(name)) {}
+
+protected:
+    void viewDidLoad() override {
+        platform::ViewController::viewDidLoad();
+        setTitle(m_name);
+    }
+
+private:
+    std::string m_name;
+};
+
+} // namespace
+
+AlumniNetworkStandin::AlumniNetworkStandin() {
+    standin::AccountService::install(m_server);
+    standin::SettingsService::install(m_server);
+    standin::AssociationService::install(m_server);
+    useStandinNetwork(m_server);
+    AlumniScreens::registerAll();
+    for (const auto& name : openedElsewhere())
+        if (!platform::ScreenFactory::has(name))
+            platform::ScreenFactory::add(name,
+                                         [name] { return std::make_shared<NamedScreen>(name); });
+}
+
+AlumniNetworkStandin::~AlumniNetworkStandin() {
+    m_server.stop();
+    setGNetworkManager(nullptr);
+}
+
+const std::vector<std::string>& AlumniNetworkStandin::openedElsewhere() {
+    static const std::vector<std::string> names = {"AddClassmateViewController",
+                                                   "AddGroupViewController"};
+    return names;
+}
+
+void AlumniNetworkStandin::reply(const std::string& path, const nlohmann::json& envelope) {
+    const std::string text = envelope.dump();
+    m_server.on("/corvane" + path, [text](const RecordedRequest&) { return Reply::json(text); });
+}
+
+std::vector<nlohmann::json> AlumniNetworkStandin::bodiesTo(const std::string& path) const {
+    std::vector<nlohmann::json> bodies;
+    for (const auto& request : ScreenHarness::requestsTo(m_server, "/corvane" + path))
+        bodies.push_back(ScreenHarness::ownFields(request));
+    return bodies;
+}
+
+std::shared_ptr<platform::NavigationController>
+AlumniNetworkStandin::stackWith(const std::string& className) const {
+    auto nav =
+        std::make_shared<platform::NavigationController>(std::make_shared<NamedScreen>("首页"));
+    auto screen = platform::ScreenFactory::make(className);
+    EXPECT_TRUE(screen) << className;
+    if (screen)
+        nav->pushViewController(std::move(screen), false);
+    return nav;
+}
+
+} // namespace test
