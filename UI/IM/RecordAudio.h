@@ -35,7 +35,9 @@ public:
     platform::AudioRecorder* recorder() const { return m_recorder.get(); }
     // Seconds of sound of the last recording.
     double recordedTime() const { return m_recordedTime; }
-    const std::optional<std::filesystem::path>& recordedTmpFile() const { return m_recordedTmpFile; }
+    const std::optional<std::filesystem::path>& recordedTmpFile() const {
+        return m_recordedTmpFile;
+    }
 
     // Seconds of sound of AMR data.
     static double getAudioTime(std::string_view amr);

@@ -33,6 +33,7 @@ bool AudioRecorder::record() {
     const std::string header = CafFile::header(m_format, -1);
     std::fwrite(header.data(), 1, header.size(), m_out);
     m_samples = 0;
+    m_meteredSamples = 0;
     m_pendingPeak = 0;
     m_peakPower = kSilence;
     if (!source->start(m_format,
@@ -76,6 +77,9 @@ double AudioRecorder::currentTime() const {
 }
 
 void AudioRecorder::updateMeters() {
+    if (m_samples == m_meteredSamples)
+        return;
+    m_meteredSamples = m_samples;
     m_peakPower = m_pendingPeak == 0 ? kSilence
                                      : std::max(kSilence, 20 * std::log10(m_pendingPeak / 32768.0));
     m_pendingPeak = 0;

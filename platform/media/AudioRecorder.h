@@ -27,7 +27,8 @@ public:
     // Seconds of sound recorded.
     double currentTime() const;
 
-    // Takes the peak of the sound recorded since the last update.
+    // Takes the peak of the sound recorded since the last update; without new sound the level
+    // stays.
     void updateMeters();
     // Decibels relative to full scale of the last update: 0 the loudest, -160 silence.
     double peakPowerForChannel(int channel) const;
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<AudioSource> m_source;
     std::FILE* m_out = nullptr;
     std::int64_t m_samples = 0;
+    std::int64_t m_meteredSamples = 0;
     int m_pendingPeak = 0;
     double m_peakPower = -160;
 };
