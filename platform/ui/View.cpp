@@ -498,7 +498,7 @@ void View::handleRelease(Point point) {
     // Past the most taps a handler waits for, counting starts again: a view with single-tap
     // handlers answers every tap, however quick
     const int most = std::max_element(m_tapHandlers.begin(), m_tapHandlers.end(),
-                                       [](const auto& a, const auto& b) { return a.taps < b.taps; })
+                                      [](const auto& a, const auto& b) { return a.taps < b.taps; })
                          ->taps;
     if (m_tapCount > most)
         m_tapCount = 1;
