@@ -16,6 +16,8 @@ constexpr std::array<double, 8> kLevelBounds = {0.06, 0.20, 0.27, 0.34, 0.41, 0.
 ChatRecorderView::ChatRecorderView(const platform::Rect& frame) : platform::View(frame) {
     setName("chatRecorderView");
     setBackgroundColor(platform::Color::patternImage(platform::Image::named("chat_voice_03.png")));
+    setCornerRadius(12);
+    setClipsToBounds(true);
     m_background = std::make_shared<platform::ImageView>(platform::Rect{30, 10, 36, 100});
     m_background->setImage(platform::Image::named("RecordingBkg"));
     addSubview(m_background);

@@ -10,10 +10,9 @@ namespace {
 
 const resgen::Registration registration("voice", [](const std::filesystem::path& root) {
     const auto res = root / "resources";
-    resgen::drawPicture(res, "chat_voice_03", 120, 120, [](QPainter& p, double w, double h) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 32, 36, 190));
-        p.drawRoundedRect(QRectF(0, 0, w, h), 12, 12);
+    // A tile of the pop-up's ground (the view rounds its corners)
+    resgen::drawPicture(res, "chat_voice_03", 8, 8, [](QPainter& p, double w, double h) {
+        p.fillRect(QRectF(0, 0, w, h), QColor(30, 32, 36, 190));
     });
     resgen::drawPicture(res, "RecordingBkg", 36, 100, [](QPainter& p, double w, double) {
         p.setPen(Qt::NoPen);
