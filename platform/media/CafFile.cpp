@@ -3,7 +3,6 @@
 #include "platform/ByteReader.h"
 
 #include <bit>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -72,10 +71,7 @@ std::optional<PcmAudio> CafFile::read(std::string_view bytes) {
                                            ? in.remaining()
                                            : std::min<std::uint64_t>(*size - 4, in.remaining());
             const auto data = in.take(wanted);
-            PcmAudio audio{.format = *format,
-                           .samples = std::vector<std::int16_t>(data->size() / 2)};
-            std::memcpy(audio.samples.data(), data->data(), audio.samples.size() * 2);
-            return audio;
+            return PcmAudio::fromBytes(*format, *data);
         } else if (*size > in.remaining() || !in.skip(static_cast<std::size_t>(*size))) {
             return std::nullopt;
         }

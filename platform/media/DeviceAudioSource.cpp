@@ -1,6 +1,6 @@
 #include "platform/media/DeviceAudioSource.h"
 
-#include "platform/Log.h"
+#include "platform/media/DeviceFormat.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -40,16 +40,10 @@ DeviceAudioSource::~DeviceAudioSource() {
 
 bool DeviceAudioSource::start(const AudioFormat& format, Samples samples) {
     stop();
-    QAudioFormat wanted;
-    wanted.setSampleRate(format.sampleRate);
-    wanted.setChannelCount(format.channels);
-    wanted.setSampleFormat(QAudioFormat::Int16);
-    if (!m_impl->device.isFormatSupported(wanted)) {
-        Log::debug("audio: the sound input gives no " + std::to_string(format.sampleRate) +
-                   " Hz, " + std::to_string(format.channels) + " channel PCM");
+    const auto wanted = detail::deviceFormat(m_impl->device, format, "input");
+    if (!wanted)
         return false;
-    }
-    m_impl->source = std::make_unique<QAudioSource>(m_impl->device, wanted);
+    m_impl->source = std::make_unique<QAudioSource>(m_impl->device, *wanted);
     m_impl->output = m_impl->source->start();
     if (!m_impl->output) {
         m_impl->source.reset();

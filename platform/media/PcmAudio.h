@@ -3,6 +3,7 @@
 #include "platform/media/AudioSink.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,8 @@ struct PcmAudio {
 
     // Seconds of sound; 0 without a format.
     double duration() const;
+    // The samples of little-endian 16-bit bytes (an odd last byte is left out).
+    static PcmAudio fromBytes(const AudioFormat& format, std::string_view bytes);
 };
 
 } // namespace platform

@@ -2,8 +2,6 @@
 
 #include "platform/ByteReader.h"
 
-#include <cstring>
-
 namespace platform {
 namespace {
 
@@ -72,10 +70,7 @@ std::optional<PcmAudio> WaveFile::read(std::string_view bytes) {
                 return std::nullopt;
             // A data size past the end (a file still being written) takes what is there
             const auto data = in.take(std::min<std::size_t>(*size, in.remaining()));
-            PcmAudio audio{.format = *format,
-                           .samples = std::vector<std::int16_t>(data->size() / 2)};
-            std::memcpy(audio.samples.data(), data->data(), audio.samples.size() * 2);
-            return audio;
+            return PcmAudio::fromBytes(*format, *data);
         } else if (!in.skip(*size + (*size & 1))) {
             return std::nullopt;
         }
