@@ -506,9 +506,12 @@ private:
     }
 };
 
-// A relative path that stays inside its folder: not absolute, no "..".
-bool staysInside(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
+// A relative path that stays inside its folder: not absolute, no "..", no backslash (a folder
+// step elsewhere).
+bool staysInside(std::string_view text) {
+    const std::filesystem::path relative{std::string(text)};
+    if (text.find('\\') != std::string_view::npos || relative.empty() || relative.is_absolute() ||
+        relative.has_root_name())
         return false;
     return std::none_of(relative.begin(), relative.end(),
                         [](const std::filesystem::path& part) { return part == ".."; });
@@ -516,20 +519,30 @@ bool staysInside(const std::filesystem::path& relative) {
 
 } // namespace
 
-std::string PXUtil::saveFileToDocumentsIM(std::string_view path, std::string_view prefix) {
-    const std::filesystem::path relative{std::string(path)};
-    if (!staysInside(relative)) {
+PXUtil::DocumentsFile PXUtil::fetchFileToDocuments(std::string_view path, std::string_view prefix) {
+    if (!staysInside(path)) {
         platform::Log::debug("saveFileToDocumentsIM: refused a path outside Documents");
-        return {};
+        return {.result = DocumentsFile::Result::Refused, .path = {}};
     }
-    const std::filesystem::path target = platform::Paths::documents() / relative;
+    const std::filesystem::path target = platform::Paths::documents() / std::string(path);
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (std::filesystem::exists(target, error))
-        return target.string();
+        return {.result = DocumentsFile::Result::Stored, .path = target.string()};
 
     platform::HttpRequest request;
     request.url = std::string(prefix) + "/" + std::string(path);
     request.downloadTo = target;
-    return BlockingDownload::run(std::move(request)) ? target.string() : std::string();
+    if (!BlockingDownload::run(std::move(request)))
+        return {.result = DocumentsFile::Result::Failed, .path = {}};
+    // An empty answer is no file: it is not kept, so the next call asks again
+    if (std::filesystem::file_size(target, error) == 0 || error) {
+        std::filesystem::remove(target, error);
+        return {.result = DocumentsFile::Result::Empty, .path = {}};
+    }
+    return {.result = DocumentsFile::Result::Stored, .path = target.string()};
+}
+
+std::string PXUtil::saveFileToDocumentsIM(std::string_view path, std::string_view prefix) {
+    return fetchFileToDocuments(path, prefix).path;
 }

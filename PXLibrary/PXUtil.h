@@ -61,8 +61,16 @@ public:
 
     // The path of the relative path under Documents, fetched from "prefix/relative path" (a
     // blocking read) when the file is not there yet; the empty text when the fetch or the write
-    // fails, or when the path would leave Documents (absolute, or with "..").
+    // fails, when the answer is empty (nothing is kept), or when the path would leave Documents
+    // (absolute, with "..", or with a backslash).
     static std::string saveFileToDocumentsIM(std::string_view path, std::string_view prefix);
+    struct DocumentsFile {
+        enum class Result { Stored, Empty, Failed, Refused };
+        Result result;
+        std::string path; // set when Stored
+    };
+    // The same, telling why there is no file.
+    static DocumentsFile fetchFileToDocuments(std::string_view path, std::string_view prefix);
 
     // Text
 

@@ -4,13 +4,13 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "UI/IM/ChatTime.h"
 #include "UI/IM/IMDBManager.h"
+#include "bench/support/RatioReporter.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -217,37 +217,17 @@ BENCHMARK(BM_StoreIncoming_IMDBManager)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_StoreIncoming_BareSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadLastAndRecent)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Collects each run's time per iteration to print the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("store 10,000 incoming and read the last 20: IMDBManager / bare SQLite (<= 1.5)",
-              "BM_StoreIncoming_IMDBManager/iterations:3",
-              "BM_StoreIncoming_BareSQLite/iterations:3");
-        ratio("last 20 and recent list: 100,000 / 1,000 stored messages (<= 2)",
-              "BM_ReadLastAndRecent/100000", "BM_ReadLastAndRecent/1000");
-    }
-
-private:
-    void ratio(const std::string& what, const std::string& a, const std::string& b) {
-        if (m_times.count(a) && m_times.count(b) && m_times[b] > 0)
-            std::cout << what << ": " << m_times[a] / m_times[b] << "\n";
-    }
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     platform::Paths::setHome(std::filesystem::temp_directory_path() / "ilanyi-chat-bench");
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.addRatio(
+        "store 10,000 incoming and read the last 20: IMDBManager / bare SQLite (<= 1.5)",
+        "BM_StoreIncoming_IMDBManager/iterations:3", "BM_StoreIncoming_BareSQLite/iterations:3");
+    reporter.addRatio("last 20 and recent list: 100,000 / 1,000 stored messages (<= 2)",
+                      "BM_ReadLastAndRecent/100000", "BM_ReadLastAndRecent/1000");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

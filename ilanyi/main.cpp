@@ -16,10 +16,12 @@
 #include "PXLibrary/PXRichSegment.h"
 
 #include "platform/Application.h"
+#include "platform/media/FileAudioSource.h"
 #include "platform/ui/ApplicationMain.h"
 #include "platform/ui/UIDriver.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
             CampusScreens::registerAll();
             TeachingScreens::registerAll();
             ForumScreens::registerAll();
+            // --audio-input FILE.wav: the recorder hears that file (the headless demo has no
+            // microphone).
+            const auto input =
+                std::find(options.unknown.begin(), options.unknown.end(), "--audio-input");
+            if (input != options.unknown.end() && input + 1 != options.unknown.end())
+                platform::AudioSource::setFactory([file = std::filesystem::path(*(input + 1))]()
+                                                      -> std::shared_ptr<platform::AudioSource> {
+                    return platform::FileAudioSource::fromWaveFile(file);
+                });
             delegate = std::make_unique<AppDelegate>();
             IMMessageManager::shareMessageInstance().setPrompts({
                 .signedOffElsewhere =

@@ -1,5 +1,7 @@
 #include "UI/IM/IMScreens.h"
 
+#include "UI/IM/AddTalkGroupViewController.h"
+#include "UI/IM/GroupMemberListViewController.h"
 #include "UI/IM/WCMessageViewController.h"
 #include "UI/IM/WCSendMessageController.h"
 #include "platform/ui/ScreenFactory.h"
@@ -11,5 +13,8 @@ void IMScreens::registerAll() {
     std::call_once(once, [] {
         platform::ScreenFactory::add<WCMessageViewController>("WCMessageViewController");
         platform::ScreenFactory::add<WCSendMessageController>("WCSendMessageController");
+        platform::ScreenFactory::add<AddTalkGroupViewController>("AddTalkGroupViewController");
+        platform::ScreenFactory::add<GroupMemberListViewController>(
+            "GroupMemberListViewController");
     });
 }

@@ -45,6 +45,7 @@ WCMessageCell::WCMessageCell()
     content->addSubview(m_mask);
 
     m_text = std::make_shared<platform::Label>();
+    m_text->setName("messageText");
     m_text->setFont(platform::Font::systemFont(kTextFontSize));
     m_text->setNumberOfLines(20);
     m_text->setLineBreakMode(platform::LineBreakMode::CharWrap);
@@ -86,6 +87,13 @@ void WCMessageCell::setUnsent(bool unsent) {
 
 void WCMessageCell::setMessageContent(const std::string& text) {
     m_text->setText(text);
+}
+
+void WCMessageCell::setTextTap(std::function<void()> handler) {
+    m_text->removeTapHandlers();
+    m_text->setUserInteractionEnabled(handler != nullptr);
+    if (handler)
+        m_text->addTapHandler(std::move(handler));
 }
 
 void WCMessageCell::setHeadImage(const std::string& path, int tag, const std::string& defaultImg) {

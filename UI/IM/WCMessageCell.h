@@ -2,6 +2,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     void setUnsent(bool unsent);
 
     void setMessageContent(const std::string& text);
+    // What a tap on the text does: playing the voice of a voice row; nothing (no handler) on
+    // every other row, so a reused cell keeps no tap of an earlier one.
+    void setTextTap(std::function<void()> handler);
     // An empty path shows the default picture; else the picture at the main service's base
     // address followed by the path, cached.
     void setHeadImage(const std::string& path, int tag, const std::string& defaultImg);

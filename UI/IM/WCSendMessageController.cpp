@@ -2,7 +2,9 @@
 
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
+#include "UI/IM/AmrCodec.h"
 #include "UI/IM/ChatContact.h"
+#include "UI/IM/ChatRecorderView.h"
 #include "UI/IM/CreateChatMsgView.h"
 #include "UI/IM/IMDBManager.h"
 #include "UI/IM/IMMessageManager.h"
@@ -13,8 +15,11 @@
 #include "app/GlobalSetting.h"
 #include "app/QZUtils.h"
 #include "app/User.h"
+#include "app/ViewAnimation.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
+#include "platform/media/AudioRecorder.h"
+#include "platform/media/CafFile.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -22,6 +27,9 @@
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 using platform::Rect;
 
@@ -33,6 +41,11 @@ constexpr double kPageWidth = 320;
 void sortById(IMDBManager::Messages& messages) {
     std::sort(messages.begin(), messages.end(),
               [](const auto& a, const auto& b) { return a->messageId() < b->messageId(); });
+}
+
+void logProgress(std::int64_t done, std::int64_t total) {
+    platform::Log::debug("chat upload: " + std::to_string(done) + " of " + std::to_string(total) +
+                         " bytes");
 }
 
 std::optional<double> timeOf(const WCSendMessageController::Row& row) {
@@ -50,7 +63,13 @@ WCSendMessageController::WCSendMessageController() {
                                              [this](const platform::Notification&) { refresh(); });
 }
 
-WCSendMessageController::~WCSendMessageController() = default;
+WCSendMessageController::~WCSendMessageController() {
+    // A recording cut short by the screen going is not kept
+    if (auto file = m_recordAudio.recorder() ? m_recordAudio.stopRecord() : std::nullopt) {
+        std::error_code error;
+        std::filesystem::remove(*file, error);
+    }
+}
 
 void WCSendMessageController::viewDidLoad() {
     QZBaseViewController::viewDidLoad();
@@ -78,6 +97,7 @@ void WCSendMessageController::viewDidLoad() {
                              platform::ActivityIndicatorViewStyle::Gray);
     m_tableView->addSubview(m_refreshHeader);
 
+    m_recordAudio.setDelegate(this);
     buildInputBar();
     m_morePanel = std::make_shared<WCChatSelectionView>();
     m_morePanel->setName("morePanel");
@@ -122,6 +142,11 @@ void WCSendMessageController::buildInputBar() {
     m_talkButton->setTitle("按住 说话");
     m_talkButton->setTitleColor(platform::Color::darkGrayColor());
     m_talkButton->setHidden(true);
+    m_talkButton->addAction(platform::ControlEvent::TouchDown, [this] { recordClicked(); });
+    // Lifted anywhere, the recording ends
+    for (auto event : {platform::ControlEvent::TouchUpInside,
+                       platform::ControlEvent::TouchUpOutside, platform::ControlEvent::TouchCancel})
+        m_talkButton->addAction(event, [this] { finishRecord(); });
     m_inputBar->addSubview(m_talkButton);
 
     m_faceButton = button({225, 7, 30, 30}, "faceButton", "biaoqing");
@@ -456,27 +481,112 @@ void WCSendMessageController::uploadPicture(const platform::Image& image) {
          .bytes = std::move(bytes),
          .fileName = ChatMediaUpload::fileName(extension),
          .fields = {platform::FormField::text("msgType", "2")}},
-        [this](const std::optional<std::string>& fileUrl) {
-            if (!fileUrl) {
-                Dialog::simpleToast("上传失败");
-                return;
-            }
-            auto message = outgoing(m_lastUpFileType);
-            if (!message)
-                return;
-            message->setContent(*fileUrl);
-            if (m_lastUpFileType == "3") {
-                message->setDuration(m_timeStr);
-                message->setMsgStyle(IMMessageObj::kVoice);
-            } else {
-                message->setMsgStyle(IMMessageObj::kPicture);
-            }
-            sendMsg(message);
-        },
-        [](std::int64_t done, std::int64_t total) {
-            platform::Log::debug("chat upload: " + std::to_string(done) + " of " +
-                                 std::to_string(total) + " bytes");
-        });
+        [this](const std::optional<std::string>& fileUrl) { uploaded(fileUrl); }, logProgress);
+}
+
+void WCSendMessageController::uploaded(const std::optional<std::string>& fileUrl) {
+    if (!fileUrl) {
+        Dialog::simpleToast("上传失败");
+        return;
+    }
+    auto message = outgoing(m_lastUpFileType);
+    if (!message)
+        return;
+    message->setContent(*fileUrl);
+    if (m_lastUpFileType == "3") {
+        message->setDuration(m_timeStr);
+        message->setMsgStyle(IMMessageObj::kVoice);
+    } else {
+        message->setMsgStyle(IMMessageObj::kPicture);
+    }
+    sendMsg(message);
+}
+
+void WCSendMessageController::recordClicked() {
+    platform::Log::debug("start");
+    m_meterTimer = platform::Timer::scheduled(0.1, true, [this] { updateMeters(); });
+    if (!m_recorderView)
+        m_recorderView = std::make_shared<ChatRecorderView>();
+    m_recorderView->restoreDisplay();
+    ViewAnimation::showView(m_recorderView, ViewAnimation::Popping,
+                            {100, 120, ChatRecorderView::kSide, ChatRecorderView::kSide}, *this);
+    ViewAnimation::setTopMaskViewCanTouch(false);
+    m_recordAudio.stopPlay();
+    if (!m_recordAudio.startRecord()) {
+        endRecordingDisplay();
+        Dialog::simpleToast("无法录音，请检查麦克风");
+    }
+}
+
+void WCSendMessageController::endRecordingDisplay() {
+    m_meterTimer.reset();
+    const auto& shown = ViewAnimation::stack();
+    if (!shown.empty() && m_recorderView && shown.back()->displayView() == m_recorderView)
+        ViewAnimation::hideViewByCompletion(nullptr);
+}
+
+void WCSendMessageController::updateMeters() {
+    auto* recorder = m_recordAudio.recorder();
+    if (!recorder || !recorder->isRecording() || !m_recorderView)
+        return;
+    recorder->updateMeters();
+    const double level = std::pow(10.0, 0.05 * recorder->peakPowerForChannel(0));
+    m_recorderView->updateMetersByAvgPower(level);
+}
+
+void WCSendMessageController::finishRecord() {
+    if (!m_recordAudio.recorder())
+        return;
+    endRecordingDisplay();
+    const auto file = m_recordAudio.stopRecord();
+    if (!file)
+        return;
+    const double seconds = m_recordAudio.recordedTime();
+    std::string bytes;
+    if (seconds < 1) {
+        platform::Log::debug("录音时间过短");
+        Dialog::simpleToast("录音时间过短,应大于1秒");
+    } else if (seconds > 60) {
+        Dialog::simpleToast("录音时间过长,应小于60秒");
+    } else {
+        std::stringstream read;
+        read << std::ifstream(*file, std::ios::binary).rdbuf();
+        bytes = read.str();
+    }
+    // Rejected or converted, the recording is not kept
+    std::error_code error;
+    std::filesystem::remove(*file, error);
+    if (bytes.empty())
+        return;
+    const auto pcm = platform::CafFile::read(bytes);
+    if (!pcm || pcm->format.channels != 1 || pcm->format.sampleRate != AmrCodec::kSampleRate)
+        return;
+    uploadVoice(AmrCodec::encode(pcm->samples));
+}
+
+void WCSendMessageController::uploadVoice(std::string amr) {
+    if (amr.empty())
+        return;
+    m_lastUpFileType = "3";
+    m_timeStr = AmrCodec::secondsText(RecordAudio::getAudioTime(amr));
+    m_upload.upload(
+        {.partName = "im_up_voice",
+         .bytes = std::move(amr),
+         .fileName = ChatMediaUpload::fileName("amr"),
+         .fields = {platform::FormField::text("duration", m_timeStr),
+                    platform::FormField::text("msgType", "3")}},
+        [this](const std::optional<std::string>& fileUrl) { uploaded(fileUrl); }, logProgress);
+}
+
+void WCSendMessageController::playVoice(const IMMessageObj& message) {
+    platform::Log::debug(message.content());
+    m_voiceDownload.fetch(message.content(),
+                          [this](VoiceDownload::Outcome outcome, const std::string& amr) {
+                              if (outcome == VoiceDownload::Outcome::Empty)
+                                  Dialog::simpleToast("...");
+                              else if (outcome == VoiceDownload::Outcome::Ready)
+                                  m_recordAudio.play(amr);
+                          });
 }
 
 int WCSendMessageController::numberOfRowsInSection(platform::TableView&, int) {
@@ -497,6 +607,7 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     cell->setMsg(record.message);
     if (!record.message) {
         cell->setUnsent(false);
+        cell->setTextTap(nullptr);
         cell->setTime(record.time);
         cell->setMsgStyle(WCMessageCell::kTimeStyle);
         return cell;
@@ -517,8 +628,16 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
                            "defaultHeader");
         if (style != IMMessageObj::kPicture)
             style = IMMessageObj::kPicture | IMMessageObj::kReceived;
-    } else if (message.msgType() == "3") {
+    }
+    if (message.msgType() == "3") {
         cell->setMessageContent(message.duration() + "''");
+        std::weak_ptr<platform::ViewController> self = weak_from_this();
+        cell->setTextTap([self, voice = record.message] {
+            if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
+                screen->playVoice(*voice);
+        });
+    } else {
+        cell->setTextTap(nullptr);
     }
     cell->setUnsent(message.unsent());
     cell->setMsgStyle(style);

@@ -4,6 +4,9 @@
 #include "UI/IM/ChatMediaUpload.h"
 #include "UI/IM/ChatViewOjb.h"
 #include "UI/IM/FacialView.h"
+#include "UI/IM/RecordAudio.h"
+#include "UI/IM/RecordAudioDelegate.h"
+#include "UI/IM/VoiceDownload.h"
 #include "UI/IM/WCShareMoreDelegate.h"
 #include "app/QZBaseViewController.h"
 #include "platform/NotificationCenter.h"
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class ChatRecorderView;
 class IMMessageObj;
 class RefreshTableHeaderView;
 class WCChatSelectionView;
@@ -27,7 +31,8 @@ class ScrollView;
 } // namespace platform
 
 // One conversation with a person or a group: the history from the chat store with time rows,
-// text with faces and pictures sent through the chat client, messages arriving while it shows.
+// text with faces, pictures and voice messages sent through the chat client, messages arriving
+// while it shows, voice messages played.
 class WCSendMessageController final : public QZBaseViewController,
                                       public platform::TableViewDataSource,
                                       public platform::TableViewDelegate,
@@ -35,7 +40,8 @@ class WCSendMessageController final : public QZBaseViewController,
                                       public platform::ImagePickerControllerDelegate,
                                       public PullRefreshViewDelegate,
                                       public FacialViewDelegate,
-                                      public WCShareMoreDelegate {
+                                      public WCShareMoreDelegate,
+                                      public RecordAudioDelegate {
 public:
     static constexpr double kInputBarHeight = 44;
     static constexpr double kFaceBoardHeight = 216;
@@ -64,6 +70,17 @@ public:
     // Pull down: older messages.
     void headerRereshing();
     bool isUploading() const { return m_upload.isUploading(); }
+
+    // Voice: pressing the hold-to-talk button records, releasing it sends.
+    void recordClicked();
+    void finishRecord();
+    // A tap on a voice message: its file fetched once, then played (a tap while it plays stops).
+    void playVoice(const IMMessageObj& message);
+    const RecordAudio& recordAudio() const { return m_recordAudio; }
+    const std::shared_ptr<ChatRecorderView>& recorderView() const { return m_recorderView; }
+    bool isMetering() const { return m_meterTimer != nullptr; }
+    int pendingVoiceDownloads() const { return m_voiceDownload.pending(); }
+    void RecordStatus(int) override {}
 
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell>
@@ -116,6 +133,12 @@ private:
     void markRead();
     void reciveMsg(const platform::Notification& notification);
     void uploadPicture(const platform::Image& image);
+    void uploadVoice(std::string amr);
+    // The media server's answer to an upload: the message of the last uploaded kind goes out.
+    void uploaded(const std::optional<std::string>& fileUrl);
+    void updateMeters();
+    // Hides the recorder pop-up and stops its meter.
+    void endRecordingDisplay();
     // A message of the user's to the target, filled but for its content and type.
     std::shared_ptr<IMMessageObj> outgoing(const std::string& msgType) const;
     std::size_t firstMessageRow() const;
@@ -141,6 +164,10 @@ private:
     ChatMediaUpload m_upload;
     std::string m_lastUpFileType = "2";
     std::string m_timeStr = "0";
+    RecordAudio m_recordAudio;
+    std::shared_ptr<ChatRecorderView> m_recorderView;
+    std::unique_ptr<platform::Timer> m_meterTimer;
+    VoiceDownload m_voiceDownload;
     platform::Observation m_receiveObservation;
     platform::Observation m_reloadObservation;
 };

@@ -1,6 +1,6 @@
 #include "platform/media/DeviceAudioSink.h"
 
-#include "platform/Log.h"
+#include "platform/media/DeviceFormat.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -37,16 +37,10 @@ DeviceAudioSink::~DeviceAudioSink() {
 
 bool DeviceAudioSink::start(const AudioFormat& format) {
     std::lock_guard lock(m_mutex);
-    QAudioFormat wanted;
-    wanted.setSampleRate(format.sampleRate);
-    wanted.setChannelCount(format.channels);
-    wanted.setSampleFormat(QAudioFormat::Int16);
-    if (!m_impl->device.isFormatSupported(wanted)) {
-        Log::debug("audio: the sound output takes no " + std::to_string(format.sampleRate) +
-                   " Hz, " + std::to_string(format.channels) + " channel PCM");
+    const auto wanted = detail::deviceFormat(m_impl->device, format, "output");
+    if (!wanted)
         return false;
-    }
-    m_impl->sink = std::make_unique<QAudioSink>(m_impl->device, wanted);
+    m_impl->sink = std::make_unique<QAudioSink>(m_impl->device, *wanted);
     m_impl->input = m_impl->sink->start();
     m_impl->stopped = m_impl->input == nullptr;
     return !m_impl->stopped;

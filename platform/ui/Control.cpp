@@ -71,13 +71,19 @@ void Control::touchEnded(Point point) {
         return;
     m_tracking = false;
     setHighlighted(false);
-    if (m_enabled && bounds().contains({point.x + bounds().x, point.y + bounds().y}))
-        sendActions(ControlEvent::TouchUpInside);
+    if (!m_enabled)
+        return;
+    sendActions(bounds().contains({point.x + bounds().x, point.y + bounds().y})
+                    ? ControlEvent::TouchUpInside
+                    : ControlEvent::TouchUpOutside);
 }
 
 void Control::touchCancelled() {
+    if (!m_tracking)
+        return;
     m_tracking = false;
     setHighlighted(false);
+    sendActions(ControlEvent::TouchCancel);
 }
 
 } // namespace platform

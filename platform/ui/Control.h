@@ -22,6 +22,8 @@ enum class ControlEvent {
     EditingChanged,
     EditingDidEnd,
     EditingDidEndOnExit,
+    TouchUpOutside,
+    TouchCancel,
 };
 
 // A view that tracks touches, has states and calls its actions on events.

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -191,14 +192,36 @@ std::shared_ptr<View> UIDriver::find(const std::string& target) const {
     return nullptr;
 }
 
-bool UIDriver::tap(const View& view, std::string* why) {
-    auto setWhy = [why](const std::string& text) {
-        if (why)
-            *why = text;
-        return false;
-    };
+namespace {
+
+// Where a finger touches a view: the widget under the view's centre, and the point there.
+struct Touch {
+    QPointer<QWidget> widget;
+    QPointF local;
+    QPointF global;
+};
+
+// The touch of "press" until its "release".
+Touch& pressedTouch() {
+    static Touch touch;
+    return touch;
+}
+
+void send(const Touch& touch, QEvent::Type type) {
+    if (!touch.widget)
+        return;
+    QMouseEvent event(type, touch.local, touch.global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(touch.widget, &event);
+}
+
+} // namespace
+
+std::optional<std::string> UIDriver::touch(const View& view, int qtEventType) {
+    const auto type = static_cast<QEvent::Type>(qtEventType);
     if (!isVisible(view))
-        return setWhy("not visible");
+        return "not visible";
     QWidget* top = m_window.widget();
     QWidget* target = view.widget();
     const QPointF center = QPointF(target->mapTo(top, QPoint(0, 0))) +
@@ -224,20 +247,25 @@ bool UIDriver::tap(const View& view, std::string* why) {
         std::string cover = hitView && hitView->owner() ? hitView->owner()->className() : "view";
         if (hitView && hitView->owner() && !hitView->owner()->name().empty())
             cover += " @" + hitView->owner()->name();
-        return setWhy("covered by " + cover);
+        return "covered by " + cover;
     }
-    const QPointF local = center - QPointF(hit->mapTo(top, QPoint(0, 0)));
-    const QPointF global = QPointF(top->mapToGlobal(center.toPoint()));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(hit, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QPointer<QWidget> guard(hit);
-    if (guard)
-        QApplication::sendEvent(hit, &release);
+    const Touch at{.widget = hit,
+                   .local = center - QPointF(hit->mapTo(top, QPoint(0, 0))),
+                   .global = QPointF(top->mapToGlobal(center.toPoint()))};
+    send(at, QEvent::MouseButtonPress);
+    if (type == QEvent::MouseButtonRelease)
+        send(at, QEvent::MouseButtonRelease);
+    else
+        pressedTouch() = at;
     settle();
-    return true;
+    return std::nullopt;
+}
+
+bool UIDriver::tap(const View& view, std::string* why) {
+    const auto failed = touch(view, QEvent::MouseButtonRelease);
+    if (failed && why)
+        *why = *failed;
+    return !failed;
 }
 
 UIDriver::Result UIDriver::fail(const std::string& message) const {
@@ -272,6 +300,24 @@ UIDriver::Result UIDriver::runCommand(const std::string& command) {
         std::string why;
         if (!tap(*view, &why))
             return fail("cannot tap " + targetText(tokens[1]) + ": " + why);
+        return {};
+    }
+    if (verb == "press") {
+        if (auto r = needTarget(1))
+            return *r;
+        auto view = find(targetText(tokens[1]));
+        if (!view)
+            return missing(tokens[1]);
+        if (auto why = touch(*view, QEvent::MouseButtonPress))
+            return fail("cannot press " + targetText(tokens[1]) + ": " + *why);
+        return {};
+    }
+    if (verb == "release") {
+        Touch pressed = std::exchange(pressedTouch(), {});
+        if (!pressed.widget)
+            return fail("release: nothing is pressed");
+        send(pressed, QEvent::MouseButtonRelease);
+        settle();
         return {};
     }
     if (verb == "type") {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@ class Window;
 //   tap TARGET | type TARGET "text" | return TARGET | tab N | back | alert "button text"
 //   wait TARGET [SECONDS] | expect TARGET | expect-not TARGET | dump | shot FILE.png
 //   scroll TARGET DX DY | wait-toast "text" [SECONDS] | pause MS | quit
+//   press TARGET | release
 // return presses the return key of the text field TARGET.
 // TARGET is @name (a view's object name) or "text" (a visible view showing that text).
 // scroll drags the scroll view under TARGET (TARGET itself or the nearest one holding it) by DX,
 // DY points as a finger would (a negative DY brings up what lies further down), then lets it
 // settle. wait-toast waits for a toast with that text among those shown since the last one it
 // found, so a toast already gone still counts.
+// press puts a finger down on TARGET and keeps it there; release lifts it where it was, whatever
+// covers that place by then.
 // Blank lines and lines starting with # are skipped.
 class UIDriver final {
 public:
@@ -55,6 +59,8 @@ public:
     static void setTabSelector(std::function<bool(std::size_t)> selector);
 
 private:
+    // A finger down on the view's centre, and up again for a release; why it cannot, or nothing.
+    std::optional<std::string> touch(const View& view, int qtEventType);
     bool isVisible(const View& view) const;
     std::string dumpView(const View& view, int depth) const;
     Result fail(const std::string& message) const;

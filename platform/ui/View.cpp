@@ -495,6 +495,13 @@ void View::handleRelease(Point point) {
         return;
     const double now = detail::secondsNow();
     m_tapCount = (m_lastTapTime >= 0 && now - m_lastTapTime < 0.35) ? m_tapCount + 1 : 1;
+    // Past the most taps a handler waits for, counting starts again: a view with single-tap
+    // handlers answers every tap, however quick
+    const int most = std::max_element(m_tapHandlers.begin(), m_tapHandlers.end(),
+                                      [](const auto& a, const auto& b) { return a.taps < b.taps; })
+                         ->taps;
+    if (m_tapCount > most)
+        m_tapCount = 1;
     m_lastTapTime = now;
     auto handlers = m_tapHandlers;
     for (auto& h : handlers)

@@ -1,123 +1,13 @@
 // The chat screens through the UI driver, against the real socket.io chat service and the media
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
-#include "UI/IM/ChatTime.h"
-#include "UI/IM/IMDBManager.h"
-#include "UI/IM/IMMessageObj.h"
-#include "UI/IM/IMScreens.h"
-#include "UI/IM/RecentChat.h"
 #include "UI/IM/WCMessageViewController.h"
-#include "UI/IM/WCSendMessageController.h"
 #include "app/QZUtils.h"
-#include "platform/Configuration.h"
-#include "platform/DateFormatter.h"
-#include "platform/Paths.h"
-#include "platform/ui/ImagePickerController.h"
-#include "platform/ui/NavigationController.h"
-#include "tests/IM/ChatServiceFixture.h"
-#include "tests/support/ScreenHarness.h"
-#include "tests/support/TestPictures.h"
-#include "tools/standin/MediaService.h"
+#include "tests/IM/ChatScreenFixture.h"
 
-#include <filesystem>
-#include <fstream>
+using namespace chat_screen;
 
-namespace {
-
-using Json = nlohmann::json;
-
-IMDBManager& store() {
-    return IMDBManager::shareDBManager();
-}
-
-Json pushed(const std::string& from, const std::string& name, const Json& body,
-            double secondsAgo = 120) {
-    return {{"from_user_id", from},
-            {"to_user_id", "ignored"},
-            {"in_time", ChatTime::text(platform::DateFormatter::now() - secondsAgo)},
-            {"fun", name},
-            {"msg", body.dump()}};
-}
-
-Json textBody(const std::string& text) {
-    return {{"mt", "1"}, {"rt", "1"}, {"mi", text}};
-}
-
-} // namespace
-
-class ChatScreenTest : public ChatServiceFixture, protected test::ScreenHarness {
-protected:
-    void SetUp() override {
-        ChatServiceFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        standin::MediaService::install(media);
-        useMedia(media.port());
-        IMScreens::registerAll();
-        openWindow(0.2);
-        ASSERT_TRUE(goOnline());
-    }
-    void TearDown() override {
-        closeWindow();
-        platform::ImagePickerController::clearAnswers();
-        media.stop();
-        ChatServiceFixture::TearDown();
-    }
-
-    static void useMedia(int port) {
-        auto settings = platform::Configuration::shared();
-        settings.chatMediaPort = port;
-        platform::Configuration::setShared(settings);
-    }
-
-    void show(std::shared_ptr<platform::ViewController> screen) {
-        window->setRootViewController(
-            std::make_shared<platform::NavigationController>(std::move(screen)));
-        platform::UIDriver::settle();
-    }
-
-    std::shared_ptr<WCSendMessageController>
-    openChat(const std::string& otherId, const std::string& revType, const std::string& name) {
-        auto target = std::make_shared<ChatViewOjb>();
-        target->setNickName(name);
-        target->setOtherId(otherId);
-        target->setRevType(revType);
-        auto chat = std::make_shared<WCSendMessageController>();
-        chat->setChatOther(target);
-        show(chat);
-        return chat;
-    }
-
-    WCSendMessageController* chatOnTop() const {
-        return dynamic_cast<WCSendMessageController*>(top());
-    }
-
-    std::shared_ptr<RecentChat> recentRow(const std::string& otherId) {
-        for (const auto& chat : store().getRecentChat(userId()))
-            if (chat->otherId() == otherId)
-                return chat;
-        return nullptr;
-    }
-
-    // A picture file for the image picker stand-in.
-    static std::filesystem::path pictureFile() {
-        const auto file = platform::Paths::temporary() / "chat-photo.png";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << test::pngBytes(40, 30);
-        return file;
-    }
-
-    // The message records the chat screen shows, without the time rows.
-    static std::vector<std::shared_ptr<IMMessageObj>> messagesOf(const WCSendMessageController& c) {
-        std::vector<std::shared_ptr<IMMessageObj>> messages;
-        for (const auto& row : c.msgRecords())
-            if (row.message)
-                messages.push_back(row.message);
-        return messages;
-    }
-
-    test::HttpStandin media;
-};
+class ChatScreenTest : public ChatScreenFixture {};
 
 TEST_F(ChatScreenTest, RecentListOpensAChatThatSendsAndReceivesTextAndPictures) {
     ASSERT_TRUE(peer().emit(

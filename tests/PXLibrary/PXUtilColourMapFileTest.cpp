@@ -91,12 +91,24 @@ TEST(PXUtil, DocumentsFileIsFetchedOnceAndNeverLeavesDocuments) {
     EXPECT_FALSE(std::filesystem::exists(documents / "b/missing.amr"));
 
     server.clearRequests();
-    for (const char* outside : {"../escape.amr", "a/../../escape.amr", "/tmp/escape.amr", ""}) {
+    for (const char* outside : {"../escape.amr", "a/../../escape.amr", "/tmp/escape.amr", "",
+                                "..\\escape.amr", "a\\b.amr"}) {
         SCOPED_TRACE(outside);
         EXPECT_EQ(PXUtil::saveFileToDocumentsIM(outside, server.url("/voice")), "");
     }
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(documents.parent_path() / "escape.amr"));
+
+    // An empty answer is not kept: the next call asks again
+    server.on("/voice/c/empty.amr",
+              [](const test::RecordedRequest&) { return test::Reply::text(""); });
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const auto fetched = PXUtil::fetchFileToDocuments("c/empty.amr", server.url("/voice"));
+        EXPECT_EQ(fetched.result, PXUtil::DocumentsFile::Result::Empty);
+        EXPECT_EQ(fetched.path, "");
+        EXPECT_EQ(server.requestCount(), static_cast<std::size_t>(attempt));
+    }
+    EXPECT_FALSE(std::filesystem::exists(documents / "c/empty.amr"));
 }
 
 } // namespace

@@ -75,6 +75,19 @@ TEST_F(ControlsTest, UntouchableViewsPassTouchesToWhatIsBelow) {
     EXPECT_EQ(stripTaps, 1);
 }
 
+TEST_F(ControlsTest, AViewWithASingleTapHandlerAnswersEveryQuickTap) {
+    auto root = std::make_shared<ViewController>();
+    window->setRootViewController(root);
+    auto label = std::make_shared<Label>(Rect{0, 100, 100, 40});
+    label->setName("voice");
+    label->setUserInteractionEnabled(true);
+    int taps = 0;
+    label->addTapHandler([&] { ++taps; });
+    root->view()->addSubview(label);
+    ASSERT_TRUE(run("tap @voice\ntap @voice\ntap @voice").ok);
+    EXPECT_EQ(taps, 3);
+}
+
 TEST(LabelTest, MeasuresWrappedText) {
     Label label;
     label.setFont(Font::systemFont(14));

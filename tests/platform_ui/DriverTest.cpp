@@ -68,6 +68,7 @@ TEST_F(DriverTest, FailingLinesAreNamed) {
         {"wait-toast \"已保存\" 0.05", 1, "no toast \"已保存\" within 0.05 s"},
         {"wait-toast 已保存", 1, "wait-toast needs the text in quotes"},
         {"wait-toast \"已保存\" soon", 1, "wait-toast: bad number of seconds 'soon'"},
+        {"release", 1, "release: nothing is pressed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -80,6 +81,22 @@ TEST_F(DriverTest, FailingLinesAreNamed) {
     const auto r = run("quit\nfrobnicate");
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.quit);
+}
+
+TEST_F(DriverTest, PressHoldsUntilReleaseWhateverCoversTheButtonMeanwhile) {
+    std::vector<std::string> events;
+    button->addAction(ControlEvent::TouchDown, [&] { events.push_back("down"); });
+    button->addAction(ControlEvent::TouchUpInside, [&] { events.push_back("up"); });
+    ASSERT_TRUE(run("press @loginBtn").ok);
+    EXPECT_EQ(events, std::vector<std::string>{"down"});
+    EXPECT_TRUE(button->isHighlighted());
+    // A pop-up over the whole screen does not take the finger away
+    auto cover = std::make_shared<View>(screen->view()->bounds());
+    screen->view()->addSubview(cover);
+    ASSERT_TRUE(run("release").ok);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+    EXPECT_FALSE(button->isHighlighted());
+    EXPECT_FALSE(run("press @loginBtn").ok) << "covered now";
 }
 
 TEST_F(DriverTest, HiddenAndCoveredViewsCannotBeTapped) {

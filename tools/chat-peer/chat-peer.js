@@ -20,7 +20,7 @@
 // Options: --port N (0: ephemeral), --heartbeat-interval S, --heartbeat-timeout S,
 //          --close-timeout S, --conversations FILE (sample messages a user receives once, after
 //          the first "bind" with that user id: {"USERID": [{"event": "msg" | "group_msg",
-//          "from_user_id", "fun", "to_group_id", "minutes_ago", "body": {"mt", "rt", "mi"}}]})
+//          "from_user_id", "fun", "to_group_id", "minutes_ago", "body": {"mt", "rt", "mi", "du"}}]})
 'use strict';
 
 const crypto = require('crypto');

@@ -30,6 +30,7 @@ struct Accounts {
     std::mutex mutex;
     json users = json::array();
     json contacts = json::object();
+    json groupMembers = json::array(); // departments with the people discussion groups choose from
     unsigned long sessions = 0;
 
     json* byKey(const std::string& key, const std::string& value) {
@@ -75,6 +76,8 @@ void AccountService::install(StandinServer& server, const std::filesystem::path&
         accounts->users = std::move(users);
     if (auto contacts = readJson(dataDirectory / "contacts.json"); contacts.is_object())
         accounts->contacts = std::move(contacts);
+    if (auto groupMembers = readJson(dataDirectory / "group-members.json"); groupMembers.is_array())
+        accounts->groupMembers = std::move(groupMembers);
     for (auto& user : accounts->users)
         user["password"] = encryptedMd5String(text(user, "password"));
 
@@ -172,6 +175,8 @@ void AccountService::install(StandinServer& server, const std::filesystem::path&
         const auto it = all.contacts.find(text(params, "userId"));
         return ok("", it != all.contacts.end() && it->is_array() ? *it : json::array());
     });
+
+    on("/user/group/member", [](Accounts& all, const json&) { return ok("", all.groupMembers); });
 }
 
 } // namespace standin
