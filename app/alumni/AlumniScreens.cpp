@@ -1,6 +1,10 @@
 #include "app/alumni/AlumniScreens.h"
 
+#include "app/alumni/AddClassmateViewController.h"
+#include "app/alumni/AddGroupViewController.h"
+#include "app/alumni/CreatClassViewController.h"
 #include "app/alumni/DonateViewController.h"
+#include "app/alumni/GroupDetialViewController.h"
 #include "app/alumni/MyDonateViewController.h"
 #include "platform/ui/ScreenFactory.h"
 
@@ -11,5 +15,9 @@ void AlumniScreens::registerAll() {
     std::call_once(once, [] {
         platform::ScreenFactory::add<DonateViewController>("DonateViewController");
         platform::ScreenFactory::add<MyDonateViewController>("MyDonateViewController");
+        platform::ScreenFactory::add<AddGroupViewController>("AddGroupViewController");
+        platform::ScreenFactory::add<GroupDetialViewController>("GroupDetialViewController");
+        platform::ScreenFactory::add<CreatClassViewController>("CreatClassViewController");
+        platform::ScreenFactory::add<AddClassmateViewController>("AddClassmateViewController");
     });
 }

@@ -1,0 +1,35 @@
+#include "app/alumni/AlumniLook.h"
+
+#include "PXLibrary/DownLoadTargets.h"
+#include "PXLibrary/ImageViewHttpFetch.h"
+#include "PXLibrary/PXUtil.h"
+#include "app/CVNetworkManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+
+void AlumniLook::roundAvatar(platform::ImageView& view) {
+    view.setBorder(0.5, platform::Color::whiteColor());
+    view.setCornerRadius(8);
+    view.setClipsToBounds(true);
+}
+
+void AlumniLook::outlineButton(platform::Button& button) {
+    button.setBorder(1, platform::Color::fromRGB(68, 119, 204));
+    button.setCornerRadius(4);
+    button.setClipsToBounds(true);
+    button.setAdjustsImageWhenHighlighted(true);
+}
+
+void AlumniLook::fetchAvatar(const std::shared_ptr<platform::ImageView>& view,
+                             const std::string& head, platform::Size size,
+                             const std::string& defaultImage) {
+    const auto fallback = platform::Image::named(defaultImage);
+    if (PXUtil::isEmptyString(head)) {
+        // A reused view may still wait for another row's picture
+        DownLoadTargets::shared().forget({view.get(), 0});
+        view->setImage(fallback);
+        return;
+    }
+    ImageViewHttpFetch::fetchImageFromURLScaleSize(
+        view, gNetworkManager().serviceBases().main + head, true, size, fallback);
+}
