@@ -200,6 +200,45 @@ TEST_F(ClassmateScreenTest, TheClassPickerCreatesAClassOfTheSearchedYearAndFacul
                                                        {"name", "2010级临床医学5班"}}));
 }
 
+TEST_F(ClassmateScreenTest, ThePickersModesForTheSearches) {
+    struct Case {
+        const char* typeFlag;
+        const char* title;
+        const char* path; // the list asked for, none without
+        bool createClass;
+    };
+    const Case cases[] = {
+        {"dept", "院系", "/faculty/list", false},
+        {"classFind", "班级", "/classInfo/list", true},
+        {"somethingElse", "", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeFlag);
+        standin().clearRequests();
+        auto picker = std::make_shared<FacultyViewController>();
+        picker->setTypeFlag(c.typeFlag);
+        picker->setInYearStr("2012");
+        picker->setMajorIdStr("5");
+        m_nav->pushViewController(picker, false);
+        platform::UIDriver::settle();
+        EXPECT_EQ(picker->title(), c.title);
+        EXPECT_EQ(picker->footerView() != nullptr, c.createClass);
+        if (c.path) {
+            ASSERT_TRUE(waitFor([&] { return !picker->choices().empty(); }));
+            EXPECT_EQ(standin().requestCount(), 1u);
+            EXPECT_EQ(sent(c.path).size(), 1u);
+            // Without a delegate the choice goes nowhere, and nothing is saved.
+            ASSERT_TRUE(drive("tap \"" + picker->choices().front().name + "\""));
+            EXPECT_TRUE(waitFor([&] { return top() == m_hub.get(); }));
+        } else {
+            platform::UIDriver::settle();
+            EXPECT_EQ(standin().requestCount(), 0u);
+            ASSERT_TRUE(drive("back"));
+        }
+        EXPECT_EQ(standin().requestCount(), c.path ? 1u : 0u);
+    }
+}
+
 // A friend request through the app's client: the stand-in's answers and the code table's texts.
 TEST_F(ClassmateScreenTest, FriendRequestsAnswerWithTheCodeTablesTexts) {
     struct Case {
