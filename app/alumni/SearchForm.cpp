@@ -67,7 +67,7 @@ std::shared_ptr<platform::Button> SearchForm::addChoice(int row, const std::stri
     button->setTitleColor(platform::Color::blackColor());
     button->setTitleFont(platform::Font::systemFont(kFontSize));
     button->setContentHorizontalAlignment(platform::ContentAlignment::Left);
-    button->setTitleEdgeInsets({0, 10, 0, 5});
+    button->setContentEdgeInsets({0, 10, 0, 5});
     showChoice(*button, "");
     button->addAction(platform::ControlEvent::TouchUpInside, std::move(action));
     m_box->addSubview(button);
