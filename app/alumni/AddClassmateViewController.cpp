@@ -83,14 +83,15 @@ void AddClassmateViewController::makeForms() {
                                                 [this] { exactFindAction(); });
 
     m_classHeaderView = std::make_unique<SearchForm>(width, 122, 3);
-    m_yearBtn =
+    auto yearBtn =
         m_classHeaderView->addChoice(0, "选择学年：", "yearBtn", 75, [this] { selectYear(); });
-    m_deptBtn =
+    auto deptBtn =
         m_classHeaderView->addChoice(1, "选择院系：", "deptBtn", 75, [this] { selectDept(); });
     m_classBtn =
         m_classHeaderView->addChoice(2, "选择班级：", "classBtn", 75, [this] { selectClass(); });
     m_classHeaderView->queryButton()->addAction(platform::ControlEvent::TouchUpInside,
                                                 [this] { classFindAction(); });
+    m_choice = YearFacultyChoice(std::move(yearBtn), std::move(deptBtn));
 }
 
 bool AddClassmateViewController::findsExact() const {
@@ -143,42 +144,33 @@ void AddClassmateViewController::classFindAction() {
 }
 
 void AddClassmateViewController::selectYear() {
-    m_sheetPicker = SearchForm::pickYear(m_yearArr, m_yearBtn, [this](const std::string& year) {
-        m_selectedYear = year;
-        SearchForm::showChoice(*m_yearBtn, year);
-    });
+    m_choice.selectYear();
 }
 
 void AddClassmateViewController::selectDept() {
-    auto picker = std::make_shared<FacultyViewController>();
-    picker->setTypeFlag(FacultyViewController::kDept);
-    picker->setDelegete(this);
-    if (auto* nav = navigationController())
-        nav->pushViewController(std::move(picker), true);
+    YearFacultyChoice::selectDept(navigationController(), this);
 }
 
 void AddClassmateViewController::selectClass() {
-    if (m_selectedYear.empty()) {
+    if (selectedYear().empty()) {
         Dialog::simpleToast("请先选择入学年份");
         return;
     }
-    if (!m_faculty) {
+    if (!faculty()) {
         Dialog::simpleToast("请先选择院系专业");
         return;
     }
     auto picker = std::make_shared<FacultyViewController>();
     picker->setTypeFlag(FacultyViewController::kClassFind);
-    picker->setInYearStr(m_selectedYear);
-    picker->setMajorIdStr(m_faculty->facultyId());
+    picker->setInYearStr(selectedYear());
+    picker->setMajorIdStr(faculty()->facultyId());
     picker->setDelegete(this);
     if (auto* nav = navigationController())
         nav->pushViewController(std::move(picker), true);
 }
 
 void AddClassmateViewController::chooseDept(const Faculty& faculty) {
-    m_faculty = std::make_shared<Faculty>(faculty);
-    m_selectedDept = faculty.name();
-    SearchForm::showChoice(*m_deptBtn, m_selectedDept);
+    m_choice.chooseDept(faculty);
 }
 
 void AddClassmateViewController::chooseClass(const Grade& grade) {

@@ -2,6 +2,7 @@
 
 #include "app/CurrentRequest.h"
 #include "app/QZCommonTableViewController.h"
+#include "app/alumni/YearFacultyChoice.h"
 #include "app/settings/getDept.h"
 #include "platform/ui/TableView.h"
 
@@ -42,14 +43,14 @@ public:
     const std::vector<Result>& tableData() const { return m_tableData; }
     // True while searching by name or number, false while searching by class.
     bool findsExact() const;
-    const std::vector<std::string>& yearArr() const { return m_yearArr; }
-    const std::string& selectedYear() const { return m_selectedYear; }
-    const std::string& selectedDept() const { return m_selectedDept; }
+    const std::vector<std::string>& yearArr() const { return m_choice.yearArr(); }
+    const std::string& selectedYear() const { return m_choice.selectedYear(); }
+    const std::string& selectedDept() const { return m_choice.selectedDept(); }
     const std::string& selectedClass() const { return m_selectedClass; }
-    const std::shared_ptr<Faculty>& faculty() const { return m_faculty; }
+    const std::shared_ptr<Faculty>& faculty() const { return m_choice.faculty(); }
     const std::shared_ptr<Grade>& findGrade() const { return m_findGrade; }
     const std::shared_ptr<platform::StringPickerSheet>& sheetPicker() const {
-        return m_sheetPicker;
+        return m_choice.sheetPicker();
     }
 
     void findExact();
@@ -96,15 +97,9 @@ private:
     std::unique_ptr<SearchForm> m_classHeaderView;
     std::shared_ptr<platform::TextField> m_nameL;
     std::shared_ptr<platform::TextField> m_telL;
-    std::shared_ptr<platform::Button> m_yearBtn;
-    std::shared_ptr<platform::Button> m_deptBtn;
     std::shared_ptr<platform::Button> m_classBtn;
-    std::shared_ptr<platform::StringPickerSheet> m_sheetPicker;
-    std::vector<std::string> m_yearArr;
-    std::string m_selectedYear;
-    std::string m_selectedDept;
+    YearFacultyChoice m_choice;
     std::string m_selectedClass;
-    std::shared_ptr<Faculty> m_faculty;
     std::shared_ptr<Grade> m_findGrade;
     // The search whose reply the current mode still wants.
     CurrentRequest m_search;

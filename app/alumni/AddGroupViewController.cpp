@@ -37,56 +37,48 @@ void AddGroupViewController::viewDidLoad() {
     view()->addSubview(m_tableView);
 
     m_classHeaderView = std::make_unique<SearchForm>(bounds.width, kBoxHeight, 2);
-    m_yearBtn =
+    auto yearBtn =
         m_classHeaderView->addChoice(0, "选择学年：", "yearBtn", 75, [this] { selectYear(); });
-    m_deptBtn =
+    auto deptBtn =
         m_classHeaderView->addChoice(1, "选择院系：", "deptBtn", 75, [this] { selectDept(); });
     m_classHeaderView->queryButton()->addAction(platform::ControlEvent::TouchUpInside,
                                                 [this] { classFindAction(); });
     m_tableView->setTableHeaderView(m_classHeaderView->view());
+    m_choice = YearFacultyChoice(std::move(yearBtn), std::move(deptBtn));
 }
 
 void AddGroupViewController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
-    if (!m_selectedYear.empty() && m_faculty && !m_faculty->facultyId().empty())
+    if (!selectedYear().empty() && faculty() && !faculty()->facultyId().empty())
         classFindAction();
 }
 
 void AddGroupViewController::selectYear() {
-    m_sheetPicker = SearchForm::pickYear(m_yearArr, m_yearBtn, [this](const std::string& year) {
-        m_selectedYear = year;
-        SearchForm::showChoice(*m_yearBtn, year);
-    });
+    m_choice.selectYear();
 }
 
 void AddGroupViewController::selectDept() {
-    auto picker = std::make_shared<FacultyViewController>();
-    picker->setTypeFlag(FacultyViewController::kDept);
-    picker->setDelegete(this);
-    if (auto* nav = navigationController())
-        nav->pushViewController(std::move(picker), true);
+    YearFacultyChoice::selectDept(navigationController(), this);
 }
 
 void AddGroupViewController::chooseDept(const Faculty& faculty) {
-    m_faculty = std::make_shared<Faculty>(faculty);
-    m_selectedDept = faculty.name();
-    SearchForm::showChoice(*m_deptBtn, m_selectedDept);
+    m_choice.chooseDept(faculty);
 }
 
 void AddGroupViewController::chooseClass(const Grade&) {}
 
 void AddGroupViewController::classFindAction() {
-    if (m_selectedYear.empty()) {
+    if (selectedYear().empty()) {
         Dialog::simpleToast("请先选择入学年份");
         return;
     }
-    if (!m_faculty) {
+    if (!faculty()) {
         Dialog::simpleToast("请先选择院系专业");
         return;
     }
     if (!m_footerView)
         makeFooter();
-    m_query.track(gNetworkManager().alumnusGroupList(m_faculty->facultyId(), m_selectedYear, this));
+    m_query.track(gNetworkManager().alumnusGroupList(faculty()->facultyId(), selectedYear(), this));
     showWaitProgress();
 }
 
@@ -102,8 +94,8 @@ void AddGroupViewController::makeFooter() {
 
 void AddGroupViewController::createClass() {
     auto creation = std::make_shared<CreatClassViewController>();
-    creation->setYear(m_selectedYear);
-    creation->setFid(m_faculty ? m_faculty->facultyId() : std::string());
+    creation->setYear(selectedYear());
+    creation->setFid(faculty() ? faculty()->facultyId() : std::string());
     if (auto* nav = navigationController())
         nav->pushViewController(std::move(creation), true);
 }

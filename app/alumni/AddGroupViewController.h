@@ -2,6 +2,7 @@
 
 #include "app/CurrentRequest.h"
 #include "app/QZCommonTableViewController.h"
+#include "app/alumni/YearFacultyChoice.h"
 #include "app/settings/getDept.h"
 #include "platform/ui/TableView.h"
 
@@ -34,13 +35,13 @@ public:
 
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
     const std::vector<std::shared_ptr<AlumunsGroup>>& tableData() const { return m_tableData; }
-    const std::vector<std::string>& yearArr() const { return m_yearArr; }
-    const std::string& selectedYear() const { return m_selectedYear; }
-    const std::string& selectedDept() const { return m_selectedDept; }
-    const std::shared_ptr<Faculty>& faculty() const { return m_faculty; }
+    const std::vector<std::string>& yearArr() const { return m_choice.yearArr(); }
+    const std::string& selectedYear() const { return m_choice.selectedYear(); }
+    const std::string& selectedDept() const { return m_choice.selectedDept(); }
+    const std::shared_ptr<Faculty>& faculty() const { return m_choice.faculty(); }
     const std::shared_ptr<platform::View>& footerView() const { return m_footerView; }
     const std::shared_ptr<platform::StringPickerSheet>& sheetPicker() const {
-        return m_sheetPicker;
+        return m_choice.sheetPicker();
     }
 
     void selectYear();
@@ -76,13 +77,7 @@ private:
     std::shared_ptr<platform::TableView> m_tableView;
     std::vector<std::shared_ptr<AlumunsGroup>> m_tableData;
     std::unique_ptr<SearchForm> m_classHeaderView;
-    std::shared_ptr<platform::Button> m_yearBtn;
-    std::shared_ptr<platform::Button> m_deptBtn;
-    std::shared_ptr<platform::StringPickerSheet> m_sheetPicker;
-    std::vector<std::string> m_yearArr;
-    std::string m_selectedYear;
-    std::string m_selectedDept;
-    std::shared_ptr<Faculty> m_faculty;
+    YearFacultyChoice m_choice;
     std::shared_ptr<platform::View> m_footerView;
     CurrentRequest m_query;
     // Applications on their way, by class id.

@@ -1,5 +1,6 @@
 #include "app/alumni/GroupDetialViewController.h"
 
+#include "app/SectionRows.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/NamedScreen.h"
 #include "app/model/AlumunsGroup.h"
@@ -48,14 +49,7 @@ const DetailRow kRows[] = {
 constexpr int kSections = 4;
 
 const DetailRow* rowAt(platform::IndexPath indexPath) {
-    int row = 0;
-    for (const auto& entry : kRows) {
-        if (entry.section != indexPath.section)
-            continue;
-        if (row++ == indexPath.row)
-            return &entry;
-    }
-    return nullptr;
+    return SectionRows::at(kRows, indexPath);
 }
 
 bool isMembers(const DetailRow* row) {
@@ -86,9 +80,7 @@ int GroupDetialViewController::numberOfSectionsInTableView(platform::TableView&)
 }
 
 int GroupDetialViewController::numberOfRowsInSection(platform::TableView&, int section) {
-    return static_cast<int>(
-        std::count_if(std::begin(kRows), std::end(kRows),
-                      [&](const DetailRow& row) { return row.section == section; }));
+    return SectionRows::count(kRows, section);
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -1,11 +1,9 @@
 #include "app/alumni/SearchForm.h"
 
 #include "app/account/AccountStyle.h"
-#include "app/account/EntryYears.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/StringPickerSheet.h"
 #include "platform/ui/TextField.h"
 
 namespace {
@@ -90,18 +88,4 @@ std::shared_ptr<platform::TextField> SearchForm::addField(int row, const std::st
 
 void SearchForm::showChoice(platform::Button& button, const std::string& choice) {
     button.setTitle(choice.empty() ? kNothingChosen : choice);
-}
-
-std::shared_ptr<platform::StringPickerSheet>
-SearchForm::pickYear(std::vector<std::string>& years, const std::shared_ptr<platform::View>& origin,
-                     std::function<void(const std::string& year)> chosen) {
-    if (years.empty())
-        years = EntryYears::list();
-    return platform::StringPickerSheet::showPickerWithTitle(
-        "入学年份", years, 0,
-        [chosen = std::move(chosen)](int, const std::string& year, platform::View*) {
-            if (!year.empty())
-                chosen(year);
-        },
-        {}, origin);
 }

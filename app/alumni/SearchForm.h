@@ -5,11 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 class Button;
-class StringPickerSheet;
 class TextField;
 class View;
 } // namespace platform
@@ -38,10 +36,6 @@ public:
 
     // What a choice button shows: the choice, or "未选择" before one is made.
     static void showChoice(platform::Button& button, const std::string& choice);
-    // The sheet "入学年份" over the years (made on first use), the newest preselected.
-    static std::shared_ptr<platform::StringPickerSheet>
-    pickYear(std::vector<std::string>& years, const std::shared_ptr<platform::View>& origin,
-             std::function<void(const std::string& year)> chosen);
 
 private:
     platform::Rect rowFrame(int row) const;
