@@ -20,6 +20,14 @@ void AlumniLook::outlineButton(platform::Button& button) {
     button.setAdjustsImageWhenHighlighted(true);
 }
 
+void AlumniLook::removeNamed(platform::View& content, std::initializer_list<const char*> names) {
+    const auto shown = content.subviews(); // a copy: removing changes the list
+    for (const auto& sub : shown)
+        for (const char* name : names)
+            if (sub->name() == name)
+                sub->removeFromSuperview();
+}
+
 void AlumniLook::fetchAvatar(const std::shared_ptr<platform::ImageView>& view,
                              const std::string& head, platform::Size size,
                              const std::string& defaultImage) {

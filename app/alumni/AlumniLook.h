@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/ui/Geometry.h"
+#include "platform/ui/TableView.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -10,18 +12,34 @@ class Button;
 class ImageView;
 } // namespace platform
 
-// The look the alumni screens share: rounded avatars fetched from the main service, and the
-// blue-outlined row buttons.
+// The look the alumni screens share: a table over the whole screen, rounded avatars fetched from
+// the main service, and the blue-outlined row buttons.
 class AlumniLook final {
 public:
     AlumniLook() = delete;
 
+    // A table named "tableView" filling the screen's view, with the screen as its data source and
+    // delegate and no separators under the last row.
+    template <class Screen>
+    static std::shared_ptr<platform::TableView> addTable(Screen& screen,
+                                                         platform::TableViewStyle style) {
+        auto table = std::make_shared<platform::TableView>(screen.view()->bounds(), style);
+        table->setName("tableView");
+        table->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+        table->setDataSource(&screen);
+        table->setDelegate(&screen);
+        table->setTableFooterView(std::make_shared<platform::View>());
+        screen.view()->addSubview(table);
+        return table;
+    }
     // White border of 0.5 points, corner radius 8, clipped.
     static void roundAvatar(platform::ImageView& view);
     // 1-point border in RGB (68, 119, 204), corner radius 4, clipped, darker while pressed.
     static void outlineButton(platform::Button& button);
     // Shows the default picture at once; a non-blank path is then fetched from the main service
     // (cached, scaled to size), a blank one starts no download.
+    // Removes the views a reused cell's content got for another row, by their names.
+    static void removeNamed(platform::View& content, std::initializer_list<const char*> names);
     static void fetchAvatar(const std::shared_ptr<platform::ImageView>& view,
                             const std::string& head, platform::Size size,
                             const std::string& defaultImage);

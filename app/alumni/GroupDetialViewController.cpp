@@ -91,10 +91,7 @@ GroupDetialViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1,
                                                          kCellId);
-    const auto shown = cell->contentView()->subviews(); // a copy: removing changes the list
-    for (const auto& sub : shown)
-        if (sub->name() == kAvatarName)
-            sub->removeFromSuperview();
+    AlumniLook::removeNamed(*cell->contentView(), {kAvatarName});
     const auto* row = rowAt(indexPath);
     cell->textLabel()->setText(row ? row->title : "");
     cell->detailTextLabel()->setText("");

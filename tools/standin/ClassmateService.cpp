@@ -17,6 +17,16 @@ namespace {
 
 using nlohmann::json;
 
+// A field as text, whether the data holds it as a string or a number.
+std::string textOf(const json& record, const char* key) {
+    if (!record.is_object())
+        return {};
+    const auto it = record.find(key);
+    if (it == record.end())
+        return {};
+    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
+}
+
 // The user ids of a list in the data, numbers or texts.
 std::set<std::string> ids(const json& list) {
     std::set<std::string> all;

@@ -32,15 +32,4 @@ inline std::string text(const nlohmann::json& object, const std::string& key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The value under key of a JSON object as text: a string as it is, a number as its decimal
-// text, anything else empty.
-inline std::string textOf(const nlohmann::json& object, const std::string& key) {
-    if (!object.is_object())
-        return {};
-    const auto it = object.find(key);
-    if (it == object.end())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
-}
-
 } // namespace standin
