@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
+#include "tools/standin/ClassmateService.h"
 
 namespace test {
 namespace {
@@ -263,6 +264,22 @@ TEST_F(ClassmateScreenTest, FriendRequestsAnswerWithTheCodeTablesTexts) {
     }
     EXPECT_EQ(sent("/friendInfo/apply").back(),
               (json{{"friendId", "10004"}, {"rejectReason", "我是林晓岚"}}));
+}
+
+// The association service answers the applications to associations on the same path.
+TEST_F(ClassmateScreenTest, ApplicationsToAssociationsGoToTheServiceInstalledBefore) {
+    standin().on("/corvane/alumni/apply", [](const RecordedRequest&) {
+        return Reply::json(R"({"success":1,"code":"140220","items":[]})");
+    });
+    standin::ClassmateService::install(standin());
+    const std::pair<const char*, const char*> cases[] = {{"3", "申请成功"}, {"2", "申请加入成功"}};
+    for (const auto& [joinType, message] : cases) {
+        SCOPED_TRACE(joinType);
+        RecordingDelegate delegate;
+        gNetworkManager().joinAlumuns(joinType, "302", "", &delegate);
+        ASSERT_TRUE(waitFor([&] { return delegate.finished.size() == 1; }));
+        EXPECT_EQ(delegate.finished.front()->msg(), message);
+    }
 }
 
 } // namespace

@@ -149,10 +149,16 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
         return ok("", groups);
     });
 
-    on("/alumni/apply", [](Store& all, const json& params) {
-        if (textOf(params, "joinType") != "2")
-            return failure("140200", "申请失败");
-        return joinClass(all, textOf(params, "userId"), textOf(params, "targetId"));
+    // Class groups only; other applications (associations) go to the service installed before.
+    const auto others = server.handlerFor(prefix + "/alumni/apply");
+    server.on(prefix + "/alumni/apply", [store, others](const RecordedRequest& request) {
+        const auto params = body(request);
+        if (!params)
+            return failure("", "请求格式错误");
+        if (textOf(*params, "joinType") != "2")
+            return others ? others(request) : failure("140200", "申请失败");
+        std::lock_guard lock(store->mutex);
+        return joinClass(*store, textOf(*params, "userId"), textOf(*params, "targetId"));
     });
 
     on("/classAndUsers/userInfo", [](Store& all, const json& params) {

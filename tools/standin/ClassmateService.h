@@ -8,8 +8,9 @@
 namespace standin {
 
 // The main service's class groups and classmates: the class groups of a year and faculty with
-// the asking user's membership, applying to join one, the members of a class, people found by
-// name or mobile number, and friend requests. Sample data from data/main (classmates.json, the
+// the asking user's membership, applying to join one (other applications go to the handler
+// installed before), the members of a class, people found by name or mobile number, and friend
+// requests. Sample data from data/main (classmates.json, the
 // friends of contacts.json); changes live in memory.
 class ClassmateService final {
 public:
