@@ -203,6 +203,21 @@ std::uint32_t PXUtil::utf16Length(std::string_view value) {
     return units;
 }
 
+std::string PXUtil::prefixUtf16(std::string_view value, std::uint32_t units) {
+    std::size_t end = 0;
+    std::uint32_t used = 0;
+    while (end < value.size()) {
+        const auto lead = static_cast<unsigned char>(value[end]);
+        const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::uint32_t needed = bytes == 4 ? 2 : 1; // beyond the BMP: a surrogate pair
+        if (used + needed > units || end + bytes > value.size())
+            break;
+        used += needed;
+        end += bytes;
+    }
+    return std::string(value.substr(0, end));
+}
+
 bool PXUtil::matchesMobilePattern(std::string_view text) {
     static const std::array<std::regex, 4> patterns{
         std::regex(R"(^1(3[0-9]|5[0-35-9]|8[025-9])\d{8}$)"),

@@ -88,6 +88,8 @@ public:
     static std::uint32_t theLenthOfStringFilterBlank(std::string_view value);
     // Length in UTF-16 units, as the platform's texts count characters.
     static std::uint32_t utf16Length(std::string_view value);
+    // The longest start of the text within that many UTF-16 units; no character is split.
+    static std::string prefixUtf16(std::string_view value, std::uint32_t units);
 
     static bool isPhoneNumber(std::string_view text);
     // One of the four mobile-number patterns (no fixed line, no "14" rule).

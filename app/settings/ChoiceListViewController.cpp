@@ -43,5 +43,5 @@ void ChoiceListViewController::didSelectRowAtIndexPath(platform::TableView& tabl
     tableView.deselectRowAtIndexPath(indexPath, true);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row < m_choices.size())
-        didChoose(m_choices[row]);
+        didChoose(row, m_choices[row]);
 }

@@ -3,6 +3,7 @@
 #include "app/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ protected:
     void viewDidLoad() override;
     // The entries of a reply are added to the list, which shows them.
     void addChoices(const std::vector<Choice>& choices);
-    virtual void didChoose(const Choice& choice) = 0;
+    // The entry at this row of the list was tapped.
+    virtual void didChoose(std::size_t row, const Choice& choice) = 0;
 
 private:
     std::shared_ptr<platform::TableView> m_tableView;

@@ -24,7 +24,7 @@ void CityViewController::viewDidLoad() {
     gNetworkManager().getCity(user->userId(), m_areaId, this);
 }
 
-void CityViewController::didChoose(const Choice& choice) {
+void CityViewController::didChoose(std::size_t, const Choice& choice) {
     const auto user = SignInPrompt::signedInUser();
     if (!user) {
         SignInPrompt::show();

@@ -21,7 +21,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void didChoose(const Choice& choice) override;
+    void didChoose(std::size_t row, const Choice& choice) override;
 
 private:
     std::string m_areaId;

@@ -6,6 +6,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/RequestCatalogue.h"
+#include "app/SectionRows.h"
 #include "app/User.h"
 #include "app/account/EntryYears.h"
 #include "app/model/UserInfo.h"
@@ -57,15 +58,7 @@ const ProfileRow kRows[] = {
 constexpr int kSections = 5;
 
 const ProfileRow* rowAt(platform::IndexPath indexPath) {
-    int row = 0;
-    for (const auto& entry : kRows) {
-        if (entry.section != indexPath.section)
-            continue;
-        if (row == indexPath.row)
-            return &entry;
-        ++row;
-    }
-    return nullptr;
+    return SectionRows::at(kRows, indexPath);
 }
 
 // The image part's field name: the time in milliseconds ("%f"), a number from 1 to 10, and
@@ -136,10 +129,7 @@ int ProfileViewController::numberOfSectionsInTableView(platform::TableView&) {
 }
 
 int ProfileViewController::numberOfRowsInSection(platform::TableView&, int section) {
-    int rows = 0;
-    for (const auto& entry : kRows)
-        rows += entry.section == section ? 1 : 0;
-    return rows;
+    return SectionRows::count(kRows, section);
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -10,7 +10,5 @@ class NetworkHeader;
 class SettingsChoices final {
 public:
     SettingsChoices() = delete;
-    static std::vector<Choice> areas(const NetworkHeader& header);     // provinces, cities
-    static std::vector<Choice> faculties(const NetworkHeader& header); // faculties
-    static std::vector<Choice> grades(const NetworkHeader& header);    // classes
+    static std::vector<Choice> areas(const NetworkHeader& header); // provinces, cities
 };

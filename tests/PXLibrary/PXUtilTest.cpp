@@ -64,6 +64,30 @@ TEST(PXUtil, ChecksOfTexts) {
     EXPECT_EQ(PXUtil::encodeBase64("any carnal pleasure"), "YW55IGNhcm5hbCBwbGVhc3VyZQ==");
 }
 
+TEST(PXUtil, PrefixUtf16NeverSplitsACharacter) {
+    struct Case {
+        const char* text;
+        std::uint32_t units;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"2010级临床医学1班", 20, "2010级临床医学1班"},
+        {"abcdef", 3, "abc"},
+        {"岚川医科大学", 4, "岚川医科"},
+        // "𠀀" lies beyond the BMP: two units, kept whole or left out whole.
+        {"ab𠀀c", 4, "ab𠀀"},
+        {"ab𠀀c", 3, "ab"},
+        {"𠀀", 1, ""},
+        {"", 5, ""},
+        {"abc", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PXUtil::prefixUtf16(c.text, c.units), c.prefix);
+        EXPECT_LE(PXUtil::utf16Length(PXUtil::prefixUtf16(c.text, c.units)), c.units);
+    }
+}
+
 TEST(PXUtil, RelativeTimes) {
     const double now = platform::DateFormatter::now();
     struct Case {

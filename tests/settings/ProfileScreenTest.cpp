@@ -1,5 +1,6 @@
 #include "tests/settings/SettingsFixture.h"
 
+#include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
 #include "app/model/UserInfo.h"
 #include "app/settings/CityViewController.h"
@@ -332,17 +333,60 @@ TEST_F(ProfileScreenTest, ARefusedCitySaveStaysOnTheList) {
 TEST_F(ProfileScreenTest, AChosenFacultyResetsTheClassAndReturns) {
     auto& profile = openProfile();
     ASSERT_TRUE(drive("tap \"院系专业\"\nwait \"药学院 药学\""));
-    EXPECT_EQ(top()->title(), "院系");
+    auto* faculties = shown<FacultyViewController>();
+    ASSERT_TRUE(faculties);
+    EXPECT_EQ(faculties->title(), "院系");
+    // The class reset waits for the faculty: it goes once the faculty is saved.
+    auto* server = &standin();
+    standin().on("/corvane/user/update/userinfo", [server](const RecordedRequest&) {
+        server->holdUntilReleased();
+        return Reply::json(R"({"success":1,"items":[]})");
+    });
     ASSERT_TRUE(drive("tap \"药学院 药学\""));
+    ASSERT_TRUE(standin().waitForHeld(1));
+    EXPECT_EQ(saves().size(), 1u);
+    standin().release();
+    ASSERT_TRUE(waitFor([&] { return saves().size() == 2 && standin().heldCount() == 1; }));
+    EXPECT_EQ(top(), faculties) << "the picker stays until the class is reset too";
+    standin().release();
     ASSERT_TRUE(waitFor([&] { return top() == &profile; }));
-    ASSERT_EQ(saves().size(), 2u) << "the class reset went too";
-    // Both saves are in flight at once: they may reach the service in either order.
-    auto sent = saves();
-    std::sort(sent.begin(), sent.end(),
-              [](const json& a, const json& b) { return a.dump() < b.dump(); });
-    EXPECT_EQ(sent[0], (json{{"userId", "10001"}, {"className", "未设置"}}));
-    EXPECT_EQ(sent[1], (json{{"userId", "10001"}, {"facultyId", "4"}}));
-    EXPECT_TRUE(drive("wait \"药学院 药学\""));
+    EXPECT_EQ(saves(), (std::vector<json>{{{"userId", "10001"}, {"facultyId", "4"}},
+                                          {{"userId", "10001"}, {"className", "未设置"}}}));
+}
+
+TEST_F(ProfileScreenTest, ARefusedFacultyOrClassResetKeepsThePickerOpen) {
+    struct Case {
+        const char* name;
+        std::vector<bool> answers; // success of each save, in order
+        std::size_t saves;
+    };
+    const Case cases[] = {
+        {"faculty refused", {false}, 1},
+        {"class reset refused", {true, false}, 2},
+    };
+    openProfile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(drive("tap \"院系专业\"\nwait \"药学院 药学\""));
+        auto* faculties = shown<FacultyViewController>();
+        ASSERT_TRUE(faculties);
+        standin().clearRequests();
+        auto answers = std::make_shared<std::vector<bool>>(c.answers);
+        standin().on("/corvane/user/update/userinfo", [answers](const RecordedRequest&) {
+            const bool succeeds = !answers->empty() && answers->front();
+            if (!answers->empty())
+                answers->erase(answers->begin());
+            return Reply::json(succeeds ? R"({"success":1,"items":[]})"
+                                        : R"({"success":0,"msg":"修改失败"})");
+        });
+        ASSERT_TRUE(drive("tap \"药学院 药学\""));
+        ASSERT_TRUE(waitFor([&] { return saves().size() == c.saves; }));
+        ASSERT_TRUE(waitFor([&] { return gNetworkManager().pendingCount() == 0; }));
+        platform::UIDriver::settle();
+        EXPECT_EQ(top(), faculties);
+        EXPECT_EQ(saves().size(), c.saves);
+        ASSERT_TRUE(drive("back"));
+    }
 }
 
 TEST_F(ProfileScreenTest, ANewClassIsCreatedThenMadeTheUsersClass) {

@@ -10,6 +10,7 @@
 #include "tools/standin/CampusService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
+#include "tools/standin/ClassmateService.h"
 #include "tools/standin/DonationService.h"
 #include "tools/standin/ForumService.h"
 #include "tools/standin/HomeService.h"
@@ -64,6 +65,7 @@ const std::vector<Service>& services() {
              standin::TeachingService::install(server, data / "main");
              standin::ForumService::installDirectory(server, data / "main");
              standin::AssociationService::install(server, data / "main");
+             standin::ClassmateService::install(server, data / "main");
          }},
         {"forum",
          [](standin::StandinServer& server, const std::filesystem::path& data) {

@@ -207,6 +207,12 @@ void StandinServer::on(const std::string& path, Handler handler) {
     m_impl->handlers[path] = std::move(handler);
 }
 
+StandinServer::Handler StandinServer::handlerFor(const std::string& path) const {
+    std::lock_guard lock(m_impl->mutex);
+    const auto it = m_impl->handlers.find(path);
+    return it != m_impl->handlers.end() ? it->second : Handler();
+}
+
 void StandinServer::setFallback(Handler handler) {
     std::lock_guard lock(m_impl->mutex);
     m_impl->fallback = std::move(handler);

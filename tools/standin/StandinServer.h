@@ -67,6 +67,8 @@ public:
     std::string url(const std::string& path = "") const;
 
     void on(const std::string& path, Handler handler);
+    // The handler registered for path, or none: a later handler may pass some requests on to it.
+    Handler handlerFor(const std::string& path) const;
     // Answers paths without a handler (instead of 404).
     void setFallback(Handler handler);
     // Answers path with the file's bytes (read on each request; 404 when missing).

@@ -33,6 +33,7 @@
 #include "app/model/Faculty.h"
 #include "app/model/FreeRoom.h"
 #include "app/model/Grade.h"
+#include "app/model/GroupMember.h"
 #include "app/model/HeaderPic.h"
 #include "app/model/Meeting.h"
 #include "app/model/Menu.h"
@@ -86,10 +87,10 @@ TEST(RecordBasics, AnyInputBuildsARecord) {
                        AlumuiUserInfo, AlumunsGroup, AlumunsMember, Area, Attachment, AttachmentDto,
                        Balance, Building, Bulletin, BulletinDetail, BulletinType, Campas, Campus,
                        CardInfo, ClassTable, Classmate, Club, DepPage, DepPageDetail, Duty, Faculty,
-                       FreeRoom, Grade, HeaderPic, Meeting, Menu, MyClub, OnDuty, OneCard, PatyType,
-                       PayOrder, Post, PostChildComment, PostComment, PostDetial, Privacy, Remind,
-                       ResetPassword, RoomDetial, SchoolDay, SchoolMan, SchoolYear, Score, Share,
-                       SingleWeek, TeachWeek, UserInfo, Video, busTime>(input)))
+                       FreeRoom, Grade, GroupMember, HeaderPic, Meeting, Menu, MyClub, OnDuty,
+                       OneCard, PatyType, PayOrder, Post, PostChildComment, PostComment, PostDetial,
+                       Privacy, Remind, ResetPassword, RoomDetial, SchoolDay, SchoolMan, SchoolYear,
+                       Score, Share, SingleWeek, TeachWeek, UserInfo, Video, busTime>(input)))
             << input.dump().substr(0, 80);
     }
 }

@@ -16,6 +16,7 @@
 #include "app/model/Campus.h"
 #include "app/model/ClassTable.h"
 #include "app/model/Club.h"
+#include "app/model/GroupMember.h"
 #include "app/model/MyClub.h"
 #include "app/model/PayOrder.h"
 #include "app/model/Post.h"
@@ -140,6 +141,18 @@ TEST(RecordFields, BuildingIdIsANumber) {
         EXPECT_EQ(Building(nlohmann::json::parse(reply)).buildingId(), id) << reply;
     expectFields<Building>(R"({"buildingName": "一号楼", "schoolId": 1})",
                            {{&Building::buildingName, "一号楼"}, {&Building::schoolId, "1"}});
+}
+
+TEST(RecordFields, GroupMemberOfAChatGroup) {
+    expectFields<GroupMember>(R"({"depId": 1057, "userId": "10002", "briskUserName": "zhoumy",
+                                  "head": "/upload/head/10002.png", "roleId": 2,
+                                  "activeStatus": null})",
+                              {{&GroupMember::depId, "1057"},
+                               {&GroupMember::userId, "10002"},
+                               {&GroupMember::briskUserName, "zhoumy"},
+                               {&GroupMember::head, "/upload/head/10002.png"},
+                               {&GroupMember::roleId, "2"},
+                               {&GroupMember::activeStatus, ""}});
 }
 
 } // namespace

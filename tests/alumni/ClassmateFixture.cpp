@@ -1,0 +1,89 @@
+#include "tests/alumni/ClassmateFixture.h"
+
+#include "app/CVNetworkManager.h"
+#include "app/GlobalSetting.h"
+#include "app/alumni/AlumniScreens.h"
+#include "app/alumni/NamedScreen.h"
+#include "platform/Preferences.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/ScreenFactory.h"
+#include "platform/ui/StringPickerSheet.h"
+#include "tests/support/SampleUsers.h"
+#include "tests/support/StandinNetwork.h"
+#include "tools/standin/AccountService.h"
+#include "tools/standin/ClassmateService.h"
+#include "tools/standin/SettingsService.h"
+
+#include <filesystem>
+
+namespace test {
+
+void ClassmateFixture::SetUp() {
+    ScreenTest::SetUp();
+    platform::RunLoop::setTimeScale(0.2); // request time-outs long enough when busy
+    auto& store = platform::Preferences::standard();
+    std::filesystem::remove(store.file());
+    store.reload();
+    standin::AccountService::install(standin());
+    standin::SettingsService::install(standin());
+    standin::ClassmateService::install(standin());
+    useStandinNetwork(standin());
+    ASSERT_TRUE(SampleUsers::signIn("2010110101"));
+    AlumniScreens::registerAll();
+    for (const char* className : {NamedScreen::kProfile, NamedScreen::kMembers})
+        platform::ScreenFactory::add(
+            className, [className] { return std::make_shared<ScreenDouble>(className); });
+    m_hub = std::make_shared<platform::ViewController>();
+    m_hub->setTitle("校友");
+    m_nav = std::make_shared<platform::NavigationController>(m_hub);
+    window->setRootViewController(m_nav);
+    platform::UIDriver::settle();
+}
+
+void ClassmateFixture::TearDown() {
+    for (const char* className : {NamedScreen::kProfile, NamedScreen::kMembers})
+        platform::ScreenFactory::remove(className);
+    gSetting().setLoginUser(nullptr);
+    m_nav.reset();
+    m_hub.reset();
+    ScreenTest::TearDown();
+    setGNetworkManager(nullptr);
+}
+
+std::vector<nlohmann::json> ClassmateFixture::sent(const std::string& path) const {
+    std::vector<nlohmann::json> bodies;
+    for (const auto& request :
+         requestsTo(const_cast<ClassmateFixture*>(this)->standin(), "/corvane" + path)) {
+        auto fields = ownFields(request);
+        fields.erase("userId");
+        bodies.push_back(std::move(fields));
+    }
+    return bodies;
+}
+
+void ClassmateFixture::reply(const std::string& path, const nlohmann::json& envelope) {
+    const std::string text = envelope.dump();
+    standin().on("/corvane" + path,
+                 [text](const RecordedRequest&) { return standin::Reply::json(text); });
+}
+
+void ClassmateFixture::holdReplies(const std::string& path, const nlohmann::json& envelope) {
+    const std::string text = envelope.dump();
+    auto* server = &standin();
+    standin().on("/corvane" + path, [text, server](const RecordedRequest&) {
+        server->holdUntilReleased();
+        return standin::Reply::json(text);
+    });
+}
+
+bool ClassmateFixture::selectInSheet(platform::StringPickerSheet& sheet, const std::string& text) {
+    auto& wheel = *sheet.pickerView();
+    for (int row = 0; row < wheel.numberOfRowsInComponent(0); ++row)
+        if (wheel.titleForRow(row, 0) == text) {
+            wheel.selectRow(row, 0, false);
+            return true;
+        }
+    return false;
+}
+
+} // namespace test
