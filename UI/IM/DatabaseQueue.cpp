@@ -2,8 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "platform/DateFormatter.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 #include <stdexcept>
 
@@ -26,19 +26,14 @@ void logFailure(const std::string& sql, const std::exception& e) {
     platform::Log::debug("database: " + std::string(e.what()) + " in: " + sql);
 }
 
-// Renames the file (and its write-ahead log) to a free name with the time; the new name, or
-// nothing when it could not be moved.
+// Moves the file aside with its write-ahead log; the new name, or nothing when it could not be
+// moved.
 std::optional<std::filesystem::path> movedAside(const std::filesystem::path& file) {
-    const auto stamp =
-        platform::DateFormatter("yyyyMMdd-HHmmss").stringFromDate(platform::DateFormatter::now());
-    std::filesystem::path aside = file.string() + "." + stamp;
-    for (int n = 1; std::filesystem::exists(aside); ++n)
-        aside = file.string() + "." + stamp + "-" + std::to_string(n);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec)
+    auto aside = platform::moveAside(file);
+    if (!aside)
         return std::nullopt;
-    std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ec);
+    std::error_code ec;
+    std::filesystem::rename(file.string() + "-wal", aside->string() + "-wal", ec);
     std::filesystem::remove(file.string() + "-shm", ec);
     return aside;
 }

@@ -57,7 +57,7 @@ public:
 
     // Opens (creating when missing) the file and runs the schema statements. A file that does not
     // open, fails the integrity check or the schema is kept aside under its name with the time
-    // ("….20261201-083000") and a new one is made. isOpen() tells whether that worked.
+    // ("….broken-20261201-083000") and a new one is made. isOpen() tells whether that worked.
     DatabaseQueue(const std::filesystem::path& file, std::span<const char* const> schema);
     ~DatabaseQueue();
     DatabaseQueue(const DatabaseQueue&) = delete;

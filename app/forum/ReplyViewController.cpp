@@ -48,8 +48,12 @@ void ReplyViewController::otherFinished(const std::shared_ptr<NetworkHeader>& he
 }
 
 void ReplyViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
-    if (header && !header->msg().empty())
-        Dialog::simpleToast(header->msg());
+    if (header) {
+        // A reply is sent by a tap: one that gets no answer at all says so
+        const bool sent = reqTypeOf(*header) == ReqType::AddPostCommentReply;
+        if (const auto message = sent ? header->failureMessage() : header->msg(); !message.empty())
+            Dialog::simpleToast(message);
+    }
     ForumCommentScreen::networkFailed(header);
 }
 

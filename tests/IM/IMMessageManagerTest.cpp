@@ -10,11 +10,17 @@
 #include "app/model/AlumniFriend.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/IM/ChatServiceFixture.h"
 #include "tests/support/HttpStandin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -606,6 +612,75 @@ TEST_F(IMMessageManagerTest, AFailingStoreLeavesTheListUnacknowledgedAndTellsThe
     EXPECT_EQ(peerCount("acked"), 1u);
     EXPECT_EQ(store().getMsgHistory(userId(), kFriendId, "1").size(), 1u);
     EXPECT_EQ(told, 1);
+}
+
+// The store is opened once per process: a store file that is no database when the app starts is
+// tried in a process of its own, where nothing has opened it yet. The chat service goes online
+// all the same, a received message lands in a new store, and the old file is kept as it was.
+class CorruptStoreAtStartTest : public ChatServiceFixture {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void TearDown() override {}
+
+    [[noreturn]] void runAndExit() {
+        ChatServiceFixture::SetUp();
+        if (!HasFatalFailure())
+            startWithAStoreThatIsNoDatabase();
+        ChatServiceFixture::TearDown();
+        peer().kill();
+        // The child reports nothing itself: its failures go to the parent through stderr
+        const auto& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < result.total_part_count(); ++i) {
+            const auto& part = result.GetTestPartResult(i);
+            if (part.failed())
+                std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?",
+                             part.line_number(), part.message());
+        }
+        const bool held = !HasFailure();
+        std::error_code ec;
+        std::filesystem::remove_all(platform::Paths::home(), ec);
+        std::fflush(nullptr);
+        std::_Exit(held ? 0 : 1);
+    }
+
+private:
+    void startWithAStoreThatIsNoDatabase() {
+        const auto documents = platform::Paths::documents();
+        const std::string garbage = "这不是数据库 " + std::string(5000, 'x');
+        std::filesystem::create_directories(documents);
+        std::ofstream(documents / "briskLink.db", std::ios::binary) << garbage;
+
+        ASSERT_TRUE(goOnline());
+        ASSERT_TRUE(peer().emit(
+            "msg",
+            Json::array({Json::array({pushed(kFriendId, "to_user_id", userId(),
+                                             {{"mt", "1"}, {"rt", "1"}, {"mi", "新的开始"}})})})));
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
+                                                test::ChatPeer::kWaitSeconds));
+        const auto history = store().getMsgHistory(userId(), kFriendId, "1");
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0]->content(), "新的开始");
+
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(documents))
+            if (entry.path().filename().string().starts_with("briskLink.db."))
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(platform::readFile(aside[0]), garbage) << "kept as it was";
+
+        const auto log = platform::readFile(platform::Log::file()).value_or("");
+        const std::string told =
+            "database: " + (documents / "briskLink.db").string() + " unusable (";
+        std::size_t lines = 0;
+        for (auto at = log.find(told); at != std::string::npos; at = log.find(told, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << log;
+        EXPECT_NE(log.find("kept as " + aside[0].string()), std::string::npos) << log;
+    }
+};
+
+TEST_F(CorruptStoreAtStartTest, TheChatServiceStartsAndANewStoreReceivesMessages) {
+    EXPECT_EXIT(runAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/ToastOverlay.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/TestPictures.h"
 
@@ -70,6 +71,21 @@ protected:
             return forumRequests(path).size() == requests && !screen.isLoading() &&
                    !screen.isRefreshing();
         });
+    }
+    // The replies to a comment of the ginkgo topic, its first page shown.
+    std::shared_ptr<ReplyViewController> openReplies() {
+        auto screen = std::make_shared<ReplyViewController>();
+        screen->setSuperComment(std::make_shared<PostComment>(
+            json{{"pid", "1001"},
+                 {"tid", "102"},
+                 {"fid", "1"},
+                 {"nickName", "周明远"},
+                 {"message", "光线确实不错[001]"},
+                 {"originalMessage", "光线确实不错，建议再压一点高光。"}}));
+        show(screen);
+        EXPECT_TRUE(
+            drive("wait \"光线确实不错，建议再压一点高光。\"\nwait \"陈雨桐:周老师说得对\""));
+        return screen;
     }
     PostDetialViewController& openTopic() {
         auto screen = std::make_shared<PostDetialViewController>();
@@ -528,16 +544,7 @@ TEST_F(ForumScreenTest, SignedOutElsewhereMeansTheSignInPromptNotARequest) {
 }
 
 TEST_F(ForumScreenTest, RepliesToACommentPageAndAReplyReplacesTheRows) {
-    auto screen = std::make_shared<ReplyViewController>();
-    screen->setSuperComment(std::make_shared<PostComment>(
-        json{{"pid", "1001"},
-             {"tid", "102"},
-             {"fid", "1"},
-             {"nickName", "周明远"},
-             {"message", "光线确实不错[001]"},
-             {"originalMessage", "光线确实不错，建议再压一点高光。"}}));
-    show(screen);
-    ASSERT_TRUE(drive("wait \"光线确实不错，建议再压一点高光。\"\nwait \"陈雨桐:周老师说得对\""));
+    auto screen = openReplies();
     EXPECT_EQ(screen->title(), "发表回复");
     ASSERT_TRUE(drive("type @textView \"同意\"\ntap @sendButton"));
     ASSERT_TRUE(waitFor([&] { return screen->tableData().size() == 3; }));
@@ -545,6 +552,21 @@ TEST_F(ForumScreenTest, RepliesToACommentPageAndAReplyReplacesTheRows) {
     EXPECT_EQ(sent.value("ppid", ""), "1001");
     EXPECT_EQ(sent.value("tid", ""), "102");
     EXPECT_EQ(sent.value("message", ""), "同意");
+}
+
+TEST_F(ForumScreenTest, AReplyThatGetsNoAnswerSaysSoAndARefreshWithoutOneStaysSilent) {
+    constexpr const char* kNoNetwork = "网络连接失败，请检查网络设置！";
+    auto screen = openReplies();
+    const auto rows = screen->tableData().size();
+    standin().stop();
+    screen->refreshTable();
+    ASSERT_TRUE(waitFor([&] { return !screen->isRefreshing(); }));
+    platform::UIDriver::settle();
+    EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty());
+
+    ASSERT_TRUE(drive("type @textView \"同意\"\ntap @sendButton"));
+    EXPECT_TRUE(waitForToast(kNoNetwork));
+    EXPECT_EQ(screen->tableData().size(), rows);
 }
 
 TEST_F(ForumScreenTest, TheClubDirectoryWithIntroductions) {
