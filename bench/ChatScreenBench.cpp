@@ -1,7 +1,8 @@
 // Opening a conversation: the chat screen reads the newest messages from the chat store and
 // draws its last page of bubbles with faces, against reading the same rows with bare SQLite and
-// drawing the same bubbles with bare Qt, in one run ("ratio" is ours / bare); and how opening
-// grows with the stored history (100,000 against 1,000 messages).
+// drawing the same bubbles with bare Qt, in one run; and how opening grows with the stored
+// history (100,000 against 1,000 messages). Each figure is the median ratio of interleaved pairs,
+// printed last.
 #include "UI/IM/ChatTime.h"
 #include "UI/IM/ChatViewOjb.h"
 #include "UI/IM/CreateChatMsgView.h"
@@ -9,6 +10,7 @@
 #include "UI/IM/WCSendMessageController.h"
 #include "app/GlobalSetting.h"
 #include "app/User.h"
+#include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -16,6 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -23,6 +27,7 @@
 #include <QPainter>
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -208,41 +213,81 @@ private:
     QFont m_font;
 };
 
+double timed(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return seconds(std::chrono::steady_clock::now() - start);
+}
+
+// A window with the screen the conversation opens from.
+struct Screen {
+    platform::Window window;
+    std::shared_ptr<platform::NavigationController> nav =
+        std::make_shared<platform::NavigationController>(
+            std::make_shared<platform::ViewController>());
+
+    Screen() {
+        window.makeKeyAndVisible();
+        window.setRootViewController(nav);
+    }
+    ~Screen() { window.setRootViewController(nullptr); }
+
+    double open(int messages) {
+        signIn(messages);
+        const double took = timed([this] { openAndDraw(window, *nav); });
+        nav->popViewControllerAnimated(false);
+        // The popped screen goes, as the event loop would let it
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return took;
+    }
+};
+
 void BM_OpenConversation(benchmark::State& state) {
     const int messages = static_cast<int>(state.range(0));
     fill(messages);
-    signIn(messages);
-    platform::Window window;
-    window.makeKeyAndVisible();
-    auto nav = std::make_shared<platform::NavigationController>(
-        std::make_shared<platform::ViewController>());
-    window.setRootViewController(nav);
+    Screen screen;
     BarePage bare(platform::Paths::documents() / "briskLink.db");
     // Pictures and fonts loaded once, as for a user who chatted before
-    openAndDraw(window, *nav);
-    nav->popViewControllerAnimated(false);
+    screen.open(messages);
+    bench::PairedRatio ratio("open " + std::to_string(messages) +
+                             " stored: chat screen / bare SQLite and Qt (<= 1.5)");
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        openAndDraw(window, *nav);
-        oursTime += seconds(std::chrono::steady_clock::now() - start);
-        nav->popViewControllerAnimated(false);
-        start = std::chrono::steady_clock::now();
-        bare.draw(bare.read(owner(messages)));
-        bareTime += seconds(std::chrono::steady_clock::now() - start);
+        const double ours = screen.open(messages);
+        const double other = timed([&] { bare.draw(bare.read(owner(messages))); });
+        ratio.add(ours, other);
+        oursTime += ours;
+        bareTime += other;
     }
-    window.setRootViewController(nullptr);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = oursTime / iterations * 1000;
     state.counters["bare_ms"] = bareTime / iterations * 1000;
-    state.counters["ratio"] = bareTime > 0 ? oursTime / bareTime : 0;
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
 }
 BENCHMARK(BM_OpenConversation)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
-    ->Iterations(20)
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
+
+void BM_OpenConversationGrowth(benchmark::State& state) {
+    constexpr int kSmall = 1000;
+    constexpr int kLarge = 100000;
+    fill(kSmall);
+    fill(kLarge);
+    Screen screen;
+    screen.open(kSmall);
+    screen.open(kLarge);
+    bench::PairedRatio ratio("open 100000 / 1000 stored messages (<= 1.2)");
+    for (auto _ : state)
+        ratio.add(screen.open(kLarge), screen.open(kSmall));
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
+}
+BENCHMARK(BM_OpenConversationGrowth)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace

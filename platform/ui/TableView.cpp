@@ -269,8 +269,11 @@ void TableView::tile() {
             if (cell->superview() != this)
                 insertSubview(cell, m_backgroundView ? 1 : 0);
             m_visible[path] = cell;
-            cell->setFrame(rectForRowAtIndexPath(path));
-            cell->setNeedsLayout();
+            const Rect frame = rectForRowAtIndexPath(path);
+            const bool resized = cell->frame().size() != frame.size();
+            cell->setFrame(frame);
+            if (!resized) // a new size has laid it out already
+                cell->setNeedsLayout();
             continue;
         }
         cell->setFrame(rectForRowAtIndexPath(path));
