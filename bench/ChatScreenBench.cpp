@@ -26,8 +26,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <chrono>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,10 +81,6 @@ std::shared_ptr<ChatViewOjb> target() {
     t->setOtherId(kFriend);
     t->setRevType("1");
     return t;
-}
-
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
 }
 
 // Opens the conversation from the screen below it and draws its last page.
@@ -213,12 +207,6 @@ private:
     QFont m_font;
 };
 
-double timed(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return seconds(std::chrono::steady_clock::now() - start);
-}
-
 // A window with the screen the conversation opens from.
 struct Screen {
     platform::Window window;
@@ -232,9 +220,9 @@ struct Screen {
     }
     ~Screen() { window.setRootViewController(nullptr); }
 
-    double open(int messages) {
+    bench::Took open(int messages) {
         signIn(messages);
-        const double took = timed([this] { openAndDraw(window, *nav); });
+        const auto took = bench::timed([this] { openAndDraw(window, *nav); });
         nav->popViewControllerAnimated(false);
         // The popped screen goes, as the event loop would let it
         QCoreApplication::sendPostedEvents();
@@ -255,11 +243,11 @@ void BM_OpenConversation(benchmark::State& state) {
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {
-        const double ours = screen.open(messages);
-        const double other = timed([&] { bare.draw(bare.read(owner(messages))); });
+        const auto ours = screen.open(messages);
+        const auto other = bench::timed([&] { bare.draw(bare.read(owner(messages))); });
         ratio.add(ours, other);
-        oursTime += ours;
-        bareTime += other;
+        oursTime += ours.wall;
+        bareTime += other.wall;
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = oursTime / iterations * 1000;

@@ -214,7 +214,7 @@ void TableView::placeSupplementary(std::shared_ptr<View>& shown, const std::shar
 }
 
 void TableView::tile() {
-    if (!m_loaded || m_tiling)
+    if (!m_loaded || m_tiling || m_tilingHeld)
         return;
     auto keep = weak_from_this().lock();
     m_tiling = true;
@@ -324,6 +324,14 @@ void TableView::relayout() {
 void TableView::reloadData() {
     m_selected.reset();
     relayout();
+}
+
+void TableView::reloadDataShowingRow(IndexPath indexPath, TableViewScrollPosition position) {
+    m_tilingHeld = true;
+    reloadData();
+    m_tilingHeld = false;
+    scrollToRowAtIndexPath(indexPath, position, false);
+    tile();
 }
 
 void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths,
