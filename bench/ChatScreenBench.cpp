@@ -208,27 +208,29 @@ private:
 };
 
 // A window with the screen the conversation opens from.
-struct Screen {
-    platform::Window window;
-    std::shared_ptr<platform::NavigationController> nav =
-        std::make_shared<platform::NavigationController>(
-            std::make_shared<platform::ViewController>());
-
+class Screen final {
+public:
     Screen() {
-        window.makeKeyAndVisible();
-        window.setRootViewController(nav);
+        m_window.makeKeyAndVisible();
+        m_window.setRootViewController(m_nav);
     }
-    ~Screen() { window.setRootViewController(nullptr); }
+    ~Screen() { m_window.setRootViewController(nullptr); }
 
     bench::Took open(int messages) {
         signIn(messages);
-        const auto took = bench::timed([this] { openAndDraw(window, *nav); });
-        nav->popViewControllerAnimated(false);
+        const auto took = bench::timed([this] { openAndDraw(m_window, *m_nav); });
+        m_nav->popViewControllerAnimated(false);
         // The popped screen goes, as the event loop would let it
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return took;
     }
+
+private:
+    platform::Window m_window;
+    std::shared_ptr<platform::NavigationController> m_nav =
+        std::make_shared<platform::NavigationController>(
+            std::make_shared<platform::ViewController>());
 };
 
 void BM_OpenConversation(benchmark::State& state) {
