@@ -1,7 +1,8 @@
 // Opening a conversation: the chat screen reads the newest messages from the chat store and
 // draws its last page of bubbles with faces, against reading the same rows with bare SQLite and
-// drawing the same bubbles with bare Qt, in one run ("ratio" is ours / bare); and how opening
-// grows with the stored history (100,000 against 1,000 messages).
+// drawing the same bubbles with bare Qt, in one run; and how opening grows with the stored
+// history (100,000 against 1,000 messages). Each figure is the median ratio of interleaved pairs,
+// printed last.
 #include "UI/IM/ChatTime.h"
 #include "UI/IM/ChatViewOjb.h"
 #include "UI/IM/CreateChatMsgView.h"
@@ -9,6 +10,7 @@
 #include "UI/IM/WCSendMessageController.h"
 #include "app/GlobalSetting.h"
 #include "app/User.h"
+#include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -16,13 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
-#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,10 +81,6 @@ std::shared_ptr<ChatViewOjb> target() {
     t->setOtherId(kFriend);
     t->setRevType("1");
     return t;
-}
-
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
 }
 
 // Opens the conversation from the screen below it and draws its last page.
@@ -208,41 +207,77 @@ private:
     QFont m_font;
 };
 
+// A window with the screen the conversation opens from.
+class Screen final {
+public:
+    Screen() {
+        m_window.makeKeyAndVisible();
+        m_window.setRootViewController(m_nav);
+    }
+    ~Screen() { m_window.setRootViewController(nullptr); }
+
+    bench::Took open(int messages) {
+        signIn(messages);
+        const auto took = bench::timed([this] { openAndDraw(m_window, *m_nav); });
+        m_nav->popViewControllerAnimated(false);
+        // The popped screen goes, as the event loop would let it
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return took;
+    }
+
+private:
+    platform::Window m_window;
+    std::shared_ptr<platform::NavigationController> m_nav =
+        std::make_shared<platform::NavigationController>(
+            std::make_shared<platform::ViewController>());
+};
+
 void BM_OpenConversation(benchmark::State& state) {
     const int messages = static_cast<int>(state.range(0));
     fill(messages);
-    signIn(messages);
-    platform::Window window;
-    window.makeKeyAndVisible();
-    auto nav = std::make_shared<platform::NavigationController>(
-        std::make_shared<platform::ViewController>());
-    window.setRootViewController(nav);
+    Screen screen;
     BarePage bare(platform::Paths::documents() / "briskLink.db");
     // Pictures and fonts loaded once, as for a user who chatted before
-    openAndDraw(window, *nav);
-    nav->popViewControllerAnimated(false);
+    screen.open(messages);
+    bench::PairedRatio ratio("open " + std::to_string(messages) +
+                             " stored: chat screen / bare SQLite and Qt (<= 1.5)");
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        openAndDraw(window, *nav);
-        oursTime += seconds(std::chrono::steady_clock::now() - start);
-        nav->popViewControllerAnimated(false);
-        start = std::chrono::steady_clock::now();
-        bare.draw(bare.read(owner(messages)));
-        bareTime += seconds(std::chrono::steady_clock::now() - start);
+        const auto ours = screen.open(messages);
+        const auto other = bench::timed([&] { bare.draw(bare.read(owner(messages))); });
+        ratio.add(ours, other);
+        oursTime += ours.wall;
+        bareTime += other.wall;
     }
-    window.setRootViewController(nullptr);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = oursTime / iterations * 1000;
     state.counters["bare_ms"] = bareTime / iterations * 1000;
-    state.counters["ratio"] = bareTime > 0 ? oursTime / bareTime : 0;
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
 }
 BENCHMARK(BM_OpenConversation)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
-    ->Iterations(20)
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
+
+void BM_OpenConversationGrowth(benchmark::State& state) {
+    constexpr int kSmall = 1000;
+    constexpr int kLarge = 100000;
+    fill(kSmall);
+    fill(kLarge);
+    Screen screen;
+    screen.open(kSmall);
+    screen.open(kLarge);
+    bench::PairedRatio ratio("open 100000 / 1000 stored messages (<= 1.2)");
+    for (auto _ : state)
+        ratio.add(screen.open(kLarge), screen.open(kSmall));
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
+}
+BENCHMARK(BM_OpenConversationGrowth)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace

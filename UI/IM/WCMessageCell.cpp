@@ -134,8 +134,6 @@ void WCMessageCell::layoutSubviews() {
     if (m_failMark)
         m_failMark->setHidden(true);
 
-    const auto measured = m_text->font().sizeOfText(m_text->text(), 206);
-    const platform::Size label{measured.width, std::min(measured.height, 500.0)};
     const bool own = isOwn(m_msgStyle);
     m_avatar->setFrame({own ? cw - 58 : 8, 8, kAvatarSide, kAvatarSide});
     switch (m_msgStyle) {
@@ -155,6 +153,8 @@ void WCMessageCell::layoutSubviews() {
     }
     case 4:
     case 5: {
+        const auto measured = m_text->font().sizeOfText(m_text->text(), 206);
+        const platform::Size label{measured.width, std::min(measured.height, 500.0)};
         const double x = own ? cw - 66 - label.width - 15 : 81;
         const double y = (bounds().height - label.height) / 2;
         m_text->setHidden(false);

@@ -205,8 +205,8 @@ void WCSendMessageController::viewWillAppear(bool animated) {
         nav->setNavigationBarHidden(false, false);
     placeInput();
     loadNewest();
-    m_tableView->reloadData();
-    scrollToLastRow(false);
+    m_tableView->reloadDataShowingRow({0, static_cast<int>(m_msgRecords.size()) - 1},
+                                      platform::TableViewScrollPosition::Bottom);
 }
 
 std::shared_ptr<IMMessageObj> WCSendMessageController::outgoing(const std::string& msgType) const {

@@ -1,10 +1,13 @@
-// Google Benchmark main of every benchmark: an offscreen QApplication and a fresh data root.
+// Google Benchmark main of every benchmark: an offscreen QApplication and a fresh data root;
+// the ratios of interleaved pairs are printed last.
+#include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +28,8 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const auto& line : bench::reportedRatios())
+        std::printf("%s\n", line.c_str());
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return 0;

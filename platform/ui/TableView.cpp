@@ -214,7 +214,7 @@ void TableView::placeSupplementary(std::shared_ptr<View>& shown, const std::shar
 }
 
 void TableView::tile() {
-    if (!m_loaded || m_tiling)
+    if (!m_loaded || m_tiling || m_tilingHeld)
         return;
     auto keep = weak_from_this().lock();
     m_tiling = true;
@@ -269,8 +269,11 @@ void TableView::tile() {
             if (cell->superview() != this)
                 insertSubview(cell, m_backgroundView ? 1 : 0);
             m_visible[path] = cell;
-            cell->setFrame(rectForRowAtIndexPath(path));
-            cell->setNeedsLayout();
+            const Rect frame = rectForRowAtIndexPath(path);
+            const bool resized = cell->frame().size() != frame.size();
+            cell->setFrame(frame);
+            if (!resized) // a new size has laid it out already
+                cell->setNeedsLayout();
             continue;
         }
         cell->setFrame(rectForRowAtIndexPath(path));
@@ -321,6 +324,14 @@ void TableView::relayout() {
 void TableView::reloadData() {
     m_selected.reset();
     relayout();
+}
+
+void TableView::reloadDataShowingRow(IndexPath indexPath, TableViewScrollPosition position) {
+    m_tilingHeld = true;
+    reloadData();
+    m_tilingHeld = false;
+    scrollToRowAtIndexPath(indexPath, position, false);
+    tile();
 }
 
 void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths,

@@ -112,6 +112,9 @@ public:
 
     // Asks the data source and delegate again; the cells on screen go back to the pool.
     void reloadData();
+    // As reloadData then scrollToRowAtIndexPath without animation, asking only for the cells seen
+    // at the row.
+    void reloadDataShowingRow(IndexPath indexPath, TableViewScrollPosition position);
     // The rows changed in the data source: as reloadData (without row animations); the
     // selection follows its row.
     void insertRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths,
@@ -198,6 +201,7 @@ private:
 
     bool m_loaded = false;
     bool m_tiling = false;
+    bool m_tilingHeld = false; // rows placed later, once scrolled
     std::vector<Section> m_sections;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> m_visible;
     std::map<int, std::shared_ptr<View>> m_shownHeaders;

@@ -15,6 +15,7 @@ struct Rows final : TableViewDataSource, TableViewDelegate {
     std::vector<std::optional<std::string>> titles;
     int made = 0;
     std::set<const TableViewCell*> distinct;
+    std::set<int> askedRows;
     std::vector<std::string> log;
     bool deselectOnSelect = false;
     std::function<double(IndexPath)> height;
@@ -30,6 +31,7 @@ struct Rows final : TableViewDataSource, TableViewDelegate {
             ++made;
         }
         distinct.insert(cell.get());
+        askedRows.insert(p.row);
         cell->textLabel()->setText(sections[std::size_t(p.section)][std::size_t(p.row)]);
         return cell;
     }
@@ -105,6 +107,23 @@ TEST_F(TableViewTest, OnlyVisibleRowsHaveCellsAndCellsAreReused) {
     table->reloadData();
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"新0", "新1", "新2"}));
     EXPECT_LE(rows.made, 11);
+}
+
+TEST_F(TableViewTest, ReloadShowingARowAsksOnlyForTheRowsSeenThere) {
+    rows.sections = {numbered("行", 200)};
+    show();
+    rows.askedRows.clear();
+    rows.sections = {numbered("新", 100)};
+    table->reloadDataShowingRow({0, 99}, TableViewScrollPosition::Bottom);
+    EXPECT_EQ(table->contentOffset().y, 100 * 44 - 440);
+    EXPECT_EQ(shownTexts().front(), "新90");
+    EXPECT_EQ(shownTexts().back(), "新99");
+    EXPECT_EQ(*rows.askedRows.begin(), 90) << "the rows at the top were never built";
+    EXPECT_EQ(rows.made, 10) << "the cells on screen before went back to the pool";
+    // A row that does not exist leaves the table where it was, reloaded.
+    rows.sections = {numbered("旧", 3)};
+    table->reloadDataShowingRow({0, 7}, TableViewScrollPosition::Bottom);
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"旧0", "旧1", "旧2"}));
 }
 
 TEST_F(TableViewTest, SectionsHeadersFootersAndRowHeightsLayOut) {
