@@ -100,7 +100,7 @@ TEST_F(AlumniAssociationTest, JoiningAnAssociationShowsTheServiceAnswerAndReturn
         EXPECT_EQ(applied.back(),
                   (Json{{"joinType", "3"}, {"targetId", c.alumniId}, {"userId", "10001"}}));
         ASSERT_TRUE(waitFor([&] { return nav.viewControllers().size() == 2; }));
-        EXPECT_EQ(top()->title(), "AddGroupViewController");
+        EXPECT_EQ(top()->title(), "添加班级群组");
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(AlumniAssociationTest, AJoinAnswerArrivingUnderTheDetailEndsTheListWithIt
     m_main->server().release();
     EXPECT_TRUE(waitForToast("申请成功，请等待审核"));
     ASSERT_TRUE(waitFor([&] { return nav.viewControllers().size() == 2; }));
-    EXPECT_EQ(top()->title(), "AddGroupViewController");
+    EXPECT_EQ(top()->title(), "添加班级群组");
 }
 
 TEST_F(AlumniAssociationTest, DetailShowsTheAssociationAndOpensItsMembersAndTheirProfiles) {
@@ -289,7 +289,7 @@ TEST_F(AlumniAssociationTest, FriendRequestsShowTheServiceAnswer) {
         } else {
             // Back to the hub, the second screen of the stack
             ASSERT_TRUE(waitFor([&] { return nav.viewControllers().size() == 2; }));
-            EXPECT_EQ(top()->title(), "AddGroupViewController");
+            EXPECT_EQ(top()->title(), "添加班级群组");
         }
     }
 }

@@ -285,9 +285,9 @@ TEST_F(AlumniHubTest, MenuEntriesOpenTheirScreens) {
         bool menuStays;
     };
     const Case cases[] = {
-        {"@addClassMateBtn", "AddClassmateViewController", false},
+        {"@addClassMateBtn", "添加校友", false},
         {"@addAlumnusBtn", "加入校友会", false},
-        {"@addClassGroupBtn", "AddGroupViewController", true},
+        {"@addClassGroupBtn", "添加班级群组", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

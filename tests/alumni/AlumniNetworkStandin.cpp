@@ -14,10 +14,10 @@
 namespace test {
 namespace {
 
-// A screen that stands for one opened by name whose class this test does not build.
-class NamedScreen final : public platform::ViewController {
+// A plain titled screen at the bottom of a test stack.
+class TitledScreen final : public platform::ViewController {
 public:
-    explicit NamedScreen(std::string name) : m_name(std::move(name)) {}
+    explicit TitledScreen(std::string name) : m_name(std::move(name)) {}
 
 protected:
     void viewDidLoad() override {
@@ -37,21 +37,11 @@ AlumniNetworkStandin::AlumniNetworkStandin() {
     standin::AssociationService::install(m_server);
     useStandinNetwork(m_server);
     AlumniScreens::registerAll();
-    for (const auto& name : openedElsewhere())
-        if (!platform::ScreenFactory::has(name))
-            platform::ScreenFactory::add(name,
-                                         [name] { return std::make_shared<NamedScreen>(name); });
 }
 
 AlumniNetworkStandin::~AlumniNetworkStandin() {
     m_server.stop();
     setGNetworkManager(nullptr);
-}
-
-const std::vector<std::string>& AlumniNetworkStandin::openedElsewhere() {
-    static const std::vector<std::string> names = {"AddClassmateViewController",
-                                                   "AddGroupViewController"};
-    return names;
 }
 
 void AlumniNetworkStandin::reply(const std::string& path, const nlohmann::json& envelope) {
@@ -69,7 +59,7 @@ std::vector<nlohmann::json> AlumniNetworkStandin::bodiesTo(const std::string& pa
 std::shared_ptr<platform::NavigationController>
 AlumniNetworkStandin::stackWith(const std::string& className) const {
     auto nav =
-        std::make_shared<platform::NavigationController>(std::make_shared<NamedScreen>("首页"));
+        std::make_shared<platform::NavigationController>(std::make_shared<TitledScreen>("首页"));
     auto screen = platform::ScreenFactory::make(className);
     EXPECT_TRUE(screen) << className;
     if (screen)

@@ -29,9 +29,6 @@ public:
     // A navigation stack over a plain first screen, with the screen of that class pushed.
     std::shared_ptr<platform::NavigationController> stackWith(const std::string& className) const;
 
-    // The screens of other features the alumni screens open by name, where none is registered.
-    static const std::vector<std::string>& openedElsewhere();
-
 private:
     HttpStandin m_server;
 };
