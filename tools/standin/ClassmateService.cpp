@@ -17,16 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-// A field as text, whether the data holds it as a string or a number.
-std::string textOf(const json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    if (it == record.end())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->is_number() ? it->dump() : std::string();
-}
-
 // The user ids of a list in the data, numbers or texts.
 std::set<std::string> ids(const json& list) {
     std::set<std::string> all;
@@ -51,7 +41,7 @@ struct Store {
 
     const json* person(const std::string& uid) const {
         for (const auto& one : people)
-            if (textOf(one, "uid") == uid)
+            if (field(one, "uid") == uid)
                 return &one;
         return nullptr;
     }
@@ -73,11 +63,11 @@ json groupFor(const Group& group, const std::string& userId) {
 // A member of a class in the shape of the member lists.
 json memberOf(const json& person, std::size_t row) {
     return {{"id", std::to_string(row + 1)},
-            {"userId", textOf(person, "uid")},
-            {"name", textOf(person, "uname")},
-            {"head", textOf(person, "head")},
+            {"userId", field(person, "uid")},
+            {"name", field(person, "uname")},
+            {"head", field(person, "head")},
             {"utype", "2"},
-            {"signature", textOf(person, "signature")}};
+            {"signature", field(person, "signature")}};
 }
 
 Reply joinClass(Store& all, const std::string& userId, const std::string& classId) {
@@ -89,12 +79,12 @@ Reply joinClass(Store& all, const std::string& userId, const std::string& classI
         return failure("010605", "已加入该班级");
     if (group.applicants.contains(userId))
         return failure("010604", "等待审核");
-    if (textOf(group.record, "classAdminId").empty()) {
+    if (field(group.record, "classAdminId").empty()) {
         // A class nobody looks after: the first to join looks after it.
         group.members.insert(userId);
         const json* person = all.person(userId);
         group.record["classAdminId"] = userId;
-        group.record["classAdmin"] = person ? textOf(*person, "uname") : userId;
+        group.record["classAdmin"] = person ? field(*person, "uname") : userId;
         return envelope(true, "010606", "成功加入并成为管理员", json::array());
     }
     group.applicants.insert(userId);
@@ -114,7 +104,7 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
     if (data.is_object()) {
         store->people = data.value("people", json::array());
         for (auto group : data.value("groups", json::array())) {
-            const std::string classId = textOf(group, "classId");
+            const std::string classId = field(group, "classId");
             Group entry{.record = group,
                         .members = ids(group.value("members", json())),
                         .applicants = ids(group.value("applicants", json()))};
@@ -126,9 +116,9 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
     if (const json contacts = readJson(dataDirectory / "contacts.json"); contacts.is_object())
         for (const auto& [userId, sections] : contacts.items())
             for (const auto& section : sections.is_array() ? sections : json::array())
-                if (textOf(section, "code") == "1")
+                if (field(section, "code") == "1")
                     for (const auto& contact : section.value("list", json::array()))
-                        store->friends[userId].insert(textOf(contact, "id"));
+                        store->friends[userId].insert(field(contact, "id"));
 
     auto on = [&server, store, prefix](const std::string& path, Handler handler) {
         server.on(prefix + path, [store, handler](const RecordedRequest& request) {
@@ -143,9 +133,9 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
     on("/classInfo/list/detail", [](Store& all, const json& params) {
         json groups = json::array();
         for (const auto& [classId, group] : all.groups)
-            if (textOf(group.record, "facultyId") == textOf(params, "facultyId") &&
-                textOf(group.record, "cyear") == textOf(params, "cyear"))
-                groups.push_back(groupFor(group, textOf(params, "userId")));
+            if (field(group.record, "facultyId") == field(params, "facultyId") &&
+                field(group.record, "cyear") == field(params, "cyear"))
+                groups.push_back(groupFor(group, field(params, "userId")));
         return ok("", groups);
     });
 
@@ -155,15 +145,15 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
         const auto params = body(request);
         if (!params)
             return failure("", "请求格式错误");
-        if (textOf(*params, "joinType") != "2")
+        if (field(*params, "joinType") != "2")
             return others ? others(request) : failure("140200", "申请失败");
         std::lock_guard lock(store->mutex);
-        return joinClass(*store, textOf(*params, "userId"), textOf(*params, "targetId"));
+        return joinClass(*store, field(*params, "userId"), field(*params, "targetId"));
     });
 
     on("/classAndUsers/userInfo", [](Store& all, const json& params) {
         json members = json::array();
-        const auto it = all.groups.find(textOf(params, "id"));
+        const auto it = all.groups.find(field(params, "id"));
         if (it != all.groups.end())
             for (const auto& userId : it->second.members)
                 if (const json* person = all.person(userId))
@@ -172,15 +162,15 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
     });
 
     on("/alumni/alumnFriendList", [](Store& all, const json& params) {
-        const std::string name = textOf(params, "uname");
-        const std::string mobile = textOf(params, "mobile");
+        const std::string name = field(params, "uname");
+        const std::string mobile = field(params, "mobile");
         json found = json::array();
         if (name.empty() && mobile.empty())
             return ok("", found);
         for (const auto& person : all.people) {
-            if (!name.empty() && textOf(person, "uname").find(name) == std::string::npos)
+            if (!name.empty() && field(person, "uname").find(name) == std::string::npos)
                 continue;
-            if (!mobile.empty() && textOf(person, "mobile") != mobile)
+            if (!mobile.empty() && field(person, "mobile") != mobile)
                 continue;
             json shown = person;
             shown["page"] = "1";
@@ -190,8 +180,8 @@ void ClassmateService::install(StandinServer& server, const std::filesystem::pat
     });
 
     on("/friendInfo/apply", [](Store& all, const json& params) {
-        const std::string from = textOf(params, "userId");
-        const std::string to = textOf(params, "friendId");
+        const std::string from = field(params, "userId");
+        const std::string to = field(params, "friendId");
         if (from.empty() || from == "1" || to.empty() || !all.person(to))
             return failure("080201", "发送失败");
         if (from == to)
