@@ -1,8 +1,8 @@
 // Encoding a minute of speech (the spoken sample, repeated) to an AMR file: AmrCodec against the
-// bare opencore-amrnb loop (a block read into a buffer, encoded, the frame appended) in the same
-// run, and against real time. Prints both figures at the end.
+// bare opencore-amrnb loop (a block read into a buffer, encoded, the frame appended) in
+// interleaved pairs, and against real time.
 #include "UI/IM/AmrCodec.h"
-#include "bench/support/RatioReporter.h"
+#include "bench/support/PairedRatio.h"
 #include "platform/media/WaveFile.h"
 
 #include <benchmark/benchmark.h>
@@ -38,46 +38,39 @@ const std::vector<std::int16_t>& minuteOfSpeech() {
     return pcm;
 }
 
-void BM_Encode_AmrCodec(benchmark::State& state) {
+std::string throughBareOpencore(const std::vector<std::int16_t>& pcm) {
+    void* encoder = Encoder_Interface_init(0);
+    std::string out = "#!AMR\n";
+    short block[160];
+    unsigned char frame[64];
+    for (std::size_t at = 0; at + 160 <= pcm.size(); at += 160) {
+        std::copy_n(pcm.data() + at, 160, block);
+        const int size = Encoder_Interface_Encode(encoder, MR122, block, frame, 0);
+        out.append(reinterpret_cast<const char*>(frame), static_cast<std::size_t>(size));
+    }
+    Encoder_Interface_exit(encoder);
+    return out;
+}
+
+void BM_EncodeMinute(benchmark::State& state) {
     const auto& pcm = minuteOfSpeech();
     if (pcm.empty()) {
         state.SkipWithError("no speech sample");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(AmrCodec::encode(pcm));
-}
-
-void BM_Encode_BareOpencore(benchmark::State& state) {
-    const auto& pcm = minuteOfSpeech();
+    bench::PairedRatio ratio("AMR encoding, 60 s of speech: ours / bare opencore-amrnb", 1.1);
+    bench::PairedRatio speed("AMR encoding, 60 s of speech: times faster than real time", 50,
+                             bench::PairedRatio::Bound::AtLeast);
     for (auto _ : state) {
-        void* encoder = Encoder_Interface_init(0);
-        std::string out = "#!AMR\n";
-        short block[160];
-        unsigned char frame[64];
-        for (std::size_t at = 0; at + 160 <= pcm.size(); at += 160) {
-            std::copy_n(pcm.data() + at, 160, block);
-            const int size = Encoder_Interface_Encode(encoder, MR122, block, frame, 0);
-            out.append(reinterpret_cast<const char*>(frame), static_cast<std::size_t>(size));
-        }
-        Encoder_Interface_exit(encoder);
-        benchmark::DoNotOptimize(out);
+        const auto ours = bench::timed([&] { benchmark::DoNotOptimize(AmrCodec::encode(pcm)); });
+        const auto bare = bench::timed([&] { benchmark::DoNotOptimize(throughBareOpencore(pcm)); });
+        ratio.add(ours, bare);
+        speed.add(kSeconds, ours.wall);
     }
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
+    speed.report();
 }
+BENCHMARK(BM_EncodeMinute)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
-
-BENCHMARK(BM_Encode_AmrCodec)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Encode_BareOpencore)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    reporter.addRatio("encode 60 s of speech: AmrCodec / bare opencore-amrnb (<= 1.1)",
-                      "BM_Encode_AmrCodec/min_time:2.000", "BM_Encode_BareOpencore/min_time:2.000");
-    reporter.addSpeed("encode 60 s of speech: times faster than real time (>= 50)",
-                      "BM_Encode_AmrCodec/min_time:2.000", kSeconds);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -240,8 +240,9 @@ void BM_OpenConversation(benchmark::State& state) {
     BarePage bare(platform::Paths::documents() / "briskLink.db");
     // Pictures and fonts loaded once, as for a user who chatted before
     screen.open(messages);
-    bench::PairedRatio ratio("open " + std::to_string(messages) +
-                             " stored: chat screen / bare SQLite and Qt (<= 1.5)");
+    bench::PairedRatio ratio("chat screen, open with " + std::to_string(messages) +
+                                 " stored: ours / bare SQLite and Qt",
+                             1.5);
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {
@@ -272,7 +273,7 @@ void BM_OpenConversationGrowth(benchmark::State& state) {
     Screen screen;
     screen.open(kSmall);
     screen.open(kLarge);
-    bench::PairedRatio ratio("open 100000 / 1000 stored messages (<= 1.2)");
+    bench::PairedRatio ratio("chat screen, open with 100000 / 1000 stored", 1.2);
     for (auto _ : state)
         ratio.add(screen.open(kLarge), screen.open(kSmall));
     state.counters["ratio"] = ratio.median();

@@ -1,5 +1,5 @@
 // The chat store against the bare SQLite C interface doing the same statements, and how reading
-// grows with the history. Prints each figure as a ratio at the end.
+// grows with the history; each figure a ratio of interleaved pairs.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,7 +10,7 @@
 
 #include "UI/IM/ChatTime.h"
 #include "UI/IM/IMDBManager.h"
-#include "bench/support/RatioReporter.h"
+#include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -18,13 +18,12 @@ namespace {
 constexpr int kMessages = 10000;
 constexpr int kPerEvent = 10; // messages per pushed event
 constexpr int kConversations = 50;
+constexpr int kReads = 200; // of the last 20 and the recent list, per side of a pair
 const std::string kOwner = "u1";
 const std::string kTime = "2015-03-01 08:00:00";
 
 std::filesystem::path freshFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "ilanyi-chat-bench";
-    std::filesystem::create_directories(dir);
-    auto file = dir / name;
+    auto file = platform::Paths::home() / name;
     std::filesystem::remove(file);
     return file;
 }
@@ -157,33 +156,36 @@ private:
     sqlite3_stmt* m_last = nullptr;
 };
 
-void BM_StoreIncoming_IMDBManager(benchmark::State& state) {
+// Each pair: 10,000 messages pushed into a fresh store, then the same through bare SQLite.
+void BM_StoreIncoming(benchmark::State& state) {
+    bench::PairedRatio ratio("chat store, 10,000 incoming and the last 20 read: ours / bare SQLite",
+                             1.5);
     for (auto _ : state) {
-        state.PauseTiming();
-        auto file = freshFile("ours.db");
-        auto store = std::make_unique<IMDBManager>(file);
+        auto store = std::make_unique<IMDBManager>(freshFile("ours.db"));
         std::vector<IMDBManager::Messages> events;
         for (int i = 0; i < kMessages; i += kPerEvent)
             events.push_back(event(i));
-        state.ResumeTiming();
-        for (const auto& e : events)
-            receiveThroughStore(*store, e);
-        benchmark::DoNotOptimize(store->getMsgHistory(kOwner, "7", "1", "1000000000", "20"));
-    }
-}
+        const auto ours = bench::timed([&] {
+            for (const auto& e : events)
+                receiveThroughStore(*store, e);
+            benchmark::DoNotOptimize(store->getMsgHistory(kOwner, "7", "1", "1000000000", "20"));
+            store.reset();
+        });
 
-void BM_StoreIncoming_BareSQLite(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto file = freshFile("bare.db");
+        const auto file = freshFile("bare.db");
         { IMDBManager schema(file); } // the same tables and indexes
-        BareStore store(file);
-        store.prepare();
-        state.ResumeTiming();
-        for (int i = 0; i < kMessages; i += kPerEvent)
-            store.receive(i);
-        benchmark::DoNotOptimize(store.readLast("7"));
+        auto bare = std::make_unique<BareStore>(file);
+        bare->prepare();
+        const auto other = bench::timed([&] {
+            for (int i = 0; i < kMessages; i += kPerEvent)
+                bare->receive(i);
+            benchmark::DoNotOptimize(bare->readLast("7"));
+            bare.reset();
+        });
+        ratio.add(ours, other);
     }
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
 }
 
 // A store holding `count` messages across the conversations, filled once per size.
@@ -205,30 +207,29 @@ IMDBManager& filledStore(int count) {
     return *store;
 }
 
-void BM_ReadLastAndRecent(benchmark::State& state) {
-    auto& store = filledStore(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store.getMsgHistory(kOwner, "7", "1", "1000000000", "20"));
-        benchmark::DoNotOptimize(store.getRecentChat(kOwner));
-    }
+bench::Took readLastAndRecent(IMDBManager& store) {
+    return bench::timed([&] {
+        for (int i = 0; i < kReads; ++i) {
+            benchmark::DoNotOptimize(store.getMsgHistory(kOwner, "7", "1", "1000000000", "20"));
+            benchmark::DoNotOptimize(store.getRecentChat(kOwner));
+        }
+    });
 }
 
-BENCHMARK(BM_StoreIncoming_IMDBManager)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StoreIncoming_BareSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadLastAndRecent)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// Each pair: the reads over 100,000 stored messages, then over 1,000.
+void BM_ReadGrowth(benchmark::State& state) {
+    auto& large = filledStore(100000);
+    auto& small = filledStore(1000);
+    readLastAndRecent(large); // both files in the page cache
+    readLastAndRecent(small);
+    bench::PairedRatio ratio("chat store, last 20 and recent list: 100,000 / 1,000 stored", 2);
+    for (auto _ : state)
+        ratio.add(readLastAndRecent(large), readLastAndRecent(small));
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
+}
+
+BENCHMARK(BM_StoreIncoming)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_ReadGrowth)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    platform::Paths::setHome(std::filesystem::temp_directory_path() / "ilanyi-chat-bench");
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    reporter.addRatio(
-        "store 10,000 incoming and read the last 20: IMDBManager / bare SQLite (<= 1.5)",
-        "BM_StoreIncoming_IMDBManager/iterations:3", "BM_StoreIncoming_BareSQLite/iterations:3");
-    reporter.addRatio("last 20 and recent list: 100,000 / 1,000 stored messages (<= 2)",
-                      "BM_ReadLastAndRecent/100000", "BM_ReadLastAndRecent/1000");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

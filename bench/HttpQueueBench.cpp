@@ -1,5 +1,6 @@
 // 1,000 form POSTs to a loopback stand-in: through our request queue against a bare
-// QNetworkAccessManager kept at the same width, in the same run; "ratio" is ours / bare.
+// QNetworkAccessManager kept at the same width, in interleaved pairs; the figure is ours / bare.
+#include "bench/support/PairedRatio.h"
 #include "platform/HttpClient.h"
 #include "platform/HttpForm.h"
 #include "platform/RunLoop.h"
@@ -77,24 +78,31 @@ void BM_FormPostsThroughQueue(benchmark::State& state) {
         return standin::Reply::json(R"({"success":"1","code":"0","msg":"","items":[]})");
     });
     const std::string url = server.url("/corvane/bulletin/list");
+    bench::PairedRatio ratio("HTTP queue, 1,000 form POSTs: ours / bare Qt", 1.2);
     double ours = 0;
     double bare = 0;
     bool oursFirst = true;
     for (auto _ : state) {
         // alternate the order so that neither side always runs on a warmer machine
+        double oursRun = 0;
+        double bareRun = 0;
         if (oursFirst) {
-            ours += throughOurQueue(url);
-            bare += throughBareQt(url);
+            oursRun = throughOurQueue(url);
+            bareRun = throughBareQt(url);
         } else {
-            bare += throughBareQt(url);
-            ours += throughOurQueue(url);
+            bareRun = throughBareQt(url);
+            oursRun = throughOurQueue(url);
         }
         oursFirst = !oursFirst;
         server.clearRequests();
+        ratio.add(oursRun, bareRun);
+        ours += oursRun;
+        bare += bareRun;
     }
     state.counters["ours_s"] = ours / static_cast<double>(state.iterations());
     state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
-    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
 }
-BENCHMARK(BM_FormPostsThroughQueue)->Iterations(4)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FormPostsThroughQueue)->Iterations(8)->Unit(benchmark::kSecond);
 } // namespace

@@ -1,11 +1,12 @@
 // 200 list rows with pictures scrolled through: the bean-driven list makes a cell per row shown,
 // each cell's picture comes from the URL picture file cache, and every step is drawn; against
-// drawing the same decoded pictures at the same places with bare Qt, in the same run. "ratio" is
-// ours / bare.
+// drawing the same decoded pictures at the same places with bare Qt, in interleaved pairs; the
+// figure is ours / bare.
 #include "PXLibrary/DownLoadTool.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/PXTableCell.h"
 #include "PXLibrary/PXTableController.h"
+#include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 #include "platform/ui/LayoutFactory.h"
 #include "platform/ui/Window.h"
@@ -94,6 +95,7 @@ void BM_ListRowsWithCachedPictures(benchmark::State& state) {
     window.makeKeyAndVisible();
     const double height = window.frame().height;
     const double end = kRows * kRowHeight - height;
+    bench::PairedRatio ratio("list scrolling, 200 rows with pictures: ours / bare Qt", 1.3);
     double ours = 0;
     double bare = 0;
     int frames = 0;
@@ -111,7 +113,7 @@ void BM_ListRowsWithCachedPictures(benchmark::State& state) {
             table->setContentOffset({0, y});
             benchmark::DoNotOptimize(table->snapshot());
         }
-        ours += seconds(std::chrono::steady_clock::now() - start);
+        const double oursRun = seconds(std::chrono::steady_clock::now() - start);
         const auto cells = table->visibleCells();
         const auto* cell = cells.empty() ? nullptr : dynamic_cast<PictureCell*>(cells[0].get());
         if (!cell || cell->picture()->image().isNull())
@@ -130,14 +132,18 @@ void BM_ListRowsWithCachedPictures(benchmark::State& state) {
             painter.end();
             benchmark::DoNotOptimize(frame);
         }
-        bare += seconds(std::chrono::steady_clock::now() - start);
+        const double bareRun = seconds(std::chrono::steady_clock::now() - start);
+        ratio.add(oursRun, bareRun);
+        ours += oursRun;
+        bare += bareRun;
         window.setRootViewController(nullptr);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["frames"] = frames;
     state.counters["ours_s"] = ours / iterations;
     state.counters["bare_s"] = bare / iterations;
-    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
 }
-BENCHMARK(BM_ListRowsWithCachedPictures)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRowsWithCachedPictures)->Iterations(10)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,12 +1,12 @@
 // A reply of 5,000 bulletin records through the API client's parser against parsing the same
-// text with bare nlohmann-json, in the same run; "ratio" is ours / bare.
+// text with bare nlohmann-json, in interleaved pairs; the figure is ours / bare.
 #include "app/CVNetworkManager.h"
 #include "app/model/Bulletin.h"
+#include "bench/support/PairedRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -28,34 +28,36 @@ std::string bulletinReply() {
     return nlohmann::json{{"success", 1}, {"code", "0"}, {"msg", ""}, {"items", items}}.dump();
 }
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
 void BM_BulletinReplyThroughFilter(benchmark::State& state) {
     const std::string reply = bulletinReply();
     CVNetworkManager client(ServiceBases{}, "d-1", "1.0.0");
+    bench::PairedRatio ratio("reply parser, 5,000 bulletins: ours / bare nlohmann-json", 2.0);
     double ours = 0;
     double bare = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
         NetworkHeader header;
-        header.setReqType(number(ReqType::BulletinList));
-        header.setReqName("getBulletinListByType");
-        header.setData(reply);
-        const bool accepted = client.filter(header);
-        ours += seconds(std::chrono::steady_clock::now() - start);
+        bool accepted = false;
+        const auto filtered = bench::timed([&] {
+            header.setReqType(number(ReqType::BulletinList));
+            header.setReqName("getBulletinListByType");
+            header.setData(reply);
+            accepted = client.filter(header);
+        });
         if (!accepted || header.dataList<Bulletin>()->size() != kRecords)
             state.SkipWithError("the reply was not parsed into every record");
 
-        start = std::chrono::steady_clock::now();
-        auto parsed = nlohmann::json::parse(reply);
-        benchmark::DoNotOptimize(parsed);
-        bare += seconds(std::chrono::steady_clock::now() - start);
+        const auto parsed = bench::timed([&] {
+            auto json = nlohmann::json::parse(reply);
+            benchmark::DoNotOptimize(json);
+        });
+        ratio.add(filtered, parsed);
+        ours += filtered.wall;
+        bare += parsed.wall;
     }
     state.counters["ours_s"] = ours / static_cast<double>(state.iterations());
     state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
-    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
+    state.counters["ratio"] = ratio.median();
+    ratio.report();
 }
 BENCHMARK(BM_BulletinReplyThroughFilter)->Iterations(20)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,6 +1,8 @@
 // Start of the app to its first drawn frame at the home screen, and its peak memory there,
 // against a bare Qt program that opens one 320 × 568 window, in the same run. Each iteration
-// starts both processes; "time_ratio" and "memory_ratio" are the app's / the bare program's.
+// starts both processes; the figures are the app's / the bare program's, over the pairs.
+#include "bench/support/PairedRatio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -58,6 +60,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const std::vector<std::string> bare = {BARE_WINDOW_BINARY};
     double appSeconds = 0, bareSeconds = 0;
     long appPeak = 0, barePeak = 0;
+    bench::PairedRatio startTime("start-up to the first frame: app / bare Qt window", 1.3);
+    bench::PairedRatio peakMemory("start-up peak memory: app / bare Qt window", 1.5);
     for (auto _ : state) {
         const Run a = runProcess(app);
         const Run b = runProcess(bare);
@@ -65,6 +69,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             state.SkipWithError(a.ok ? "the bare window failed" : "the app failed");
             break;
         }
+        startTime.add(a.seconds, b.seconds);
+        peakMemory.add(double(a.peakKilobytes), double(b.peakKilobytes));
         appSeconds += a.seconds;
         bareSeconds += b.seconds;
         appPeak = std::max(appPeak, a.peakKilobytes);
@@ -74,14 +80,16 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     if (n > 0 && bareSeconds > 0 && barePeak > 0) {
         state.counters["app_ms"] = appSeconds / n * 1000;
         state.counters["bare_ms"] = bareSeconds / n * 1000;
-        state.counters["time_ratio"] = appSeconds / bareSeconds;
+        state.counters["time_ratio"] = startTime.median();
         state.counters["app_peak_kb"] = double(appPeak);
         state.counters["bare_peak_kb"] = double(barePeak);
-        state.counters["memory_ratio"] = double(appPeak) / double(barePeak);
+        state.counters["memory_ratio"] = peakMemory.median();
     }
+    startTime.report();
+    peakMemory.report();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

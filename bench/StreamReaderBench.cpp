@@ -1,9 +1,10 @@
 // The fixture clip (ten seconds, 320 × 240 H.264 with AAC sound) from GStreamer's RTSP server:
 // read, decoded and converted to RGB24 at the player's output size (568 × 320, fast bilinear)
 // through the stream reader, sound decoded and resampled into a recording sink; against the
-// ffmpeg command reading the same stream with the same scaling into the null muxer, in the same
-// run. Both take the stream in real time, so CPU time is compared, not wall time: "ratio" is
-// ours / ffmpeg (the target is at most 1.2).
+// ffmpeg command reading the same stream with the same scaling into the null muxer, in
+// interleaved pairs. Both take the stream in real time, so CPU time is compared, not wall
+// time: the figure is ours / ffmpeg.
+#include "bench/support/PairedRatio.h"
 #include "platform/media/RecordingAudioSink.h"
 #include "platform/media/StreamReader.h"
 #include "tools/rtsp-peer/RtspPeer.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kWidth = 568;
 constexpr int kHeight = 320;
+constexpr int kPairs = 5;
 
 double seconds(const rusage& usage) {
     const auto of = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
@@ -81,15 +83,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string url = peer.url("/clip");
-    int frames = 0;
-    const double ours = throughReader(url, frames);
-    const double bare = throughFfmpeg(url);
-    if (ours < 0 || bare <= 0) {
-        std::fprintf(stderr, "a reading failed (reader %.3f s, ffmpeg %.3f s)\n", ours, bare);
-        return 1;
+    bench::PairedRatio ratio("stream reader, 10 s clip: CPU time of ours / ffmpeg", 1.2);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        int frames = 0;
+        const double ours = throughReader(url, frames);
+        const double bare = throughFfmpeg(url);
+        if (ours < 0 || bare <= 0) {
+            std::fprintf(stderr, "a reading failed (reader %.3f s, ffmpeg %.3f s)\n", ours, bare);
+            return 1;
+        }
+        std::printf("stream reader: %d frames, %.3f s CPU; ffmpeg -f null: %.3f s CPU\n", frames,
+                    ours, bare);
+        ratio.add(ours, bare);
     }
-    std::printf("stream reader: %d frames, %.3f s CPU\n", frames, ours);
-    std::printf("ffmpeg -f null: %.3f s CPU\n", bare);
-    std::printf("ratio: %.2f\n", ours / bare);
+    ratio.report();
+    bench::printReportedFigures();
     return 0;
 }

@@ -1,5 +1,5 @@
 // Google Benchmark main of every benchmark: an offscreen QApplication and a fresh data root;
-// the ratios of interleaved pairs are printed last.
+// the figures of the run are printed last.
 #include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 
@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,8 +27,7 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& line : bench::reportedRatios())
-        std::printf("%s\n", line.c_str());
+    bench::printReportedFigures();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return 0;

@@ -4,20 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 namespace bench {
 namespace {
 
-std::vector<std::string>& summaries() {
-    static std::vector<std::string> reported;
-    return reported;
-}
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+std::vector<std::string>& reported() {
+    static std::vector<std::string> figures;
+    return figures;
 }
 
 // Linear between the nearest ranks; 0 without values.
@@ -31,46 +24,43 @@ double quantile(std::vector<double> values, double q) {
     return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
-std::string spread(const std::vector<double>& ratios) {
-    char text[128];
-    std::snprintf(text, sizeof text, "median %.2f (middle half %.2f-%.2f, all %.2f-%.2f)",
-                  quantile(ratios, 0.5), quantile(ratios, 0.25), quantile(ratios, 0.75),
-                  quantile(ratios, 0), quantile(ratios, 1));
-    return text;
-}
-
 } // namespace
 
 Took timed(const std::function<void()>& run) {
-    const double cpu = cpuSeconds();
-    const auto wall = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     run();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
-            cpuSeconds() - cpu};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 
-void PairedRatio::add(const Took& ours, const Took& other) {
-    if (other.wall > 0)
-        m_wall.push_back(ours.wall / other.wall);
-    if (other.cpu > 0)
-        m_cpu.push_back(ours.cpu / other.cpu);
+void PairedRatio::add(double ours, double other) {
+    if (other > 0)
+        m_ratios.push_back(ours / other);
 }
 
 double PairedRatio::median() const {
-    return quantile(m_wall, 0.5);
+    return quantile(m_ratios, 0.5);
 }
 
-std::string PairedRatio::summary() const {
-    return m_what + ": " + spread(m_wall) + ", " + std::to_string(pairs()) +
-           " pairs; CPU time: " + spread(m_cpu);
+std::string PairedRatio::figure() const {
+    char target[64];
+    std::snprintf(target, sizeof target, "target %s %g", m_bound == Bound::AtMost ? "≤" : "≥",
+                  m_target);
+    if (m_ratios.empty())
+        return m_what + ": not measured, " + target;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f (spread %.2f–%.2f), ", median(),
+                  quantile(m_ratios, 0.25), quantile(m_ratios, 0.75));
+    return m_what + ": " + text + target;
 }
 
 void PairedRatio::report() const {
-    summaries().push_back(summary());
+    reported().push_back(figure());
 }
 
-const std::vector<std::string>& reportedRatios() {
-    return summaries();
+void printReportedFigures() {
+    for (const auto& line : reported())
+        std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 } // namespace bench

@@ -6,41 +6,45 @@
 
 namespace bench {
 
-// The wall-clock and process CPU time of one run, in seconds.
+// The wall-clock seconds of one run.
 struct Took {
     double wall = 0;
-    double cpu = 0;
 };
 
 Took timed(const std::function<void()>& run);
 
-// Ratios of timings taken in interleaved pairs (ours, then the other, again and again), so a
-// load that comes and goes on the machine falls on both sides of a pair alike. The median of
-// the pairs' ratios and their spread, in wall-clock and in CPU time, are printed after every
-// benchmark has run.
+// A figure taken in interleaved pairs (ours, then the other, again and again), so that a load
+// that comes and goes on the machine falls on both sides of a pair alike: the median of the
+// pairs' ratios, which one noisy pair cannot move, and their spread (the middle half).
 class PairedRatio final {
 public:
-    // what: the figure and its target, as printed.
-    explicit PairedRatio(std::string what) : m_what(std::move(what)) {}
+    enum class Bound { AtMost, AtLeast };
 
-    void add(const Took& ours, const Took& other);
+    // what: the figure as printed; target: the ratio it should stay at or below (or above).
+    PairedRatio(std::string what, double target, Bound bound = Bound::AtMost)
+        : m_what(std::move(what)), m_target(target), m_bound(bound) {}
 
-    // Of the wall-clock ratios so far; 0 without any.
+    // One pair: ours / other.
+    void add(double ours, double other);
+    void add(const Took& ours, const Took& other) { add(ours.wall, other.wall); }
+
+    // Of the ratios so far; 0 without any.
     double median() const;
-    std::size_t pairs() const { return m_wall.size(); }
+    std::size_t pairs() const { return m_ratios.size(); }
 
-    // "what: median 1.23 (middle half 1.10-1.35, all 1.02-1.60, 20 pairs); CPU time: median ..."
-    std::string summary() const;
-    // Keeps the summary to be printed after the last benchmark.
+    // "what: 1.42 (spread 1.35–1.51), target ≤ 1.5"
+    std::string figure() const;
+    // Keeps the figure to be printed after the last benchmark.
     void report() const;
 
 private:
     std::string m_what;
-    std::vector<double> m_wall;
-    std::vector<double> m_cpu;
+    double m_target;
+    Bound m_bound;
+    std::vector<double> m_ratios;
 };
 
-// The summaries reported so far, in order.
-const std::vector<std::string>& reportedRatios();
+// The figures reported so far, one line each, on standard output.
+void printReportedFigures();
 
 } // namespace bench
