@@ -229,7 +229,7 @@ void BM_ReadGrowth(benchmark::State& state) {
     ratio.report();
 }
 
-BENCHMARK(BM_StoreIncoming)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_StoreIncoming)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadGrowth)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
