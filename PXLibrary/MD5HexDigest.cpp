@@ -1,6 +1,6 @@
 #include "PXLibrary/MD5HexDigest.h"
 
-#include <openssl/evp.h>
+#include "platform/OpenSSLLibrary.h"
 
 #include <memory>
 
@@ -9,13 +9,16 @@ std::string encryptedMd5String(std::string_view text) {
     if (end != std::string_view::npos)
         text = text.substr(0, end);
 
+    const platform::OpenSSLLibrary* crypto = platform::OpenSSLLibrary::shared();
+    if (!crypto)
+        return {};
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                          EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto->EVP_MD_CTX_new(),
+                                                                          crypto->EVP_MD_CTX_free);
+    if (!context || crypto->EVP_DigestInit_ex(context.get(), crypto->EVP_md5(), nullptr) != 1 ||
+        crypto->EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
+        crypto->EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
         return {};
 
     static constexpr char kDigits[] = "0123456789ABCDEF";

@@ -3,6 +3,7 @@
 #include "platform/DateFormatter.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/OpenSSLLibrary.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ViewController.h"
 
 #include <net/if.h>
-#include <openssl/evp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -261,12 +261,13 @@ bool PXUtil::checkEmailInput(std::string_view text) {
 }
 
 std::string PXUtil::encodeBase64(std::string_view bytes) {
-    if (bytes.empty())
+    const platform::OpenSSLLibrary* crypto = platform::OpenSSLLibrary::shared();
+    if (bytes.empty() || !crypto)
         return {};
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()));
+    const int written = crypto->EVP_EncodeBlock(
+        reinterpret_cast<unsigned char*>(out.data()),
+        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
     return out;
 }

@@ -1,10 +1,7 @@
 #include "platform/Device.h"
 
+#include "platform/OpenSSLLibrary.h"
 #include "platform/Paths.h"
-
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -70,6 +67,9 @@ std::string uuidText(std::array<unsigned char, 16> bytes) {
 // Derived from the machine's identity with an app-specific key, so the raw machine id is never
 // handed out; random when the machine has none.
 std::string newIdentifier() {
+    const OpenSSLLibrary* crypto = OpenSSLLibrary::shared();
+    if (!crypto)
+        return {};
     std::array<unsigned char, 16> bytes{};
     const auto machineId = readFile("/etc/machine-id");
     const std::string id = machineId ? trimmed(*machineId) : std::string();
@@ -77,15 +77,15 @@ std::string newIdentifier() {
         static constexpr char kPurpose[] = "ilanyi device identifier";
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (HMAC(EVP_sha256(), id.data(), static_cast<int>(id.size()),
-                 reinterpret_cast<const unsigned char*>(kPurpose), sizeof kPurpose - 1, digest,
-                 &length) &&
+        if (crypto->HMAC(crypto->EVP_sha256(), id.data(), static_cast<int>(id.size()),
+                         reinterpret_cast<const unsigned char*>(kPurpose), sizeof kPurpose - 1,
+                         digest, &length) &&
             length >= bytes.size()) {
             std::copy_n(digest, bytes.size(), bytes.begin());
             return uuidText(bytes);
         }
     }
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+    if (crypto->RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
         return {};
     return uuidText(bytes);
 }

@@ -160,7 +160,11 @@ long long Preferences::integerForKey(const std::string& key) const {
 
 void Preferences::setObject(const std::string& key, const nlohmann::json& value) {
     std::lock_guard lock(m_impl->mutex);
-    m_impl->values[key] = value;
+    auto& stored = m_impl->values[key];
+    // The file already holds an unchanged value (a launch sets the same flags each time).
+    if (stored == value && !stored.is_null() && !m_impl->dirty)
+        return;
+    stored = value;
     m_impl->writeLocked();
 }
 

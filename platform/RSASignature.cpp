@@ -1,12 +1,9 @@
 #include "platform/RSASignature.h"
 
-#include <memory>
+#include "platform/OpenSSLLibrary.h"
 
-#include <openssl/bio.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
+#include <cstring>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -20,7 +17,7 @@ using DigestPtr = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 class SecretText final {
 public:
     SecretText() = default;
-    ~SecretText() { OPENSSL_cleanse(m_text.data(), m_text.size()); }
+    ~SecretText() { explicit_bzero(m_text.data(), m_text.size()); }
     SecretText(const SecretText&) = delete;
     SecretText& operator=(const SecretText&) = delete;
 
@@ -35,12 +32,12 @@ int noPassPhrase(char*, int, int, void*) {
     return 0;
 }
 
-BioPtr memoryBio(const std::string& text) {
-    return {BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), BIO_free};
+BioPtr memoryBio(const OpenSSLLibrary& ssl, const std::string& text) {
+    return {ssl.BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), ssl.BIO_free};
 }
 
-bool isRSA(const EVP_PKEY* key) {
-    return key && EVP_PKEY_is_a(key, "RSA");
+bool isRSA(const OpenSSLLibrary& ssl, const EVP_PKEY* key) {
+    return key && ssl.EVP_PKEY_is_a(key, "RSA");
 }
 
 // The Base64 text in PEM lines of 64 characters under the "PRIVATE KEY" label.
@@ -55,44 +52,51 @@ void wrapAsPem(std::string_view base64, std::string& pem) {
     for (std::size_t at = 0; at < body.size(); at += 64)
         pem.append(body, at, 64).append("\n");
     pem += "-----END PRIVATE KEY-----\n";
-    OPENSSL_cleanse(body.data(), body.size());
+    explicit_bzero(body.data(), body.size());
 }
 
-KeyPtr readPrivateKey(std::string_view base64) {
+KeyPtr readPrivateKey(const OpenSSLLibrary& ssl, std::string_view base64) {
     SecretText pem;
     pem.text().reserve(base64.size() + base64.size() / 64 + 64);
     wrapAsPem(base64, pem.text());
-    const BioPtr bio = memoryBio(pem.text());
+    const BioPtr bio = memoryBio(ssl, pem.text());
     if (!bio)
-        return {nullptr, EVP_PKEY_free};
-    return {PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassPhrase, nullptr), EVP_PKEY_free};
+        return {nullptr, ssl.EVP_PKEY_free};
+    return {ssl.PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassPhrase, nullptr),
+            ssl.EVP_PKEY_free};
 }
 
-bool passesKeyCheck(EVP_PKEY* key) {
-    const ContextPtr context(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr), EVP_PKEY_CTX_free);
-    return context && EVP_PKEY_check(context.get()) == 1;
+bool passesKeyCheck(const OpenSSLLibrary& ssl, EVP_PKEY* key) {
+    const ContextPtr context(ssl.EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr),
+                             ssl.EVP_PKEY_CTX_free);
+    return context && ssl.EVP_PKEY_check(context.get()) == 1;
 }
 
 } // namespace
 
 std::optional<std::string> RSASignature::sign(std::string_view text,
                                               std::string_view privateKeyBase64) {
-    const KeyPtr key = readPrivateKey(privateKeyBase64);
-    if (!isRSA(key.get()) || !passesKeyCheck(key.get()))
+    const OpenSSLLibrary* crypto = OpenSSLLibrary::shared();
+    if (!crypto)
         return std::nullopt;
-    const DigestPtr context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const OpenSSLLibrary& ssl = *crypto;
+    const KeyPtr key = readPrivateKey(ssl, privateKeyBase64);
+    if (!isRSA(ssl, key.get()) || !passesKeyCheck(ssl, key.get()))
+        return std::nullopt;
+    const DigestPtr context(ssl.EVP_MD_CTX_new(), ssl.EVP_MD_CTX_free);
     EVP_PKEY_CTX* keyContext = nullptr;
     if (!context ||
-        EVP_DigestSignInit(context.get(), &keyContext, EVP_sha1(), nullptr, key.get()) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
+        ssl.EVP_DigestSignInit(context.get(), &keyContext, ssl.EVP_sha1(), nullptr, key.get()) !=
+            1 ||
+        ssl.EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
         return std::nullopt;
     std::size_t length = 0;
     const auto* data = reinterpret_cast<const unsigned char*>(text.data());
-    if (EVP_DigestSign(context.get(), nullptr, &length, data, text.size()) != 1)
+    if (ssl.EVP_DigestSign(context.get(), nullptr, &length, data, text.size()) != 1)
         return std::nullopt;
     std::string signature(length, '\0');
-    if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       data, text.size()) != 1)
+    if (ssl.EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()),
+                           &length, data, text.size()) != 1)
         return std::nullopt;
     signature.resize(length);
     return signature;
@@ -100,19 +104,26 @@ std::optional<std::string> RSASignature::sign(std::string_view text,
 
 bool RSASignature::verify(std::string_view text, std::string_view signature,
                           std::string_view publicKeyPem) {
-    const std::string pem(publicKeyPem);
-    const BioPtr bio = memoryBio(pem);
-    const KeyPtr key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, noPassPhrase, nullptr) : nullptr,
-                     EVP_PKEY_free);
-    const DigestPtr context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    EVP_PKEY_CTX* keyContext = nullptr;
-    if (!isRSA(key.get()) || !context ||
-        EVP_DigestVerifyInit(context.get(), &keyContext, EVP_sha1(), nullptr, key.get()) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
+    const OpenSSLLibrary* crypto = OpenSSLLibrary::shared();
+    if (!crypto)
         return false;
-    return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
-                            signature.size(), reinterpret_cast<const unsigned char*>(text.data()),
-                            text.size()) == 1;
+    const OpenSSLLibrary& ssl = *crypto;
+    const std::string pem(publicKeyPem);
+    const BioPtr bio = memoryBio(ssl, pem);
+    const KeyPtr key(bio ? ssl.PEM_read_bio_PUBKEY(bio.get(), nullptr, noPassPhrase, nullptr)
+                         : nullptr,
+                     ssl.EVP_PKEY_free);
+    const DigestPtr context(ssl.EVP_MD_CTX_new(), ssl.EVP_MD_CTX_free);
+    EVP_PKEY_CTX* keyContext = nullptr;
+    if (!isRSA(ssl, key.get()) || !context ||
+        ssl.EVP_DigestVerifyInit(context.get(), &keyContext, ssl.EVP_sha1(), nullptr, key.get()) !=
+            1 ||
+        ssl.EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
+        return false;
+    return ssl.EVP_DigestVerify(
+               context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
+               signature.size(), reinterpret_cast<const unsigned char*>(text.data()),
+               text.size()) == 1;
 }
 
 } // namespace platform

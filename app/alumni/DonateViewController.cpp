@@ -26,7 +26,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Window.h"
 
-#include <openssl/crypto.h>
+#include <cstring>
 
 namespace {
 
@@ -88,7 +88,7 @@ std::shared_ptr<platform::Label> toastLine(const std::string& text, const platfo
 class SigningKey final {
 public:
     SigningKey() : m_text(platform::Configuration::shared().readPaymentSigningKey().value_or("")) {}
-    ~SigningKey() { OPENSSL_cleanse(m_text.data(), m_text.size()); }
+    ~SigningKey() { explicit_bzero(m_text.data(), m_text.size()); }
     SigningKey(const SigningKey&) = delete;
     SigningKey& operator=(const SigningKey&) = delete;
     const std::string& text() const { return m_text; }

@@ -1,6 +1,6 @@
 #include "platform/media/AudioSink.h"
 
-#include "platform/media/DeviceAudioSink.h"
+#include "platform/media/AudioDevices.h"
 #include "platform/media/FactorySlot.h"
 
 namespace platform {
@@ -12,7 +12,10 @@ FactorySlot<AudioSink>& slot() {
 } // namespace
 
 std::shared_ptr<AudioSink> AudioSink::makeDefault() {
-    return slot().make([] { return std::shared_ptr<AudioSink>(DeviceAudioSink::make()); });
+    return slot().make([]() -> std::shared_ptr<AudioSink> {
+        auto* devices = detail::AudioDevices::shared();
+        return devices ? devices->makeOutput() : nullptr;
+    });
 }
 
 void AudioSink::setFactory(Factory made) {

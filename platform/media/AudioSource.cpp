@@ -1,6 +1,6 @@
 #include "platform/media/AudioSource.h"
 
-#include "platform/media/DeviceAudioSource.h"
+#include "platform/media/AudioDevices.h"
 #include "platform/media/FactorySlot.h"
 
 namespace platform {
@@ -12,7 +12,10 @@ FactorySlot<AudioSource>& slot() {
 } // namespace
 
 std::shared_ptr<AudioSource> AudioSource::makeDefault() {
-    return slot().make([] { return std::shared_ptr<AudioSource>(DeviceAudioSource::make()); });
+    return slot().make([]() -> std::shared_ptr<AudioSource> {
+        auto* devices = detail::AudioDevices::shared();
+        return devices ? devices->makeInput() : nullptr;
+    });
 }
 
 void AudioSource::setFactory(Factory made) {

@@ -18,13 +18,16 @@ struct SwrContext;
 
 namespace platform {
 
+struct FFmpegLibrary;
+
 // The sound of a stream: compressed packets queued by the reader, decoded (libavcodec) and
 // resampled to 16-bit PCM (libswresample) on a thread of its own, into a sink. Used by
 // StreamReader only.
 class StreamAudioOutput final {
 public:
     // None when the stream's codec has no decoder here.
-    static std::unique_ptr<StreamAudioOutput> make(const AVCodecParameters& parameters,
+    static std::unique_ptr<StreamAudioOutput> make(const FFmpegLibrary& library,
+                                                   const AVCodecParameters& parameters,
                                                    AudioSink::Factory sinkFactory);
     ~StreamAudioOutput();
     StreamAudioOutput(const StreamAudioOutput&) = delete;
@@ -38,12 +41,14 @@ public:
     void close();
 
 private:
-    explicit StreamAudioOutput(AVCodecContext* decoder, AudioSink::Factory sinkFactory);
+    StreamAudioOutput(const FFmpegLibrary& library, AVCodecContext* decoder,
+                      AudioSink::Factory sinkFactory);
     void run();
     void play(AVPacket& packet);
     bool startSink(const AVFrame& frame);
     void stopThread();
 
+    const FFmpegLibrary& m_ff;
     AVCodecContext* m_decoder = nullptr;
     SwrContext* m_resampler = nullptr;
     AVFrame* m_frame = nullptr;

@@ -3,12 +3,7 @@
 #include "platform/Log.h"
 #include "platform/media/StreamAudioOutput.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/media/FFmpegLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,6 +36,8 @@ bool isRtsp(const std::string& url) {
 } // namespace
 
 struct StreamReader::Impl {
+    // Null when FFmpeg cannot be opened: then no stream opens.
+    const FFmpegLibrary* library = FFmpegLibrary::shared();
     Options options;
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
@@ -65,7 +62,7 @@ struct StreamReader::Impl {
     }
     AVStream* videoStream() const { return format->streams[videoIndex]; }
     bool receiveFrame() {
-        if (avcodec_receive_frame(video, frame) != 0)
+        if (library->avcodec_receive_frame(video, frame) != 0)
             return false;
         hasFrame = true;
         return true;
@@ -74,50 +71,60 @@ struct StreamReader::Impl {
 
 StreamReader::StreamReader(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
-    m_impl->frame = av_frame_alloc();
-    m_impl->packet = av_packet_alloc();
+    if (const FFmpegLibrary* library = m_impl->library) {
+        m_impl->frame = library->av_frame_alloc();
+        m_impl->packet = library->av_packet_alloc();
+    }
 }
 
 StreamReader::~StreamReader() {
     m_impl->audio.reset();
+    if (!m_impl->library)
+        return;
+    const FFmpegLibrary& ff = *m_impl->library;
     if (m_impl->format) {
         m_impl->interrupted = false;
         m_impl->allow(kCloseSeconds);
-        avformat_close_input(&m_impl->format);
+        ff.avformat_close_input(&m_impl->format);
     }
-    sws_freeContext(m_impl->scaler);
-    avcodec_free_context(&m_impl->video);
-    av_packet_free(&m_impl->packet);
-    av_frame_free(&m_impl->frame);
+    ff.sws_freeContext(m_impl->scaler);
+    ff.avcodec_free_context(&m_impl->video);
+    ff.av_packet_free(&m_impl->packet);
+    ff.av_frame_free(&m_impl->frame);
 }
 
 bool StreamReader::open(const std::string& url) {
-    static const bool networkReady = avformat_network_init() == 0;
-    if (!networkReady || !isRtsp(url) || m_impl->format) {
+    Impl& d = *m_impl;
+    if (!d.library || !d.frame || !d.packet || !isRtsp(url) || d.format) {
         Log::debug("Couldn't open file");
         return false;
     }
-    Impl& d = *m_impl;
-    d.format = avformat_alloc_context();
+    const FFmpegLibrary& ff = *d.library;
+    static const bool networkReady = ff.avformat_network_init() == 0;
+    if (!networkReady) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
+    d.format = ff.avformat_alloc_context();
     if (!d.format)
         return false;
     d.format->interrupt_callback = {.callback = &Impl::interruptCallback, .opaque = &d};
     const auto timeout = std::to_string(static_cast<std::int64_t>(d.options.timeoutSeconds * 1e6));
     AVDictionary* settings = nullptr;
-    av_dict_set(&settings, "rtsp_transport", "tcp", 0);
-    av_dict_set(&settings, "timeout", timeout.c_str(), 0);
-    av_dict_set(&settings, "protocol_whitelist", "rtsp,tcp", 0);
-    av_dict_set(&settings, "format_whitelist", "rtsp", 0);
+    ff.av_dict_set(&settings, "rtsp_transport", "tcp", 0);
+    ff.av_dict_set(&settings, "timeout", timeout.c_str(), 0);
+    ff.av_dict_set(&settings, "protocol_whitelist", "rtsp,tcp", 0);
+    ff.av_dict_set(&settings, "format_whitelist", "rtsp", 0);
     d.allow(d.options.timeoutSeconds);
     const int opened =
-        avformat_open_input(&d.format, url.c_str(), av_find_input_format("rtsp"), &settings);
-    av_dict_free(&settings);
+        ff.avformat_open_input(&d.format, url.c_str(), ff.av_find_input_format("rtsp"), &settings);
+    ff.av_dict_free(&settings);
     if (opened != 0) {
         Log::debug("Couldn't open file");
         return false; // avformat_open_input freed the context
     }
     d.allow(d.options.timeoutSeconds);
-    if (avformat_find_stream_info(d.format, nullptr) < 0) {
+    if (ff.avformat_find_stream_info(d.format, nullptr) < 0) {
         Log::debug("Couldn't find stream information");
         return false;
     }
@@ -134,21 +141,21 @@ bool StreamReader::open(const std::string& url) {
         return false;
     }
     const AVCodecParameters* parameters = d.videoStream()->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    const AVCodec* codec = ff.avcodec_find_decoder(parameters->codec_id);
     if (!codec) {
         Log::debug("Unsupported codec!");
         return false;
     }
-    d.video = avcodec_alloc_context3(codec);
-    if (!d.video || avcodec_parameters_to_context(d.video, parameters) < 0 ||
-        avcodec_open2(d.video, codec, nullptr) < 0) {
+    d.video = ff.avcodec_alloc_context3(codec);
+    if (!d.video || ff.avcodec_parameters_to_context(d.video, parameters) < 0 ||
+        ff.avcodec_open2(d.video, codec, nullptr) < 0) {
         Log::debug("Cannot open video decoder");
-        avcodec_free_context(&d.video);
+        ff.avcodec_free_context(&d.video);
         return false;
     }
     if (audioIndex >= 0) {
-        d.audio =
-            StreamAudioOutput::make(*d.format->streams[audioIndex]->codecpar, d.options.audioSink);
+        d.audio = StreamAudioOutput::make(ff, *d.format->streams[audioIndex]->codecpar,
+                                          d.options.audioSink);
         if (!d.audio)
             audioIndex = -1;
     }
@@ -190,11 +197,12 @@ void StreamReader::seek(double seconds) {
     if (!isOpen() || duration() <= 0)
         return;
     Impl& d = *m_impl;
+    const FFmpegLibrary& ff = *d.library;
     const auto timestamp =
         static_cast<std::int64_t>(std::max(seconds, 0.0) / av_q2d(d.videoStream()->time_base));
     d.allow(d.options.timeoutSeconds);
-    avformat_seek_file(d.format, d.videoIndex, timestamp, timestamp, timestamp, 0);
-    avcodec_flush_buffers(d.video);
+    ff.avformat_seek_file(d.format, d.videoIndex, timestamp, timestamp, timestamp, 0);
+    ff.avcodec_flush_buffers(d.video);
     if (d.audio)
         d.audio->flush();
     d.drained = false;
@@ -204,14 +212,15 @@ bool StreamReader::stepFrame() {
     if (!isOpen())
         return false;
     Impl& d = *m_impl;
+    const FFmpegLibrary& ff = *d.library;
     while (!d.drained) {
         d.allow(d.options.timeoutSeconds);
-        const int read = av_read_frame(d.format, d.packet);
+        const int read = ff.av_read_frame(d.format, d.packet);
         if (read == AVERROR(EAGAIN))
             continue;
         if (read < 0) {
             // The end: what the decoder still holds comes out frame by frame.
-            avcodec_send_packet(d.video, nullptr);
+            ff.avcodec_send_packet(d.video, nullptr);
             d.drained = true;
             break;
         }
@@ -220,14 +229,14 @@ bool StreamReader::stepFrame() {
                 d.packet->pts != AV_NOPTS_VALUE ? d.packet->pts : d.packet->dts;
             if (pts != AV_NOPTS_VALUE)
                 m_currentTime = static_cast<double>(pts) * av_q2d(d.videoStream()->time_base);
-            const int sent = avcodec_send_packet(d.video, d.packet);
-            av_packet_unref(d.packet);
+            const int sent = ff.avcodec_send_packet(d.video, d.packet);
+            ff.av_packet_unref(d.packet);
             if (sent == 0 && d.receiveFrame())
                 return true;
         } else {
             if (d.audio)
                 d.audio->enqueue(*d.packet);
-            av_packet_unref(d.packet);
+            ff.av_packet_unref(d.packet);
         }
     }
     return d.receiveFrame();
@@ -237,18 +246,19 @@ Image StreamReader::currentImage() {
     Impl& d = *m_impl;
     if (!d.hasFrame || m_outputWidth <= 0 || m_outputHeight <= 0)
         return {};
+    const FFmpegLibrary& ff = *d.library;
     const AVFrame& frame = *d.frame;
-    d.scaler = sws_getCachedContext(d.scaler, frame.width, frame.height,
-                                    static_cast<AVPixelFormat>(frame.format), m_outputWidth,
-                                    m_outputHeight, AV_PIX_FMT_RGB24, SWS_FAST_BILINEAR, nullptr,
-                                    nullptr, nullptr);
+    d.scaler = ff.sws_getCachedContext(d.scaler, frame.width, frame.height,
+                                       static_cast<AVPixelFormat>(frame.format), m_outputWidth,
+                                       m_outputHeight, AV_PIX_FMT_RGB24, SWS_FAST_BILINEAR, nullptr,
+                                       nullptr, nullptr);
     if (!d.scaler)
         return {};
     const int stride = m_outputWidth * 3;
     d.pixels.resize(static_cast<std::size_t>(stride) * m_outputHeight);
     std::uint8_t* planes[1] = {d.pixels.data()};
     const int strides[1] = {stride};
-    sws_scale(d.scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    ff.sws_scale(d.scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
     return Image::fromRGB24(d.pixels.data(), m_outputWidth, m_outputHeight, stride);
 }
 

@@ -42,6 +42,19 @@ Image decode(QImageReader& reader, double scale) {
     return Image(std::move(data));
 }
 
+// A PNG goes straight to Qt's own reader: guessing the format would load every image plugin.
+Image decodeFile(const std::filesystem::path& file, double scale) {
+    const QString path = detail::qs(file.string());
+    if (file.extension() == ".png") {
+        QImageReader png(path, "png");
+        png.setAutoDetectImageFormat(false);
+        if (Image image = decode(png, scale))
+            return image;
+    }
+    QImageReader reader(path);
+    return decode(reader, scale);
+}
+
 Image withNewPixels(const Image& from, QImage pixels) {
     if (!from.data() || pixels.isNull())
         return {};
@@ -82,8 +95,7 @@ Image Image::named(const std::string& name) {
         const auto path = resourceDirectory() / file;
         if (!std::filesystem::exists(path))
             continue;
-        QImageReader reader(detail::qs(path.string()));
-        image = decode(reader, scale);
+        image = decodeFile(path, scale);
         if (image)
             break;
     }
@@ -93,10 +105,9 @@ Image Image::named(const std::string& name) {
 }
 
 Image Image::fromFile(const std::filesystem::path& file) {
-    QImageReader reader(detail::qs(file.string()));
     const std::string stem = file.stem().string();
     const double scale = stem.size() > 3 && stem.ends_with("@2x") ? 2.0 : 1.0;
-    return decode(reader, scale);
+    return decodeFile(file, scale);
 }
 
 Image Image::fromData(std::string_view bytes) {

@@ -3,17 +3,14 @@
 #include "platform/HTTPCookieJar.h"
 #include "platform/HTTPCookieStorage.h"
 #include "platform/Log.h"
+#include "platform/ModuleLibrary.h"
 #include "platform/ui/URLHandoff.h"
 #include "platform/ui/internal/QtBridge.h"
 #include "platform/ui/internal/ViewWidget.h"
 #include "platform/ui/internal/WebEngineBackend.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QWidget>
 
-#include <cstdlib>
 
 namespace platform {
 
@@ -60,31 +57,21 @@ private:
     bool m_fromEngine = false;
 };
 
-QStringList moduleCandidates() {
-    QStringList list;
-    if (const char* configured = std::getenv("ILANYI_WEB_MODULE"))
-        list << QString::fromLocal8Bit(configured);
-    list << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("platform_web"));
-    list << QStringLiteral(ILANYI_WEB_MODULE);
-    return list;
-}
-
 // The engine, loaded once; nullptr when its library cannot be loaded.
 detail::WebEngine* engine() {
     static detail::WebEngine* loaded = []() -> detail::WebEngine* {
-        for (const QString& path : moduleCandidates()) {
-            QLibrary library(path);
-            library.setLoadHints(QLibrary::PreventUnloadHint);
-            auto entry = reinterpret_cast<detail::WebEngineEntry>(
-                library.resolve(detail::kWebEngineEntryName));
-            if (!entry)
-                continue;
-            detail::WebEngine* made = entry();
-            static CookieBridge bridge(*made); // for the rest of the process
-            return made;
+        const auto entry = reinterpret_cast<detail::WebEngineEntry>(
+            ModuleLibrary::entry({.environment = "ILANYI_WEB_MODULE",
+                                  .fileName = "platform_web",
+                                  .builtPath = ILANYI_WEB_MODULE},
+                                 detail::kWebEngineEntryName));
+        if (!entry) {
+            Log::debug("The web engine library could not be loaded");
+            return nullptr;
         }
-        Log::debug("The web engine library could not be loaded");
-        return nullptr;
+        detail::WebEngine* made = entry();
+        static CookieBridge bridge(*made); // for the rest of the process
+        return made;
     }();
     return loaded;
 }

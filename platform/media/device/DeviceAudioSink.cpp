@@ -1,6 +1,6 @@
-#include "platform/media/DeviceAudioSink.h"
+#include "platform/media/device/DeviceAudioSink.h"
 
-#include "platform/media/DeviceFormat.h"
+#include "platform/media/device/DeviceFormat.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,6 +1,6 @@
-#include "platform/media/DeviceAudioSource.h"
+#include "platform/media/device/DeviceAudioSource.h"
 
-#include "platform/media/DeviceFormat.h"
+#include "platform/media/device/DeviceFormat.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,10 +1,15 @@
-#include "platform/media/DeviceFormat.h"
-
-#include "platform/Log.h"
+#include "platform/media/device/DeviceFormat.h"
 
 #include <string>
 
 namespace platform::detail {
+namespace {
+void (*g_log)(const std::string&) = nullptr;
+} // namespace
+
+void setDeviceLog(void (*log)(const std::string& line)) {
+    g_log = log;
+}
 
 std::optional<QAudioFormat> deviceFormat(const QAudioDevice& device, const AudioFormat& format,
                                          const char* role) {
@@ -14,9 +19,10 @@ std::optional<QAudioFormat> deviceFormat(const QAudioDevice& device, const Audio
     wanted.setSampleFormat(QAudioFormat::Int16);
     if (device.isFormatSupported(wanted))
         return wanted;
-    Log::debug(std::string("audio: the sound ") + role + " takes no " +
-               std::to_string(format.sampleRate) + " Hz, " + std::to_string(format.channels) +
-               " channel PCM");
+    if (g_log)
+        g_log(std::string("audio: the sound ") + role + " takes no " +
+              std::to_string(format.sampleRate) + " Hz, " + std::to_string(format.channels) +
+              " channel PCM");
     return std::nullopt;
 }
 

@@ -1,0 +1,28 @@
+#include "platform/ModuleLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace platform {
+
+void* ModuleLibrary::entry(const Location& location, const char* entryName) {
+    QStringList candidates;
+    if (const char* configured = std::getenv(location.environment))
+        candidates << QString::fromLocal8Bit(configured);
+    candidates << QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QString::fromLatin1(location.fileName));
+    candidates << QString::fromLocal8Bit(location.builtPath);
+    for (const QString& path : candidates) {
+        QLibrary library(path);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto resolved = library.resolve(entryName))
+            return reinterpret_cast<void*>(resolved);
+    }
+    return nullptr;
+}
+
+} // namespace platform
