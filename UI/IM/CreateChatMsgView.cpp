@@ -258,12 +258,12 @@ namespace {
 // pictures on top.
 class FaceTextView final : public platform::View {
 public:
-    FaceTextView(CreateChatMsgView::Layout layout, const platform::Font& font)
-        : platform::View({15, 1, layout.size.width, layout.size.height}),
-          m_layout(std::move(layout)), m_font(font) {
-        for (const auto& glyph : m_layout.glyphs) {
+    FaceTextView(const CreateChatMsgView::Layout& layout, const platform::Font& font)
+        : platform::View({15, 1, layout.size.width, layout.size.height}), m_font(font) {
+        for (const auto& glyph : layout.glyphs) {
             if (glyph.face < 0) {
                 m_text += glyph.character;
+                m_characters.push_back({glyph.character, glyph.frame});
                 continue;
             }
             platform::Log::debug("系统图片");
@@ -276,14 +276,11 @@ public:
 
 protected:
     void drawRect(platform::GraphicsContext& context, const Rect&) override {
-        for (const auto& glyph : m_layout.glyphs)
-            if (glyph.face < 0)
-                context.drawText(glyph.character, glyph.frame, m_font,
-                                 platform::Color::blackColor());
+        context.drawTextPieces(m_characters, m_font, platform::Color::blackColor());
     }
 
 private:
-    CreateChatMsgView::Layout m_layout;
+    std::vector<platform::GraphicsContext::TextPiece> m_characters;
     platform::Font m_font;
     std::string m_text;
 };

@@ -56,7 +56,17 @@ void fill(QPainter& p, const QRectF& target, const Color& color) {
         p.restore();
         return;
     }
+    // A rectangle of whole device pixels needs no antialiasing, and fills much faster without
+    const QTransform& device = p.deviceTransform();
+    const QRectF pixels = device.mapRect(target);
+    const bool aligned = device.type() <= QTransform::TxScale &&
+                         pixels == QRectF(pixels.toAlignedRect()) &&
+                         p.testRenderHint(QPainter::Antialiasing);
+    if (aligned)
+        p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(target, toQColor(color));
+    if (aligned)
+        p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 } // namespace detail

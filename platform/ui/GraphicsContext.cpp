@@ -2,7 +2,12 @@
 
 #include "platform/ui/internal/QtBridge.h"
 
+#include <QCache>
+#include <QFontMetricsF>
+#include <QStaticText>
+
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace platform {
@@ -22,6 +27,31 @@ int qtAlignment(TextAlignment a) {
     }
     return Qt::AlignLeft;
 }
+
+// Shapes of short texts by font and text, laid out once.
+class TextShapes final {
+public:
+    static TextShapes& shared() {
+        static TextShapes shapes;
+        return shapes;
+    }
+
+    QStaticText shape(const QString& fontKey, const QString& text) {
+        const QString key = fontKey + QChar(0x1f) + text;
+        std::lock_guard lock(m_mutex);
+        if (const QStaticText* found = m_shapes.object(key))
+            return *found;
+        QStaticText shape(text);
+        shape.setTextFormat(Qt::PlainText);
+        m_shapes.insert(key, new QStaticText(shape));
+        return shape;
+    }
+
+private:
+    static constexpr int kShapes = 4096;
+    std::mutex m_mutex;
+    QCache<QString, QStaticText> m_shapes{kShapes};
+};
 } // namespace
 
 void GraphicsContext::fillRect(const Rect& rect, const Color& color) {
@@ -61,6 +91,25 @@ void GraphicsContext::drawText(const std::string& text, const Rect& rect, const 
     p.setPen(detail::toQColor(color));
     p.drawText(detail::toQRectF(rect), qtAlignment(alignment) | Qt::AlignVCenter | Qt::TextWordWrap,
                detail::qs(text));
+    p.restore();
+}
+
+void GraphicsContext::drawTextPieces(const std::vector<TextPiece>& pieces, const Font& font,
+                                     const Color& color) {
+    QPainter& p = painterOf(m_painter);
+    p.save();
+    const QFont qfont = detail::toQFont(font);
+    p.setFont(qfont);
+    p.setPen(detail::toQColor(color));
+    const QString fontKey = qfont.key();
+    const double lineHeight = QFontMetricsF(qfont).height();
+    for (const TextPiece& piece : pieces) {
+        if (piece.text.empty())
+            continue;
+        const QStaticText shape = TextShapes::shared().shape(fontKey, detail::qs(piece.text));
+        p.drawStaticText(
+            QPointF(piece.frame.x, piece.frame.y + (piece.frame.height - lineHeight) / 2), shape);
+    }
     p.restore();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,14 @@ public:
     void drawImage(const Image& image, const Rect& rect);
     void drawText(const std::string& text, const Rect& rect, const Font& font, const Color& color,
                   TextAlignment alignment = TextAlignment::Left);
+    // Short texts of one line each (the characters of a laid-out text), each from the left of its
+    // frame and centred in its height, in one font and colour; a text's shape is kept for the
+    // next time it is drawn.
+    struct TextPiece {
+        std::string text;
+        Rect frame;
+    };
+    void drawTextPieces(const std::vector<TextPiece>& pieces, const Font& font, const Color& color);
     // An arc around center from startAngle to endAngle (radians, increasing angle).
     void strokeArc(Point center, double radius, double startAngle, double endAngle,
                    const Color& color, double lineWidth, bool roundCaps);

@@ -5,11 +5,14 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCache>
 #include <QImageReader>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -264,21 +267,17 @@ QRect toQRect(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void drawImage(QPainter& p, const Image& image, const QRectF& target) {
-    const ImageData* d = image.data();
-    if (!d || d->image.isNull() || target.isEmpty())
-        return;
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!d->resizable) {
-        p.drawImage(target, d->image);
-        p.restore();
+namespace {
+
+// Nine patches: corners kept, edges stretched in one direction, the middle in both.
+void drawPieces(QPainter& p, const ImageData& d, const QRectF& target) {
+    if (!d.resizable) {
+        p.drawImage(target, d.image);
         return;
     }
-    // Nine patches: corners kept, edges stretched in one direction, the middle in both.
-    const double s = d->scale;
-    const EdgeInsets c = d->caps;
-    const double iw = d->image.width(), ih = d->image.height();
+    const double s = d.scale;
+    const EdgeInsets c = d.caps;
+    const double iw = d.image.width(), ih = d.image.height();
     const double sx[4] = {0, c.left * s, iw - c.right * s, iw};
     const double sy[4] = {0, c.top * s, ih - c.bottom * s, ih};
     const double left = std::min(c.left, target.width() / 2);
@@ -294,9 +293,76 @@ void drawImage(QPainter& p, const Image& image, const QRectF& target) {
             const QRectF src(sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]);
             const QRectF dst(tx[col], ty[row], tx[col + 1] - tx[col], ty[row + 1] - ty[row]);
             if (src.width() > 0 && src.height() > 0 && dst.width() > 0 && dst.height() > 0)
-                p.drawImage(dst, d->image, src);
+                p.drawImage(dst, d.image, src);
         }
     }
+}
+
+// Pictures drawn at another size than their own (or stretched by their caps), smoothed once per
+// size in device pixels and kept, so that drawing them again is a plain copy.
+class ScaledImages final {
+public:
+    static ScaledImages& shared() {
+        static ScaledImages images;
+        return images;
+    }
+
+    QImage at(const ImageData& d, const QSizeF& logical, const QSize& pixels) {
+        const QString key = QStringLiteral("%1/%2x%3/%4,%5,%6,%7/%8")
+                                .arg(d.image.cacheKey())
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(d.caps.left)
+                                .arg(d.caps.top)
+                                .arg(d.caps.right)
+                                .arg(d.caps.bottom)
+                                .arg(d.resizable);
+        std::lock_guard lock(m_mutex);
+        if (const QImage* found = m_images.object(key))
+            return *found;
+        QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        QPainter p(&scaled);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(pixels.width() / logical.width(), pixels.height() / logical.height());
+        drawPieces(p, d, QRectF(QPointF(0, 0), logical));
+        p.end();
+        m_images.insert(key, new QImage(scaled),
+                        int(std::max<qsizetype>(1, scaled.sizeInBytes() / 1024)));
+        return scaled;
+    }
+
+private:
+    static constexpr int kKilobytes = 16 * 1024;
+    std::mutex m_mutex;
+    QCache<QString, QImage> m_images{kKilobytes};
+};
+
+} // namespace
+
+void drawImage(QPainter& p, const Image& image, const QRectF& target) {
+    const ImageData* d = image.data();
+    if (!d || d->image.isNull() || target.isEmpty())
+        return;
+    p.save();
+    // Where the target covers whole device pixels, the picture is drawn at its size there: a copy
+    // without filtering
+    const QTransform& device = p.deviceTransform();
+    const QRectF pixels = device.mapRect(target);
+    const QSize size(int(std::lround(pixels.width())), int(std::lround(pixels.height())));
+    if (device.type() <= QTransform::TxScale && size.width() > 0 && size.height() > 0 &&
+        std::abs(pixels.width() - size.width()) < 0.01 &&
+        std::abs(pixels.height() - size.height()) < 0.01) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (!d->resizable && d->image.size() == size)
+            p.drawImage(target, d->image);
+        else
+            p.drawImage(target, ScaledImages::shared().at(*d, target.size(), size));
+        p.restore();
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawPieces(p, *d, target);
     p.restore();
 }
 

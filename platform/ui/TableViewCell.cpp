@@ -81,39 +81,71 @@ private:
 
 TableViewCell::TableViewCell(TableViewCellStyle style, const std::string& reuseIdentifier)
     : View(Rect{0, 0, 320, 44}), m_style(style), m_reuseIdentifier(reuseIdentifier),
-      m_contentView(std::make_shared<View>(Rect{0, 0, 320, 44})),
-      m_textLabel(std::make_shared<Label>()), m_detailLabel(std::make_shared<Label>()),
-      m_imageView(std::make_shared<ImageView>()) {
+      m_contentView(std::make_shared<View>(Rect{0, 0, 320, 44})) {
     setBackgroundColor(Color::whiteColor());
     m_contentView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    m_textLabel->setFont(Font::systemFont(17));
-    switch (style) {
-    case TableViewCellStyle::Subtitle:
-        m_detailLabel->setFont(Font::systemFont(12));
-        break;
-    case TableViewCellStyle::Value1:
-        m_detailLabel->setFont(Font::systemFont(17));
-        m_detailLabel->setTextColor(Color::fromRGB(142, 142, 147));
-        m_detailLabel->setTextAlignment(TextAlignment::Right);
-        break;
-    case TableViewCellStyle::Value2:
-        m_textLabel->setFont(Font::boldSystemFont(12));
-        m_textLabel->setTextColor(Color::fromRGB(0, 122, 255));
-        m_textLabel->setTextAlignment(TextAlignment::Right);
-        m_detailLabel->setFont(Font::systemFont(15));
-        break;
-    case TableViewCellStyle::Default:
-        break;
-    }
-    m_imageView->setContentMode(ContentMode::Center);
     addSubview(m_contentView);
-    m_contentView->addSubview(m_imageView);
-    m_contentView->addSubview(m_textLabel);
-    m_contentView->addSubview(m_detailLabel);
-    auto selected = std::make_shared<View>();
-    selected->setBackgroundColor(Color::fromRGB(217, 217, 217));
-    m_selectedBackground = selected;
     layoutSubviews();
+}
+
+void TableViewCell::addStandardView(const std::shared_ptr<View>& view, std::size_t index) const {
+    m_contentView->insertSubview(view, index);
+    const_cast<TableViewCell*>(this)->TableViewCell::layoutSubviews();
+}
+
+const std::shared_ptr<ImageView>& TableViewCell::imageView() const {
+    if (!m_imageView) {
+        m_imageView = std::make_shared<ImageView>();
+        m_imageView->setContentMode(ContentMode::Center);
+        addStandardView(m_imageView, 0);
+    }
+    return m_imageView;
+}
+
+const std::shared_ptr<Label>& TableViewCell::textLabel() const {
+    if (!m_textLabel) {
+        m_textLabel = std::make_shared<Label>();
+        if (m_style == TableViewCellStyle::Value2) {
+            m_textLabel->setFont(Font::boldSystemFont(12));
+            m_textLabel->setTextColor(Color::fromRGB(0, 122, 255));
+            m_textLabel->setTextAlignment(TextAlignment::Right);
+        } else {
+            m_textLabel->setFont(Font::systemFont(17));
+        }
+        addStandardView(m_textLabel, m_imageView ? 1 : 0);
+    }
+    return m_textLabel;
+}
+
+const std::shared_ptr<Label>& TableViewCell::detailTextLabel() const {
+    if (!m_detailLabel) {
+        m_detailLabel = std::make_shared<Label>();
+        switch (m_style) {
+        case TableViewCellStyle::Subtitle:
+            m_detailLabel->setFont(Font::systemFont(12));
+            break;
+        case TableViewCellStyle::Value1:
+            m_detailLabel->setFont(Font::systemFont(17));
+            m_detailLabel->setTextColor(Color::fromRGB(142, 142, 147));
+            m_detailLabel->setTextAlignment(TextAlignment::Right);
+            break;
+        case TableViewCellStyle::Value2:
+            m_detailLabel->setFont(Font::systemFont(15));
+            break;
+        case TableViewCellStyle::Default:
+            break;
+        }
+        addStandardView(m_detailLabel, (m_imageView ? 1 : 0) + (m_textLabel ? 1 : 0));
+    }
+    return m_detailLabel;
+}
+
+const std::shared_ptr<View>& TableViewCell::selectedBackgroundView() const {
+    if (!m_selectedBackground && !m_selectedBackgroundSet) {
+        m_selectedBackground = std::make_shared<View>();
+        m_selectedBackground->setBackgroundColor(Color::fromRGB(217, 217, 217));
+    }
+    return m_selectedBackground;
 }
 
 void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
@@ -151,6 +183,7 @@ void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
     if (m_selectedBackground)
         m_selectedBackground->removeFromSuperview();
     m_selectedBackground = std::move(view);
+    m_selectedBackgroundSet = true;
     updateSelectionBackground(false);
 }
 
@@ -165,11 +198,11 @@ void TableViewCell::setHighlighted(bool highlighted, bool animated) {
 }
 
 void TableViewCell::updateSelectionBackground(bool animated) {
-    auto background = m_selectedBackground;
-    if (!background)
-        return;
     const bool shown =
         (m_selected || m_highlighted) && m_selectionStyle != TableViewCellSelectionStyle::None;
+    auto background = shown ? selectedBackgroundView() : m_selectedBackground;
+    if (!background)
+        return;
     if (shown) {
         background->removeAllAnimations();
         background->setAlpha(1);
@@ -239,41 +272,47 @@ void TableViewCell::layoutSubviews() {
 
     const double h = b.height;
     double x = kMargin;
-    const Image image = m_imageView->image();
-    m_imageView->setHidden(image.isNull());
+    const Image image = m_imageView ? m_imageView->image() : Image();
+    if (m_imageView)
+        m_imageView->setHidden(image.isNull());
     if (image) {
         // As wide as the picture: a picture may carry the row's text.
         const Size s{image.size().width, std::min(image.size().height, h)};
         m_imageView->setFrame({kMargin, (h - s.height) / 2, s.width, s.height});
         x += s.width + kMargin;
     }
-    const bool hasText = !m_textLabel->text().empty();
-    const bool hasDetail = m_style != TableViewCellStyle::Default && !m_detailLabel->text().empty();
-    m_detailLabel->setHidden(m_style == TableViewCellStyle::Default);
+    const bool hasText = m_textLabel && !m_textLabel->text().empty();
+    const bool hasDetail =
+        m_style != TableViewCellStyle::Default && m_detailLabel && !m_detailLabel->text().empty();
+    if (m_detailLabel)
+        m_detailLabel->setHidden(m_style == TableViewCellStyle::Default);
     const double width = std::max(0.0, contentWidth - x - kMargin);
+    const auto place = [](const std::shared_ptr<Label>& label, const Rect& frame) {
+        if (label)
+            label->setFrame(frame);
+    };
     switch (m_style) {
     case TableViewCellStyle::Default:
-        m_textLabel->setFrame({x, 0, width, h});
+        place(m_textLabel, {x, 0, width, h});
         break;
     case TableViewCellStyle::Subtitle: {
         const double th = hasText ? m_textLabel->font().lineHeight() : 0;
         const double dh = hasDetail ? m_detailLabel->font().lineHeight() : 0;
         const double top = (h - th - dh) / 2;
-        m_textLabel->setFrame({x, top, width, th});
-        m_detailLabel->setFrame({x, top + th, width, dh});
+        place(m_textLabel, {x, top, width, th});
+        place(m_detailLabel, {x, top + th, width, dh});
         break;
     }
     case TableViewCellStyle::Value1: {
         const double dw =
             hasDetail ? std::min(width, m_detailLabel->sizeThatFits({0, 0}).width) : 0;
-        m_detailLabel->setFrame({x + width - dw, 0, dw, h});
-        m_textLabel->setFrame({x, 0, std::max(0.0, width - dw - 5), h});
+        place(m_detailLabel, {x + width - dw, 0, dw, h});
+        place(m_textLabel, {x, 0, std::max(0.0, width - dw - 5), h});
         break;
     }
     case TableViewCellStyle::Value2:
-        m_textLabel->setFrame({kMargin, 0, 67, h});
-        m_detailLabel->setFrame(
-            {kMargin + 73, 0, std::max(0.0, contentWidth - kMargin * 2 - 73), h});
+        place(m_textLabel, {kMargin, 0, 67, h});
+        place(m_detailLabel, {kMargin + 73, 0, std::max(0.0, contentWidth - kMargin * 2 - 73), h});
         break;
     }
 }

@@ -30,9 +30,10 @@ public:
     TableViewCellStyle style() const { return m_style; }
     const std::string& reuseIdentifier() const { return m_reuseIdentifier; }
     const std::shared_ptr<View>& contentView() const { return m_contentView; }
-    const std::shared_ptr<Label>& textLabel() const { return m_textLabel; }
-    const std::shared_ptr<Label>& detailTextLabel() const { return m_detailLabel; }
-    const std::shared_ptr<ImageView>& imageView() const { return m_imageView; }
+    // Made when first asked for: cells with views of their own never pay for them.
+    const std::shared_ptr<Label>& textLabel() const;
+    const std::shared_ptr<Label>& detailTextLabel() const;
+    const std::shared_ptr<ImageView>& imageView() const;
 
     TableViewCellAccessoryType accessoryType() const { return m_accessoryType; }
     void setAccessoryType(TableViewCellAccessoryType type);
@@ -44,7 +45,7 @@ public:
     const std::shared_ptr<View>& backgroundView() const { return m_backgroundView; }
     void setBackgroundView(std::shared_ptr<View> view);
     // Shown while selected or highlighted (a grey one unless set).
-    const std::shared_ptr<View>& selectedBackgroundView() const { return m_selectedBackground; }
+    const std::shared_ptr<View>& selectedBackgroundView() const;
     void setSelectedBackgroundView(std::shared_ptr<View> view);
 
     bool isSelected() const { return m_selected; }
@@ -65,19 +66,22 @@ private:
     void updateSelectionBackground(bool animated);
     void setSeparator(bool shown, const Color& color);
     void placeDeleteButton(std::shared_ptr<View> button);
+    // A standard view made late goes below the others of the content view, in their order.
+    void addStandardView(const std::shared_ptr<View>& view, std::size_t index) const;
 
     TableViewCellStyle m_style;
     std::string m_reuseIdentifier;
     std::shared_ptr<View> m_contentView;
-    std::shared_ptr<Label> m_textLabel;
-    std::shared_ptr<Label> m_detailLabel;
-    std::shared_ptr<ImageView> m_imageView;
+    mutable std::shared_ptr<Label> m_textLabel;
+    mutable std::shared_ptr<Label> m_detailLabel;
+    mutable std::shared_ptr<ImageView> m_imageView;
     TableViewCellAccessoryType m_accessoryType = TableViewCellAccessoryType::None;
     std::shared_ptr<View> m_accessoryMark;
     std::shared_ptr<View> m_accessoryView;
     TableViewCellSelectionStyle m_selectionStyle = TableViewCellSelectionStyle::Blue;
     std::shared_ptr<View> m_backgroundView;
-    std::shared_ptr<View> m_selectedBackground;
+    mutable std::shared_ptr<View> m_selectedBackground;
+    bool m_selectedBackgroundSet = false; // else the grey one, made when first needed
     std::shared_ptr<View> m_deleteButton;
     bool m_selected = false;
     bool m_highlighted = false;

@@ -560,7 +560,13 @@ Image View::snapshot() const {
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
+    // A view that paints every pixel of itself opaquely needs no clear canvas first
+    const bool opaque = m_backgroundColor.alpha() >= 1 && m_backgroundColor.pattern().isNull() &&
+                        m_cornerRadius <= 0 && m_presentedAlpha >= 1 &&
+                        m_presentedScale == Size{1, 1} && image.width() == m_frame.width * scale &&
+                        image.height() == m_frame.height * scale;
+    if (!opaque)
+        image.fill(Qt::transparent);
     m_widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     image.setDevicePixelRatio(1);
     return detail::makeImage(std::move(image), scale);
