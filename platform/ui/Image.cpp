@@ -308,7 +308,8 @@ public:
     }
 
     QImage at(const ImageData& d, const QSizeF& logical, const QSize& pixels) {
-        const QString key = QStringLiteral("%1/%2x%3/%4,%5,%6,%7/%8")
+        // The caps are in points: the same pixels at another device scale cut elsewhere
+        const QString key = QStringLiteral("%1/%2x%3@%9x%10/%4,%5,%6,%7/%8")
                                 .arg(d.image.cacheKey())
                                 .arg(pixels.width())
                                 .arg(pixels.height())
@@ -316,7 +317,9 @@ public:
                                 .arg(d.caps.top)
                                 .arg(d.caps.right)
                                 .arg(d.caps.bottom)
-                                .arg(d.resizable);
+                                .arg(d.resizable)
+                                .arg(logical.width())
+                                .arg(logical.height());
         std::lock_guard lock(m_mutex);
         if (const QImage* found = m_images.object(key))
             return *found;
