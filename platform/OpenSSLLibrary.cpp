@@ -14,14 +14,13 @@ namespace {
 
 std::unique_ptr<OpenSSLLibrary> load() {
     static const SystemLibrary libraries{ILANYI_SONAME(OPENSSL_VERSION_MAJOR)};
-    if (!libraries.isOpen())
-        return nullptr;
-    auto library = std::make_unique<OpenSSLLibrary>();
-    bool complete = true;
-#define ILANYI_OPENSSL_RESOLVE(name) complete = libraries.resolve(library->name, #name) && complete;
-    ILANYI_OPENSSL_CALLS(ILANYI_OPENSSL_RESOLVE)
+    return libraries.calls<OpenSSLLibrary>([](const SystemLibrary& library, OpenSSLLibrary& calls) {
+        bool complete = true;
+#define ILANYI_OPENSSL_RESOLVE(name) complete = library.resolve(calls.name, #name) && complete;
+        ILANYI_OPENSSL_CALLS(ILANYI_OPENSSL_RESOLVE)
 #undef ILANYI_OPENSSL_RESOLVE
-    return complete ? std::move(library) : nullptr;
+        return complete;
+    });
 }
 
 #undef ILANYI_SONAME

@@ -16,14 +16,13 @@ std::unique_ptr<FFmpegLibrary> load() {
         ILANYI_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR),
         ILANYI_SONAME(swresample, LIBSWRESAMPLE_VERSION_MAJOR),
     };
-    if (!libraries.isOpen())
-        return nullptr;
-    auto library = std::make_unique<FFmpegLibrary>();
-    bool complete = true;
-#define ILANYI_FFMPEG_RESOLVE(name) complete = libraries.resolve(library->name, #name) && complete;
-    ILANYI_FFMPEG_CALLS(ILANYI_FFMPEG_RESOLVE)
+    return libraries.calls<FFmpegLibrary>([](const SystemLibrary& library, FFmpegLibrary& calls) {
+        bool complete = true;
+#define ILANYI_FFMPEG_RESOLVE(name) complete = library.resolve(calls.name, #name) && complete;
+        ILANYI_FFMPEG_CALLS(ILANYI_FFMPEG_RESOLVE)
 #undef ILANYI_FFMPEG_RESOLVE
-    return complete ? std::move(library) : nullptr;
+        return complete;
+    });
 }
 
 #undef ILANYI_SONAME
