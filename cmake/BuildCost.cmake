@@ -1,0 +1,69 @@
+# What keeps a cold build short on a small machine: precompiled headers shared per kind of
+# target, unity builds, split debug info and a fast linker.
+
+option(ILANYI_UNITY "Compile each target's sources in batches (unity build)" ON)
+option(ILANYI_PCH "Precompile the heavy headers" ON)
+set(CMAKE_UNITY_BUILD ${ILANYI_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+# moc reads only our own headers, none generated: it need not wait for the libraries linked.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
+# ilanyi_compile_alone(DIR FILE...) — files of the target made in DIR (paths from DIR) whose
+# file-local names another file of that target uses too: each stays out of the unity batches.
+function(ilanyi_compile_alone dir)
+    list(TRANSFORM ARGN PREPEND ${dir}/)
+    set_source_files_properties(${ARGN} DIRECTORY ${dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# The debug info goes to .dwo files beside the objects: the linker does not copy it.
+target_compile_options(ilanyi_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+find_program(ILANYI_LLD NAMES ld.lld)
+if(ILANYI_LLD)
+    target_link_options(ilanyi_options INTERFACE -fuse-ld=lld)
+endif()
+
+# The headers of each kind and what they need. A target of a kind reuses the header that a
+# small owner target (ilanyi_pch_<kind>) builds with the same flags.
+set(ILANYI_PCH_CORE
+    <algorithm> <filesystem> <functional> <map> <memory> <mutex> <optional> <span> <string>
+    <string_view> <vector> <nlohmann/json.hpp>)
+set(ILANYI_PCH_CORE_LIBS ilanyi_options nlohmann_json::nlohmann_json)
+set(ILANYI_PCH_QT ${ILANYI_PCH_CORE} <QtCore> <QtGui> <QtNetwork>)
+set(ILANYI_PCH_WIDGETS ${ILANYI_PCH_QT} <QtWidgets>)
+set(ILANYI_PCH_TEST ${ILANYI_PCH_CORE} <gtest/gtest.h> <gmock/gmock.h>)
+set(ILANYI_PCH_TEST_LIBS ${ILANYI_PCH_CORE_LIBS} GTest::gtest GTest::gmock)
+set(ILANYI_PCH_BENCH ${ILANYI_PCH_CORE} <benchmark/benchmark.h>)
+set(ILANYI_PCH_BENCH_LIBS ${ILANYI_PCH_CORE_LIBS} benchmark::benchmark)
+
+# ilanyi_precompile(KIND TARGET...) — KIND is CORE, QT, WIDGETS, TEST or BENCH. GCC takes a header only
+# with the macros it was built with: Qt's targets define one per Qt module they link, and the
+# fuzz build adds flags to some libraries, so those build their own header.
+function(ilanyi_precompile kind)
+    if(NOT ILANYI_PCH)
+        return()
+    endif()
+    set(shared ON)
+    if(ILANYI_FUZZ OR kind MATCHES "^(QT|WIDGETS)$")
+        set(shared OFF)
+    endif()
+    string(TOLOWER "ilanyi_pch_${kind}" owner)
+    if(shared AND NOT TARGET ${owner})
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${owner}.cpp CONTENT "")
+        add_library(${owner} OBJECT ${CMAKE_BINARY_DIR}/${owner}.cpp)
+        set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+        target_link_libraries(${owner} PRIVATE ${ILANYI_PCH_${kind}_LIBS})
+        target_precompile_headers(${owner} PRIVATE ${ILANYI_PCH_${kind}})
+    endif()
+    foreach(target ${ARGN})
+        get_target_property(type ${target} TYPE)
+        if(shared AND type STREQUAL "EXECUTABLE")
+            # built like the owner's, as position-independent code rather than executable
+            target_compile_options(${target} PRIVATE -fPIC)
+        endif()
+        if(shared)
+            target_precompile_headers(${target} REUSE_FROM ${owner})
+        else()
+            target_precompile_headers(${target} PRIVATE ${ILANYI_PCH_${kind}})
+        endif()
+    endforeach()
+endfunction()
