@@ -3,6 +3,7 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
+#include "app/alumni/AlumniLook.h"
 #include "app/alumni/ClassmateCell.h"
 #include "app/alumni/NamedScreen.h"
 #include "app/alumni/SearchForm.h"
@@ -63,14 +64,8 @@ void AddClassmateViewController::viewDidLoad() {
     view()->addSubview(m_classFindBtn);
     m_exactFindBtn->setSelected(true);
 
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kModeHeight, bounds.width, bounds.height - kModeHeight});
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Plain,
+                                       {0, kModeHeight, bounds.width, bounds.height - kModeHeight});
     makeForms();
 }
 

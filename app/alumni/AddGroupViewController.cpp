@@ -4,6 +4,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/account/AccountStyle.h"
+#include "app/alumni/AlumniLook.h"
 #include "app/alumni/CreatClassViewController.h"
 #include "app/alumni/GroupCell.h"
 #include "app/alumni/GroupDetialViewController.h"
@@ -28,13 +29,7 @@ void AddGroupViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("添加班级群组");
     const auto bounds = view()->bounds();
-    m_tableView = std::make_shared<platform::TableView>(bounds);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Plain);
 
     m_classHeaderView = std::make_unique<SearchForm>(bounds.width, kBoxHeight, 2);
     auto yearBtn =

@@ -23,7 +23,13 @@ public:
     template <class Screen>
     static std::shared_ptr<platform::TableView> addTable(Screen& screen,
                                                          platform::TableViewStyle style) {
-        auto table = std::make_shared<platform::TableView>(screen.view()->bounds(), style);
+        return addTable(screen, style, screen.view()->bounds());
+    }
+    // The same in the given part of the screen's view.
+    template <class Screen>
+    static std::shared_ptr<platform::TableView>
+    addTable(Screen& screen, platform::TableViewStyle style, const platform::Rect& frame) {
+        auto table = std::make_shared<platform::TableView>(frame, style);
         table->setName("tableView");
         table->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
         table->setDataSource(&screen);
@@ -36,10 +42,10 @@ public:
     static void roundAvatar(platform::ImageView& view);
     // 1-point border in RGB (68, 119, 204), corner radius 4, clipped, darker while pressed.
     static void outlineButton(platform::Button& button);
-    // Shows the default picture at once; a non-blank path is then fetched from the main service
-    // (cached, scaled to size), a blank one starts no download.
     // Removes the views a reused cell's content got for another row, by their names.
     static void removeNamed(platform::View& content, std::initializer_list<const char*> names);
+    // Shows the default picture at once; a non-blank path is then fetched from the main service
+    // (cached, scaled to size), a blank one starts no download.
     static void fetchAvatar(const std::shared_ptr<platform::ImageView>& view,
                             const std::string& head, platform::Size size,
                             const std::string& defaultImage);

@@ -66,13 +66,7 @@ GroupDetialViewController::~GroupDetialViewController() = default;
 
 void GroupDetialViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
+    m_tableView = AlumniLook::addTable(*this, platform::TableViewStyle::Grouped);
 }
 
 int GroupDetialViewController::numberOfSectionsInTableView(platform::TableView&) {
