@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/Bundle.h"
+#include "platform/ui/internal/PngDecoder.h"
 #include "platform/ui/internal/QtBridge.h"
 
 #include <QBuffer>
@@ -45,16 +46,12 @@ Image decode(QImageReader& reader, double scale) {
     return Image(std::move(data));
 }
 
-// A PNG goes straight to Qt's own reader: guessing the format would load every image plugin.
+// A PNG goes to libpng first; other formats (and a PNG libpng turns down) to Qt's readers.
 Image decodeFile(const std::filesystem::path& file, double scale) {
-    const QString path = detail::qs(file.string());
-    if (file.extension() == ".png") {
-        QImageReader png(path, "png");
-        png.setAutoDetectImageFormat(false);
-        if (Image image = decode(png, scale))
-            return image;
-    }
-    QImageReader reader(path);
+    if (file.extension() == ".png")
+        if (QImage pixels = detail::decodePngFile(file); !pixels.isNull())
+            return detail::makeImage(std::move(pixels), scale);
+    QImageReader reader(detail::qs(file.string()));
     return decode(reader, scale);
 }
 
@@ -114,6 +111,9 @@ Image Image::fromFile(const std::filesystem::path& file) {
 }
 
 Image Image::fromData(std::string_view bytes) {
+    if (detail::hasPngSignature(bytes))
+        if (QImage pixels = detail::decodePng(bytes); !pixels.isNull())
+            return detail::makeImage(std::move(pixels), 1.0);
     QByteArray array(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&array);
     buffer.open(QIODevice::ReadOnly);
