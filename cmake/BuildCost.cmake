@@ -17,9 +17,17 @@ endfunction()
 
 # The debug info goes to .dwo files beside the objects: the linker does not copy it.
 target_compile_options(ilanyi_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
-find_program(ILANYI_LLD NAMES ld.lld)
+# lld 16 first: it also packs the relative relocations, which the program then reads at start.
+find_program(ILANYI_LLD NAMES ld.lld HINTS /usr/lib/llvm-16/bin)
 if(ILANYI_LLD)
-    target_link_options(ilanyi_options INTERFACE -fuse-ld=lld)
+    get_filename_component(lld_dir ${ILANYI_LLD} DIRECTORY)
+    set(lld_options -B${lld_dir}/ -fuse-ld=lld)
+    execute_process(COMMAND ${ILANYI_LLD} --version OUTPUT_VARIABLE lld_version)
+    string(REGEX MATCH "LLD ([0-9]+)" lld_version "${lld_version}")
+    if(CMAKE_MATCH_1 GREATER_EQUAL 15)
+        list(APPEND lld_options -Wl,-z,pack-relative-relocs)
+    endif()
+    target_link_options(ilanyi_options INTERFACE ${lld_options})
 endif()
 
 # The headers of each kind and what they need. A target of a kind reuses the header that a

@@ -180,9 +180,10 @@ void CrashHandler::install(Handler handler) {
     uninstall();
     g_handler = std::move(handler);
     g_crashing = false;
-    // Load the unwinder now: the first backtrace() may allocate.
+    // Load the unwinder now: the first backtrace() may allocate. No frame is asked for, so
+    // nothing is unwound (which would read the program's unwind tables at start).
     void* warmup[1];
-    backtrace(warmup, 1);
+    backtrace(warmup, 0);
 
     stack_t stack{};
     stack.ss_sp = g_alternateStack;
