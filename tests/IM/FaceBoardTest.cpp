@@ -16,7 +16,7 @@
 
 namespace {
 
-class RecordingDelegate final : public FaceBoardDelegate {
+class RecordingFaceBoardDelegate final : public FaceBoardDelegate {
 public:
     void textViewDidChange(platform::TextView& textView) override {
         changes.push_back(textView.text());
@@ -42,7 +42,7 @@ TEST(FaceBoardTest, FacesAppendTheirCodesAndDeleteRemovesAWholeCode) {
     EXPECT_EQ(platform::Preferences::standard().objectForKey(FaceBoard::kFaceMapKey)->size(), 85u);
     auto field = std::make_shared<platform::TextField>();
     auto view = std::make_shared<platform::TextView>();
-    RecordingDelegate delegate;
+    RecordingFaceBoardDelegate delegate;
     board.setInputTextField(field);
     board.setInputTextView(view);
     board.setDelegate(&delegate);

@@ -39,8 +39,8 @@ std::shared_ptr<RecentChat> recentRow(const std::string& owner, const std::strin
 }
 
 // A pushed message as the chat service sends it.
-Json pushed(const std::string& from, const std::string& toKey, const std::string& to,
-            const Json& body, const std::string& time = "2026-12-01 08:30:00") {
+Json pushedTo(const std::string& from, const std::string& toKey, const std::string& to,
+              const Json& body, const std::string& time = "2026-12-01 08:30:00") {
     return {{"from_user_id", from},
             {toKey, to},
             {"in_time", time},
@@ -245,11 +245,11 @@ TEST_F(SendingTest, AMessageWaitingForTheConnectionIsSentAfterTheBindAndThenStor
 TEST_F(IMMessageManagerTest, StoresAndAnnouncesPrivateMessages) {
     ASSERT_TRUE(goOnline());
     const Json list = {
-        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "在吗？"}}),
-        pushed("11", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "新同学"}}),
-        pushed(kFriendId, "to_user_id", userId(),
-               {{"mt", "3"}, {"rt", "1"}, {"mi", "/upload/v.amr"}, {"du", 12}, {"nid", "x"}},
-               "not a time"),
+        pushedTo(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "在吗？"}}),
+        pushedTo("11", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "新同学"}}),
+        pushedTo(kFriendId, "to_user_id", userId(),
+                 {{"mt", "3"}, {"rt", "1"}, {"mi", "/upload/v.amr"}, {"du", 12}, {"nid", "x"}},
+                 "not a time"),
     };
     ASSERT_TRUE(peer().emit("msg", Json::array({list})));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
@@ -296,9 +296,9 @@ TEST_F(IMMessageManagerTest, StoresGroupMessagesUnderTheGroupAndKeepsThoseOfUnkn
     ASSERT_TRUE(goOnline());
     const Json body = {{"mt", "1"}, {"rt", "2"}, {"mi", "晚上好"}};
     const Json list = {
-        pushed("12", "to_group_id", kGroupId, body), // a sender who is no contact
-        pushed(kFriendId, "to_group_id", kGroupId, body),
-        pushed(kFriendId, "to_group_id", "2#99", body), // a group that is no contact
+        pushedTo("12", "to_group_id", kGroupId, body), // a sender who is no contact
+        pushedTo(kFriendId, "to_group_id", kGroupId, body),
+        pushedTo(kFriendId, "to_group_id", "2#99", body), // a group that is no contact
     };
     ASSERT_TRUE(peer().emit("group_msg", Json::array({list})));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
@@ -344,17 +344,18 @@ TEST_F(IMMessageManagerTest, BadEventsAreSkippedWithoutCrashingOrDroppingTheConn
         {"unknown_event", {{{"x", 1}}}, 0},
         // Elements without a sender or a body object are skipped, the others kept
         {"msg",
-         {{pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "留下"}}),
+         {{pushedTo(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "留下"}}),
            {{"from_user_id", kFriendId}, {"in_time", "2026-12-01 08:30:00"}},
-           pushed(kFriendId, "to_user_id", userId(), "body text"),
-           pushed(kFriendId, "to_user_id", userId(), Json::array({1})),
-           pushed("", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "无名"}}),
+           pushedTo(kFriendId, "to_user_id", userId(), "body text"),
+           pushedTo(kFriendId, "to_user_id", userId(), Json::array({1})),
+           pushedTo("", "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "无名"}}),
            {{"to_user_id", userId()}, {"msg", R"({"mt":"1","rt":"1","mi":"无名"})"}},
            {{"from_user_id", kFriendId}, {"msg", std::string(200000, '[')}}}},
          1},
         {"group_msg",
          {{{{"from_user_id", kFriendId}, {"to_group_id", kGroupId}, {"msg", nullptr}},
-           pushed(kFriendId, "to_group_id", kGroupId, {{"mt", "1"}, {"rt", "2"}, {"mi", "留下"}})}},
+           pushedTo(kFriendId, "to_group_id", kGroupId,
+                    {{"mt", "1"}, {"rt", "2"}, {"mi", "留下"}})}},
          1},
     };
     std::size_t expected = 0;
@@ -492,10 +493,10 @@ TEST_F(IMMessageManagerTest, RetriesAtOnceThenAtDoublingIntervalsUpToTheWatchdog
 
 TEST_F(IMMessageManagerTest, AcknowledgesAPushedListOnlyOnceItsMessagesAreStored) {
     ASSERT_TRUE(goOnline());
-    const Json privateList = {
-        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "收到请回"}})};
-    const Json groupList = {
-        pushed(kFriendId, "to_group_id", kGroupId, {{"mt", "1"}, {"rt", "2"}, {"mi", "收到请回"}})};
+    const Json privateList = {pushedTo(kFriendId, "to_user_id", userId(),
+                                       {{"mt", "1"}, {"rt", "1"}, {"mi", "收到请回"}})};
+    const Json groupList = {pushedTo(kFriendId, "to_group_id", kGroupId,
+                                     {{"mt", "1"}, {"rt", "2"}, {"mi", "收到请回"}})};
     const struct {
         const char* name;
         const char* event;
@@ -574,8 +575,9 @@ TEST_F(IMMessageManagerTest, SurvivesADeeplyNestedFrameAndReceivesTheNextMessage
     for (const char* event : {"msg", "group_msg"})
         ASSERT_TRUE(peer().command({{"cmd", "deep"}, {"name", event}, {"depth", 200000}}));
     ASSERT_TRUE(peer().emit(
-        "msg", Json::array({Json::array({pushed(kFriendId, "to_user_id", userId(),
-                                                {{"mt", "1"}, {"rt", "1"}, {"mi", "还在吗"}})})})));
+        "msg",
+        Json::array({Json::array({pushedTo(kFriendId, "to_user_id", userId(),
+                                           {{"mt", "1"}, {"rt", "1"}, {"mi", "还在吗"}})})})));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
                                             test::ChatPeer::kWaitSeconds));
     ASSERT_EQ(announced.size(), 1u);
@@ -594,7 +596,7 @@ TEST_F(IMMessageManagerTest, AFailingStoreLeavesTheListUnacknowledgedAndTellsThe
     db.exec("CREATE TRIGGER refuse BEFORE INSERT ON msg_history BEGIN SELECT RAISE(ABORT, "
             "'disk full'); END");
     const Json list = {
-        pushed(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "存不下"}})};
+        pushedTo(kFriendId, "to_user_id", userId(), {{"mt", "1"}, {"rt", "1"}, {"mi", "存不下"}})};
     const Json emit = {
         {"cmd", "emit"}, {"name", "msg"}, {"args", Json::array({list})}, {"ack", true}};
     for (int i = 0; i < 2; ++i) {
@@ -651,10 +653,9 @@ private:
         std::ofstream(documents / "briskLink.db", std::ios::binary) << garbage;
 
         ASSERT_TRUE(goOnline());
-        ASSERT_TRUE(peer().emit(
-            "msg",
-            Json::array({Json::array({pushed(kFriendId, "to_user_id", userId(),
-                                             {{"mt", "1"}, {"rt", "1"}, {"mi", "新的开始"}})})})));
+        ASSERT_TRUE(peer().emit("msg", Json::array({Json::array({pushedTo(
+                                           kFriendId, "to_user_id", userId(),
+                                           {{"mt", "1"}, {"rt", "1"}, {"mi", "新的开始"}})})})));
         ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !announced.empty(); },
                                                 test::ChatPeer::kWaitSeconds));
         const auto history = store().getMsgHistory(userId(), kFriendId, "1");

@@ -13,7 +13,7 @@
 
 namespace {
 
-class RecordingDelegate final : public SocketIOClientDelegate {
+class RecordingSocketDelegate final : public SocketIOClientDelegate {
 public:
     int connects = 0;
     std::vector<std::string> disconnects;
@@ -64,7 +64,7 @@ protected:
         return n;
     }
 
-    RecordingDelegate delegate;
+    RecordingSocketDelegate delegate;
     SocketIOClient m_client{&delegate};
 
 private:

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::vector<std::int16_t> speech() {
+std::vector<std::int16_t> speechSamples() {
     std::stringstream bytes;
     bytes << std::ifstream(ILANYI_SPEECH_WAV, std::ios::binary).rdbuf();
     auto audio = platform::WaveFile::read(bytes.str());
@@ -66,7 +66,7 @@ struct Sound {
 
 std::vector<Sound> sounds() {
     return {
-        {.name = "5.4 s of speech", .pcm = speech(), .frames = 270},
+        {.name = "5.4 s of speech", .pcm = speechSamples(), .frames = 270},
         {.name = "a 440 Hz tone with a part-block tail",
          .pcm = tone(2.01, 440, 8000),
          .frames = 100},
@@ -134,7 +134,7 @@ TEST(VoiceCodec, SecondsAreRoundedToTheNearestWhole) {
         EXPECT_EQ(AmrCodec::secondsText(c.seconds), c.text);
     }
     // A 5.4-second recording: 270 frames
-    EXPECT_EQ(AmrCodec::secondsText(AmrCodec::duration(AmrCodec::encode(speech()))), "5");
+    EXPECT_EQ(AmrCodec::secondsText(AmrCodec::duration(AmrCodec::encode(speechSamples()))), "5");
 }
 
 namespace {

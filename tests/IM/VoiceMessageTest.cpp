@@ -89,8 +89,6 @@ std::vector<std::filesystem::path> recordings() {
     return found;
 }
 
-} // namespace
-
 class VoiceMessageTest : public ChatScreenFixture {
 protected:
     void SetUp() override {
@@ -282,3 +280,5 @@ TEST_F(VoiceMessageTest, VoiceThatCannotBeFetchedOrDecodedDoesNotPlay) {
         std::filesystem::exists(platform::Paths::documents() / "upload/im/voice/empty.amr"));
     EXPECT_FALSE(std::filesystem::exists(platform::Paths::home() / "escape.amr"));
 }
+
+} // namespace

@@ -74,8 +74,6 @@ protected:
     RecordingDelegate m_delegate;
 };
 
-} // namespace
-
 TEST_F(CardClientTest, RequestsCarryTheirFieldsAndReachTheCardService) {
     struct Case {
         const char* path;
@@ -307,3 +305,5 @@ TEST(CardRequestTest, UrlsAreEscapedKeepingDelimiters) {
     for (const auto& c : cases)
         EXPECT_EQ(CardRequest::escapedUrl(c.url), c.escaped);
 }
+
+} // namespace

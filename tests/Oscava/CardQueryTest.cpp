@@ -20,7 +20,7 @@ namespace {
 const char* const kCount = "/Api/Card/GetTrjnCount";
 const char* const kToday = "/Api/Card/GetCurrentTrjn";
 const char* const kHistory = "/Api/Card/GetHistoryTrjn";
-const char* const kTypes = "/Api/Card/GetConsumeType";
+const char* const kConsumeTypes = "/Api/Card/GetConsumeType";
 
 class CardQueryTest : public CardScreenTest {
 protected:
@@ -158,8 +158,8 @@ TEST_F(CardQueryTest, TypeFilterCountsAndPagesAgain) {
         drive("tap @typeButton\nwait \"餐费支出\"");
         EXPECT_EQ(list->typeArray().size(), 6u);
         EXPECT_TRUE(list->isDropDownOpen());
-        ASSERT_EQ(requestsTo(kTypes).size(), 1u);
-        EXPECT_EQ(fields(requestsTo(kTypes)[0]), (std::map<std::string, std::string>{}));
+        ASSERT_EQ(requestsTo(kConsumeTypes).size(), 1u);
+        EXPECT_EQ(fields(requestsTo(kConsumeTypes)[0]), (std::map<std::string, std::string>{}));
         card.clearRequests();
         drive("tap \"餐费支出\"");
         EXPECT_FALSE(list->isDropDownOpen());

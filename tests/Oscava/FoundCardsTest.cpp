@@ -9,7 +9,7 @@ using test::Reply;
 
 namespace {
 
-const char* const kPath = "/Api/OscNotice/GetNFixCardList";
+const char* const kFoundCards = "/Api/OscNotice/GetNFixCardList";
 
 class FoundCardsTest : public CardScreenTest {
 protected:
@@ -20,7 +20,7 @@ protected:
     }
     std::vector<std::string> pagesAsked() const {
         std::vector<std::string> pages;
-        for (const auto& request : requestsTo(kPath))
+        for (const auto& request : requestsTo(kFoundCards))
             pages.push_back(request.field("pageIndex").value_or("?"));
         return pages;
     }
@@ -32,7 +32,7 @@ TEST_F(FoundCardsTest, PagesOfTenUntilTheEnd) {
     ASSERT_TRUE(screen);
     drive("expect \"拾卡信息\"");
     ASSERT_TRUE(waitFor([&] { return screen->dataArray().size() == 10; }));
-    const auto first = requestsTo(kPath).at(0);
+    const auto first = requestsTo(kFoundCards).at(0);
     EXPECT_EQ(first.field("pageIndex"), "1");
     EXPECT_EQ(first.field("pageSize"), "10");
     EXPECT_FALSE(first.field("iPlanetDirectoryPro"));
@@ -133,7 +133,7 @@ TEST_F(FoundCardsTest, EmptyListAndFailures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        card.on(kPath, held(c.reply));
+        card.on(kFoundCards, held(c.reply));
         auto* screen = open();
         ASSERT_TRUE(screen);
         releaseHeld();
@@ -150,7 +150,7 @@ TEST_F(FoundCardsTest, EmptyListAndFailures) {
 
 TEST_F(FoundCardsTest, AFailedLaterPageKeepsTheCardsAndAsksTheSamePageAgain) {
     int calls = 0;
-    card.on(kPath, [&calls](const test::RecordedRequest& request) {
+    card.on(kFoundCards, [&calls](const test::RecordedRequest& request) {
         ++calls;
         if (calls == 2) {
             Reply reply = Reply::text("{}");

@@ -12,7 +12,7 @@ using test::Reply;
 
 namespace {
 
-const char* const kTypes = "/Api/OscNetFee/GetNetFeeType";
+const char* const kNetFeeTypes = "/Api/OscNetFee/GetNetFeeType";
 const char* const kExists = "/Api/OscNetFee/IsExists";
 const char* const kPay = "/Api/OscNetFee/DoPay";
 
@@ -45,7 +45,7 @@ TEST_F(NetFareTest, PaysTheNetworkFeeOfAConfirmedAccount) {
     ASSERT_TRUE(screen);
     drive("wait @idTextfield\nexpect \"  学工号: 2013010237\"\nexpect \"岚川校园网\"");
     EXPECT_EQ(fieldText("idTextfield"), "2013010237");
-    EXPECT_EQ(requestsTo(kTypes).size(), 1u);
+    EXPECT_EQ(requestsTo(kNetFeeTypes).size(), 1u);
     pay("30", CardActionService::kQueryPassword);
     drive("wait \"网费缴纳成功，请稍后查看到账情况\"\nalert \"确 定\"");
     const auto check = requestsTo(kExists).at(0);
@@ -131,9 +131,9 @@ TEST_F(NetFareTest, TypeRepliesDecideTheForm) {
         card.clearRequests();
         const Reply reply = c.reply;
         if (c.built)
-            card.on(kTypes, [reply](const test::RecordedRequest&) { return reply; });
+            card.on(kNetFeeTypes, [reply](const test::RecordedRequest&) { return reply; });
         else
-            card.on(kTypes, held([reply] { return reply; }));
+            card.on(kNetFeeTypes, held([reply] { return reply; }));
         auto* screen = open();
         ASSERT_TRUE(screen);
         if (c.built) {
@@ -144,12 +144,12 @@ TEST_F(NetFareTest, TypeRepliesDecideTheForm) {
             releaseHeld();
             ASSERT_TRUE(waitForShown("数据加载失败"));
             drive("expect @faildImage\nexpect-not @idTextfield");
-            card.on(kTypes, [](const test::RecordedRequest&) {
+            card.on(kNetFeeTypes, [](const test::RecordedRequest&) {
                 return Reply::json(
                     R"({"obj":[{"Code":"A","Name":"甲"},{"Code":"B","Name":"乙"}]})");
             });
             drive("tap @faildImage\nwait @typeButton\nexpect \"甲\"");
-            EXPECT_EQ(requestsTo(kTypes).size(), 2u);
+            EXPECT_EQ(requestsTo(kNetFeeTypes).size(), 2u);
         }
         opener->dismissViewController(false);
         platform::UIDriver::settle();

@@ -9,7 +9,7 @@ using test::Reply;
 
 namespace {
 
-const char* const kTypes = "/Api/OscNotice/GetChildType";
+const char* const kNoticeTypes = "/Api/OscNotice/GetChildType";
 const char* const kPages = "/Api/OscNotice/GetContents";
 
 class NoticesTest : public CardScreenTest {
@@ -35,7 +35,7 @@ TEST_F(NoticesTest, NoticesByTypeOpenAsWebPages) {
     auto* screen = open("sysCode=OSC&typeCode=OSCNOTICE");
     drive("wait \"一卡通系统寒假停机维护通知\"\nexpect \"办卡指南\"\nexpect \"常见问题\"");
     ASSERT_EQ(screen->types().size(), 3u);
-    EXPECT_EQ(requestsTo(kTypes).at(0).field("typeCode"), "OSCNOTICE");
+    EXPECT_EQ(requestsTo(kNoticeTypes).at(0).field("typeCode"), "OSCNOTICE");
     const auto first = requestsTo(kPages).at(0);
     EXPECT_EQ(first.field("typeCode"), "TZGG");
     EXPECT_EQ(first.field("sysCode"), "OSC");
@@ -77,7 +77,8 @@ TEST_F(NoticesTest, NoticesByTypeOpenAsWebPages) {
 
 // Parameter strings of every shape: what is sent, and nothing without a usable one.
 TEST_F(NoticesTest, ParameterStrings) {
-    card.on(kTypes, [](const test::RecordedRequest&) { return Reply::json(R"({"obj":null})"); });
+    card.on(kNoticeTypes,
+            [](const test::RecordedRequest&) { return Reply::json(R"({"obj":null})"); });
     struct Case {
         const char* parameters;
         const char* typeCode;
@@ -109,7 +110,7 @@ TEST_F(NoticesTest, ParameterStrings) {
         drive("alert \"确 定\"");
         platform::UIDriver::settle();
         EXPECT_EQ(top(), stack()->viewControllers().front().get()) << "back to the root";
-        EXPECT_TRUE(requestsTo(kTypes).empty());
+        EXPECT_TRUE(requestsTo(kNoticeTypes).empty());
         opener->dismissViewController(false);
         platform::UIDriver::settle();
     }

@@ -9,7 +9,7 @@ using test::Reply;
 
 namespace {
 
-const char* const kPath = "/Api/Card/GetAllSubsidyTrjn";
+const char* const kSubsidies = "/Api/Card/GetAllSubsidyTrjn";
 
 class SubsidyTest : public CardScreenTest {
 protected:
@@ -24,7 +24,7 @@ protected:
     }
     std::vector<std::string> pagesAsked() const {
         std::vector<std::string> pages;
-        for (const auto& request : requestsTo(kPath))
+        for (const auto& request : requestsTo(kSubsidies))
             pages.push_back(request.field("pageIndex").value_or("?"));
         return pages;
     }
@@ -36,7 +36,7 @@ TEST_F(SubsidyTest, PagesOfTenUntilTheEnd) {
     ASSERT_TRUE(screen);
     drive("expect \"补助流水\"");
     ASSERT_TRUE(waitFor([&] { return screen->dataArray().size() == 10; }));
-    const auto first = requestsTo(kPath).at(0);
+    const auto first = requestsTo(kSubsidies).at(0);
     EXPECT_EQ((std::map<std::string, std::string>{first.form.begin(), first.form.end()}),
               (std::map<std::string, std::string>{
                   {"account", "100237"},
@@ -60,7 +60,7 @@ TEST_F(SubsidyTest, PagesOfTenUntilTheEnd) {
 }
 
 TEST_F(SubsidyTest, EmptyFirstPageAndFailure) {
-    card.on(kPath, held([] { return Reply::json(R"({"success":1,"obj":[]})"); }));
+    card.on(kSubsidies, held([] { return Reply::json(R"({"success":1,"obj":[]})"); }));
     auto* screen = open();
     ASSERT_TRUE(screen);
     releaseHeld();
@@ -71,7 +71,7 @@ TEST_F(SubsidyTest, EmptyFirstPageAndFailure) {
     opener->dismissViewController(false);
     platform::UIDriver::settle();
 
-    card.on(kPath, held([] { return dropped(); }));
+    card.on(kSubsidies, held([] { return dropped(); }));
     screen = open();
     releaseHeld();
     ASSERT_TRUE(waitForShown("数据加载失败"));

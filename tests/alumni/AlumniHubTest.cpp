@@ -37,7 +37,7 @@ Json section(const char* name, const char* code, Json list) {
     return {{"name", name}, {"code", code}, {"otherName", ""}, {"list", std::move(list)}};
 }
 
-Json contact(const char* id, const char* name, const char* isJoin = "1") {
+Json contactRow(const char* id, const char* name, const char* isJoin = "1") {
     return {{"id", id}, {"name", name}, {"head", ""}, {"isJoin", isJoin}};
 }
 
@@ -197,7 +197,7 @@ TEST_F(AlumniHubTest, ContactRowsWaitingForApprovalOpenNoChat) {
         kTouchList,
         {{"success", 1},
          {"items", Json::array({section("我的校友会", "3",
-                                        Json::array({contact("22", "北京校友会", "0")}))})}});
+                                        Json::array({contactRow("22", "北京校友会", "0")}))})}});
     openHub();
     ASSERT_TRUE(drive("tap @linkBtn\nwait \"我的校友会\"\ntap \"我的校友会\"\nwait "
                       "\"北京校友会\"\nexpect @waitBtn"));
@@ -220,7 +220,7 @@ TEST_F(AlumniHubTest, ContactReplyKeepsToItsModeAndClosesAVanishedSection) {
         return test::Reply::json(Json{
             {"success", 1},
             {"items",
-             Json::array({section("我的好友", "1", Json::array({contact("10002", "周明远")}))})}}
+             Json::array({section("我的好友", "1", Json::array({contactRow("10002", "周明远")}))})}}
                                      .dump());
     });
     hub.showMenu();

@@ -7,11 +7,11 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
-#include "platform/Preferences.h"
 #include "platform/StoreVersionCheck.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
+#include "tests/support/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,9 @@
 
 using nlohmann::json;
 using platform::StoreVersionCheck;
+using test::store;
 
 namespace {
-
-platform::Preferences& store() {
-    return platform::Preferences::standard();
-}
 
 double daysAgo(double days) {
     using namespace std::chrono;

@@ -6,7 +6,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
-#include "platform/Preferences.h"
+#include "tests/support/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,9 @@
 #include <string>
 
 using nlohmann::json;
+using test::store;
 
 namespace {
-
-platform::Preferences& store() {
-    return platform::Preferences::standard();
-}
 
 TEST(GlobalSetting, LoginUserIsRebuiltFromTheStoreAndNeverHoldsAPassword) {
     auto& setting = gSetting();

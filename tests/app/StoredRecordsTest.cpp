@@ -1,19 +1,16 @@
 #include "app/GlobalSetting.h"
 
 #include "platform/Keychain.h"
-#include "platform/Preferences.h"
+#include "tests/support/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using nlohmann::json;
+using test::store;
 
 namespace {
-
-platform::Preferences& store() {
-    return platform::Preferences::standard();
-}
 
 TEST(GlobalSetting, AuthCodeRecordKeepsItsCodeOutOfThePreferences) {
     GlobalSetting setting;

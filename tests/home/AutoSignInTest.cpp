@@ -8,17 +8,13 @@
 
 #include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Preferences.h"
+#include "tests/support/StoredPreferences.h"
 #include "tools/standin/AccountService.h"
 
 #include <gtest/gtest.h>
 
 namespace test {
 namespace {
-
-platform::Preferences& store() {
-    return platform::Preferences::standard();
-}
 
 class AutoSignInTest : public HomeFixture {
 protected:

@@ -10,20 +10,16 @@
 #include "UI/IM/IMMessageManager.h"
 #include "UI/IM/ReConnectManager.h"
 #include "platform/Keychain.h"
-#include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/Barriers.h"
+#include "tests/support/StoredPreferences.h"
 #include "tools/standin/CardService.h"
 
 #include <gtest/gtest.h>
 
 namespace test {
 namespace {
-
-platform::Preferences& store() {
-    return platform::Preferences::standard();
-}
 
 class CardTileTest : public HomeFixture {
 protected:

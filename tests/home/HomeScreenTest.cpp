@@ -21,6 +21,7 @@
 #include "platform/ui/Window.h"
 #include "tests/support/DeviceZone.h"
 #include "tests/support/Barriers.h"
+#include "tests/support/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,6 @@ namespace test {
 namespace {
 
 using nlohmann::json;
-
-platform::Preferences& store() {
-    return platform::Preferences::standard();
-}
 
 json advert(const std::string& id, const std::string& eventType, const std::string& page = "") {
     return {{"adId", id},

@@ -60,8 +60,6 @@ protected:
     RecordingDelegate delegate;
 };
 
-} // namespace
-
 TEST_F(ApplicationTest, LifecycleStepsReachTheDelegateInOrder) {
     using V = std::vector<std::string>;
     EXPECT_TRUE(app().launch({{"k", 1}}));
@@ -137,3 +135,5 @@ TEST(DeviceToken, PrintsLikeThePlatformAndParsesHex) {
     EXPECT_FALSE(platform::DeviceToken::fromHex("abc").has_value());
     EXPECT_FALSE(platform::DeviceToken::fromHex("").has_value());
 }
+
+} // namespace

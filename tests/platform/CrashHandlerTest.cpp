@@ -91,8 +91,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(CrashCaptureDeathTest, LeavesARecordForTheNextStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const CrashCase& c = GetParam();
@@ -136,3 +134,5 @@ TEST(CrashRecordFile, KeepsAnEarlierRecordUntilItIsTaken) {
     EXPECT_FALSE(pending->contains("k")) << "context of the new run is not in the old record";
     EXPECT_FALSE(CrashRecordFile::takePending(platform::Paths::home() / "no/such.json"));
 }
+
+} // namespace

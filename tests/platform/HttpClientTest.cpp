@@ -95,7 +95,6 @@ protected:
 
     HttpStandin standin;
 };
-} // namespace
 
 TEST_F(HttpClientTest, FifthRequestWaitsWhileFourRun) {
     holdEverything();
@@ -472,3 +471,5 @@ TEST_F(HttpClientTest, DownloadsReplaceTheTargetOnlyAfterAWhole2xxBody) {
         EXPECT_EQ(filesIn(dir), c.filesAfter);
     }
 }
+
+} // namespace

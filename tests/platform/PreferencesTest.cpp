@@ -30,8 +30,6 @@ protected:
     fs::path m_dir;
 };
 
-} // namespace
-
 TEST_F(PreferencesTest, EveryKindSurvivesARestart) {
     const std::vector<std::pair<std::string, json>> values = {
         {"text", "岚医"},
@@ -147,3 +145,5 @@ TEST_F(PreferencesTest, ConcurrentWritersLoseNothing) {
             EXPECT_EQ(restarted.integerForKey("t" + std::to_string(t) + "-" + std::to_string(i)),
                       i);
 }
+
+} // namespace

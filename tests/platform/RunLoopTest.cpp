@@ -18,7 +18,6 @@ protected:
     void SetUp() override { RunLoop::setTimeScale(0.001); }
     void TearDown() override { RunLoop::setTimeScale(1); }
 };
-} // namespace
 
 TEST_F(RunLoopTest, PostFromAnyThreadRunsLaterOnTheMainThreadInOrder) {
     std::vector<int> order;
@@ -106,3 +105,5 @@ TEST_F(RunLoopTest, TimerScheduledOffTheMainThreadFiresOnIt) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return firedOnMain.load(); }, 5));
     worker.join();
 }
+
+} // namespace
