@@ -15,8 +15,16 @@ function(ilanyi_compile_alone dir)
     set_source_files_properties(${ARGN} DIRECTORY ${dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# The debug info goes to .dwo files beside the objects: the linker does not copy it.
-target_compile_options(ilanyi_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+# How much debug info the objects carry where the build type asks for it: FULL, in .dwo files
+# beside the objects (the linker does not copy them), or LINES, files and lines for stack traces
+# only, which compiles in about two thirds of the time (scripts/test builds its trees so).
+set(ILANYI_DEBUG_INFO FULL CACHE STRING "Debug info: FULL or LINES")
+set_property(CACHE ILANYI_DEBUG_INFO PROPERTY STRINGS FULL LINES)
+if(ILANYI_DEBUG_INFO STREQUAL "LINES")
+    target_compile_options(ilanyi_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+else()
+    target_compile_options(ilanyi_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
 # lld 16 first: it also packs the relative relocations, which the program then reads at start.
 find_program(ILANYI_LLD NAMES ld.lld HINTS /usr/lib/llvm-16/bin)
 if(ILANYI_LLD)
