@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -58,6 +59,13 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const std::vector<std::string> app = {ILANYI_BINARY, "--home", (dir / "home").string(),
                                           "--drive", (dir / "quit.txt").string()};
     const std::vector<std::string> bare = {BARE_WINDOW_BINARY};
+    // Both programs start on the one core this benchmark runs on. Free to spread over cores,
+    // the bare window took one of two speeds per run, and the ratio jumped between runs with it.
+    cpu_set_t allowed, one;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
     double appSeconds = 0, bareSeconds = 0;
     long appPeak = 0, barePeak = 0;
     bench::PairedRatio startTime("start-up to the first frame: app / bare Qt window", 1.3);
@@ -85,6 +93,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.counters["bare_peak_kb"] = double(barePeak);
         state.counters["memory_ratio"] = peakMemory.median();
     }
+    sched_setaffinity(0, sizeof allowed, &allowed);
     startTime.report();
     peakMemory.report();
     std::error_code ec;
