@@ -7,11 +7,11 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
+#include "platform/Preferences.h"
 #include "platform/StoreVersionCheck.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
-#include "tests/support/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@
 
 using nlohmann::json;
 using platform::StoreVersionCheck;
-using test::store;
 
 namespace {
 
@@ -49,16 +48,16 @@ TEST(Launch, EveryStepLeavesItsMarkAndTheVersionCheckRunsOncePerVersion) {
     EXPECT_EQ(platform::StatusBar::style(), platform::StatusBarStyle::LightContent);
     EXPECT_FALSE(gCacheManager().getImage("bg", 0).isNull()) << "the globals are made";
     EXPECT_EQ(application.enabledRemoteNotificationTypes(), 7);
-    EXPECT_TRUE(store().boolForKey("everLaunched" + version));
-    EXPECT_TRUE(store().boolForKey("firstLaunch" + version));
+    EXPECT_TRUE(platform::Preferences::standard().boolForKey("everLaunched" + version));
+    EXPECT_TRUE(platform::Preferences::standard().boolForKey("firstLaunch" + version));
     EXPECT_EQ(check.checksRun(), 1) << "first launch of this version";
     EXPECT_EQ(check.appID(), "store-4711");
     EXPECT_EQ(check.appName(), "i岚医");
     EXPECT_EQ(check.alertType(), StoreVersionCheck::AlertType::Skip);
 
-    store().reload(); // a restart
+    platform::Preferences::standard().reload(); // a restart
     ASSERT_TRUE(delegate.didFinishLaunchingWithOptions(application, json::object()));
-    EXPECT_FALSE(store().boolForKey("firstLaunch" + version));
+    EXPECT_FALSE(platform::Preferences::standard().boolForKey("firstLaunch" + version));
     EXPECT_EQ(check.checksRun(), 1) << "a later launch of the same version asks nothing";
 }
 
@@ -80,9 +79,10 @@ TEST(Launch, BecomingActiveChecksTheStoreOnlyWhenADayOrAWeekHasPassed) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         if (row.lastCheck)
-            store().setObject(StoreVersionCheck::kLastCheckKey, daysAgo(*row.lastCheck));
+            platform::Preferences::standard().setObject(StoreVersionCheck::kLastCheckKey,
+                                                        daysAgo(*row.lastCheck));
         else
-            store().removeObjectForKey(StoreVersionCheck::kLastCheckKey);
+            platform::Preferences::standard().removeObjectForKey(StoreVersionCheck::kLastCheckKey);
         const int before = check.checksRun();
         delegate.applicationDidBecomeActive(platform::Application::shared());
         EXPECT_EQ(check.checksRun() - before, row.checks);

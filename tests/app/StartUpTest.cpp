@@ -6,7 +6,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
-#include "tests/support/StoredPreferences.h"
+#include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include <string>
 
 using nlohmann::json;
-using test::store;
 
 namespace {
 
@@ -31,7 +30,7 @@ TEST(GlobalSetting, LoginUserIsRebuiltFromTheStoreAndNeverHoldsAPassword) {
                                                   {"name", "张三"},
                                                   {"roleType", "2"}});
     setting.setLoginUser(user);
-    store().reload(); // a restart
+    platform::Preferences::standard().reload(); // a restart
 
     const auto first = setting.loginUser();
     ASSERT_NE(first, nullptr);
@@ -39,7 +38,8 @@ TEST(GlobalSetting, LoginUserIsRebuiltFromTheStoreAndNeverHoldsAPassword) {
     EXPECT_EQ(first->name(), "张三");
     EXPECT_EQ(first->passwd(), "");
     EXPECT_EQ(first->password(), "");
-    const json stored = store().objectForKey("loginUser").value_or(json());
+    const json stored =
+        platform::Preferences::standard().objectForKey("loginUser").value_or(json());
     EXPECT_FALSE(stored.contains("passwd"));
     EXPECT_FALSE(stored.contains("password"));
 
@@ -49,7 +49,7 @@ TEST(GlobalSetting, LoginUserIsRebuiltFromTheStoreAndNeverHoldsAPassword) {
     EXPECT_EQ(setting.loginUser()->name(), "张三");
 
     setting.setLoginUser(nullptr);
-    store().reload();
+    platform::Preferences::standard().reload();
     EXPECT_EQ(setting.loginUser(), nullptr);
     EXPECT_EQ(first->userId(), "42");
 }
@@ -63,9 +63,11 @@ TEST(AppDelegate, FirstLaunchFlagsArePerVersion) {
     for (const auto& launch : {Launch{"3.0", true}, Launch{"3.0", false}, Launch{"3.0", false},
                                Launch{"3.1", true}, Launch{"3.1", false}}) {
         delegate.isFirstLunch(launch.version);
-        store().reload();
-        EXPECT_TRUE(store().boolForKey(std::string("everLaunched") + launch.version));
-        EXPECT_EQ(store().boolForKey(std::string("firstLaunch") + launch.version),
+        platform::Preferences::standard().reload();
+        EXPECT_TRUE(platform::Preferences::standard().boolForKey(std::string("everLaunched") +
+                                                                 launch.version));
+        EXPECT_EQ(platform::Preferences::standard().boolForKey(std::string("firstLaunch") +
+                                                               launch.version),
                   launch.firstLaunch)
             << launch.version;
     }
@@ -79,13 +81,14 @@ TEST(AppDelegate, DeviceTokenIsStoredAsHexAndAFailureKeepsTheOldOne) {
         bytes[i] = static_cast<std::uint8_t>(i * 37 + 5);
     delegate.didRegisterForRemoteNotificationsWithDeviceToken(application,
                                                               platform::DeviceToken(bytes));
-    const std::string token = store().stringForKey("DEVICE_TOKEN").value_or("");
+    const std::string token =
+        platform::Preferences::standard().stringForKey("DEVICE_TOKEN").value_or("");
     EXPECT_EQ(token.size(), 64u);
     EXPECT_EQ(token.substr(0, 8), "052a4f74");
     EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
 
     delegate.didFailToRegisterForRemoteNotificationsWithError(application, "no push service");
-    EXPECT_EQ(store().stringForKey("DEVICE_TOKEN").value_or(""), token);
+    EXPECT_EQ(platform::Preferences::standard().stringForKey("DEVICE_TOKEN").value_or(""), token);
 }
 
 TEST(AppDelegate, ForegroundClearsTheBadgeAndTellsTheHomeScreen) {
@@ -138,10 +141,10 @@ TEST(CrashRecorderDeathTest, UncaughtExceptionLeavesTheCrashRecordNotYetPosted) 
         },
         ::testing::KilledBySignal(SIGABRT), "");
 
-    store().removeObjectForKey("CRASHDIC");
+    platform::Preferences::standard().removeObjectForKey("CRASHDIC");
     ASSERT_TRUE(CrashRecorder::foldPending(file));
-    store().reload();
-    const json record = store().objectForKey("CRASHDIC").value_or(json());
+    platform::Preferences::standard().reload();
+    const json record = platform::Preferences::standard().objectForKey("CRASHDIC").value_or(json());
     const std::string info = record.value("crashInfo", "");
     EXPECT_EQ(info.rfind("CrashArr:", 0), 0u);
     EXPECT_NE(info.find("\nCrashReason:boom\nCrashName:std::runtime_error"), std::string::npos);
@@ -150,7 +153,7 @@ TEST(CrashRecorderDeathTest, UncaughtExceptionLeavesTheCrashRecordNotYetPosted) 
     EXPECT_EQ(record.value("systemName", ""), "2");
     EXPECT_FALSE(record.value("deviceId", "").empty());
     EXPECT_FALSE(record.value("appVersion", "").empty());
-    EXPECT_EQ(store().stringForKey("ISPOSTED").value_or(""), "NO");
+    EXPECT_EQ(platform::Preferences::standard().stringForKey("ISPOSTED").value_or(""), "NO");
     EXPECT_FALSE(CrashRecorder::foldPending(file)) << "folded once";
 }
 

@@ -1,14 +1,13 @@
 #include "app/GlobalSetting.h"
 
 #include "platform/Keychain.h"
-#include "tests/support/StoredPreferences.h"
+#include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using nlohmann::json;
-using test::store;
 
 namespace {
 
@@ -22,7 +21,8 @@ TEST(GlobalSetting, AuthCodeRecordKeepsItsCodeOutOfThePreferences) {
     record->setUserBindingTel("13912345678");
     setting.setGetAuthCode(record);
 
-    const json stored = store().objectForKey("getAuthCode").value_or(json());
+    const json stored =
+        platform::Preferences::standard().objectForKey("getAuthCode").value_or(json());
     EXPECT_EQ(stored.value("userBindingTel", ""), "13912345678");
     EXPECT_FALSE(stored.contains("securityCode"));
     EXPECT_EQ(stored.dump().find("480213"), std::string::npos);
@@ -35,7 +35,7 @@ TEST(GlobalSetting, AuthCodeRecordKeepsItsCodeOutOfThePreferences) {
 
     setting.setGetAuthCode(nullptr);
     EXPECT_EQ(setting.getAuthCode(), nullptr);
-    EXPECT_FALSE(store().objectForKey("getAuthCode"));
+    EXPECT_FALSE(platform::Preferences::standard().objectForKey("getAuthCode"));
     EXPECT_FALSE(platform::Keychain::shared().read("getAuthCode.securityCode"));
 }
 
@@ -57,9 +57,9 @@ TEST(GlobalSetting, AllMenusRoundTripAndSkipWhatIsNotAMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.stored.is_null())
-            store().removeObjectForKey("allMenus");
+            platform::Preferences::standard().removeObjectForKey("allMenus");
         else
-            store().setObject("allMenus", c.stored);
+            platform::Preferences::standard().setObject("allMenus", c.stored);
         std::vector<std::string> names;
         for (const auto& menu : setting.allMenus())
             names.push_back(menu->moduleName());
@@ -73,7 +73,7 @@ TEST(GlobalSetting, AllMenusRoundTripAndSkipWhatIsNotAMenu) {
         menus.back()->setModuleId(std::string(name) + "-id");
     }
     setting.setAllMenus(menus);
-    const json stored = store().objectForKey("allMenus").value_or(json());
+    const json stored = platform::Preferences::standard().objectForKey("allMenus").value_or(json());
     ASSERT_TRUE(stored.is_array());
     EXPECT_EQ(stored, json::array({menus[0]->toDictionary(), menus[1]->toDictionary()}));
     const auto read = setting.allMenus();

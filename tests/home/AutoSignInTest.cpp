@@ -8,7 +8,7 @@
 
 #include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
-#include "tests/support/StoredPreferences.h"
+#include "platform/Preferences.h"
 #include "tools/standin/AccountService.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +47,11 @@ TEST_F(AutoSignInTest, AtLoadOnlyWhenAskedForAndRemembered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store().setBool(AccountKeys::kAutoLogin, c.autoLogin);
+        platform::Preferences::standard().setBool(AccountKeys::kAutoLogin, c.autoLogin);
         if (c.account)
-            store().setString(AccountKeys::kUserName, *c.account);
+            platform::Preferences::standard().setString(AccountKeys::kUserName, *c.account);
         else
-            store().removeObjectForKey(AccountKeys::kUserName);
+            platform::Preferences::standard().removeObjectForKey(AccountKeys::kUserName);
         auto& keychain = platform::Keychain::shared();
         if (c.password)
             ASSERT_TRUE(keychain.write(AccountKeys::kUserPwd, *c.password));

@@ -10,10 +10,10 @@
 #include "UI/IM/IMMessageManager.h"
 #include "UI/IM/ReConnectManager.h"
 #include "platform/Keychain.h"
+#include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/Barriers.h"
-#include "tests/support/StoredPreferences.h"
 #include "tools/standin/CardService.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(CardTileTest, AValidTokenOpensTheModuleAfterOneCheckAndItsBackButtonCloses) {
-    store().setString("oneCardToken", standin::CardService::kToken);
+    platform::Preferences::standard().setString("oneCardToken", standin::CardService::kToken);
     drive("tap \"一卡通\"");
     ASSERT_TRUE(waitFor([&] { return moduleOpen(); })) << driver->dump();
     EXPECT_EQ(checks(), 1u);
@@ -80,9 +80,9 @@ TEST_F(CardTileTest, SignInFallsThroughOnceAndStoresTheNewToken) {
         SCOPED_TRACE(c.name);
         m_card.clearRequests();
         if (c.storedToken)
-            store().setString("oneCardToken", *c.storedToken);
+            platform::Preferences::standard().setString("oneCardToken", *c.storedToken);
         else
-            store().removeObjectForKey("oneCardToken");
+            platform::Preferences::standard().removeObjectForKey("oneCardToken");
         home().menuAction(1007);
         ASSERT_TRUE(waitFor([&] { return moduleOpen(); })) << driver->dump();
         EXPECT_EQ(checks(), c.checks);
@@ -91,7 +91,8 @@ TEST_F(CardTileTest, SignInFallsThroughOnceAndStoresTheNewToken) {
         EXPECT_EQ(signIn.field("account"), "2010110101");
         EXPECT_EQ(signIn.field("password"), "lanyi123");
         EXPECT_EQ(signIn.field("signType"), "UIAS");
-        EXPECT_EQ(store().stringForKey("oneCardToken"), standin::CardService::kToken);
+        EXPECT_EQ(platform::Preferences::standard().stringForKey("oneCardToken"),
+                  standin::CardService::kToken);
         home().dismissViewController(false);
         platform::UIDriver::settle();
     }
@@ -120,9 +121,9 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.token ? " with a token" : ""));
         if (c.token)
-            store().setString("oneCardToken", *c.token);
+            platform::Preferences::standard().setString("oneCardToken", *c.token);
         else
-            store().removeObjectForKey("oneCardToken");
+            platform::Preferences::standard().removeObjectForKey("oneCardToken");
         ASSERT_TRUE(platform::Keychain::shared().write("PassWord", c.password));
         const bool down = std::string(c.name) == "service down";
         if (c.signIn) {
@@ -138,12 +139,13 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
         EXPECT_EQ(toast(), c.toast);
         EXPECT_FALSE(home().presentedViewController());
         EXPECT_EQ(signIns(), down ? 0u : 1u) << "a failed sign-in is not retried";
-        EXPECT_EQ(store().stringForKey("oneCardToken"), c.token) << "no new token is kept";
+        EXPECT_EQ(platform::Preferences::standard().stringForKey("oneCardToken"), c.token)
+            << "no new token is kept";
     }
 }
 
 TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
-    store().setString("oneCardToken", standin::CardService::kToken);
+    platform::Preferences::standard().setString("oneCardToken", standin::CardService::kToken);
     m_card.on("/Api/Account/IsSignIn", [this](const RecordedRequest&) {
         m_card.holdUntilReleased();
         return standin::Reply::json(R"({"success":true,"msg":"已登录"})");
@@ -162,7 +164,7 @@ TEST_F(CardTileTest, TapsWhileTheSignInIsPendingAreIgnored) {
 // The card service needs the password of a sign-in by hand: a user signed in without it is
 // signed out and asked to sign in again, which keeps it.
 TEST_F(CardTileTest, WithoutAKeptPasswordTheUserSignsInAgainAndThenEnters) {
-    store().removeObjectForKey("oneCardToken");
+    platform::Preferences::standard().removeObjectForKey("oneCardToken");
     platform::Keychain::shared().remove("PassWord");
     home().menuAction(1007);
     platform::UIDriver::settle();

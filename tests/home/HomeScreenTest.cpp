@@ -19,9 +19,8 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ToastOverlay.h"
 #include "platform/ui/Window.h"
-#include "tests/support/DeviceZone.h"
 #include "tests/support/Barriers.h"
-#include "tests/support/StoredPreferences.h"
+#include "tests/support/DeviceZone.h"
 
 #include <gtest/gtest.h>
 
@@ -419,11 +418,12 @@ TEST_F(HomeScreenTest, APendingCrashRecordIsPostedOnceAndMarked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store().setObject("CRASHDIC", json{{"exceptionName", "SIGSEGV"}, {"osVersion", 7}});
+        platform::Preferences::standard().setObject(
+            "CRASHDIC", json{{"exceptionName", "SIGSEGV"}, {"osVersion", 7}});
         if (c.posted)
-            store().setString("ISPOSTED", *c.posted);
+            platform::Preferences::standard().setString("ISPOSTED", *c.posted);
         else
-            store().removeObjectForKey("ISPOSTED");
+            platform::Preferences::standard().removeObjectForKey("ISPOSTED");
         if (!c.serviceUp)
             m_main.on("/corvane/sys/common/app/crash/log",
                       [](const RecordedRequest&) { return Reply::text("down", 503); });
@@ -436,11 +436,13 @@ TEST_F(HomeScreenTest, APendingCrashRecordIsPostedOnceAndMarked) {
         if (c.uploads == 1) {
             EXPECT_EQ(body(uploads[0])["exceptionName"], "SIGSEGV");
             EXPECT_EQ(body(uploads[0])["osVersion"], "7");
-            EXPECT_TRUE(waitFor([] { return store().stringForKey("ISPOSTED") == "YES"; }));
-            platform::Preferences reread(store().file());
+            EXPECT_TRUE(waitFor([] {
+                return platform::Preferences::standard().stringForKey("ISPOSTED") == "YES";
+            }));
+            platform::Preferences reread(platform::Preferences::standard().file());
             EXPECT_EQ(reread.stringForKey("ISPOSTED"), "YES") << "written at once";
         } else {
-            EXPECT_EQ(store().stringForKey("ISPOSTED"), c.posted);
+            EXPECT_EQ(platform::Preferences::standard().stringForKey("ISPOSTED"), c.posted);
         }
         m_shell.reset();
         m_main.clearRequests();
