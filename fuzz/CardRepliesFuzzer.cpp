@@ -1,13 +1,13 @@
 // Feeds arbitrary bytes as a card service reply through every mapping of the card module into its
 // records, and reads each value back as text as the screens do.
-#include "Oscava/AWeekAndHistoryModel.h"
-#include "Oscava/BasicInfoModel.h"
-#include "Oscava/CardJson.h"
-#include "Oscava/CommonTypeModel.h"
-#include "Oscava/EaccInfoModel.h"
-#include "Oscava/GetsJSONValues.h"
-#include "Oscava/NFixCardModel.h"
-#include "Oscava/TransferInfoModel.h"
+#include "Oscava/records/AWeekAndHistoryModel.h"
+#include "Oscava/records/BasicInfoModel.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/records/CommonTypeModel.h"
+#include "Oscava/records/EaccInfoModel.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/records/NFixCardModel.h"
+#include "Oscava/records/TransferInfoModel.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -17,7 +17,7 @@
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
 
-#include "Oscava/OscavaViewController.h"
+#include "Oscava/entry/OscavaViewController.h"
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/PXRichSegment.h"

@@ -3,7 +3,7 @@
 #include "app/CVNetworkManager.h"
 #include "app/ReplyParser.h"
 
-#include "Oscava/OscavaViewController.h"
+#include "Oscava/entry/OscavaViewController.h"
 
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"

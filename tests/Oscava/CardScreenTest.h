@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Oscava/CardServer.h"
-#include "Oscava/OscavaViewController.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/entry/OscavaViewController.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"

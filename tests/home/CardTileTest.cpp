@@ -5,8 +5,8 @@
 #include "app/account/MsgViewController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 
-#include "Oscava/OscMainViewController.h"
-#include "Oscava/OscavaViewController.h"
+#include "Oscava/entry/OscMainViewController.h"
+#include "Oscava/entry/OscavaViewController.h"
 #include "UI/IM/IMMessageManager.h"
 #include "UI/IM/ReConnectManager.h"
 #include "platform/Keychain.h"

@@ -2,7 +2,7 @@
 #include "app/home/OneCardNewViewController.h"
 #include "app/model/Menu.h"
 
-#include "Oscava/OscavaViewController.h"
+#include "Oscava/entry/OscavaViewController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"

@@ -1,9 +1,0 @@
-#include "Oscava/BaseViewController.h"
-
-namespace oscava {
-
-void BaseViewController::viewDidLoad() {
-    view()->setBackgroundColor(platform::Color::whiteColor());
-}
-
-} // namespace oscava

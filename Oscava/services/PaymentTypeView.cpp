@@ -1,0 +1,104 @@
+#include "Oscava/services/PaymentTypeView.h"
+
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/ClassUtils.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/entry/Nav.h"
+#include "Oscava/entry/WeakAction.h"
+#include "platform/ui/ToastOverlay.h"
+
+namespace oscava {
+namespace {
+constexpr int kAccountsTag = 4;
+constexpr const char* kCell = "cell";
+constexpr double kToastSeconds = 3;
+} // namespace
+
+PaymentTypeView::PaymentTypeView() {
+    setTitle("选择绑定卡");
+}
+
+EaccInfoModel PaymentTypeView::campusCard() {
+    return ClassUtils::getModel<EaccInfoModel>({{"name", "校园卡"}, {"acctype", "card"}});
+}
+
+void PaymentTypeView::viewDidLoad() {
+    ViewController::viewDidLoad();
+    auto& root = *view();
+    const auto bounds = root.bounds();
+    root.addSubview(Nav::initWith2(
+        "", bounds.width,
+        weakAction(static_cast<ViewController*>(this), &ViewController::barButtonItemClicked)));
+    root.addSubview(Nav::titleLabel(title(), bounds.width));
+    m_tableView = std::make_shared<platform::TableView>(
+        platform::Rect{0, 66, bounds.width, bounds.height - 66});
+    m_tableView->setName("tableView");
+    m_tableView->setHidden(true);
+    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    root.addSubview(m_tableView);
+    root.bringSubviewToFront(aiv().get());
+    startDownLoad(kAccountsTag);
+}
+
+void PaymentTypeView::startDownLoad(int tag) {
+    if (!m_hd) {
+        m_hd = std::make_unique<HttpDownLoad>();
+        m_hd->setMDownLoadDelegate(this);
+    }
+    m_hd->downLoadWithUrl(
+        CardServer::url("/Api/Card/GetEaccInfo"),
+        {CardServer::storedField("account", CardServer::kAccountKey), CardServer::tokenField()},
+        tag);
+}
+
+void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {
+    m_paymentTypes = {campusCard()};
+    for (auto& account : GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mDownLoadData()))
+        m_paymentTypes.push_back(std::move(account));
+    m_tableView->reloadData();
+    m_tableView->setHidden(false);
+    aiv()->stopAnimating();
+}
+
+void PaymentTypeView::downLoadFailed(HttpDownLoad&) {
+    aiv()->stopAnimating();
+    platform::ToastOverlay::showStatus("绑定卡信息获取失败", kToastSeconds);
+}
+
+int PaymentTypeView::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_paymentTypes.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+PaymentTypeView::cellForRowAtIndexPath(platform::TableView& tableView,
+                                       platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= m_paymentTypes.size())
+        return nullptr;
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
+    if (!cell)
+        cell =
+            std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCell);
+    const auto name = CardJson::text(m_paymentTypes[row].name());
+    cell->textLabel()->setText(name);
+    cell->setAccessoryType(name == m_checkmark ? platform::TableViewCellAccessoryType::Checkmark
+                                               : platform::TableViewCellAccessoryType::None);
+    return cell;
+}
+
+void PaymentTypeView::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                              platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= m_paymentTypes.size())
+        return;
+    const auto account = m_paymentTypes[row];
+    m_checkmark = CardJson::text(account.name());
+    tableView.reloadData();
+    if (auto* delegate = m_delegate.get())
+        delegate->paymentType(account);
+}
+
+} // namespace oscava

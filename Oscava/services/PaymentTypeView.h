@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Oscava/records/EaccInfoModel.h"
+#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/services/PaymentTypeDelegate.h"
+#include "Oscava/entry/ViewController.h"
+#include "platform/ui/TableView.h"
+
+namespace oscava {
+
+// The target-account picker "选择绑定卡": the campus card and the card holder's accounts, the
+// chosen one ticked. A tap ticks an account and tells the delegate; the picker stays open.
+class PaymentTypeView final : public ViewController,
+                              public platform::TableViewDataSource,
+                              public platform::TableViewDelegate {
+public:
+    PaymentTypeView();
+
+    // The account request (tag 4).
+    void startDownLoad(int tag);
+
+    void downLoadComplete(HttpDownLoad& client) override;
+    void downLoadFailed(HttpDownLoad& client) override;
+
+    int numberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    void didSelectRowAtIndexPath(platform::TableView& tableView,
+                                 platform::IndexPath indexPath) override;
+
+    const std::string& checkmark() const { return m_checkmark; }
+    void setCheckmark(std::string name) { m_checkmark = std::move(name); }
+    void setPaymentTypeDelegate(PaymentTypeDelegate* delegate) { m_delegate = delegate; }
+    const std::vector<EaccInfoModel>& paymentTypes() const { return m_paymentTypes; }
+
+    // The campus card as an account: name "校园卡", acctype "card".
+    static EaccInfoModel campusCard();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<platform::TableView> m_tableView;
+    std::string m_checkmark;
+    platform::DelegateRef<PaymentTypeDelegate> m_delegate;
+    std::vector<EaccInfoModel> m_paymentTypes;
+    std::unique_ptr<HttpDownLoad> m_hd;
+};
+
+} // namespace oscava

@@ -1,0 +1,128 @@
+#include "Oscava/standalone/AllSubsidyTrjnViewController.h"
+
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/standalone/GlideCell.h"
+#include "Oscava/entry/Tool.h"
+#include "Oscava/entry/WeakAction.h"
+
+namespace oscava {
+namespace {
+
+constexpr const char* kRecordCell = "GlideCell";
+
+std::vector<std::string> dateParts(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == '-' || c == ' ' || c == '/')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+} // namespace
+
+void AllSubsidyTrjnViewController::viewDidLoad() {
+    buildList("补助流水");
+    m_dataArray.clear();
+    m_mString = kLoadMore;
+    m_page = 1;
+    startDownLoad();
+}
+
+void AllSubsidyTrjnViewController::startDownLoad() {
+    if (!m_hd) {
+        m_hd = std::make_unique<HttpDownLoadData>();
+        m_hd->setDelegate(this);
+        m_faildImage.hide();
+        m_aiv.start(*view());
+    }
+    m_hd->downLoadDataWithUrl(CardServer::url("/Api/Card/GetAllSubsidyTrjn"),
+                              {CardServer::storedField("account", CardServer::kAccountKey),
+                               platform::FormField::text("pageIndex", std::to_string(m_page)),
+                               platform::FormField::text("pageSize", "10"),
+                               CardServer::tokenField()},
+                              kSubsidyTag);
+}
+
+void AllSubsidyTrjnViewController::downLoadComplete(HttpDownLoadData& client) {
+    m_faildImage.hide();
+    m_aiv.stop();
+    m_mIsEglstDownLoad = true;
+    if (client.mData().empty() || client.mNumber() != kSubsidyTag)
+        return;
+    auto page = GetsJSONValues::tranHttpDataToModel<SubsidyTrjnModel>(client.mData());
+    const std::size_t pageRecords = page.size();
+    m_dataArray.insert(m_dataArray.end(), std::make_move_iterator(page.begin()),
+                       std::make_move_iterator(page.end()));
+    m_mString = kLoadMore;
+    m_tableView->reloadData();
+    WhenTheDownloadDataIsEmpty();
+    toDeterminewhetherTheAcquisitionCompleted(pageRecords);
+}
+
+void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
+    auto& root = *view();
+    const auto bounds = root.bounds();
+    m_faildImage.place(root, bounds.width, bounds.height,
+                       weakAction(this, &AllSubsidyTrjnViewController::tapPress),
+                       m_dataArray.empty());
+    m_aiv.stop();
+    stepPageBack();
+    m_mString = kLoadMore;
+    m_tableView->reloadData();
+    banner("数据加载失败");
+    m_mIsEglstDownLoad = true;
+}
+
+void AllSubsidyTrjnViewController::placeLoadingSpinner() {
+    const auto bounds = view()->bounds();
+    m_aiv.moveTo({bounds.width / 2 - 60, bounds.height - 22});
+    m_aiv.start(*view());
+}
+
+void AllSubsidyTrjnViewController::tapPress() {
+    m_faildImage.hide();
+    m_aiv.start(*view());
+    startDownLoad();
+}
+
+std::shared_ptr<platform::TableViewCell>
+AllSubsidyTrjnViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                                    platform::IndexPath indexPath) {
+    if (indexPath.section == 0) {
+        const auto row = static_cast<std::size_t>(indexPath.row);
+        if (row >= m_dataArray.size())
+            return nullptr;
+        auto cell = std::dynamic_pointer_cast<GlideCell>(
+            tableView.dequeueReusableCellWithIdentifier(kRecordCell));
+        if (!cell)
+            cell = std::make_shared<GlideCell>(kRecordCell);
+        fillCell(*cell, m_dataArray[row]);
+        return cell;
+    }
+    return footerCell(tableView);
+}
+
+void AllSubsidyTrjnViewController::fillCell(GlideCell& cell, const SubsidyTrjnModel& record) {
+    const auto parts = dateParts(CardJson::text(record.JndateTime()));
+    const bool hasDay = parts.size() >= 3;
+    cell.titleLabel()->setText(hasDay ? parts[0] : CardJson::text(record.JndateTime()));
+    cell.title2Label()->setText(hasDay ? parts[1] + "/" + parts[2] : std::string());
+    cell.title3Label()->setText(CardJson::text(record.FromAccount()));
+    cell.title4Label()->setText(CardJson::text(record.SysName()));
+    cell.title5Label()->setText(CardJson::text(record.TranName()));
+    cell.title6Label()->setText(CardJson::text(record.SubType()));
+    cell.title7Label()->setText("¥" + Tool::amountText(record.SubAmt()));
+    cell.showState(CardJson::text(record.Subjnstatus()) == "3");
+}
+
+double AllSubsidyTrjnViewController::heightForRowAtIndexPath(platform::TableView&,
+                                                             platform::IndexPath indexPath) {
+    return indexPath.section == 0 ? GlideCell::kHeight : 44;
+}
+
+} // namespace oscava

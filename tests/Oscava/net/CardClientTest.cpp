@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardRequest.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/GetsDate.h"
+#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/net/HttpDownLoadData.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "tests/support/Barriers.h"
+#include "tests/support/HttpStandin.h"
+#include "tools/standin/CardActionService.h"
+#include "tools/standin/CardService.h"
+
+using namespace oscava;
+using test::HttpStandin;
+using test::Reply;
+
+namespace {
+
+// Records each outcome with the tag and reply the client held at that moment.
+struct Outcome {
+    bool complete;
+    int tag;
+    std::string data;
+};
+
+class RecordingDelegate final : public HttpDownLoadDataDelegate, public HttpDownLoadDelegate {
+public:
+    void downLoadComplete(HttpDownLoadData& c) override {
+        outcomes.push_back({true, c.mNumber(), c.mData()});
+    }
+    void downLoadFaild(HttpDownLoadData& c) override {
+        outcomes.push_back({false, c.mNumber(), c.mData()});
+    }
+    void downLoadComplete(HttpDownLoad& c) override {
+        outcomes.push_back({true, c.mNumber(), c.mDownLoadData()});
+    }
+    void downLoadFailed(HttpDownLoad& c) override {
+        outcomes.push_back({false, c.mNumber(), c.mDownLoadData()});
+    }
+    bool waitFor(std::size_t count) {
+        return platform::RunLoop::runUntil([&] { return outcomes.size() >= count; }, 10);
+    }
+    std::vector<Outcome> outcomes;
+};
+
+platform::FormField field(const std::string& name, const std::string& value) {
+    platform::FormField f;
+    f.name = name;
+    f.value = value;
+    return f;
+}
+
+class CardClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        standin::CardService::install(m_standin);
+        auto& preferences = platform::Preferences::standard();
+        preferences.setString("Server", m_standin.url());
+        oscava::CardServer::setSessionToken(standin::CardService::kToken);
+        preferences.setString("sno", "2013010237");
+        preferences.setInteger("account", 100237);
+    }
+    void TearDown() override { platform::RunLoop::setTimeScale(1); }
+
+    HttpStandin m_standin;
+    RecordingDelegate m_delegate;
+};
+
+TEST_F(CardClientTest, RequestsCarryTheirFieldsAndReachTheCardService) {
+    struct Case {
+        const char* path;
+        std::vector<platform::FormField> form;
+        bool token; // the request carries the session token
+        bool success;
+    };
+    const auto account = CardServer::storedField("account", "account");
+    const auto password = field("password", standin::CardActionService::kQueryPassword);
+    const auto weekStart = oscava::GetsDate::getsDateDay(6);
+    const auto yesterday = oscava::GetsDate::getsDateDay(1);
+    const Case cases[] = {
+        {"/Api/Card/GetCardInfo", {CardServer::tokenField()}, true, true},
+        {"/Api/Card/GetCardInfo", {}, false, false},
+        {"/Api/Card/GetEaccInfo",
+         {CardServer::storedField("account", "account"), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/OscNotice/GetNFixCardList",
+         {field("pageIndex", "1"), field("pageSize", "10")},
+         false,
+         true},
+        {"/Api/Card/GetConsumeType", {}, false, true},
+        {"/Api/Card/GetTrjnCount",
+         {account, field("begindate", ""), field("enddate", ""), field("type", "1"),
+          field("trancode", ""), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetTrjnCount",
+         {account, field("begindate", weekStart), field("enddate", yesterday), field("type", "2"),
+          field("trancode", "1"), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetCurrentTrjn",
+         {account, field("trancode", "210"), field("pageIndex", "1"), field("pageSize", "10"),
+          CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetHistoryTrjn",
+         {account, field("begindate", weekStart), field("enddate", yesterday),
+          field("trancode", ""), field("pageIndex", "1"), field("pageSize", "10"),
+          CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/GetHistoryTrjn",
+         {account, field("begindate", yesterday), field("enddate", weekStart),
+          field("trancode", ""), field("pageIndex", "1"), field("pageSize", "10"),
+          CardServer::tokenField()},
+         true,
+         false},
+        {"/Api/Card/SetCardLost", {account, password, CardServer::tokenField()}, true, true},
+        {"/Api/Card/SetCardLost", {account, password, CardServer::tokenField()}, true, false},
+        {"/Api/Card/SetCardUnLost", {account, password, CardServer::tokenField()}, true, true},
+        {"/Api/Card/SetCardUnLost", {account, password}, false, false},
+        {"/Api/Card/ChangeQueryPwd",
+         {account, field("newPwd", "803416"), field("oldPwd", "803416"), CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/ChangeQueryPwd",
+         {account, field("newPwd", "803416"), field("oldPwd", "111111"), CardServer::tokenField()},
+         true,
+         false},
+        {"/Api/System/GetTransferInfo", {}, false, true},
+        {"/Api/Card/BankTransfer",
+         {account, field("toaccount", "card"), field("amount", "500"), password,
+          field("bankno", "6222021204008816372"), field("bankpass", "550917"),
+          CardServer::tokenField()},
+         true,
+         true},
+        {"/Api/Card/BankTransfer",
+         {account, field("toaccount", "补助账户"), field("amount", "500.01"), password,
+          field("bankno", "6222021204008816372"), field("bankpass", "550917"),
+          CardServer::tokenField()},
+         true,
+         false},
+        {"/Api/Card/GetAllSubsidyTrjn",
+         {account, field("pageIndex", "2"), field("pageSize", "10"), CardServer::tokenField()},
+         true,
+         true},
+    };
+    int tag = 0;
+    for (const auto& c : cases) {
+        m_standin.clearRequests();
+        m_delegate.outcomes.clear();
+        HttpDownLoadData client;
+        client.setDelegate(&m_delegate);
+        client.downLoadDataWithUrl(CardServer::url(c.path), c.form, ++tag);
+        ASSERT_TRUE(m_delegate.waitFor(1)) << c.path;
+        const auto request = m_standin.requests().at(0);
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.path, c.path);
+        for (const auto& f : c.form)
+            EXPECT_EQ(request.field(f.name), f.value) << c.path << " " << f.name;
+        EXPECT_EQ(request.field("iPlanetDirectoryPro").has_value(), c.token) << c.path;
+        const auto& outcome = m_delegate.outcomes.at(0);
+        EXPECT_TRUE(outcome.complete);
+        EXPECT_EQ(outcome.tag, tag);
+        EXPECT_EQ(CardJson::isSuccess(CardJson::parse(outcome.data)), c.success) << c.path;
+    }
+    // The stored account number goes out as its decimal text.
+    m_standin.clearRequests();
+    HttpDownLoadData client;
+    client.setDelegate(&m_delegate);
+    client.downLoadDataWithUrl(CardServer::url("/Api/Card/GetEaccInfo"),
+                               {CardServer::storedField("account", "account")}, 4);
+    ASSERT_TRUE(m_standin.waitForRequests(1));
+    EXPECT_EQ(m_standin.requests().at(0).field("account"), "100237");
+}
+
+TEST_F(CardClientTest, EmptyFormsStillPostAndAnEmptyFieldGoesOut) {
+    HttpDownLoadData client;
+    client.setDelegate(&m_delegate);
+    client.downLoadDataWithUrl(m_standin.url("/Api/Card/GetConsumeType"), {}, 1);
+    ASSERT_TRUE(m_delegate.waitFor(1));
+    client.downLoadDataWithUrl(m_standin.url("/Api/Card/GetConsumeType"), {field("", "")}, 2);
+    ASSERT_TRUE(m_delegate.waitFor(2));
+    const auto requests = m_standin.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].body, "=");
+    // Any HTTP answer counts as complete, its body handed over unread.
+    EXPECT_TRUE(m_delegate.outcomes[1].complete);
+}
+
+TEST_F(CardClientTest, ANewRequestCancelsTheOneInFlight) {
+    m_standin.on("/slow", [this](const test::RecordedRequest&) {
+        m_standin.holdUntilReleased();
+        return Reply::text("first");
+    });
+    m_standin.on("/fast", [](const test::RecordedRequest&) { return Reply::text("second"); });
+    HttpDownLoadData client;
+    client.setDelegate(&m_delegate);
+    client.downLoadDataWithUrl(m_standin.url("/slow"), {}, 7);
+    ASSERT_TRUE(m_standin.waitForHeld(1));
+    client.downLoadDataWithUrl(m_standin.url("/fast"), {}, 8);
+    ASSERT_TRUE(m_delegate.waitFor(1));
+    m_standin.release();
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
+    ASSERT_EQ(m_delegate.outcomes.size(), 1u);
+    EXPECT_EQ(m_delegate.outcomes[0].tag, 8);
+    EXPECT_EQ(m_delegate.outcomes[0].data, "second");
+    EXPECT_EQ(client.mData(), "second");
+}
+
+TEST_F(CardClientTest, DestroyingTheClientCancelsSilently) {
+    m_standin.on("/slow", [this](const test::RecordedRequest&) {
+        m_standin.holdUntilReleased();
+        return Reply::text("late");
+    });
+    auto client = std::make_unique<HttpDownLoadData>();
+    client->setDelegate(&m_delegate);
+    client->downLoadDataWithUrl(m_standin.url("/slow"), {}, 1);
+    ASSERT_TRUE(m_standin.waitForHeld(1));
+    client.reset();
+    m_standin.release();
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
+    EXPECT_TRUE(m_delegate.outcomes.empty());
+
+    // Also when the reply is already on its way to the main thread: the main thread sleeps
+    // while the answer comes in, so nothing of it is handled before the client goes.
+    client = std::make_unique<HttpDownLoadData>();
+    client->setDelegate(&m_delegate);
+    client->downLoadDataWithUrl(m_standin.url("/slow"), {}, 2);
+    ASSERT_TRUE(m_standin.waitForHeld(1));
+    m_standin.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    client.reset();
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
+    EXPECT_TRUE(m_delegate.outcomes.empty());
+}
+
+TEST_F(CardClientTest, FailuresArriveLaterNeverInsideTheSendingCall) {
+    platform::Preferences::standard().removeObjectForKey("Server");
+    HttpDownLoadData client;
+    client.setDelegate(&m_delegate);
+    client.downLoadDataWithUrl(CardServer::url("/Api/Card/GetCardInfo"), {}, 1);
+    EXPECT_TRUE(m_delegate.outcomes.empty());
+    ASSERT_TRUE(m_delegate.waitFor(1));
+    EXPECT_FALSE(m_delegate.outcomes[0].complete);
+    EXPECT_EQ(m_delegate.outcomes[0].data, "");
+
+    // A service that is down.
+    HttpDownLoad older;
+    older.setMDownLoadDelegate(&m_delegate);
+    const std::string url = m_standin.url("/Api/System/GetTransferInfo");
+    m_standin.stop();
+    older.downLoadWithUrl(url, {}, 2);
+    EXPECT_EQ(m_delegate.outcomes.size(), 1u);
+    ASSERT_TRUE(m_delegate.waitFor(2));
+    EXPECT_FALSE(m_delegate.outcomes[1].complete);
+    EXPECT_EQ(m_delegate.outcomes[1].tag, 2);
+}
+
+TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySeconds) {
+    m_standin.on("/silent", [this](const test::RecordedRequest&) {
+        m_standin.holdUntilReleased();
+        return Reply::text("");
+    });
+    platform::RunLoop::setTimeScale(0.01); // 20 s become 0.2 s
+    HttpDownLoadData data;
+    data.setDelegate(&m_delegate);
+    HttpDownLoad older;
+    older.setMDownLoadDelegate(&m_delegate);
+    data.downLoadDataWithUrl(m_standin.url("/silent"), {}, 1);
+    older.downLoadWithUrl(m_standin.url("/silent"), 2);
+    ASSERT_TRUE(test::runTimersDueWithin(10)); // half the time-out
+    EXPECT_TRUE(m_delegate.outcomes.empty());
+    ASSERT_TRUE(m_delegate.waitFor(2));
+    for (const auto& outcome : m_delegate.outcomes)
+        EXPECT_FALSE(outcome.complete) << outcome.tag;
+    m_standin.release();
+}
+
+TEST(CardRequestTest, UrlsAreEscapedKeepingDelimiters) {
+    struct Case {
+        const char* url;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/Api/Card/GetCardInfo",
+         "http://127.0.0.1:8080/Api/Card/GetCardInfo"},
+        {"http://h/a b?x=1&y=2", "http://h/a%20b?x=1&y=2"},
+        {"http://h/卡", "http://h/%E5%8D%A1"},
+        {"http://h/%41", "http://h/%2541"},
+        {"http://h/<\"{}|\\^`>", "http://h/%3C%22%7B%7D%7C%5C%5E%60%3E"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardRequest::escapedUrl(c.url), c.escaped);
+}
+
+} // namespace
