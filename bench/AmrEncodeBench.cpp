@@ -1,7 +1,7 @@
 // Encoding a minute of speech (the spoken sample, repeated) to an AMR file: AmrCodec against the
 // bare opencore-amrnb loop (a block read into a buffer, encoded, the frame appended) in
 // interleaved pairs, and against real time.
-#include "UI/IM/AmrCodec.h"
+#include "UI/IM/service/AmrCodec.h"
 #include "bench/support/PairedRatio.h"
 #include "platform/media/WaveFile.h"
 

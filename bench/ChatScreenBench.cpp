@@ -3,11 +3,11 @@
 // drawing the same bubbles with bare Qt, in one run; and how opening grows with the stored
 // history (100,000 against 1,000 messages). Each figure is the median ratio of interleaved pairs,
 // printed last.
-#include "UI/IM/ChatTime.h"
-#include "UI/IM/ChatViewOjb.h"
-#include "UI/IM/CreateChatMsgView.h"
-#include "UI/IM/IMDBManager.h"
-#include "UI/IM/WCSendMessageController.h"
+#include "UI/IM/service/ChatTime.h"
+#include "UI/IM/service/ChatViewOjb.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
+#include "UI/IM/service/IMDBManager.h"
+#include "UI/IM/screens/WCSendMessageController.h"
 #include "app/GlobalSetting.h"
 #include "app/User.h"
 #include "bench/support/PairedRatio.h"

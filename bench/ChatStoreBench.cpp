@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "UI/IM/ChatTime.h"
-#include "UI/IM/IMDBManager.h"
+#include "UI/IM/service/ChatTime.h"
+#include "UI/IM/service/IMDBManager.h"
 #include "bench/support/PairedRatio.h"
 #include "platform/Paths.h"
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the AMR and 3GP voice reader and decodes what it takes.
-#include "UI/IM/AmrCodec.h"
-#include "UI/IM/AmrFile.h"
+#include "UI/IM/service/AmrCodec.h"
+#include "UI/IM/service/AmrFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Feeds arbitrary JSON to the chat client's event handlers: as an event's arguments, or as the
 // body text of a pushed message.
 #include "PXLibrary/PXJsonText.h"
-#include "UI/IM/IMMessageManager.h"
-#include "UI/IM/SocketIOClient.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/SocketIOClient.h"
 #include "app/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 #include "platform/Log.h"

@@ -1,5 +1,5 @@
 // Feeds arbitrary frames to the socket.io packet decoder: split, decode, encode and decode again.
-#include "UI/IM/SocketIOPacket.h"
+#include "UI/IM/service/SocketIOPacket.h"
 
 #include <cstddef>
 #include <cstdint>

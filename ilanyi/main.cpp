@@ -1,6 +1,6 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
-#include "UI/IM/IMMessageManager.h"
-#include "UI/IM/IMScreens.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/screens/IMScreens.h"
 #include "app/AppDelegate.h"
 #include "app/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"

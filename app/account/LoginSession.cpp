@@ -1,9 +1,9 @@
 #include "app/account/LoginSession.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "UI/IM/ContactFiling.h"
-#include "UI/IM/IMMessageManager.h"
-#include "UI/IM/ReConnectManager.h"
+#include "UI/IM/service/ContactFiling.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/ReConnectManager.h"
 #include "app/CVNetworkManager.h"
 #include "app/GlobalSetting.h"
 #include "app/ReplyParser.h"

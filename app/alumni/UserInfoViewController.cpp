@@ -2,8 +2,8 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
-#include "UI/IM/ChatViewOjb.h"
-#include "UI/IM/WCSendMessageController.h"
+#include "UI/IM/service/ChatViewOjb.h"
+#include "UI/IM/screens/WCSendMessageController.h"
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/GlobalSetting.h"

@@ -1,7 +1,7 @@
 #include "app/forum/ForumCommentScreen.h"
 
 #include "PXLibrary/PXUtil.h"
-#include "UI/IM/CreateChatMsgView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
 #include "app/CVNetworkManager.h"
 #include "app/Dialog.h"
 #include "app/User.h"

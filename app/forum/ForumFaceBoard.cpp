@@ -1,6 +1,6 @@
 #include "app/forum/ForumFaceBoard.h"
 
-#include "UI/IM/CreateChatMsgView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
 #include "platform/Preferences.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"

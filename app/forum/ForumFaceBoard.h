@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/IM/FacialView.h"
+#include "UI/IM/faces/FacialView.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/forum/ForumFaceText.h"
 
-#include "UI/IM/CreateChatMsgView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "app/forum/ReplyCell.h"
 
-#include "UI/IM/CreateChatMsgView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
 #include "app/forum/ForumFormat.h"
 #include "app/model/PostComment.h"
 #include "platform/ui/Label.h"

@@ -1,8 +1,8 @@
 #include "tests/account/SessionFixture.h"
 
-#include "UI/IM/IMDBManager.h"
-#include "UI/IM/IMMessageManager.h"
-#include "UI/IM/ReConnectManager.h"
+#include "UI/IM/service/IMDBManager.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/ReConnectManager.h"
 #include "app/GlobalSetting.h"
 #include "app/User.h"
 #include "app/account/LoginSession.h"

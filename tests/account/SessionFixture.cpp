@@ -1,7 +1,7 @@
 #include "tests/account/SessionFixture.h"
 
-#include "UI/IM/IMMessageManager.h"
-#include "UI/IM/ReConnectManager.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/ReConnectManager.h"
 #include "app/GlobalSetting.h"
 #include "platform/Configuration.h"
 #include "platform/RunLoop.h"

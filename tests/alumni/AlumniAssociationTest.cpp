@@ -1,7 +1,7 @@
 // Alumni associations, their members and another user's profile through the UI driver, against
 // the stand-in main service.
-#include "UI/IM/IMScreens.h"
-#include "UI/IM/WCSendMessageController.h"
+#include "UI/IM/screens/IMScreens.h"
+#include "UI/IM/screens/WCSendMessageController.h"
 #include "app/GlobalSetting.h"
 #include "app/alumni/AddAlumnsViewController.h"
 #include "app/alumni/AlumnsCell.h"

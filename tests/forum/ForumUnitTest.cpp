@@ -1,6 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
-#include "UI/IM/CreateChatMsgView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
 #include "app/forum/CommentCell.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/PostCell.h"

@@ -7,8 +7,8 @@
 
 #include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/entry/OscavaViewController.h"
-#include "UI/IM/IMMessageManager.h"
-#include "UI/IM/ReConnectManager.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/ReConnectManager.h"
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"

@@ -1,5 +1,5 @@
 // voice_sample IN.wav OUT.amr: the WAVE file's sound (8 kHz mono 16-bit) as an AMR file.
-#include "UI/IM/AmrCodec.h"
+#include "UI/IM/service/AmrCodec.h"
 #include "platform/media/WaveFile.h"
 
 #include <fstream>

@@ -1,6 +1,0 @@
-#include "UI/IM/DeliverGroupMsg.h"
-
-#include "PXLibrary/PXRecordRule.h"
-
-DeliverGroupMsg::DeliverGroupMsg(const nlohmann::json& dict)
-    : DeliverMsg(dict), m_to_group_id(PXRecordRule::text(dict, "to_group_id")) {}

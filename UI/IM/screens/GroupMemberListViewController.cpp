@@ -1,0 +1,224 @@
+#include "UI/IM/screens/GroupMemberListViewController.h"
+
+#include "PXLibrary/ImageViewHttpFetch.h"
+#include "PXLibrary/PXRecordRule.h"
+#include "UI/IM/service/ChatViewOjb.h"
+#include "UI/IM/service/GroupInfo.h"
+#include "UI/IM/service/IMDBManager.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/LinkUserInfo.h"
+#include "UI/IM/screens/MemberTableViewCell.h"
+#include "UI/IM/screens/WCMessageViewController.h"
+#include "UI/IM/screens/WCSendMessageController.h"
+#include "app/CVNetworkManager.h"
+#include "app/Dialog.h"
+#include "app/GlobalSetting.h"
+#include "app/User.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kFooterHeight = 50;
+
+bool succeeded(const nlohmann::json& acknowledgement) {
+    return acknowledgement.is_object() && PXRecordRule::text(acknowledgement, "success") == "1";
+}
+
+std::string signedInId() {
+    auto user = gSetting().loginUser();
+    return user ? user->userId() : "";
+}
+
+} // namespace
+
+GroupMemberListViewController::GroupMemberListViewController() = default;
+
+void GroupMemberListViewController::viewDidLoad() {
+    QZCommonTableViewController::viewDidLoad();
+    setTitle("成员列表");
+    m_memberTable = std::make_shared<platform::TableView>(view()->bounds());
+    m_memberTable->setName("memberTable");
+    m_memberTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_memberTable->setDataSource(this);
+    m_memberTable->setDelegate(this);
+    view()->addSubview(m_memberTable);
+}
+
+void GroupMemberListViewController::viewWillAppear(bool animated) {
+    QZCommonTableViewController::viewWillAppear(animated);
+    m_memberTable->reloadData();
+}
+
+std::shared_ptr<GroupInfo> GroupMemberListViewController::group() const {
+    const auto& groups = gSetting().imGroupInfo();
+    const auto found = groups.find(m_groupId);
+    if (found == groups.end())
+        return nullptr;
+    const auto* group = std::any_cast<std::shared_ptr<GroupInfo>>(&found->second);
+    return group ? *group : nullptr;
+}
+
+bool GroupMemberListViewController::isCreator() const {
+    const auto shown = group();
+    return shown && !signedInId().empty() && shown->createUserId() == signedInId();
+}
+
+int GroupMemberListViewController::numberOfRowsInSection(platform::TableView&, int) {
+    const auto shown = group();
+    return shown ? static_cast<int>(shown->mems().size()) : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+GroupMemberListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                                     platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<MemberTableViewCell>(
+        tableView.dequeueReusableCellWithIdentifier(MemberTableViewCell::kReuseIdentifier));
+    if (!cell)
+        cell = std::make_shared<MemberTableViewCell>();
+    const auto shown = group();
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (!shown || row >= shown->mems().size())
+        return cell;
+    const auto member = shown->mems()[row];
+    const auto fallback = platform::Image::named("default-header");
+    if (member->head().empty())
+        cell->headview()->setImage(fallback);
+    else
+        ImageViewHttpFetch::fetchImageFromURL(
+            cell->headview(), gNetworkManager().serviceBases().main + member->head(), true,
+            fallback);
+    cell->nameLable()->setText(member->name());
+    cell->IMBtn()->setHidden(member->userId() == signedInId());
+    cell->IMBtn()->removeActions(platform::ControlEvent::TouchUpInside);
+    cell->IMBtn()->addAction(platform::ControlEvent::TouchUpInside,
+                             [this, member] { startIM(*member); });
+    return cell;
+}
+
+double GroupMemberListViewController::heightForRowAtIndexPath(platform::TableView&,
+                                                              platform::IndexPath) {
+    return 50;
+}
+
+double GroupMemberListViewController::heightForFooterInSection(platform::TableView&, int) {
+    return kFooterHeight;
+}
+
+std::shared_ptr<platform::View>
+GroupMemberListViewController::viewForFooterInSection(platform::TableView&, int) {
+    auto footer = std::make_shared<platform::View>(platform::Rect{0, 0, 320, kFooterHeight});
+    auto button = std::make_shared<platform::Button>(platform::Rect{0, 0, 320, kFooterHeight});
+    button->setName("groupFooterButton");
+    button->setBackgroundColor(platform::Color::redColor());
+    button->setTitleColor(platform::Color::whiteColor());
+    if (isCreator()) {
+        button->setTitle("解散该群组");
+        button->addAction(platform::ControlEvent::TouchUpInside, [this] { revGroup(); });
+    } else {
+        button->setTitle("退出该群组");
+        button->addAction(platform::ControlEvent::TouchUpInside, [this] { outGroup(); });
+    }
+    footer->addSubview(button);
+    return footer;
+}
+
+bool GroupMemberListViewController::canEditRowAtIndexPath(platform::TableView&,
+                                                          platform::IndexPath indexPath) {
+    const auto shown = group();
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    return isCreator() && row < shown->mems().size() &&
+           shown->mems()[row]->userId() != shown->createUserId();
+}
+
+void GroupMemberListViewController::commitEditingStyle(platform::TableView&,
+                                                       platform::TableViewCellEditingStyle style,
+                                                       platform::IndexPath indexPath) {
+    const auto shown = group();
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (style != platform::TableViewCellEditingStyle::Delete || !shown ||
+        row >= shown->mems().size())
+        return;
+    const auto member = shown->mems()[row];
+    std::weak_ptr<platform::ViewController> self = weak_from_this();
+    IMMessageManager::shareMessageInstance().delMemFromGroup(
+        m_groupId, member->userId(), [self, shown, member](const nlohmann::json& ack) {
+            if (!succeeded(ack))
+                return;
+            auto& mems = shown->mems();
+            const auto at = std::find(mems.begin(), mems.end(), member);
+            if (at == mems.end())
+                return;
+            const int index = static_cast<int>(at - mems.begin());
+            mems.erase(at);
+            if (auto screen = std::dynamic_pointer_cast<GroupMemberListViewController>(self.lock()))
+                screen->m_memberTable->deleteRowsAtIndexPaths(
+                    {{0, index}}, platform::TableViewRowAnimation::Fade);
+            Dialog::simpleToast("移除成员成功!");
+        });
+}
+
+void GroupMemberListViewController::startIM(const LinkUserInfo& member) {
+    auto target = std::make_shared<ChatViewOjb>();
+    target->setNickName(member.name());
+    target->setHeader(member.head());
+    target->setOtherId(member.userId());
+    target->setRevType("1");
+    auto chat = std::make_shared<WCSendMessageController>();
+    chat->setChatOther(target);
+    if (auto* nav = navigationController())
+        nav->pushViewController(chat, true);
+}
+
+void GroupMemberListViewController::revGroup() {
+    auto alert =
+        std::make_shared<platform::AlertView>("确认删除讨论组？", "删除成员与聊天将一并删除", this,
+                                              "Cancel", std::vector<std::string>{"OK"});
+    alert->setTag(kDissolveAlert);
+    alert->show();
+}
+
+void GroupMemberListViewController::outGroup() {
+    auto alert =
+        std::make_shared<platform::AlertView>("确认退出该讨论组？", "退出后将接收不到讨论组消息",
+                                              this, "Cancel", std::vector<std::string>{"OK"});
+    alert->setTag(kLeaveAlert);
+    alert->show();
+}
+
+void GroupMemberListViewController::clickedButtonAtIndex(platform::AlertOverlay& alert,
+                                                         int buttonIndex) {
+    if (buttonIndex != 1)
+        return;
+    std::weak_ptr<platform::ViewController> self = weak_from_this();
+    auto answer = [self](const char* toast) {
+        return [self, toast](const nlohmann::json& ack) {
+            auto screen = std::dynamic_pointer_cast<GroupMemberListViewController>(self.lock());
+            if (screen && succeeded(ack))
+                screen->left(toast);
+        };
+    };
+    auto& chat = IMMessageManager::shareMessageInstance();
+    if (alert.tag() == kDissolveAlert)
+        chat.dissolveGroup(m_groupId, answer("解散群组成功"));
+    else if (alert.tag() == kLeaveAlert)
+        chat.delMemFromGroup(m_groupId, signedInId(), answer("退出讨论组成功"));
+}
+
+void GroupMemberListViewController::left(const std::string& toast) {
+    gSetting().imGroupInfo().erase(m_groupId);
+    IMDBManager::shareDBManager().delRecentChat(signedInId(), "2", m_groupId);
+    if (auto* nav = navigationController()) {
+        const auto& stack = nav->viewControllers();
+        const auto list = std::find_if(stack.begin(), stack.end(), [](const auto& screen) {
+            return dynamic_cast<WCMessageViewController*>(screen.get()) != nullptr;
+        });
+        if (list != stack.end())
+            nav->popToViewController(list->get(), true);
+    }
+    Dialog::simpleToast(toast);
+}

@@ -1,0 +1,691 @@
+#include "UI/IM/screens/WCSendMessageController.h"
+
+#include "PXLibrary/PXUtil.h"
+#include "PXLibrary/RefreshTableHeaderView.h"
+#include "UI/IM/service/AmrCodec.h"
+#include "UI/IM/service/ChatContact.h"
+#include "UI/IM/screens/ChatRecorderView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
+#include "UI/IM/service/IMDBManager.h"
+#include "UI/IM/service/IMMessageManager.h"
+#include "UI/IM/service/IMMessageObj.h"
+#include "UI/IM/screens/WCChatSelectionView.h"
+#include "UI/IM/screens/WCMessageCell.h"
+#include "app/Dialog.h"
+#include "app/GlobalSetting.h"
+#include "app/QZUtils.h"
+#include "app/User.h"
+#include "app/ViewAnimation.h"
+#include "platform/DateFormatter.h"
+#include "platform/Log.h"
+#include "platform/media/AudioRecorder.h"
+#include "platform/media/CafFile.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+using platform::Rect;
+
+namespace {
+
+constexpr std::size_t kOlderPage = 10;
+constexpr double kPageWidth = 320;
+
+void sortById(IMDBManager::Messages& messages) {
+    std::sort(messages.begin(), messages.end(),
+              [](const auto& a, const auto& b) { return a->messageId() < b->messageId(); });
+}
+
+void logProgress(std::int64_t done, std::int64_t total) {
+    platform::Log::debug("chat upload: " + std::to_string(done) + " of " + std::to_string(total) +
+                         " bytes");
+}
+
+std::optional<double> timeOf(const WCSendMessageController::Row& row) {
+    return row.message ? row.message->contentTime() : std::nullopt;
+}
+
+} // namespace
+
+WCSendMessageController::WCSendMessageController() {
+    auto& center = platform::NotificationCenter::defaultCenter();
+    m_receiveObservation = center.addObserver(
+        IMMessageManager::kReceiveNotification,
+        [this](const platform::Notification& notification) { reciveMsg(notification); });
+    m_reloadObservation = center.addObserver(IMMessageManager::kUserInfoReloadNotification,
+                                             [this](const platform::Notification&) { refresh(); });
+}
+
+WCSendMessageController::~WCSendMessageController() {
+    // A recording cut short by the screen going is not kept
+    if (auto file = m_recordAudio.recorder() ? m_recordAudio.stopRecord() : std::nullopt) {
+        std::error_code error;
+        std::filesystem::remove(*file, error);
+    }
+}
+
+void WCSendMessageController::viewDidLoad() {
+    QZBaseViewController::viewDidLoad();
+    setTitle(m_chatOther->nickName());
+    markRead();
+    const auto bounds = view()->bounds();
+
+    m_tableView = std::make_shared<platform::TableView>(
+        Rect{0, 0, bounds.width, bounds.height - kInputBarHeight});
+    m_tableView->setName("chatTable");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
+    m_tableView->setAlwaysBounceVertical(true);
+    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    view()->addSubview(m_tableView);
+
+    const double height = m_tableView->bounds().height;
+    m_refreshHeader =
+        std::make_shared<RefreshTableHeaderView>(Rect{0, -height, bounds.width, height});
+    m_refreshHeader->setDelegate(this);
+    m_refreshHeader->setBackgroundColor(platform::Color::clearColor());
+    m_refreshHeader->restyle(platform::Color::blackColor(), platform::Image::named("blackArrow"),
+                             platform::ActivityIndicatorViewStyle::Gray);
+    m_tableView->addSubview(m_refreshHeader);
+
+    m_recordAudio.setDelegate(this);
+    buildInputBar();
+    m_morePanel = std::make_shared<WCChatSelectionView>();
+    m_morePanel->setName("morePanel");
+    m_morePanel->setAutoresizingMask(platform::FlexibleTopMargin);
+    m_morePanel->setDelegate(this);
+    m_morePanel->setHidden(true);
+    view()->addSubview(m_morePanel);
+    placeInput();
+}
+
+void WCSendMessageController::buildInputBar() {
+    const auto bounds = view()->bounds();
+    m_inputBar = std::make_shared<platform::View>(Rect{0, 0, bounds.width, kInputBarHeight});
+    m_inputBar->setName("inputBar");
+    m_inputBar->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleTopMargin);
+    m_inputBar->setBackgroundColor(platform::Color::fromRGB(244, 244, 246));
+    view()->addSubview(m_inputBar);
+
+    auto button = [this](const Rect& frame, const char* name, const char* image) {
+        auto b = std::make_shared<platform::Button>(frame);
+        b->setName(name);
+        b->setImage(platform::Image::named(image));
+        m_inputBar->addSubview(b);
+        return b;
+    };
+    m_voiceButton = button({5, 7, 30, 30}, "voiceButton", "voice.png");
+    m_voiceButton->setImage(platform::Image::named("voiceHL.png"), platform::StateHighlighted);
+    m_voiceButton->addAction(platform::ControlEvent::TouchUpInside, [this] { toggleVoice(); });
+
+    m_textField = std::make_shared<platform::TextField>(Rect{40, 7, 180, 30});
+    m_textField->setName("messageTextField");
+    m_textField->setBorderStyle(platform::TextBorderStyle::RoundedRect);
+    m_textField->setFont(platform::Font::systemFont(15));
+    m_textField->setReturnKeyType(platform::ReturnKeyType::Send);
+    m_textField->setDelegate(this);
+    m_inputBar->addSubview(m_textField);
+
+    m_talkButton = std::make_shared<platform::Button>(Rect{40, 7, 180, 30});
+    m_talkButton->setName("talkButton");
+    m_talkButton->setBackgroundImage(
+        platform::Image::named("input_kk.png").stretchableImage(15, 7));
+    m_talkButton->setTitle("按住 说话");
+    m_talkButton->setTitleColor(platform::Color::darkGrayColor());
+    m_talkButton->setHidden(true);
+    m_talkButton->addAction(platform::ControlEvent::TouchDown, [this] { recordClicked(); });
+    // Lifted anywhere, the recording ends
+    for (auto event : {platform::ControlEvent::TouchUpInside,
+                       platform::ControlEvent::TouchUpOutside, platform::ControlEvent::TouchCancel})
+        m_talkButton->addAction(event, [this] { finishRecord(); });
+    m_inputBar->addSubview(m_talkButton);
+
+    m_faceButton = button({225, 7, 30, 30}, "faceButton", "biaoqing");
+    m_faceButton->addAction(platform::ControlEvent::TouchUpInside, [this] { toggleFaces(); });
+    m_addButton = button({260, 7, 30, 30}, "addButton", "add");
+    m_addButton->addAction(platform::ControlEvent::TouchUpInside, [this] { toggleMore(); });
+
+    m_sendButton = std::make_shared<platform::Button>(Rect{292, 7, 26, 30});
+    m_sendButton->setName("sendButton");
+    m_sendButton->setTitle("发送");
+    m_sendButton->setBackgroundColor(platform::Color::fromRGB(40, 120, 220));
+    m_sendButton->setBorder(1, platform::Color::fromRGB(40, 120, 220));
+    m_sendButton->setCornerRadius(5);
+    m_sendButton->setHidden(true);
+    m_inputBar->addSubview(m_sendButton);
+}
+
+void WCSendMessageController::buildFaceBoard() {
+    const double width = view()->bounds().width;
+    m_facePanel = std::make_shared<platform::View>(Rect{0, 0, width, kFaceBoardHeight});
+    m_facePanel->setName("facePanel");
+    m_facePanel->setAutoresizingMask(platform::FlexibleTopMargin);
+    m_facePanel->setBackgroundColor(platform::Color::fromRGB(236, 236, 236));
+    m_facePanel->setHidden(true);
+    view()->addSubview(m_facePanel);
+
+    m_faceBoard = std::make_shared<platform::ScrollView>(Rect{0, 0, width, kFaceBoardHeight});
+    m_faceBoard->setName("faceBoard");
+    m_faceBoard->setPagingEnabled(true);
+    m_faceBoard->setContentSize({kPageWidth * kFacePages, kFaceBoardHeight});
+    m_faceBoard->setShowsHorizontalScrollIndicator(false);
+    m_faceBoard->setShowsVerticalScrollIndicator(false);
+    m_faceBoard->setDelegate(this);
+    for (int page = 0; page < kFacePages; ++page) {
+        auto facial = std::make_shared<FacialView>(Rect{kPageWidth * page + 12, 15, 300, 170});
+        facial->setDelegate(this);
+        facial->loadFacialView(page, {32, 45});
+        m_faceBoard->addSubview(facial);
+    }
+    m_facePanel->addSubview(m_faceBoard);
+
+    m_pageControl = std::make_shared<platform::PageControl>(Rect{110, 190, 100, 20});
+    m_pageControl->setName("facePageControl");
+    m_pageControl->setNumberOfPages(kFacePages);
+    m_pageControl->setPageIndicatorTintColor(platform::Color::lightGrayColor());
+    m_pageControl->setCurrentPageIndicatorTintColor(platform::Color::darkGrayColor());
+    m_pageControl->addAction(platform::ControlEvent::ValueChanged, [this] {
+        m_faceBoard->setContentOffset({kPageWidth * m_pageControl->currentPage(), 0}, true);
+    });
+    m_facePanel->addSubview(m_pageControl);
+}
+
+void WCSendMessageController::viewWillAppear(bool animated) {
+    QZBaseViewController::viewWillAppear(animated);
+    if (auto* nav = navigationController())
+        nav->setNavigationBarHidden(false, false);
+    placeInput();
+    loadNewest();
+    m_tableView->reloadDataShowingRow({0, static_cast<int>(m_msgRecords.size()) - 1},
+                                      platform::TableViewScrollPosition::Bottom);
+}
+
+std::shared_ptr<IMMessageObj> WCSendMessageController::outgoing(const std::string& msgType) const {
+    auto user = gSetting().loginUser();
+    if (!user)
+        return nullptr;
+    auto message = std::make_shared<IMMessageObj>();
+    message->setLonginUserId(user->userId());
+    message->setMsgType(msgType);
+    message->setRevType(m_chatOther->revType());
+    message->setOtherId(m_chatOther->otherId());
+    message->setFromId(user->userId());
+    message->setFromName(user->name());
+    message->setToId(m_chatOther->otherId());
+    message->setToName(m_chatOther->nickName());
+    message->setContentTime(platform::DateFormatter::now());
+    message->setOtherHeader(m_chatOther->header());
+    return message;
+}
+
+void WCSendMessageController::loadNewest() {
+    m_msgRecords.clear();
+    auto user = gSetting().loginUser();
+    if (!user)
+        return;
+    auto messages = IMDBManager::shareDBManager().getMsgHistory(
+        user->userId(), m_chatOther->otherId(), m_chatOther->revType());
+    sortById(messages);
+    for (auto& m : messages)
+        m_msgRecords.push_back(Row::of(std::move(m)));
+    insertTimeRows();
+}
+
+void WCSendMessageController::insertTimeRows() {
+    std::erase_if(m_msgRecords, [](const Row& row) { return !row.message; });
+    if (m_msgRecords.empty())
+        return;
+    std::vector<Row> rows;
+    rows.reserve(m_msgRecords.size() * 2);
+    std::optional<double> shown = timeOf(m_msgRecords.front());
+    if (shown)
+        rows.push_back(Row::timeRow(QZUtils::stringFromDateWithFormater(*shown, "MM月dd日 HH:mm")));
+    for (std::size_t i = 0; i < m_msgRecords.size(); ++i) {
+        const auto time = timeOf(m_msgRecords[i]);
+        if (i > 0 && shown && time) {
+            if (auto label = QZUtils::imMessageTimeHandle(*shown, *time)) {
+                rows.push_back(Row::timeRow(*label));
+                shown = time;
+            }
+        } else if (!shown) {
+            shown = time;
+        }
+        rows.push_back(std::move(m_msgRecords[i]));
+    }
+    m_msgRecords = std::move(rows);
+}
+
+void WCSendMessageController::appendTimeRowBefore(double time) {
+    const auto last = std::find_if(m_msgRecords.rbegin(), m_msgRecords.rend(),
+                                   [](const Row& row) { return timeOf(row).has_value(); });
+    if (last == m_msgRecords.rend())
+        return;
+    if (auto label = QZUtils::imMessageTimeHandle(*timeOf(*last), time))
+        m_msgRecords.push_back(Row::timeRow(*label));
+}
+
+std::size_t WCSendMessageController::firstMessageRow() const {
+    const auto first = std::find_if(m_msgRecords.begin(), m_msgRecords.end(),
+                                    [](const Row& row) { return row.message != nullptr; });
+    return static_cast<std::size_t>(first - m_msgRecords.begin());
+}
+
+void WCSendMessageController::headerRereshing() {
+    auto user = gSetting().loginUser();
+    const std::size_t first = firstMessageRow();
+    if (!user) {
+        m_msgRecords.clear();
+    } else if (first == m_msgRecords.size()) {
+        loadNewest();
+    } else {
+        auto older = IMDBManager::shareDBManager().getMsgHistory(
+            user->userId(), m_chatOther->otherId(), m_chatOther->revType(),
+            std::to_string(m_msgRecords[first].message->messageId()), std::to_string(kOlderPage));
+        sortById(older);
+        std::vector<Row> rows;
+        rows.reserve(older.size() + m_msgRecords.size());
+        for (auto& m : older)
+            rows.push_back(Row::of(std::move(m)));
+        std::move(m_msgRecords.begin(), m_msgRecords.end(), std::back_inserter(rows));
+        m_msgRecords = std::move(rows);
+        insertTimeRows();
+    }
+    m_refreshing = true;
+    m_refreshTimer = platform::Timer::scheduled(0.5, false, [this] {
+        m_refreshing = false;
+        m_tableView->reloadData();
+        m_refreshHeader->finishLoading(*m_tableView);
+    });
+}
+
+void WCSendMessageController::refresh() {
+    if (!m_tableView)
+        return;
+    m_tableView->reloadData();
+    scrollToLastRow(true);
+}
+
+void WCSendMessageController::scrollToLastRow(bool animated) {
+    if (m_msgRecords.empty())
+        return;
+    m_tableView->scrollToRowAtIndexPath({0, static_cast<int>(m_msgRecords.size()) - 1},
+                                        platform::TableViewScrollPosition::Bottom, animated);
+}
+
+void WCSendMessageController::markRead() {
+    // After the screen's current work, as the store's other callers expect
+    platform::RunLoop::post([otherId = m_chatOther->otherId(), revType = m_chatOther->revType()] {
+        IMDBManager::shareDBManager().updateRecentReadWithotherId(otherId, revType, 0);
+    });
+}
+
+void WCSendMessageController::reciveMsg(const platform::Notification& notification) {
+    if (const auto* messages = std::any_cast<IMDBManager::Messages>(&notification.object)) {
+        for (const auto& m : *messages)
+            if (m && m->otherId() == m_chatOther->otherId() &&
+                m->revType() == m_chatOther->revType())
+                m_msgRecords.push_back(Row::of(m));
+    }
+    refresh();
+    markRead();
+}
+
+void WCSendMessageController::sendMsg(const std::shared_ptr<IMMessageObj>& message) {
+    if (!message)
+        return;
+    IMMessageManager::shareMessageInstance().sendMessage(message);
+    if (!m_msgRecords.empty() && message->contentTime())
+        appendTimeRowBefore(*message->contentTime());
+    m_msgRecords.push_back(Row::of(message));
+    refresh();
+}
+
+bool WCSendMessageController::textFieldShouldReturn(platform::TextField& textField) {
+    const std::string text = textField.text();
+    if (PXUtil::isEmptyString(text)) {
+        Dialog::simpleToast("请输入相应内容");
+        return false;
+    }
+    auto message = outgoing("1");
+    if (!message)
+        return false;
+    message->setContent(CreateChatMsgView::stringToFaceGif(text));
+    message->setContentToDB(text);
+    message->setMsgStyle(0);
+    textField.setText("");
+    sendMsg(message);
+    return false;
+}
+
+void WCSendMessageController::selectedFacialView(const std::pair<std::string, platform::Image>&,
+                                                 int tag) {
+    if (tag < 0 || tag >= CreateChatMsgView::kFaceCount)
+        return;
+    m_textField->setText(m_textField->text() + CreateChatMsgView::faceNames()[tag]);
+}
+
+void WCSendMessageController::showPanel(Panel panel) {
+    m_panel = panel;
+    m_faceButton->setImage(platform::Image::named(panel == Panel::Faces ? "kb.png" : "biaoqing"));
+    m_addButton->setImage(platform::Image::named(panel == Panel::More ? "kb.png" : "add"));
+    placeInput();
+    refresh();
+}
+
+void WCSendMessageController::placeInput() {
+    const auto bounds = view()->bounds();
+    const double panelHeight = m_panel == Panel::Faces  ? kFaceBoardHeight
+                               : m_panel == Panel::More ? WCChatSelectionView::kHeight
+                                                        : 0;
+    const double barY = bounds.height - kInputBarHeight - panelHeight;
+    m_tableView->setFrame({0, 0, bounds.width, barY});
+    m_inputBar->setFrame({0, barY, bounds.width, kInputBarHeight});
+    if (m_facePanel) {
+        m_facePanel->setHidden(m_panel != Panel::Faces);
+        m_facePanel->setFrame({0, barY + kInputBarHeight, bounds.width, kFaceBoardHeight});
+    }
+    m_morePanel->setHidden(m_panel != Panel::More);
+    m_morePanel->setFrame({0, barY + kInputBarHeight, bounds.width, WCChatSelectionView::kHeight});
+}
+
+void WCSendMessageController::toggleFaces() {
+    // Made when first asked for: opening a conversation stays quick
+    if (!m_facePanel)
+        buildFaceBoard();
+    showTextField();
+    showPanel(m_panel == Panel::Faces ? Panel::None : Panel::Faces);
+    m_textField->becomeFirstResponder();
+}
+
+void WCSendMessageController::toggleMore() {
+    showPanel(m_panel == Panel::More ? Panel::None : Panel::More);
+    m_textField->becomeFirstResponder();
+}
+
+void WCSendMessageController::toggleVoice() {
+    if (m_talkButton->isHidden()) {
+        m_talkButton->setHidden(false);
+        m_textField->setHidden(true);
+        m_voiceButton->setImage(platform::Image::named("kb.png"));
+        m_voiceButton->setImage(platform::Image::named("kbHL.png"), platform::StateHighlighted);
+        platform::TextInput::endEditing(*view(), true);
+        showPanel(Panel::None);
+        return;
+    }
+    showPanel(Panel::None);
+    showTextField();
+    m_textField->becomeFirstResponder();
+}
+
+void WCSendMessageController::showTextField() {
+    m_talkButton->setHidden(true);
+    m_textField->setHidden(false);
+    m_voiceButton->setImage(platform::Image::named("voice.png"));
+    m_voiceButton->setImage(platform::Image::named("voiceHL.png"), platform::StateHighlighted);
+}
+
+void WCSendMessageController::presentPicker(platform::ImagePickerSourceType source) {
+    auto picker = std::make_shared<platform::ImagePickerController>();
+    picker->setSourceType(source);
+    picker->setAllowsEditing(true);
+    picker->setDelegate(this);
+    presentViewController(picker, true);
+}
+
+void WCSendMessageController::pickPhoto() {
+    presentPicker(platform::ImagePickerSourceType::PhotoLibrary);
+}
+
+void WCSendMessageController::openCamera() {
+    if (!platform::ImagePickerController::isSourceTypeAvailable(
+            platform::ImagePickerSourceType::Camera)) {
+        platform::Log::debug("该设备无摄像头");
+        return;
+    }
+    presentPicker(platform::ImagePickerSourceType::Camera);
+}
+
+void WCSendMessageController::didFinishPickingImage(platform::ImagePickerController& picker,
+                                                    const platform::Image& image,
+                                                    const nlohmann::json&) {
+    std::weak_ptr<platform::ViewController> self = weak_from_this();
+    picker.dismissViewController(true, [self, image] {
+        if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
+            screen->uploadPicture(image);
+    });
+}
+
+void WCSendMessageController::uploadPicture(const platform::Image& image) {
+    m_lastUpFileType = "2";
+    std::string bytes = image.pngData();
+    std::string extension = "png";
+    if (bytes.empty()) {
+        bytes = image.jpegData(0.1);
+        extension = "jpeg";
+    }
+    if (bytes.empty()) {
+        Dialog::simpleToast("上传失败");
+        return;
+    }
+    m_upload.upload(
+        {.partName = "im_up_file",
+         .bytes = std::move(bytes),
+         .fileName = ChatMediaUpload::fileName(extension),
+         .fields = {platform::FormField::text("msgType", "2")}},
+        [this](const std::optional<std::string>& fileUrl) { uploaded(fileUrl); }, logProgress);
+}
+
+void WCSendMessageController::uploaded(const std::optional<std::string>& fileUrl) {
+    if (!fileUrl) {
+        Dialog::simpleToast("上传失败");
+        return;
+    }
+    auto message = outgoing(m_lastUpFileType);
+    if (!message)
+        return;
+    message->setContent(*fileUrl);
+    if (m_lastUpFileType == "3") {
+        message->setDuration(m_timeStr);
+        message->setMsgStyle(IMMessageObj::kVoice);
+    } else {
+        message->setMsgStyle(IMMessageObj::kPicture);
+    }
+    sendMsg(message);
+}
+
+void WCSendMessageController::recordClicked() {
+    platform::Log::debug("start");
+    m_meterTimer = platform::Timer::scheduled(0.1, true, [this] { updateMeters(); });
+    if (!m_recorderView)
+        m_recorderView = std::make_shared<ChatRecorderView>();
+    m_recorderView->restoreDisplay();
+    ViewAnimation::showView(m_recorderView, ViewAnimation::Popping,
+                            {100, 120, ChatRecorderView::kSide, ChatRecorderView::kSide}, *this);
+    ViewAnimation::setTopMaskViewCanTouch(false);
+    m_recordAudio.stopPlay();
+    if (!m_recordAudio.startRecord()) {
+        endRecordingDisplay();
+        Dialog::simpleToast("无法录音，请检查麦克风");
+    }
+}
+
+void WCSendMessageController::endRecordingDisplay() {
+    m_meterTimer.reset();
+    const auto& shown = ViewAnimation::stack();
+    if (!shown.empty() && m_recorderView && shown.back()->displayView() == m_recorderView)
+        ViewAnimation::hideViewByCompletion(nullptr);
+}
+
+void WCSendMessageController::updateMeters() {
+    auto* recorder = m_recordAudio.recorder();
+    if (!recorder || !recorder->isRecording() || !m_recorderView)
+        return;
+    recorder->updateMeters();
+    const double level = std::pow(10.0, 0.05 * recorder->peakPowerForChannel(0));
+    m_recorderView->updateMetersByAvgPower(level);
+}
+
+void WCSendMessageController::finishRecord() {
+    if (!m_recordAudio.recorder())
+        return;
+    endRecordingDisplay();
+    const auto file = m_recordAudio.stopRecord();
+    if (!file)
+        return;
+    const double seconds = m_recordAudio.recordedTime();
+    std::string bytes;
+    if (seconds < 1) {
+        platform::Log::debug("录音时间过短");
+        Dialog::simpleToast("录音时间过短,应大于1秒");
+    } else if (seconds > 60) {
+        Dialog::simpleToast("录音时间过长,应小于60秒");
+    } else {
+        std::stringstream read;
+        read << std::ifstream(*file, std::ios::binary).rdbuf();
+        bytes = read.str();
+    }
+    // Rejected or converted, the recording is not kept
+    std::error_code error;
+    std::filesystem::remove(*file, error);
+    if (bytes.empty())
+        return;
+    const auto pcm = platform::CafFile::read(bytes);
+    if (!pcm || pcm->format.channels != 1 || pcm->format.sampleRate != AmrCodec::kSampleRate)
+        return;
+    uploadVoice(AmrCodec::encode(pcm->samples));
+}
+
+void WCSendMessageController::uploadVoice(std::string amr) {
+    if (amr.empty())
+        return;
+    m_lastUpFileType = "3";
+    m_timeStr = AmrCodec::secondsText(RecordAudio::getAudioTime(amr));
+    m_upload.upload(
+        {.partName = "im_up_voice",
+         .bytes = std::move(amr),
+         .fileName = ChatMediaUpload::fileName("amr"),
+         .fields = {platform::FormField::text("duration", m_timeStr),
+                    platform::FormField::text("msgType", "3")}},
+        [this](const std::optional<std::string>& fileUrl) { uploaded(fileUrl); }, logProgress);
+}
+
+void WCSendMessageController::playVoice(const IMMessageObj& message) {
+    platform::Log::debug(message.content());
+    m_voiceDownload.fetch(message.content(),
+                          [this](VoiceDownload::Outcome outcome, const std::string& amr) {
+                              if (outcome == VoiceDownload::Outcome::Empty)
+                                  Dialog::simpleToast("...");
+                              else if (outcome == VoiceDownload::Outcome::Ready)
+                                  m_recordAudio.play(amr);
+                          });
+}
+
+int WCSendMessageController::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(m_msgRecords.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
+                                               platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<WCMessageCell>(
+        tableView.dequeueReusableCellWithIdentifier(WCMessageCell::kReuseIdentifier));
+    if (!cell)
+        cell = std::make_shared<WCMessageCell>();
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= m_msgRecords.size())
+        return cell;
+    const auto& record = m_msgRecords[row];
+    cell->setMsg(record.message);
+    if (!record.message) {
+        cell->setUnsent(false);
+        cell->setTextTap(nullptr);
+        cell->setTime(record.time);
+        cell->setMsgStyle(WCMessageCell::kTimeStyle);
+        return cell;
+    }
+    const auto& message = *record.message;
+    int style = message.msgStyle();
+    if ((style & IMMessageObj::kReceived) == 0) {
+        auto user = gSetting().loginUser();
+        cell->setHeadImage(user ? user->head() : "", indexPath.row, "person.png");
+    } else {
+        auto sender = ChatContact::find(message.fromId());
+        cell->setHeadImage(sender ? sender->head : "", indexPath.row, "person.png");
+    }
+    if (message.msgType() == "1") {
+        cell->setMessageContent(message.content());
+    } else if (message.msgType() == "2") {
+        cell->setChatImage(ChatMediaUpload::addressOf(message.content()), indexPath.row * 2,
+                           "defaultHeader");
+        if (style != IMMessageObj::kPicture)
+            style = IMMessageObj::kPicture | IMMessageObj::kReceived;
+    }
+    if (message.msgType() == "3") {
+        cell->setMessageContent(message.duration() + "''");
+        std::weak_ptr<platform::ViewController> self = weak_from_this();
+        cell->setTextTap([self, voice = record.message] {
+            if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
+                screen->playVoice(*voice);
+        });
+    } else {
+        cell->setTextTap(nullptr);
+    }
+    cell->setUnsent(message.unsent());
+    cell->setMsgStyle(style);
+    return cell;
+}
+
+double WCSendMessageController::heightForRowAtIndexPath(platform::TableView&,
+                                                        platform::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= m_msgRecords.size())
+        return 0;
+    const auto& record = m_msgRecords[row];
+    return record.message ? WCMessageCell::heightForMessage(*record.message)
+                          : WCMessageCell::timeRowHeight();
+}
+
+void WCSendMessageController::didSelectRowAtIndexPath(platform::TableView& tableView,
+                                                      platform::IndexPath indexPath) {
+    // A tap on the conversation puts the keyboard and the input panels away
+    tableView.deselectRowAtIndexPath(indexPath, false);
+    platform::TextInput::endEditing(*view(), true);
+    showPanel(Panel::None);
+}
+
+void WCSendMessageController::scrollViewDidScroll(platform::ScrollView& scrollView) {
+    if (&scrollView == m_tableView.get())
+        m_refreshHeader->scrollViewDidScroll(scrollView);
+}
+
+void WCSendMessageController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
+    if (&scrollView == m_tableView.get())
+        m_refreshHeader->scrollViewDidEndDragging(scrollView);
+}
+
+void WCSendMessageController::scrollViewDidEndDecelerating(platform::ScrollView& scrollView) {
+    if (m_faceBoard && &scrollView == m_faceBoard.get())
+        m_pageControl->setCurrentPage(
+            static_cast<int>(scrollView.contentOffset().x / kPageWidth + 0.5));
+}
+
+void WCSendMessageController::pullRefreshViewDidTrigger(PullRefreshView&) {
+    headerRereshing();
+}
+
+bool WCSendMessageController::pullRefreshViewIsLoading(PullRefreshView&) {
+    return m_refreshing;
+}
+
+std::optional<double> WCSendMessageController::pullRefreshViewLastUpdated(PullRefreshView&) {
+    return std::nullopt;
+}

@@ -1,0 +1,472 @@
+#include "UI/IM/service/IMMessageManager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "PXLibrary/PXRecordRule.h"
+#include "UI/IM/service/ChatContact.h"
+#include "UI/IM/service/ChatTime.h"
+#include "UI/IM/service/DeliverGroupMsg.h"
+#include "UI/IM/service/DeliverPrivateMsg.h"
+#include "UI/IM/service/GroupInfo.h"
+#include "UI/IM/service/IMDBManager.h"
+#include "UI/IM/service/LinkUserInfo.h"
+#include "app/GlobalSetting.h"
+#include "platform/Configuration.h"
+#include "platform/DateFormatter.h"
+#include "platform/DeviceToken.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+
+namespace {
+
+using Messages = std::vector<std::shared_ptr<IMMessageObj>>;
+
+bool succeeded(const nlohmann::json& argument) {
+    return PXRecordRule::text(argument, "success") == "1";
+}
+
+// The first argument of an event or acknowledgement, or null.
+nlohmann::json firstArgument(nlohmann::json args) {
+    return args.is_array() && !args.empty() ? std::move(args[0]) : nlohmann::json();
+}
+
+std::vector<std::shared_ptr<LinkUserInfo>> linkUsers(const nlohmann::json& list) {
+    std::vector<std::shared_ptr<LinkUserInfo>> users;
+    if (list.is_array())
+        for (const auto& element : list)
+            if (element.is_object())
+                users.push_back(std::make_shared<LinkUserInfo>(element));
+    return users;
+}
+
+// A message built from the common part of a pushed envelope.
+std::shared_ptr<IMMessageObj> received(const DeliverMsg& envelope, const User& user) {
+    auto body = envelope.body();
+    auto message = std::make_shared<IMMessageObj>();
+    message->setLonginUserId(user.userId());
+    message->setFromId(envelope.from_user_id());
+    message->setContent(body.mi());
+    // An unreadable time counts as the time of arrival
+    message->setContentTime(
+        ChatTime::fromText(envelope.in_time()).value_or(platform::DateFormatter::now()));
+    message->setRevType(body.rt());
+    message->setMsgType(body.mt());
+    message->setDuration(body.du());
+    message->setIsRead("0");
+    return message;
+}
+
+// The messages of the objects in a pushed list, each completed by fill for the signed-in user.
+// An element without a sender or without a body object is skipped.
+template <typename Envelope, typename Fill>
+Messages receivedList(const nlohmann::json& list, const User& user, const Fill& fill) {
+    Messages messages;
+    if (!list.is_array())
+        return messages;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& element = list[i];
+        if (!element.is_object()) {
+            platform::Log::debug("chat: skipped message " + std::to_string(i) + ": no object");
+            continue;
+        }
+        Envelope envelope(element);
+        if (envelope.from_user_id().empty() || !envelope.msg() || !envelope.msg()->is_object()) {
+            platform::Log::debug("chat: skipped message " + std::to_string(i) + " from \"" +
+                                 envelope.from_user_id() + "\": no sender or no body");
+            continue;
+        }
+        auto message = received(envelope, user);
+        fill(envelope, *message, user);
+        message->setStyle(user.userId());
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+} // namespace
+
+IMMessageManager& IMMessageManager::shareMessageInstance() {
+    static IMMessageManager manager;
+    return manager;
+}
+
+IMMessageManager::IMMessageManager() : m_client(this) {}
+
+std::string IMMessageManager::onlineStatus() const {
+    std::lock_guard lock(m_statusMutex);
+    return m_onlineStatus;
+}
+
+void IMMessageManager::setOnlineStatus(const std::string& status) {
+    std::lock_guard lock(m_statusMutex);
+    m_onlineStatus = status;
+}
+
+void IMMessageManager::connect() {
+    auto user = gSetting().loginUser();
+    if (!user || user->userId().empty() || m_signedOff)
+        return;
+    m_wanted = true;
+    const auto& settings = platform::Configuration::shared();
+    m_client.connectToHost(settings.chatHost, settings.chatPort, settings.chatScheme == "https");
+}
+
+void IMMessageManager::disconnect() {
+    m_wanted = false;
+    m_signedOff = false;
+    ++m_retryRound;
+    m_retryTimer.reset();
+    m_client.disconnect();
+    setOnlineStatus("0");
+}
+
+void IMMessageManager::socketIODidConnect(SocketIOClient&) {
+    platform::Log::debug("链接成功，开始登录");
+    bind();
+}
+
+void IMMessageManager::bind() {
+    auto user = gSetting().loginUser();
+    if (!user)
+        return;
+    auto token = platform::Preferences::standard()
+                     .stringForKey(platform::DeviceToken::kPreferencesKey)
+                     .value_or("");
+    if (token.empty()) {
+        platform::Log::debug("iOS token 未获取到");
+        token = platform::Configuration::shared().pushFallbackToken;
+    }
+    nlohmann::json argument = {{"user_id", user->userId()},
+                               {"name", user->name()},
+                               {"device", "3"},
+                               {"token", token},
+                               {"head", user->head()}};
+    m_client.sendEvent("bind", argument, [this](nlohmann::json args) {
+        if (!succeeded(firstArgument(std::move(args))))
+            return;
+        IMDBManager::shareDBManager().getAlumns();
+        setOnlineStatus("1");
+        m_retryDelay = 0;
+    });
+}
+
+void IMMessageManager::socketIODidDisconnect(SocketIOClient&, const std::string& reason) {
+    platform::Log::debug("chat: disconnected: " + reason);
+    setOnlineStatus("0");
+    if (m_wanted && !m_signedOff)
+        scheduleReconnect();
+}
+
+void IMMessageManager::scheduleReconnect() {
+    // At once the first time, then spaced out up to the watchdog's period so that a service that
+    // is down is not hammered
+    const double delay = m_retryDelay;
+    const double longest = platform::Configuration::shared().chatWatchdogSeconds;
+    m_retryDelay = std::min(delay == 0 ? 1 : delay * 2, longest);
+    auto retry = [this, round = m_retryRound] {
+        if (round == m_retryRound)
+            connect();
+    };
+    if (m_retryScheduler)
+        m_retryScheduler(delay, std::move(retry));
+    else
+        m_retryTimer = platform::Timer::scheduled(delay, false, std::move(retry));
+}
+
+void IMMessageManager::setRetryScheduler(RetryScheduler scheduler) {
+    m_retryScheduler = std::move(scheduler);
+}
+
+void IMMessageManager::onError(SocketIOClient&, const std::string& error) {
+    platform::Log::debug("onError " + error);
+    setOnlineStatus("0");
+}
+
+void IMMessageManager::didReceiveEvent(SocketIOClient&, const std::string& name,
+                                       nlohmann::json args, std::function<void()> acknowledge) {
+    if (name == "msg") {
+        receivePrivate(firstArgument(std::move(args)), acknowledge);
+        return;
+    }
+    if (name == "group_msg") {
+        receiveGroup(firstArgument(std::move(args)), acknowledge);
+        return;
+    }
+    acknowledge();
+    if (name == "force_off_line")
+        forceOffLine();
+    else
+        platform::Log::debug("chat: event " + name);
+}
+
+void IMMessageManager::receivePrivate(const nlohmann::json& list,
+                                      const std::function<void()>& acknowledge) {
+    auto user = gSetting().loginUser();
+    if (!user) {
+        platform::Log::debug("chat: msg left unacknowledged: nobody is signed in");
+        return;
+    }
+    const auto messages = receivedList<DeliverPrivateMsg>(
+        list, *user,
+        [](const DeliverPrivateMsg& envelope, IMMessageObj& message, const User& receiver) {
+            auto sender = ChatContact::find(envelope.from_user_id());
+            message.setOtherId(envelope.from_user_id());
+            message.setFromName(envelope.fun());
+            message.setToId(receiver.userId());
+            message.setToName(receiver.name());
+            message.setOtherHeader(sender ? sender->head : "");
+        });
+    keepReceived(messages, false, acknowledge);
+}
+
+void IMMessageManager::receiveGroup(const nlohmann::json& list,
+                                    const std::function<void()>& acknowledge) {
+    auto user = gSetting().loginUser();
+    if (!user) {
+        platform::Log::debug("chat: group_msg left unacknowledged: nobody is signed in");
+        return;
+    }
+    const auto messages = receivedList<DeliverGroupMsg>(
+        list, *user, [](const DeliverGroupMsg& envelope, IMMessageObj& message, const User&) {
+            auto group = ChatContact::find(envelope.to_group_id());
+            auto sender = ChatContact::find(envelope.from_user_id());
+            // A group that is no contact keeps the id the service gave
+            const std::string groupId = group ? group->id : envelope.to_group_id();
+            message.setOtherId(groupId);
+            message.setToId(groupId);
+            message.setToName(group ? group->name : "");
+            message.setFromName(sender ? sender->name : "");
+            message.setOtherHeader(sender ? sender->head : "");
+            message.setGroupHeader(group ? group->head : "");
+        });
+    keepReceived(messages, true, acknowledge);
+}
+
+void IMMessageManager::keepReceived(const Messages& messages, bool group,
+                                    const std::function<void()>& acknowledge) {
+    if (messages.empty()) {
+        acknowledge();
+        return;
+    }
+    if (!IMDBManager::shareDBManager().insertMsgHistoryBatch(messages)) {
+        platform::Log::debug("chat: received messages not stored, left unacknowledged");
+        if (!m_storeFailureTold && m_prompts.storeFailed) {
+            m_storeFailureTold = true;
+            m_prompts.storeFailed();
+        }
+        return;
+    }
+    acknowledge();
+    recordConversations(messages, group);
+    platform::NotificationCenter::defaultCenter().post(kReceiveNotification, messages);
+}
+
+void IMMessageManager::recordConversations(const Messages& messages, bool group) {
+    auto& store = IMDBManager::shareDBManager();
+    for (const auto& m : messages) {
+        const auto time = m->contentTime() ? ChatTime::text(*m->contentTime()) : "";
+        if (group)
+            store.updateRecentChatWithLoginUserId(
+                m->longinUserId(), m->toId(), m->toName(), m->msgType(), m->revType(),
+                m->fromName() + ":" + m->content(), m->groupHeader(), std::nullopt, time);
+        else
+            store.updateRecentChatWithLoginUserId(m->longinUserId(), m->fromId(), m->fromName(),
+                                                  m->msgType(), m->revType(), m->content(),
+                                                  m->otherHeader(), std::nullopt, time);
+    }
+}
+
+void IMMessageManager::setSignOutHandler(std::function<void()> handler) {
+    m_signOutHandler = std::move(handler);
+}
+
+void IMMessageManager::setPrompts(Prompts prompts) {
+    m_prompts = std::move(prompts);
+}
+
+void IMMessageManager::forceOffLine() {
+    disconnect();
+    m_signedOff = true; // the other device keeps the account: no reconnecting by itself
+    if (m_prompts.signedOffElsewhere)
+        m_prompts.signedOffElsewhere([this] { signInAgain(); });
+}
+
+void IMMessageManager::signInAgain() {
+    m_signedOff = false;
+    if (m_signOutHandler)
+        m_signOutHandler();
+    else if (gSetting().loginUser())
+        gSetting().setLoginUser(nullptr);
+}
+
+void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message) {
+    if (!message)
+        return;
+    auto user = gSetting().loginUser();
+    const auto& type = message->msgType();
+    if (type == "2" || type == "3")
+        message->setContentToDB(message->content());
+
+    auto delivery = SocketIOClient::Delivery::NotSent;
+    const auto& rev = message->revType();
+    const bool person = rev == "1";
+    // Class groups and alumni associations both go to the service as group messages
+    const bool group = rev == "2" || rev == "3";
+    if (user && (type == "1" || type == "2" || type == "3") && (person || group)) {
+        nlohmann::json body = {{"mt", type}, {"rt", rev}, {"mi", message->content()}};
+        if (type == "3")
+            body["du"] = message->duration();
+        nlohmann::json argument = {
+            {"from_user_id", user->userId()},
+            {"fun", user->name()},
+            {"msg", body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)},
+            {person ? "to_user_id" : "to_group_id", message->otherId()}};
+        // A message waiting for the connection counts as sent only once it goes out
+        auto onQueuedSent = [message] {
+            message->setUnsent(false);
+            IMDBManager::shareDBManager().markMessageSent(message->messageId());
+        };
+        delivery = m_client.sendEvent(
+            person ? "say" : "say_in_group", argument,
+            [](nlohmann::json args) {
+                platform::Log::debug(
+                    "chat: say acknowledged " +
+                    firstArgument(std::move(args))
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            },
+            onQueuedSent);
+    }
+    message->setUnsent(delivery != SocketIOClient::Delivery::Sent);
+
+    auto& store = IMDBManager::shareDBManager();
+    store.insertMsgHistory(*message);
+    store.updateRecentChatWithLoginUserId(
+        message->longinUserId(), message->toId(), message->toName(), message->msgType(),
+        message->revType(), message->contentToDB(), message->otherHeader(), "0",
+        message->contentTime() ? ChatTime::text(*message->contentTime()) : "");
+}
+
+void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,
+                                   Acknowledge ack) {
+    m_client.sendEvent(name, argument, [ack = std::move(ack)](nlohmann::json args) {
+        if (ack)
+            ack(firstArgument(std::move(args)));
+    });
+}
+
+void IMMessageManager::createGroup(const std::string& groupName, const std::string& groupType,
+                                   const std::string& groupHead, Acknowledge acknowledgs) {
+    auto user = gSetting().loginUser();
+    emitCommand("create_group",
+                {{"creat_user_id", user ? user->userId() : ""},
+                 {"group_name", groupName},
+                 {"group_type", groupType},
+                 {"group_head", groupHead}},
+                std::move(acknowledgs));
+}
+
+void IMMessageManager::addMemberToGroup(const std::string& groupId,
+                                        const std::vector<std::string>& members,
+                                        Acknowledge acknowledgs) {
+    auto user = gSetting().loginUser();
+    emitCommand(
+        "add_mems_to_group",
+        {{"op_user_id", user ? user->userId() : ""}, {"group_id", groupId}, {"addmems", members}},
+        std::move(acknowledgs));
+}
+
+void IMMessageManager::delMemFromGroup(const std::string& groupId, const std::string& memberId,
+                                       Acknowledge andAcknowledge) {
+    auto user = gSetting().loginUser();
+    emitCommand("del_mem_from_group",
+                {{"op_user_id", user ? user->userId() : ""},
+                 {"del_user_id", memberId},
+                 {"group_id", groupId}},
+                std::move(andAcknowledge));
+}
+
+void IMMessageManager::dissolveGroup(const std::string& groupId, Acknowledge andAcknowledge) {
+    emitCommand("disslove_group", {{"group_id", groupId}}, std::move(andAcknowledge));
+}
+
+void IMMessageManager::addFirend(const std::string& toUserId) {
+    auto user = gSetting().loginUser();
+    if (toUserId.empty() || !user)
+        return;
+    m_client.sendEvent("add_friend", {{"from_user_id", user->userId()}, {"to_user_id", toUserId}});
+}
+
+void IMMessageManager::createDepGroups(const nlohmann::json& deps, const std::string& groupType,
+                                       Acknowledge acknowledgs) {
+    auto user = gSetting().loginUser();
+    emitCommand(
+        "create_group_dep_batch",
+        {{"creat_user_id", user ? user->userId() : ""}, {"group_type", groupType}, {"deps", deps}},
+        std::move(acknowledgs));
+}
+
+void IMMessageManager::addUserToGroupsWithUserId(const std::string&, const nlohmann::json& groups,
+                                                 Acknowledge acknowledgs) {
+    auto user = gSetting().loginUser();
+    emitCommand("add_user_to_groups", {{"user_id", user ? user->userId() : ""}, {"groups", groups}},
+                std::move(acknowledgs));
+}
+
+void IMMessageManager::getActiveUser(const std::vector<std::string>& userIds) {
+    emitCommand("get_user_info_with_array", {{"user_id_array", userIds}},
+                [](const nlohmann::json& argument) {
+                    auto users = linkUsers(argument);
+                    if (users.empty())
+                        return;
+                    IMDBManager::shareDBManager().insertLinkUserInfo(users);
+                    for (const auto& u : users)
+                        gSetting().imLinkManInfo()[u->userId()] = u;
+                    platform::NotificationCenter::defaultCenter().post(kUserInfoReloadNotification);
+                });
+}
+
+void IMMessageManager::groupInfos(const nlohmann::json& groups) {
+    if (!groups.is_array())
+        return;
+    std::vector<std::shared_ptr<LinkUserInfo>> changed;
+    for (const auto& element : groups) {
+        if (!element.is_object())
+            continue;
+        auto group = std::make_shared<GroupInfo>(element);
+        const auto* mems = PXRecordRule::list(element, "mems");
+        for (auto& member : linkUsers(mems ? *mems : nlohmann::json())) {
+            auto known = ChatContact::find(member->userId());
+            if (!known || known->name != member->name() || known->head != member->head())
+                changed.push_back(member);
+            group->mems().push_back(member);
+            gSetting().imLinkManInfo()[member->userId()] = member;
+        }
+        gSetting().imGroupInfo()[group->groupId()] = group;
+    }
+    if (!changed.empty())
+        IMDBManager::shareDBManager().insertLinkUserInfo(changed);
+}
+
+void IMMessageManager::reciveFriendshipMsg(const nlohmann::json& users) {
+    auto& store = IMDBManager::shareDBManager();
+    std::vector<std::shared_ptr<LinkUserInfo>> changed;
+    for (auto& u : linkUsers(users)) {
+        auto known = ChatContact::find(u->userId());
+        if (known) {
+            if (known->name != u->name() || known->head != u->head()) {
+                changed.push_back(u);
+                gSetting().imLinkManInfo()[u->userId()] = u;
+            }
+            continue;
+        }
+        gSetting().imLinkManInfo()[u->userId()] = u;
+        store.updateRecentChatNameWithOtherId(u->userId(), u->name(), "1", u->head());
+        store.insertLinkUserInfo(*u);
+        platform::NotificationCenter::defaultCenter().post(kUserInfoReloadNotification);
+    }
+    if (!changed.empty())
+        store.insertLinkUserInfo(changed);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "UI/IM/service/IMMessageObj.h"
+#include "UI/IM/service/SocketIOClient.h"
+#include "UI/IM/service/SocketIOClientDelegate.h"
+
+namespace platform {
+class Timer;
+}
+
+// The app's one connection to the chat service: signs the user in ("bind"), stores and announces
+// the messages the service pushes, sends the user's messages and the group commands. Main thread,
+// except onlineStatus, which any thread may read and write.
+class IMMessageManager final : public SocketIOClientDelegate {
+public:
+    using Acknowledge = std::function<void(const nlohmann::json& argument)>;
+
+    static constexpr const char* kReceiveNotification = "IM_NOTIFICATION_RECIVE_MSG";
+    static constexpr const char* kUserInfoReloadNotification = "IM_NOTIFICATION_USER_INFO_RELOAD";
+
+    static IMMessageManager& shareMessageInstance();
+
+    // Opens the connection when a user with an id is signed in; nothing while one is open or
+    // being opened.
+    void connect();
+    // Closes the connection and goes offline; no reconnecting until the next connect.
+    void disconnect();
+    // Runs the app's sign-out when the user chooses to sign in again after the service signed
+    // this device off; without one only the login user is removed.
+    void setSignOutHandler(std::function<void()> handler);
+
+    // What the service asks the app's screens to show; the app shell answers. Each may be empty.
+    struct Prompts {
+        // The service signed this device off; signInAgain when the user chooses to sign in again.
+        std::function<void(std::function<void()> signInAgain)> signedOffElsewhere = {};
+        // Received messages could not be stored; asked once per run.
+        std::function<void()> storeFailed = {};
+    };
+    void setPrompts(Prompts prompts);
+
+    // Runs a reconnect once its delay (seconds, unscaled) has passed; the default waits on a
+    // run-loop timer. A reconnect that comes due after disconnect() does nothing.
+    using RetryScheduler = std::function<void(double seconds, std::function<void()> retry)>;
+    void setRetryScheduler(RetryScheduler scheduler);
+    // Closed while there is no connection and none is being opened.
+    SocketIOClient::State connectionState() const { return m_client.state(); }
+    std::string onlineStatus() const;
+    void setOnlineStatus(const std::string& status);
+
+    // Sends (when there is a connection) and stores one message the user wrote. A message that
+    // did not go out is stored as unsent; one waiting for the connection being opened becomes
+    // sent when it goes out.
+    void sendMessage(const std::shared_ptr<IMMessageObj>& message);
+
+    void createGroup(const std::string& groupName, const std::string& groupType,
+                     const std::string& groupHead, Acknowledge acknowledgs);
+    void addMemberToGroup(const std::string& groupId, const std::vector<std::string>& members,
+                          Acknowledge acknowledgs);
+    void delMemFromGroup(const std::string& groupId, const std::string& memberId,
+                         Acknowledge andAcknowledge);
+    void dissolveGroup(const std::string& groupId, Acknowledge andAcknowledge);
+    void addFirend(const std::string& toUserId);
+    void createDepGroups(const nlohmann::json& deps, const std::string& groupType,
+                         Acknowledge acknowledgs);
+    void addUserToGroupsWithUserId(const std::string& userId, const nlohmann::json& groups,
+                                   Acknowledge acknowledgs);
+    void getActiveUser(const std::vector<std::string>& userIds);
+    // Contact updates: group objects with their members, and user objects.
+    void groupInfos(const nlohmann::json& groups);
+    void reciveFriendshipMsg(const nlohmann::json& users);
+
+    // SocketIOClientDelegate
+    void socketIODidConnect(SocketIOClient& client) override;
+    void socketIODidDisconnect(SocketIOClient& client, const std::string& reason) override;
+    // A pushed message list is acknowledged once its messages are stored (or skipped as
+    // unreadable); not while nobody is signed in, nor when the store fails.
+    void didReceiveEvent(SocketIOClient& client, const std::string& name, nlohmann::json args,
+                         std::function<void()> acknowledge) override;
+    void onError(SocketIOClient& client, const std::string& error) override;
+
+private:
+    IMMessageManager();
+    void bind();
+    void emitCommand(const std::string& name, const nlohmann::json& argument, Acknowledge ack);
+    void receivePrivate(const nlohmann::json& list, const std::function<void()>& acknowledge);
+    void receiveGroup(const nlohmann::json& list, const std::function<void()>& acknowledge);
+    void keepReceived(const std::vector<std::shared_ptr<IMMessageObj>>& messages, bool group,
+                      const std::function<void()>& acknowledge);
+    void forceOffLine();
+    void signInAgain();
+    void scheduleReconnect();
+    void recordConversations(const std::vector<std::shared_ptr<IMMessageObj>>& messages,
+                             bool group);
+
+    SocketIOClient m_client;
+    mutable std::mutex m_statusMutex;
+    std::string m_onlineStatus = "0";
+    bool m_wanted = false;    // connect() asked for a connection that disconnect() did not end
+    bool m_signedOff = false; // the service signed this device off: no reconnecting by itself
+    double m_retryDelay = 0;
+    std::uint64_t m_retryRound = 0; // bumped by disconnect(); older retries do nothing
+    RetryScheduler m_retryScheduler;
+    std::unique_ptr<platform::Timer> m_retryTimer;
+    std::function<void()> m_signOutHandler;
+    Prompts m_prompts;
+    bool m_storeFailureTold = false;
+};

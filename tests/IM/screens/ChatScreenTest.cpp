@@ -1,0 +1,274 @@
+// The chat screens through the UI driver, against the real socket.io chat service and the media
+// stand-in: the recent list opens a chat, the history comes from the store, text with faces and
+// pictures go out, messages arriving while a screen shows appear on it.
+#include "UI/IM/screens/WCMessageViewController.h"
+#include "app/QZUtils.h"
+#include "tests/IM/screens/ChatScreenFixture.h"
+
+using namespace chat_screen;
+
+class ChatScreenTest : public ChatScreenFixture {};
+
+TEST_F(ChatScreenTest, RecentListOpensAChatThatSendsAndReceivesTextAndPictures) {
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array(
+                   {pushed(kFriendId, kFriendName, textBody("周三见<img src='023'>"), 180)})})));
+    ASSERT_TRUE(waitFor([&] { return announced.size() == 1; }));
+
+    show(std::make_shared<WCMessageViewController>());
+    ASSERT_TRUE(drive("wait \"李四\""));
+    EXPECT_EQ(text("messageConent"), "周三见/微笑 ");
+    EXPECT_EQ(text("timeLable"), "3分前");
+    EXPECT_EQ(text("bageNumber"), "1");
+
+    // The history from the store; opening marks the conversation read
+    ASSERT_TRUE(drive("tap \"李四\"\nwait @chatTable"));
+    auto* chat = chatOnTop();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->title(), kFriendName);
+    ASSERT_EQ(messagesOf(*chat).size(), 1u);
+    EXPECT_EQ(messagesOf(*chat)[0]->content(), "周三见<img src='023'>");
+    EXPECT_FALSE(chat->msgRecords().front().message); // the leading time row
+    ASSERT_TRUE(waitFor([&] { return recentRow(kFriendId)->neverReadNum() == "0"; }));
+
+    // Text with a face goes out with its chat code
+    ASSERT_TRUE(drive("type @messageTextField \"好的/微笑 \"\nreturn @messageTextField"));
+    auto say = peer().waitForReceived("say");
+    ASSERT_TRUE(say);
+    const auto& argument = (*say)["args"][0];
+    EXPECT_EQ(argument.value("to_user_id", ""), kFriendId);
+    EXPECT_EQ(argument.value("msg", ""), R"({"mi":"好的<img src='023'>","mt":"1","rt":"1"})");
+    EXPECT_EQ(text("messageTextField"), "");
+    EXPECT_EQ(messagesOf(*chat).back()->contentToDB(), "好的/微笑 ");
+
+    // A message arriving while the chat shows: a bubble, and the conversation stays read
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array({pushed(kFriendId, kFriendName, textBody("收到"), 0)})})));
+    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 3; }));
+    EXPECT_EQ(messagesOf(*chat).back()->content(), "收到");
+    ASSERT_TRUE(drainMainThread());
+    EXPECT_EQ(recentRow(kFriendId)->neverReadNum(), "0");
+
+    // A picture from the picker: uploaded, then sent as a picture message and shown
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    auto picture = peer().waitForReceived("say", 2);
+    ASSERT_TRUE(picture);
+    const auto uploads = requestsTo(media, "/upload");
+    ASSERT_EQ(uploads.size(), 1u);
+    const auto* part = uploads[0].part("im_up_file");
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->fileName.ends_with(".png")) << part->fileName;
+    EXPECT_EQ(part->contentType, "file");
+    EXPECT_EQ(uploads[0].field("msgType"), "2");
+    const auto body = Json::parse((*picture)["args"][0].value("msg", ""));
+    EXPECT_EQ(body.value("mt", ""), "2");
+    const std::string fileUrl = body.value("mi", "");
+    EXPECT_TRUE(fileUrl.starts_with("upload/im/picture/")) << fileUrl;
+    ASSERT_TRUE(drive("wait @chatPicture"));
+    EXPECT_EQ(messagesOf(*chat).back()->msgStyle(), IMMessageObj::kPicture);
+    // The bubble fetches the picture from the media server
+    EXPECT_TRUE(waitFor([&] { return !requestsTo(media, "/" + fileUrl).empty(); }));
+
+    // Back on the list: the last message, and a new conversation announced while it shows
+    ASSERT_TRUE(drive("back\nwait \"李四\""));
+    EXPECT_EQ(text("messageConent"), "[图片]");
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array({pushed("33", "王五", textBody("在吗"), 0)})})));
+    ASSERT_TRUE(drive("wait \"王五\"\nexpect \"在吗\"\nexpect \"刚刚\""));
+    EXPECT_EQ(text("bageNumber"), "1"); // the newest conversation comes first
+}
+
+TEST_F(ChatScreenTest, ClassGroupChatSendsSayInGroup) {
+    openChat(kGroupId, "2", kGroupName);
+    ASSERT_TRUE(drive("type @messageTextField \"大家好\"\nreturn @messageTextField"));
+    auto said = peer().waitForReceived("say_in_group");
+    ASSERT_TRUE(said);
+    const auto& argument = (*said)["args"][0];
+    EXPECT_EQ(argument.value("to_group_id", ""), kGroupId);
+    EXPECT_EQ(argument.value("msg", ""), R"({"mi":"大家好","mt":"1","rt":"2"})");
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
+    openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("return @messageTextField"));
+    EXPECT_TRUE(waitForToast("请输入相应内容"));
+
+    struct Case {
+        const char* name;
+        int status;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {.name = "refused", .status = 200, .reply = R"({"success":0,"fileUrl":"a.png"})"},
+        {.name = "no address", .status = 200, .reply = R"({"success":1,"fileUrl":""})"},
+        {.name = "address missing", .status = 200, .reply = R"({"success":"1"})"},
+        {.name = "not JSON", .status = 200, .reply = "<html>busy</html>"},
+        {.name = "server error", .status = 500, .reply = R"({"success":1,"fileUrl":"a.png"})"},
+    };
+    test::HttpStandin failing;
+    std::size_t index = 0;
+    failing.on("/upload", [&](const test::RecordedRequest&) {
+        const auto& c = cases[std::min(index, cases.size() - 1)];
+        return test::Reply::json(c.reply, c.status);
+    });
+    useMedia(failing.port());
+    ASSERT_TRUE(drive("tap @addButton"));
+    for (; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].name);
+        platform::ImagePickerController::queueAnswer(pictureFile());
+        ASSERT_TRUE(drive("tap @photoAlbumButton"));
+        EXPECT_TRUE(waitForToast("上传失败"));
+        EXPECT_TRUE(waitFor([&] { return !chatOnTop()->isUploading(); }));
+    }
+    // Nobody listening
+    const int closed = failing.port();
+    failing.stop();
+    useMedia(closed);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @photoAlbumButton"));
+    EXPECT_TRUE(waitForToast("上传失败"));
+
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+    EXPECT_TRUE(messagesOf(*chatOnTop()).empty());
+    EXPECT_TRUE(store().getMsgHistory(userId(), kFriendId, "1").empty());
+}
+
+namespace {
+
+// A message of owner's conversation with other, minutesAfter a fixed start.
+std::shared_ptr<IMMessageObj> stored(const std::string& owner, const std::string& other, int index,
+                                     double minutesAfter, bool own) {
+    auto m = std::make_shared<IMMessageObj>();
+    m->setLonginUserId(owner);
+    m->setOtherId(other);
+    m->setFromId(own ? owner : other);
+    m->setToId(own ? other : owner);
+    m->setMsgType("1");
+    m->setRevType("1");
+    m->setContent("第" + std::to_string(index) + "条");
+    m->setContentToDB(m->content());
+    m->setContentTime(1796000000 + minutesAfter * 60);
+    return m;
+}
+
+} // namespace
+
+TEST_F(ChatScreenTest, HistoryPagesBackwardsWithTimeRows) {
+    // 40 messages twenty seconds apart, and a ten-minute gap before the last one
+    for (int i = 0; i < 40; ++i) {
+        auto m = stored(userId(), kFriendId, i, i / 3.0 + (i == 39 ? 10 : 0), i % 2 == 0);
+        store().insertMsgHistory(*m);
+    }
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    auto messages = [&] { return messagesOf(*chat); };
+    ASSERT_EQ(messages().size(), 15u);
+    EXPECT_EQ(messages().front()->content(), "第25条");
+    EXPECT_EQ(messages().back()->content(), "第39条");
+    // The leading time row, and one before the message after the ten-minute gap only
+    std::vector<std::string> times;
+    for (const auto& row : chat->msgRecords())
+        if (!row.message)
+            times.push_back(row.time);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_EQ(
+        chat->msgRecords().front().time,
+        QZUtils::stringFromDateWithFormater(*messages().front()->contentTime(), "MM月dd日 HH:mm"));
+    EXPECT_EQ(times[1],
+              QZUtils::stringFromDateWithFormater(*messages().back()->contentTime(), "HH:mm"));
+    EXPECT_FALSE(chat->msgRecords()[chat->msgRecords().size() - 2].message);
+
+    // A pull down loads ten older messages each time, until there are none
+    ASSERT_TRUE(drive("scroll @chatTable 0 1200"));
+    ASSERT_TRUE(waitFor([&] { return messages().size() == 25; }));
+    for (std::size_t expected : {35u, 40u, 40u}) {
+        chat->headerRereshing();
+        ASSERT_TRUE(waitFor([&] { return messages().size() == expected; }));
+    }
+    EXPECT_EQ(messages().front()->content(), "第0条");
+    EXPECT_FALSE(chat->msgRecords().front().message);
+}
+
+TEST_F(ChatScreenTest, MessagesThatDidNotGoOutKeepAFailureMark) {
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    manager().disconnect();
+    ASSERT_TRUE(drive("type @messageTextField \"掉线了吗\"\nreturn @messageTextField\n"
+                      "wait @failMark"));
+    ASSERT_TRUE(messagesOf(*chat).back()->unsent());
+    // In the history too, after the screen is shown again
+    ASSERT_TRUE(drive("back"));
+    openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("wait @failMark"));
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {
+    struct Row {
+        const char* otherId;
+        const char* otherName;
+        const char* revType;
+        const char* msgType;
+        const char* content;
+        std::optional<std::string> unread; // "0" resets, nothing adds one
+        const char* shownName;
+        const char* shownContent;
+    };
+    const std::vector<Row> rows = {
+        {.otherId = "51",
+         .otherName = "赵六",
+         .revType = "1",
+         .msgType = "2",
+         .content = "upload/im/picture/1.png",
+         .unread = std::nullopt,
+         .shownName = "赵六",
+         .shownContent = "[图片]"},
+        {.otherId = "52",
+         .otherName = "钱七",
+         .revType = "1",
+         .msgType = "3",
+         .content = "upload/im/voice/1.amr",
+         .unread = "0",
+         .shownName = "钱七",
+         .shownContent = "[语音]"},
+        {.otherId = "53",
+         .otherName = "",
+         .revType = "5",
+         .msgType = "1",
+         .content = "家长留言：请回电",
+         .unread = std::nullopt,
+         .shownName = "留言消息",
+         .shownContent = "家长留言：请回电"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        store().updateRecentChatWithLoginUserId(
+            userId(), r.otherId, r.otherName, r.msgType, r.revType, r.content, "", r.unread,
+            ChatTime::text(platform::DateFormatter::now() - 3600.0 * (i + 1)));
+    }
+    show(std::make_shared<WCMessageViewController>());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shownName);
+        ASSERT_TRUE(
+            drive(std::string("wait \"") + r.shownName + "\"\nexpect \"" + r.shownContent + "\""));
+    }
+    // Badges: one for the picture and one for the channel; none for the read voice message
+    auto* list = dynamic_cast<WCMessageViewController*>(top());
+    ASSERT_NE(list, nullptr);
+    std::size_t badges = 0;
+    for (const auto& cell : list->messageTable()->visibleCells())
+        for (const auto& sub : cell->contentView()->subviews())
+            badges += sub->name() == "bageView" && !sub->isHidden();
+    EXPECT_EQ(badges, 2u);
+
+    // A channel only clears its unread count; no chat opens
+    ASSERT_TRUE(drive("tap \"留言消息\""));
+    ASSERT_TRUE(waitFor([&] { return recentRow("53")->neverReadNum() == "0"; }));
+    EXPECT_EQ(top(), list);
+    // A swipe deletes a conversation from the list and the store; its history stays
+    list->messageTable()->showDeleteConfirmation({0, 0});
+    ASSERT_TRUE(drive("tap \"删除\""));
+    EXPECT_FALSE(recentRow("51"));
+    EXPECT_EQ(list->recentPeople().size(), 2u);
+}

@@ -1,0 +1,201 @@
+// Discussion groups made directly (no screen of the app opens them), through the UI driver
+// against the real socket.io chat service: creation with its two acknowledged commands, the
+// member list's removal, dissolving and leaving, each event as the service receives it.
+#include "PXLibrary/NetworkHeader.h"
+#include "UI/IM/screens/AddTalkGroupViewController.h"
+#include "UI/IM/service/GroupInfo.h"
+#include "UI/IM/screens/GroupMemberListViewController.h"
+#include "UI/IM/service/LinkUserInfo.h"
+#include "app/GlobalSetting.h"
+#include "platform/ui/AlertView.h"
+#include "tests/IM/screens/ChatScreenFixture.h"
+
+using namespace chat_screen;
+
+namespace {
+
+// The departments' reply: a department of three people (one not active) and one of two.
+const Json kDepartments = Json::parse(R"([
+    {"depId": 11, "depType": "1", "depName": "内科学教研室", "memberList": [
+        {"depId": 11, "userId": 501, "briskUserName": "王建华", "head": "", "roleId": "2",
+         "activeStatus": "1"},
+        {"depId": 11, "userId": "502", "briskUserName": "刘芳", "head": "", "roleId": "2",
+         "activeStatus": "0"},
+        {"depId": 11, "userId": "503", "briskUserName": "陈志远", "head": "", "roleId": "2",
+         "activeStatus": 1}]},
+    {"depId": "12", "depType": "1", "depName": "外科学教研室", "memberList": [
+        {"depId": "12", "userId": "601", "briskUserName": "赵敏", "activeStatus": "1"},
+        {"depId": "12", "userId": "602", "briskUserName": "孙磊", "activeStatus": "1"}]},
+    {"depId": "13", "depName": "药学院办公室", "memberList": []}
+])");
+
+std::shared_ptr<GroupInfo> groupOf(const std::string& id) {
+    const auto found = gSetting().imGroupInfo().find(id);
+    if (found == gSetting().imGroupInfo().end())
+        return nullptr;
+    return std::any_cast<std::shared_ptr<GroupInfo>>(found->second);
+}
+
+} // namespace
+
+class DiscussionGroupTest : public ChatScreenFixture {
+protected:
+    void TearDown() override {
+        gSetting().imGroupInfo().clear();
+        ChatScreenFixture::TearDown();
+    }
+
+    // The screen pushed over a first one, so that it can go back.
+    template <class Screen> std::shared_ptr<Screen> push(std::shared_ptr<Screen> screen) {
+        show(std::make_shared<platform::ViewController>());
+        top()->navigationController()->pushViewController(screen, false);
+        platform::UIDriver::settle();
+        return screen;
+    }
+
+    // The member request's reply is not read (a download's type): the departments come in here.
+    static void giveDepartments(AddTalkGroupViewController& screen) {
+        auto reply = std::make_shared<NetworkHeader>();
+        reply->setReqType(0);
+        reply->setData(kDepartments);
+        screen.analyzeResult(reply);
+        screen.networkFinished(reply);
+    }
+
+    void ackNext(const std::string& event, const Json& argument) {
+        ASSERT_TRUE(
+            peer().command({{"cmd", "ack"}, {"name", event}, {"args", Json::array({argument})}}));
+    }
+
+    // A group with the signed-in user, 王建华 and 赵敏, made by creator.
+    std::shared_ptr<GroupInfo> storedGroup(const std::string& creator) {
+        auto group = std::make_shared<GroupInfo>();
+        group->setGroupId("301");
+        group->setGroupName("教学例会");
+        group->setGroupType("1");
+        group->setCreateUserId(creator);
+        for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
+                 {userId(), "我"}, {"501", "王建华"}, {"601", "赵敏"}}) {
+            auto member = std::make_shared<LinkUserInfo>();
+            member->setUserId(id);
+            member->setName(name);
+            group->mems().push_back(member);
+        }
+        gSetting().imGroupInfo()["301"] = group;
+        chat_screen::store().updateRecentChatWithLoginUserId(
+            userId(), "301", "教学例会", "1", "2", "开会", "", "0", "2026-12-01 09:00:00");
+        return group;
+    }
+};
+
+TEST_F(DiscussionGroupTest, CreatingSendsTheGroupThenItsChosenPeople) {
+    auto screen = push(std::make_shared<AddTalkGroupViewController>());
+    EXPECT_EQ(screen->title(), "创建讨论组");
+    giveDepartments(*screen);
+    ASSERT_EQ(screen->groupArr().size(), 3u);
+    EXPECT_TRUE(screen->groupArr()[2]->memberList().empty());
+
+    ASSERT_TRUE(drive("wait \"内科学教研室\"\ntap @btn"));
+    EXPECT_TRUE(waitForToast("请填写讨论组名称"));
+    ASSERT_TRUE(drive("type @groupName \"教学例会\"\ntap @btn"));
+    EXPECT_TRUE(waitForToast("请选择讨论组成员"));
+
+    // One person of the first department (the inactive one cannot be chosen), all of the second
+    ASSERT_TRUE(drive("tap \"内科学教研室\"\nwait \"    刘芳\"\ntap \"    刘芳\"\n"
+                      "tap \"    陈志远\"\ntap @selectAll1"));
+    ASSERT_EQ(screen->markObjects().size(), 3u);
+    ackNext("create_group", {{"success", 1}, {"id", 301}});
+    ASSERT_TRUE(drive("tap @btn"));
+    auto create = peer().waitForReceived("create_group");
+    ASSERT_TRUE(create);
+    EXPECT_EQ((*create)["args"][0], (Json{{"creat_user_id", userId()},
+                                          {"group_name", "教学例会"},
+                                          {"group_type", "1"},
+                                          {"group_head", ""}}));
+    auto add = peer().waitForReceived("add_mems_to_group");
+    ASSERT_TRUE(add);
+    EXPECT_EQ(
+        (*add)["args"][0],
+        (Json{{"op_user_id", userId()}, {"group_id", "301"}, {"addmems", {"503", "601", "602"}}}));
+    EXPECT_TRUE(waitForToast("创建讨论组成功"));
+    ASSERT_TRUE(waitFor([&] { return top() != screen.get(); }));
+    const auto group = groupOf("301");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->groupName(), "教学例会");
+    EXPECT_EQ(group->groupType(), "1");
+    EXPECT_EQ(group->createUserId(), userId());
+    ASSERT_EQ(group->mems().size(), 3u);
+    EXPECT_EQ(group->mems()[0]->name(), "陈志远");
+}
+
+TEST_F(DiscussionGroupTest, ARefusedCreationKeepsTheScreen) {
+    auto screen = push(std::make_shared<AddTalkGroupViewController>());
+    giveDepartments(*screen);
+    ackNext("create_group", {{"success", 0}});
+    ASSERT_TRUE(drive("type @groupName \"教学例会\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
+                      "tap \"    赵敏\"\ntap @btn"));
+    EXPECT_TRUE(waitForToast("网络错误，请稍后再试"));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("add_mems_to_group").empty());
+    EXPECT_EQ(top(), screen.get());
+    EXPECT_TRUE(gSetting().imGroupInfo().empty());
+}
+
+TEST_F(DiscussionGroupTest, TheCreatorRemovesAMemberAndDissolvesTheGroup) {
+    const auto group = storedGroup(userId());
+    auto list = std::make_shared<GroupMemberListViewController>();
+    list->setGroupId("301");
+    push(list);
+    ASSERT_TRUE(drive("wait \"王建华\"\nexpect \"解散该群组\""));
+    EXPECT_EQ(list->title(), "成员列表");
+    auto& table = *list->memberTable();
+    // Every row but the creator's own can be swiped; that row has no chat button
+    EXPECT_FALSE(list->canEditRowAtIndexPath(table, {0, 0}));
+    EXPECT_TRUE(list->canEditRowAtIndexPath(table, {0, 1}));
+    std::size_t chatButtons = 0;
+    for (const auto& cell : table.visibleCells())
+        for (const auto& sub : cell->contentView()->subviews())
+            chatButtons += sub->name() == "IMBtn" && !sub->isHidden();
+    EXPECT_EQ(chatButtons, 2u);
+
+    table.showDeleteConfirmation({0, 1});
+    ASSERT_TRUE(drive("tap \"删除\""));
+    auto removed = peer().waitForReceived("del_mem_from_group");
+    ASSERT_TRUE(removed);
+    EXPECT_EQ((*removed)["args"][0],
+              (Json{{"op_user_id", userId()}, {"del_user_id", "501"}, {"group_id", "301"}}));
+    EXPECT_TRUE(waitForToast("移除成员成功!"));
+    EXPECT_EQ(group->mems().size(), 2u);
+    ASSERT_TRUE(drive("expect-not \"王建华\""));
+
+    ASSERT_TRUE(drive("tap \"解散该群组\"\nalert \"OK\""));
+    auto dissolved = peer().waitForReceived("disslove_group");
+    ASSERT_TRUE(dissolved);
+    EXPECT_EQ((*dissolved)["args"][0], (Json{{"group_id", "301"}}));
+    EXPECT_TRUE(waitForToast("解散群组成功"));
+    EXPECT_FALSE(groupOf("301"));
+    EXPECT_TRUE(chat_screen::store().getRecentChat(userId()).empty());
+}
+
+TEST_F(DiscussionGroupTest, AnotherMemberCanOnlyLeave) {
+    storedGroup("501");
+    auto list = std::make_shared<GroupMemberListViewController>();
+    list->setGroupId("301");
+    push(list);
+    ASSERT_TRUE(drive("wait \"王建华\"\nexpect \"退出该群组\"\nexpect-not \"解散该群组\""));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(list->canEditRowAtIndexPath(*list->memberTable(), {0, row}));
+
+    // Cancel does nothing; OK leaves
+    ASSERT_TRUE(drive("tap \"退出该群组\"\nalert \"Cancel\""));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("del_mem_from_group").empty());
+    ackNext("del_mem_from_group", {{"success", 1}});
+    ASSERT_TRUE(drive("tap \"退出该群组\"\nalert \"OK\""));
+    auto left = peer().waitForReceived("del_mem_from_group");
+    ASSERT_TRUE(left);
+    EXPECT_EQ((*left)["args"][0],
+              (Json{{"op_user_id", userId()}, {"del_user_id", userId()}, {"group_id", "301"}}));
+    EXPECT_TRUE(waitForToast("退出讨论组成功"));
+    EXPECT_FALSE(groupOf("301"));
+}
