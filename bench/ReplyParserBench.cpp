@@ -1,6 +1,6 @@
 // A reply of 5,000 bulletin records through the API client's parser against parsing the same
 // text with bare nlohmann-json, in interleaved pairs; the figure is ours / bare.
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/model/Bulletin.h"
 #include "bench/support/PairedRatio.h"
 

@@ -3,7 +3,7 @@
 #include "PXLibrary/PXJsonText.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/SocketIOClient.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

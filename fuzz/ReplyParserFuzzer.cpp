@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as the reply of every request type through the API client's parser.
 #include "PXLibrary/NetworkHeader.h"
-#include "app/ReplyParser.h"
-#include "app/RequestCatalogue.h"
+#include "app/api/ReplyParser.h"
+#include "app/api/RequestCatalogue.h"
 
 #include "platform/Log.h"
 #include "platform/Paths.h"

@@ -1,8 +1,8 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/screens/IMScreens.h"
-#include "app/AppDelegate.h"
-#include "app/DeveloperMenuViewController.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/DeveloperMenuViewController.h"
 #include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
 #include "app/alumni/AlumniScreens.h"

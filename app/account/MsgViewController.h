@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QZCommonTableViewController.h"
+#include "app/base/QZCommonTableViewController.h"
 #include "app/account/FormTableSource.h"
 #include "platform/ui/TextField.h"
 

@@ -1,8 +1,8 @@
 #include "app/alumni/AddClassmateViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/ClassmateCell.h"
 #include "app/alumni/NamedScreen.h"

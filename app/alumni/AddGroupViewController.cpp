@@ -1,8 +1,8 @@
 #include "app/alumni/AddGroupViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
 #include "app/account/AccountStyle.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/CreatClassViewController.h"

@@ -3,7 +3,7 @@
 #include "PXLibrary/DownLoadTargets.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 

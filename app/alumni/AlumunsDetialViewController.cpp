@@ -2,8 +2,8 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/MillisText.h"
 #include "app/alumni/numberViewController.h"

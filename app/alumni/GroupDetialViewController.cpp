@@ -1,6 +1,6 @@
 #include "app/alumni/GroupDetialViewController.h"
 
-#include "app/SectionRows.h"
+#include "app/base/SectionRows.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/NamedScreen.h"
 #include "app/model/AlumunsGroup.h"

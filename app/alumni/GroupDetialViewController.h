@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QZCommonTableViewController.h"
+#include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/QZCommonTableViewController.h"
-#include "app/ScreenSettings.h"
+#include "app/base/QZCommonTableViewController.h"
+#include "app/base/ScreenSettings.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 

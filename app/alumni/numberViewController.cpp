@@ -2,8 +2,8 @@
 #include "app/alumni/AlumniLook.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
 #include "app/alumni/MemberCell.h"
 #include "app/alumni/UserInfoViewController.h"
 #include "app/model/AlumunsMember.h"

@@ -2,9 +2,9 @@
 
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/ReqType.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/api/ReqType.h"
 #include "app/home/PictureViewer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"

@@ -1,7 +1,7 @@
 #include "app/anniversary/SchoolDayDetialViewController.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/SchoolDay.h"
 #include "platform/ui/ImageView.h"

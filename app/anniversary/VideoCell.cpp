@@ -1,7 +1,7 @@
 #include "app/anniversary/VideoCell.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/model/Video.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

@@ -1,9 +1,9 @@
 #include "app/anniversary/VideoViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/ReqType.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/api/ReqType.h"
 #include "app/anniversary/PlayViewController.h"
 #include "app/anniversary/VideoCell.h"
 #include "app/model/Video.h"

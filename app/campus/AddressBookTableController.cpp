@@ -1,6 +1,6 @@
 #include "app/campus/AddressBookTableController.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/campus/AddressCell.h"
 
 void AddressBookTableController::viewDidLoad() {

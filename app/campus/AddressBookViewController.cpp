@@ -1,6 +1,6 @@
 #include "app/campus/AddressBookViewController.h"
 
-#include "app/CVUICreator.h"
+#include "app/ui/CVUICreator.h"
 #include "app/campus/AddressBookTableController.h"
 #include "app/campus/CampusSearch.h"
 #include "platform/ui/NavigationController.h"

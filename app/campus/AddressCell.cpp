@@ -1,6 +1,6 @@
 #include "app/campus/AddressCell.h"
 
-#include "app/PhoneHandoff.h"
+#include "app/ui/PhoneHandoff.h"
 #include "app/campus/CampusLayouts.h"
 #include "app/model/AddressBook.h"
 #include "platform/ui/Button.h"

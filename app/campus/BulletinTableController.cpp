@@ -1,6 +1,6 @@
 #include "app/campus/BulletinTableController.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/campus/BulletinCell.h"
 #include "app/model/BulletinType.h"
 

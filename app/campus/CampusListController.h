@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CVBaseTableController.h"
+#include "app/base/CVBaseTableController.h"
 
 // A bean-driven list of the campus screens. A list hook that sends nothing ends its refresh or
 // load-more on the next turn of the run loop, so its band closes and the list can load again.

@@ -3,7 +3,7 @@
 #include "PXLibrary/PXFadeImageView.h"
 #include "PXLibrary/PXImageOption.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 
 namespace {
 constexpr std::uint32_t kCropToFill = 1;

@@ -1,8 +1,8 @@
 #include "app/campus/ChildrenMenuViewController.h"
 
-#include "app/CVUICreator.h"
-#include "app/HtmlViewerController.h"
-#include "app/TableRows.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/HtmlViewerController.h"
+#include "app/base/TableRows.h"
 #include "app/campus/ChildrenMenuCell.h"
 #include "app/model/Menu.h"
 #include "platform/ui/NavigationController.h"

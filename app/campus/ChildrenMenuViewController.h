@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CVBaseViewController.h"
+#include "app/base/CVBaseViewController.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>

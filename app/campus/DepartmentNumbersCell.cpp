@@ -1,6 +1,6 @@
 #include "app/campus/DepartmentNumbersCell.h"
 
-#include "app/PhoneHandoff.h"
+#include "app/ui/PhoneHandoff.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 

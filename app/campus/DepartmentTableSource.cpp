@@ -1,7 +1,7 @@
 #include "app/campus/DepartmentTableSource.h"
 
 #include "PXLibrary/PXTableCell.h"
-#include "app/TableRows.h"
+#include "app/base/TableRows.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/LayoutFactory.h"
 

@@ -1,7 +1,7 @@
 #include "app/campus/DetialViewController.h"
 
-#include "app/BaseScreenBar.h"
-#include "app/CVUICreator.h"
+#include "app/base/BaseScreenBar.h"
+#include "app/ui/CVUICreator.h"
 #include "app/campus/DetialCell.h"
 #include "platform/ui/NavigationController.h"
 

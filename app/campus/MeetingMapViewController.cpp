@@ -1,6 +1,6 @@
 #include "app/campus/MeetingMapViewController.h"
 
-#include "app/CVUICreator.h"
+#include "app/ui/CVUICreator.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"

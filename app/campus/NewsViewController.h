@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/CurrentRequest.h"
-#include "app/QZCommonTableViewController.h"
-#include "app/ScreenSettings.h"
+#include "app/base/CurrentRequest.h"
+#include "app/base/QZCommonTableViewController.h"
+#include "app/base/ScreenSettings.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CurrentRequest.h"
-#include "app/QZBaseViewController.h"
+#include "app/base/CurrentRequest.h"
+#include "app/base/QZBaseViewController.h"
 #include "platform/ui/SearchDisplayController.h"
 #include "platform/ui/TableView.h"
 

@@ -1,6 +1,6 @@
 #include "app/campus/YellowPageDetailViewController.h"
 
-#include "app/CVUICreator.h"
+#include "app/ui/CVUICreator.h"
 #include "app/campus/YellowPageDetailCell.h"
 #include "platform/ui/NavigationController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CVBaseViewController.h"
+#include "app/base/CVBaseViewController.h"
 #include "app/campus/DepartmentTableSource.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/campus/YellowPageTableController.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/campus/YellowPageCell.h"
 
 void YellowPageTableController::viewDidLoad() {

@@ -1,8 +1,8 @@
 #include "app/campus/YellowPageViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/ReqType.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReqType.h"
 #include "app/campus/CampusLayouts.h"
 #include "app/campus/CampusSearch.h"
 #include "app/campus/YellowPageDetailViewController.h"

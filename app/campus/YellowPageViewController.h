@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PXLibrary/PXTableDelegate.h"
-#include "app/QZBaseViewController.h"
+#include "app/base/QZBaseViewController.h"
 #include "platform/ui/SearchBar.h"
 
 #include <memory>

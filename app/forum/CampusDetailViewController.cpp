@@ -1,6 +1,6 @@
 #include "app/forum/CampusDetailViewController.h"
 
-#include "app/CVUICreator.h"
+#include "app/ui/CVUICreator.h"
 #include "app/model/Campus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"

@@ -1,6 +1,6 @@
 #include "app/forum/CampusTableController.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/forum/CampusCell.h"
 
 void CampusTableController::viewDidLoad() {

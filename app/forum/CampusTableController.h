@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CVBaseTableController.h"
+#include "app/base/CVBaseTableController.h"
 
 // The club directory's list: every club of the main service, 999 a page.
 class CampusTableController final : public CVBaseTableController {

@@ -1,6 +1,6 @@
 #include "app/forum/CampusViewController.h"
 
-#include "app/CVUICreator.h"
+#include "app/ui/CVUICreator.h"
 #include "app/forum/CampusDetailViewController.h"
 #include "app/forum/CampusTableController.h"
 #include "app/model/Campus.h"

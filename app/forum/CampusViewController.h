@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PXLibrary/PXTableDelegate.h"
-#include "app/CVBaseViewController.h"
+#include "app/base/CVBaseViewController.h"
 
 #include <memory>
 

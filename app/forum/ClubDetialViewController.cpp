@@ -1,8 +1,8 @@
 #include "app/forum/ClubDetialViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/CVUICreator.h"
-#include "app/Dialog.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "app/forum/NewPostViewController.h"
 #include "app/forum/PostCell.h"
 #include "app/forum/PostDetialViewController.h"

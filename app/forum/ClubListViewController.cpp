@@ -1,9 +1,9 @@
 #include "app/forum/ClubListViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/ReqType.h"
-#include "app/User.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/api/ReqType.h"
+#include "app/state/User.h"
 #include "app/forum/ClubJoin.h"
 #include "app/forum/CulbListCell.h"
 #include "app/forum/DetialsViewController.h"

@@ -1,9 +1,9 @@
 #include "app/forum/ClubViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/CVUICreator.h"
-#include "app/Dialog.h"
-#include "app/User.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
+#include "app/state/User.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/CulbListCell.h"

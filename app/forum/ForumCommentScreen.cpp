@@ -2,9 +2,9 @@
 
 #include "PXLibrary/PXUtil.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/User.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/state/User.h"
 #include "app/forum/ForumUser.h"
 
 ForumCommentScreen::ForumCommentScreen()

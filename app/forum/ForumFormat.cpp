@@ -2,7 +2,7 @@
 
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

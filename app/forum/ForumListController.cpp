@@ -1,7 +1,7 @@
 #include "app/forum/ForumListController.h"
 
-#include "app/Dialog.h"
-#include "app/PullRefreshBands.h"
+#include "app/ui/Dialog.h"
+#include "app/base/PullRefreshBands.h"
 
 ForumListController::ForumListController() = default;
 

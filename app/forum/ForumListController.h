@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CurrentRequest.h"
-#include "app/QZCommonTableViewController.h"
+#include "app/base/CurrentRequest.h"
+#include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>

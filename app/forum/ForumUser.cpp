@@ -1,8 +1,8 @@
 #include "app/forum/ForumUser.h"
 
-#include "app/Dialog.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/ui/Dialog.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 

@@ -1,8 +1,8 @@
 #include "app/forum/ReplyViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/ReqType.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/api/ReqType.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumHead.h"
 #include "app/forum/ReplyCell.h"

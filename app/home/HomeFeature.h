@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenSettings.h"
+#include "app/base/ScreenSettings.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "app/home/OneCardNewViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/ReplyParser.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
 
 #include "Oscava/entry/OscavaViewController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QZBaseViewController.h"
+#include "app/base/QZBaseViewController.h"
 
 // A card entry screen that no screen opens: its button pushes the card module with the stored
 // card session token, without checking or obtaining one first.

@@ -1,8 +1,8 @@
 #include "app/settings/AboutViewController.h"
 
-#include "app/AppDelegate.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/shell/AppDelegate.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "app/settings/PrivacyViewController.h"
 #include "app/settings/ProfileViewController.h"
 #include "app/settings/SettingsStyle.h"

@@ -1,9 +1,9 @@
 #include "app/settings/FacultyViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/User.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/state/User.h"
 #include "app/account/AccountStyle.h"
 #include "app/model/Faculty.h"
 #include "app/model/Grade.h"

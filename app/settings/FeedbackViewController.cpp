@@ -3,9 +3,9 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
-#include "app/CVNetworkManager.h"
-#include "app/CVUICreator.h"
-#include "app/Dialog.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/BarButtonItem.h"
 
 FeedbackViewController::FeedbackViewController() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QZBaseViewController.h"
+#include "app/base/QZBaseViewController.h"
 
 #include <memory>
 

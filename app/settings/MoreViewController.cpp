@@ -1,8 +1,8 @@
 #include "app/settings/MoreViewController.h"
 
-#include "app/AppDelegate.h"
-#include "app/DeveloperMenuViewController.h"
-#include "app/HtmlViewerController.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/DeveloperMenuViewController.h"
+#include "app/ui/HtmlViewerController.h"
 #include "app/settings/FeedbackViewController.h"
 #include "app/settings/SettingsStyle.h"
 #include "app/settings/ShareViewController.h"

@@ -1,7 +1,7 @@
 #include "app/settings/SettingsStyle.h"
 
 #include "PXLibrary/PXRichSegment.h"
-#include "app/AppDelegate.h"
+#include "app/shell/AppDelegate.h"
 
 std::shared_ptr<platform::TableView>
 SettingsStyle::groupedTable(platform::View& view, platform::TableViewDataSource* dataSource,

@@ -3,7 +3,7 @@
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/model/Share.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"

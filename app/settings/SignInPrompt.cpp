@@ -1,10 +1,10 @@
 #include "app/settings/SignInPrompt.h"
 
 #include "PXLibrary/PXRichSegment.h"
-#include "app/AppDelegate.h"
-#include "app/Dialog.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/shell/AppDelegate.h"
+#include "app/ui/Dialog.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/RunLoop.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "app/teaching/BusTimeViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/ReqType.h"
-#include "app/TableRows.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/api/ReqType.h"
+#include "app/base/TableRows.h"
 #include "app/model/busTime.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/ListCell.h"

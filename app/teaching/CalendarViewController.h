@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/CurrentRequest.h"
-#include "app/QZBaseViewController.h"
-#include "app/ScreenSettings.h"
+#include "app/base/CurrentRequest.h"
+#include "app/base/QZBaseViewController.h"
+#include "app/base/ScreenSettings.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/CalendarView.h"
 #include "platform/ui/TableView.h"

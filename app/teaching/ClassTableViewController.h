@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CurrentRequest.h"
-#include "app/QZCommonTableViewController.h"
+#include "app/base/CurrentRequest.h"
+#include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/teaching/LoginAccount.h"
 
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 
 std::string LoginAccount::current() {
     const auto user = gSetting().loginUser();

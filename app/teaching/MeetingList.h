@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PullRefreshBands.h"
+#include "app/base/PullRefreshBands.h"
 #include "platform/ui/TableView.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "app/teaching/MeetingViewController.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/Dialog.h"
-#include "app/ReqType.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
+#include "app/api/ReqType.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/CampusTime.h"

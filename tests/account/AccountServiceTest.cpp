@@ -1,8 +1,8 @@
 #include "tests/account/AccountFixture.h"
 
 #include "PXLibrary/MD5HexDigest.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/RunLoop.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
 

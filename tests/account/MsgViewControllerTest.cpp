@@ -1,8 +1,8 @@
 #include "tests/account/ScreenFixture.h"
 
-#include "app/Dialog.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/ui/Dialog.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
 #include "platform/Keychain.h"

@@ -1,9 +1,9 @@
 #include "tests/account/ScreenFixture.h"
 
 #include "PXLibrary/MD5HexDigest.h"
-#include "app/GlobalSetting.h"
-#include "app/HtmlViewerController.h"
-#include "app/User.h"
+#include "app/state/GlobalSetting.h"
+#include "app/ui/HtmlViewerController.h"
+#include "app/state/User.h"
 #include "app/account/FindPassWordViewController.h"
 #include "app/account/LoginSession.h"
 #include "app/account/RegisterViewController.h"

@@ -2,7 +2,7 @@
 
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Configuration.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"

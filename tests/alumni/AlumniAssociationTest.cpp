@@ -2,7 +2,7 @@
 // the stand-in main service.
 #include "UI/IM/screens/IMScreens.h"
 #include "UI/IM/screens/WCSendMessageController.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/alumni/AddAlumnsViewController.h"
 #include "app/alumni/AlumnsCell.h"
 #include "app/alumni/AlumunsDetialViewController.h"

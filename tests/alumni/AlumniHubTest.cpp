@@ -6,7 +6,7 @@
 #include "UI/IM/service/RecentChat.h"
 #include "UI/IM/screens/WCRecentListCell.h"
 #include "UI/IM/screens/WCSendMessageController.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/alumni/AlumnusViewController.h"
 #include "app/alumni/ParentCell.h"
 #include "app/model/AlumniFriend.h"

@@ -1,6 +1,6 @@
 #include "tests/alumni/AlumniNetworkStandin.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/alumni/AlumniScreens.h"
 #include "platform/ui/ScreenFactory.h"
 #include "tests/support/ScreenHarness.h"

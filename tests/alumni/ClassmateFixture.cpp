@@ -1,7 +1,7 @@
 #include "tests/alumni/ClassmateFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/NamedScreen.h"
 #include "platform/Preferences.h"

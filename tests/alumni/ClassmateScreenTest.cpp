@@ -1,7 +1,7 @@
 #include "tests/alumni/ClassmateFixture.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/alumni/AddClassmateViewController.h"
 #include "app/alumni/ClassmateCell.h"
 #include "app/settings/EditInfoViewController.h"

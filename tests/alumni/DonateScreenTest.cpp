@@ -1,8 +1,8 @@
 #include "tests/alumni/DonationFixture.h"
 
 #include "PXLibrary/PXUtil.h"
-#include "app/Dialog.h"
-#include "app/GlobalSetting.h"
+#include "app/ui/Dialog.h"
+#include "app/state/GlobalSetting.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/model/PayOrder.h"
 #include "platform/Configuration.h"

@@ -1,9 +1,9 @@
 #include "tests/alumni/DonationFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
-#include "app/ViewAnimation.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/ViewAnimation.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateViewController.h"

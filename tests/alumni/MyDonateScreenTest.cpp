@@ -1,7 +1,7 @@
 #include "tests/alumni/DonationFixture.h"
 
-#include "app/Dialog.h"
-#include "app/GlobalSetting.h"
+#include "app/ui/Dialog.h"
+#include "app/state/GlobalSetting.h"
 #include "app/alumni/MyDonateCell.h"
 #include "app/alumni/MyDonateViewController.h"
 #include "app/model/PayOrder.h"

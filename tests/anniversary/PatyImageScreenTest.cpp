@@ -1,6 +1,6 @@
 #include "tests/anniversary/AnniversaryFixture.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/anniversary/PatyImageViewController.h"
 #include "app/home/PictureViewer.h"
 #include "platform/ui/ImageView.h"

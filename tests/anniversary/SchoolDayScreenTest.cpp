@@ -1,6 +1,6 @@
 #include "tests/anniversary/AnniversaryFixture.h"
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 #include "app/anniversary/SchoolDayViewController.h"
 #include "app/model/PatyType.h"

@@ -1,7 +1,7 @@
 #include "tests/campus/CampusFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/HtmlViewerController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/HtmlViewerController.h"
 #include "app/campus/BulletinTableController.h"
 #include "app/campus/BulletinViewController.h"
 #include "app/campus/Cell2.h"

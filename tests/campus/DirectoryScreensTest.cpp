@@ -1,6 +1,6 @@
 #include "tests/campus/CampusFixture.h"
 
-#include "app/PhoneHandoff.h"
+#include "app/ui/PhoneHandoff.h"
 #include "app/campus/AddressBookTableController.h"
 #include "app/campus/AddressBookViewController.h"
 #include "app/campus/YellowPageDetailCell.h"

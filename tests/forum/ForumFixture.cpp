@@ -1,7 +1,7 @@
 #include "tests/forum/ForumFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
 #include "app/forum/ForumScreens.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"

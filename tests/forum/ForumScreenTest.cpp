@@ -1,6 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/ClubViewController.h"

@@ -1,8 +1,8 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/LoginSession.h"
 

@@ -1,7 +1,7 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
 #include "app/home/HomeScreens.h"
 
 #include "platform/Configuration.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppDelegate.h"
+#include "app/shell/AppDelegate.h"
 #include "app/home/MainViewController.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/ScreenTest.h"

@@ -1,8 +1,8 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/GlobalSetting.h"
-#include "app/HtmlViewerController.h"
-#include "app/User.h"
+#include "app/state/GlobalSetting.h"
+#include "app/ui/HtmlViewerController.h"
+#include "app/state/User.h"
 #include "app/account/MsgViewController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 

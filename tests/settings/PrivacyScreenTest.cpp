@@ -1,6 +1,6 @@
 #include "tests/settings/SettingsFixture.h"
 
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/Privacy.h"
 #include "app/model/Remind.h"
 #include "app/settings/PrivacyViewController.h"

@@ -1,7 +1,7 @@
 #include "tests/settings/SettingsFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/UserInfo.h"
 #include "app/settings/CityViewController.h"
 #include "app/settings/EditInfoViewController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppDelegate.h"
+#include "app/shell/AppDelegate.h"
 #include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "tests/settings/SettingsFixture.h"
 
-#include "app/GlobalSetting.h"
-#include "app/HtmlViewerController.h"
-#include "app/User.h"
+#include "app/state/GlobalSetting.h"
+#include "app/ui/HtmlViewerController.h"
+#include "app/state/User.h"
 #include "app/account/ResetPwdViewController.h"
 #include "app/settings/AboutViewController.h"
 #include "app/settings/FeedbackViewController.h"

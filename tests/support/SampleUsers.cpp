@@ -1,7 +1,7 @@
 #include "tests/support/SampleUsers.h"
 
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "tools/standin/AccountService.h"
 
 #include <nlohmann/json.hpp>

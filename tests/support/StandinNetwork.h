@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CVNetworkManager.h"
+#include "app/api/CVNetworkManager.h"
 #include "tests/support/HttpStandin.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "tests/teaching/TeachingFixture.h"
 
-#include "app/CVNetworkManager.h"
-#include "app/GlobalSetting.h"
-#include "app/User.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "app/teaching/TeachingScreens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/URLHandoff.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/IM/service/GroupMemberList.h"
-#include "app/QZBaseViewController.h"
+#include "app/base/QZBaseViewController.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>

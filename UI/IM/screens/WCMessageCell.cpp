@@ -3,8 +3,8 @@
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMMessageObj.h"
-#include "app/CVNetworkManager.h"
-#include "app/ClickImage.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/ClickImage.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

@@ -4,8 +4,8 @@
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/RecentChat.h"
-#include "app/CVNetworkManager.h"
-#include "app/QZUtils.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/ui/QZUtils.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

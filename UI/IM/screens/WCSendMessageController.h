@@ -8,7 +8,7 @@
 #include "UI/IM/screens/RecordAudioDelegate.h"
 #include "UI/IM/screens/VoiceDownload.h"
 #include "UI/IM/screens/WCShareMoreDelegate.h"
-#include "app/QZBaseViewController.h"
+#include "app/base/QZBaseViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/ImagePickerController.h"

@@ -1,7 +1,7 @@
 #include "UI/IM/service/ChatContact.h"
 
 #include "UI/IM/service/LinkUserInfo.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 
 #include <memory>

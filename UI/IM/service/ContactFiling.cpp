@@ -1,7 +1,7 @@
 #include "UI/IM/service/ContactFiling.h"
 
 #include "UI/IM/service/IMDBManager.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniTouchInfo.h"
 
 void ContactFiling::file(const std::vector<std::shared_ptr<AlumniTouchInfo>>& sections) {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "UI/IM/service/ChatTime.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 #include "platform/Paths.h"
 

@@ -11,7 +11,7 @@
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/DeviceToken.h"

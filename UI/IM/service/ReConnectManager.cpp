@@ -6,7 +6,7 @@
 #include <pthread.h>
 
 #include "UI/IM/service/IMMessageManager.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Configuration.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"

@@ -2,7 +2,7 @@
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
 #include "UI/IM/screens/WCMessageViewController.h"
-#include "app/QZUtils.h"
+#include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 
 using namespace chat_screen;

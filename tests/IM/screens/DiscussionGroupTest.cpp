@@ -6,7 +6,7 @@
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 #include "UI/IM/service/LinkUserInfo.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/ui/AlertView.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 

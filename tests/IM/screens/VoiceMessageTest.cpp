@@ -3,7 +3,7 @@
 // and played into a recording sink.
 #include "UI/IM/service/AmrCodec.h"
 #include "UI/IM/screens/ChatRecorderView.h"
-#include "app/ViewAnimation.h"
+#include "app/ui/ViewAnimation.h"
 #include "platform/media/FileAudioSource.h"
 #include "platform/media/RecordingAudioSink.h"
 #include "platform/media/WaveFile.h"

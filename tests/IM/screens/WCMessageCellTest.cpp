@@ -3,7 +3,7 @@
 #include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMMessageObj.h"
-#include "app/ClickImage.h"
+#include "app/ui/ClickImage.h"
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

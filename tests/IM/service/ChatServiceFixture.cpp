@@ -1,7 +1,7 @@
 #include "tests/IM/service/ChatServiceFixture.h"
 
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 #include "platform/Configuration.h"
 #include "platform/Preferences.h"

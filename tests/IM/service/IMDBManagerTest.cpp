@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "UI/IM/service/ChatTime.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 #include "platform/Paths.h"
 

@@ -6,7 +6,7 @@
 #include "UI/IM/service/ChatTime.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"

@@ -1,6 +1,6 @@
 // The chat watchdog against the real chat service, on a shortened period.
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/GlobalSetting.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Configuration.h"
 #include "platform/RunLoop.h"
 #include "tests/IM/service/ChatServiceFixture.h"

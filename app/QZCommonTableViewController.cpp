@@ -1,5 +1,0 @@
-#include "app/QZCommonTableViewController.h"
-
-QZCommonTableViewController::QZCommonTableViewController() = default;
-
-QZCommonTableViewController::~QZCommonTableViewController() = default;

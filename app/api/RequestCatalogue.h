@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/api/ReplyShapes.h"
+#include "app/api/ReqType.h"
+
+#include <cstdint>
+#include <span>
+
+// The service a request goes to; each has its own base and request form.
+enum class Service { Main, Forum, Card };
+
+// One endpoint of the wire protocol.
+struct Endpoint {
+    ReqType type;
+    Service service;
+    const char* path; // "" where no operation sends the type
+    const char* tag;  // the record's reqName; "" where the operation sets none
+    ReplyShape shape; // the payload of a successful reply
+};
+
+// Every request type of the API client, one row each, in the order of the types. A new endpoint
+// is one row here and one operation of CVNetworkManager.
+class RequestCatalogue final {
+public:
+    static std::span<const Endpoint> endpoints();
+    // The row of a request type; nothing for a type outside the catalogue (downloads, unknown
+    // numbers).
+    static const Endpoint* find(std::uint32_t reqType);
+    static const Endpoint& row(ReqType type);
+    // The service of a request type; the main service for a type outside the catalogue.
+    static Service serviceOf(std::uint32_t reqType);
+};

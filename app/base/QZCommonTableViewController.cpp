@@ -1,0 +1,5 @@
+#include "app/base/QZCommonTableViewController.h"
+
+QZCommonTableViewController::QZCommonTableViewController() = default;
+
+QZCommonTableViewController::~QZCommonTableViewController() = default;
