@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/Bundle.h"
+#include "platform/ui/internal/PictureLimits.h"
 #include "platform/ui/internal/PngDecoder.h"
 #include "platform/ui/internal/QtBridge.h"
 
@@ -29,11 +30,23 @@ std::map<std::string, Image>& namedCache() {
     return cache;
 }
 
+// Frames are read one by one, and the picture is given up as soon as one of them, their number or
+// their bytes together pass the caps: the canvas a GIF declares is checked before any frame.
 Image decode(QImageReader& reader, double scale) {
+    reader.setAllocationLimit(int(detail::kMaxPictureBytes / (1024 * 1024)));
+    if (const QSize canvas = reader.size();
+        canvas.isValid() && detail::pictureFrameBytes(canvas.width(), canvas.height()) < 0)
+        return {};
     auto data = std::make_shared<detail::ImageData>();
     data->scale = scale;
+    std::int64_t bytes = 0;
     QImage frame;
     while (reader.read(&frame)) {
+        const std::int64_t frameBytes = detail::pictureFrameBytes(frame.width(), frame.height());
+        bytes += frameBytes;
+        if (frameBytes < 0 || bytes > detail::kMaxPictureBytes ||
+            std::int64_t(data->frames.size()) == detail::kMaxPictureFrames)
+            return {};
         data->frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         const int delay = reader.nextImageDelay();
         data->durations.push_back(delay > 0 ? delay / 1000.0 : 0.1);
