@@ -92,7 +92,8 @@ TEST_F(ImageTest, DecodesPngJpegAndGifAndRejectsGarbage) {
 // A few bytes from outside can declare gigabytes of pixels: past the caps on canvas, frames and
 // decoded bytes a picture does not decode, whatever reads it.
 TEST_F(ImageTest, PicturesPastTheCapsDoNotDecode) {
-    const QImage large(4100, 4100, QImage::Format_RGB32);
+    QImage large(4100, 4100, QImage::Format_RGB32);
+    large.fill(Qt::white);
     const auto encoded = [&](const char* format) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
