@@ -97,6 +97,8 @@ std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+} // namespace
+
 class LogFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,8 +109,6 @@ protected:
     }
     void TearDown() override { Log::setMaxFileBytes(4 * 1024 * 1024); }
 };
-
-} // namespace
 
 // A reply that is not JSON goes into the log as it came: it must neither start lines of its own
 // nor move the terminal, nor grow a line without limit.
