@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// Fonts are set up once for the process and kept by fontconfig and Qt's font database: not a
+// leak of the code under test.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libQt6Gui.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(*argc, *argv);
