@@ -3,7 +3,7 @@
 #include "PXLibrary/PXFadeImageView.h"
 #include "PXLibrary/PullRefreshView.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/base/PullRefreshBands.h"
 #include "app/campus/HistoryViewController.h"
 #include "app/campus/NewsTableViewCell.h"

@@ -1,12 +1,12 @@
 #include "tests/home/HomeFixture.h"
 
 #include "PXLibrary/PXRichSegment.h"
-#include "app/state/GlobalSetting.h"
-#include "app/ui/HtmlViewerController.h"
 #include "app/account/MsgViewController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
+#include "app/state/GlobalSetting.h"
 
 #include "platform/Application.h"
 #include "platform/DateFormatter.h"

@@ -1,10 +1,10 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/state/GlobalSetting.h"
-#include "app/ui/HtmlViewerController.h"
-#include "app/state/User.h"
 #include "app/account/MsgViewController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"

@@ -1,3 +1,6 @@
+#include "app/account/AccountScreens.h"
+#include "app/home/HomeScreens.h"
+#include "app/settings/SettingsScreens.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/RootViewController.h"
 
@@ -19,6 +22,9 @@ class ShellTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        AccountScreens::registerAll();
+        HomeScreens::registerAll();
+        SettingsScreens::registerAll();
         shell = std::make_unique<AppDelegate>();
         shell->setWindow(window.get());
         shell->showMainView();

@@ -1,4 +1,4 @@
-#include "Oscava/standalone/FunctionModel.h"
+#include "Oscava/records/FunctionModel.h"
 
 namespace oscava {
 

@@ -1,7 +1,7 @@
 #include "tests/campus/CampusFixture.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/campus/BulletinTableController.h"
 #include "app/campus/BulletinViewController.h"
 #include "app/campus/Cell2.h"
@@ -24,7 +24,7 @@ using json = nlohmann::json;
 namespace test {
 namespace {
 
-using CampusLeftoversTest = CampusFixture;
+using SubMenuBulletinMapBalanceTest = CampusFixture;
 
 std::shared_ptr<Menu> module(const std::string& name, const std::string& url,
                              const std::string& icon) {
@@ -32,7 +32,7 @@ std::shared_ptr<Menu> module(const std::string& name, const std::string& url,
         json{{"moduleName", name}, {"moduleUrl", url}, {"moduleIco", icon}});
 }
 
-TEST_F(CampusLeftoversTest, TheSubMenuOpensOnlyItsWebModules) {
+TEST_F(SubMenuBulletinMapBalanceTest, TheSubMenuOpensOnlyItsWebModules) {
     auto screen = std::make_shared<ChildrenMenuViewController>();
     screen->setMenus({module("图书馆", "library/index", "/upload/menu/news.png"),
                       module("", "ftp://lcmu.edu.cn", ""),
@@ -53,7 +53,7 @@ TEST_F(CampusLeftoversTest, TheSubMenuOpensOnlyItsWebModules) {
     EXPECT_TRUE(waitFor([&] { return !requestsTo("/apps/license.html").empty(); }));
 }
 
-TEST_F(CampusLeftoversTest, TheBulletinScreenListsTheChosenCategory) {
+TEST_F(SubMenuBulletinMapBalanceTest, TheBulletinScreenListsTheChosenCategory) {
     auto screen = std::make_shared<BulletinViewController>();
     screen->setType("2");
     auto& bulletins = push(screen);
@@ -79,7 +79,7 @@ TEST_F(CampusLeftoversTest, TheBulletinScreenListsTheChosenCategory) {
     drive("expect \"校友风采：从岚医走出的院士\"");
 }
 
-TEST_F(CampusLeftoversTest, TheMapRemembersTheCampusChosen) {
+TEST_F(SubMenuBulletinMapBalanceTest, TheMapRemembersTheCampusChosen) {
     auto& first = push(std::make_shared<MeetingMapViewController>());
     EXPECT_EQ(first.title(), "青桐校区");
     EXPECT_EQ(first.scrollView()->contentSize(), (platform::Size{665, 1010}));
@@ -106,7 +106,7 @@ TEST_F(CampusLeftoversTest, TheMapRemembersTheCampusChosen) {
     EXPECT_EQ(next.imageV()->frame().width, 1020);
 }
 
-TEST_F(CampusLeftoversTest, BalanceRecordsFillTheirCells) {
+TEST_F(SubMenuBulletinMapBalanceTest, BalanceRecordsFillTheirCells) {
     signInAs("2010110101");
     RecordingDelegate delegate;
     gNetworkManager().oneCardData("2026-12", &delegate);

@@ -1,22 +1,22 @@
-#include "Oscava/entry/CardScreens.h"
+#include "Oscava/CardScreens.h"
 
 #include <mutex>
 
-#include "Oscava/standalone/AllSubsidyTrjnViewController.h"
 #include "Oscava/account/BasicInfoViewController.h"
 #include "Oscava/account/EaccInfoViewController.h"
-#include "Oscava/standalone/FaqViewController.h"
-#include "Oscava/services/ModifyPwdViewController.h"
-#include "Oscava/standalone/MoreView.h"
-#include "Oscava/fees/NetFareViewController.h"
 #include "Oscava/account/NfixCard_ContentViewController.h"
 #include "Oscava/entry/OscMainViewController.h"
+#include "Oscava/fees/NetFareViewController.h"
 #include "Oscava/fees/PowerFareViewController.h"
+#include "Oscava/fees/WaterViewController.h"
+#include "Oscava/services/ModifyPwdViewController.h"
 #include "Oscava/services/SetCardLostViewController.h"
 #include "Oscava/services/SetCardUnLostViewController.h"
 #include "Oscava/services/TransferRechargeViewController.h"
+#include "Oscava/standalone/AllSubsidyTrjnViewController.h"
+#include "Oscava/standalone/FaqViewController.h"
+#include "Oscava/standalone/MoreView.h"
 #include "Oscava/transactions/TrjnQueryViewController.h"
-#include "Oscava/fees/WaterViewController.h"
 #include "platform/ui/ScreenFactory.h"
 
 namespace oscava {

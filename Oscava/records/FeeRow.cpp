@@ -1,4 +1,4 @@
-#include "Oscava/fees/FeeRow.h"
+#include "Oscava/records/FeeRow.h"
 
 #include "Oscava/net/CardJson.h"
 

@@ -10,7 +10,7 @@ using oscava::Base64;
 
 namespace {
 
-using CardLeftoversTest = CardScreenTest;
+using StandaloneCellsTest = CardScreenTest;
 
 TEST(CardBase64Test, EncodesAndDecodesTheStandardAlphabet) {
     struct Case {
@@ -36,7 +36,7 @@ TEST(CardBase64Test, EncodesAndDecodesTheStandardAlphabet) {
     }
 }
 
-TEST_F(CardLeftoversTest, RootCellSpacesItsButtonsEvenly) {
+TEST_F(StandaloneCellsTest, RootCellSpacesItsButtonsEvenly) {
     oscava::RootCell cell("RootCell", 320);
     EXPECT_DOUBLE_EQ(cell.mButton()->frame().x, 22.25);
     EXPECT_DOUBLE_EQ(cell.mButton2()->frame().x, 121.5);
@@ -46,7 +46,7 @@ TEST_F(CardLeftoversTest, RootCellSpacesItsButtonsEvenly) {
 }
 
 // On a 480-point screen a field 300 points down is lifted by 166 while it is edited.
-TEST_F(CardLeftoversTest, PaymentCellLiftsItsFieldOverTheKeyboard) {
+TEST_F(StandaloneCellsTest, PaymentCellLiftsItsFieldOverTheKeyboard) {
     platform::Window small({0, 0, 320, 480});
     small.makeKeyAndVisible();
     platform::TableView table({0, 0, 320, 480});
@@ -65,7 +65,7 @@ TEST_F(CardLeftoversTest, PaymentCellLiftsItsFieldOverTheKeyboard) {
     window->makeKeyAndVisible();
 }
 
-TEST_F(CardLeftoversTest, MyAlertViewSitsInTheMiddleWithOneSpinner) {
+TEST_F(StandaloneCellsTest, MyAlertViewSitsInTheMiddleWithOneSpinner) {
     oscava::MyAlertView alert;
     alert.setMMessageStr("正在加载...");
     alert.setAlertFrame({0, 0, 10, 10});

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Oscava/standalone/CardMessageModel.h"
+#include "Oscava/records/CardMessageModel.h"
 #include "Oscava/records/ClassUtils.h"
-#include "Oscava/standalone/Database.h"
-#include "Oscava/fees/FeeRow.h"
-#include "Oscava/standalone/FunctionModel.h"
+#include "Oscava/records/Database.h"
+#include "Oscava/records/FeeRow.h"
+#include "Oscava/records/FunctionModel.h"
 #include "Oscava/records/GetsJSONValues.h"
 
 using oscava::CardMessageModel;

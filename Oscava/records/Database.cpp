@@ -1,4 +1,4 @@
-#include "Oscava/standalone/Database.h"
+#include "Oscava/records/Database.h"
 
 #include <array>
 #include <string_view>
@@ -6,10 +6,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "Oscava/net/CardJson.h"
-#include "Oscava/standalone/CardMessageModel.h"
+#include "Oscava/records/CardMessageModel.h"
 #include "Oscava/records/ClassUtils.h"
-#include "Oscava/fees/FeeRow.h"
-#include "Oscava/standalone/FunctionModel.h"
+#include "Oscava/records/FeeRow.h"
+#include "Oscava/records/FunctionModel.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -163,7 +163,9 @@ template <class Record> bool Database::replaceModels(const std::vector<Record>& 
         return false;
     try {
         SQLite::Transaction transaction(*db);
-        db->exec(std::string("DELETE FROM ") + RecordTable<Record>::kName);
+        std::string statement = "DELETE FROM ";
+        statement += RecordTable<Record>::kName;
+        db->exec(statement);
         for (const auto& record : records)
             if (!insertRecord(record))
                 return false;

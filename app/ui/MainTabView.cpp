@@ -1,4 +1,4 @@
-#include "app/shell/MainTabView.h"
+#include "app/ui/MainTabView.h"
 
 #include "PXLibrary/PXRichSegment.h"
 

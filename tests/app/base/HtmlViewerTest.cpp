@@ -1,7 +1,7 @@
 #include "tests/support/ScreenTest.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 #include "platform/HTTPCookieStorage.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ToastOverlay.h"

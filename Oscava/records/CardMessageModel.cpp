@@ -1,4 +1,4 @@
-#include "Oscava/standalone/CardMessageModel.h"
+#include "Oscava/records/CardMessageModel.h"
 
 namespace oscava {
 

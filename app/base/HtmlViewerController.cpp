@@ -1,4 +1,4 @@
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 
 #include "app/base/BaseScreenBar.h"
 #include "app/ui/CVUICreator.h"

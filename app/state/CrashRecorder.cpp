@@ -1,4 +1,4 @@
-#include "app/shell/CrashRecorder.h"
+#include "app/state/CrashRecorder.h"
 
 #include "app/state/GlobalSetting.h"
 

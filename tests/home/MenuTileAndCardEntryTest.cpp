@@ -12,9 +12,9 @@
 
 namespace {
 
-class LeftoversTest : public ScreenTest {};
+class MenuTileAndCardEntryTest : public ScreenTest {};
 
-TEST_F(LeftoversTest, AMenuTileShowsTheIconAndLabelOfItsCode) {
+TEST_F(MenuTileAndCardEntryTest, AMenuTileShowsTheIconAndLabelOfItsCode) {
     struct Case {
         const char* code;
         const char* icon; // "" for none
@@ -44,7 +44,7 @@ TEST_F(LeftoversTest, AMenuTileShowsTheIconAndLabelOfItsCode) {
     }
 }
 
-TEST_F(LeftoversTest, FixedMenus) {
+TEST_F(MenuTileAndCardEntryTest, FixedMenus) {
     const auto campus = Menu::campusMenu();
     EXPECT_EQ(campus->moduleCode(), "CAMPUS");
     EXPECT_EQ(campus->moduleName(), "社团详情");
@@ -54,7 +54,7 @@ TEST_F(LeftoversTest, FixedMenus) {
     EXPECT_TRUE(book->childrenList().empty());
 }
 
-TEST_F(LeftoversTest, TheCardEntryScreenPushesTheModuleWithTheStoredToken) {
+TEST_F(MenuTileAndCardEntryTest, TheCardEntryScreenPushesTheModuleWithTheStoredToken) {
     auto entry = std::make_shared<OneCardNewViewController>();
     auto stack = std::make_shared<platform::NavigationController>(entry);
     window->setRootViewController(stack);
