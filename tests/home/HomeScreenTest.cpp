@@ -58,7 +58,7 @@ protected:
     }
     // Pushes a screen over the home screen, then goes back to it.
     void leaveHome() {
-        home().history();
+        pressHomeButton("history");
         ASSERT_TRUE(waitFor([&] { return top() != &home() && top()->isAppeared(); }));
     }
     void comeBack() {
@@ -162,8 +162,8 @@ TEST_F(HomeScreenTest, BackOnTheHomeScreenTheCarouselStartsAtTheTop) {
         {.name = "two screens at once",
          .leave =
              [&] {
-                 home().history();
-                 home().history();
+                 pressHomeButton("history");
+                 pressHomeButton("history");
              }},
     };
     for (const Case& c : cases) {
