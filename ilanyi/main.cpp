@@ -1,8 +1,6 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
-#include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/screens/IMScreens.h"
-#include "app/shell/AppDelegate.h"
-#include "app/shell/DeveloperMenuViewController.h"
+#include "UI/IM/service/IMMessageManager.h"
 #include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
 #include "app/alumni/AlumniScreens.h"
@@ -10,7 +8,9 @@
 #include "app/campus/CampusScreens.h"
 #include "app/forum/ForumScreens.h"
 #include "app/home/HomeScreens.h"
+#include "app/settings/MoreViewController.h"
 #include "app/settings/SettingsScreens.h"
+#include "app/shell/AppDelegate.h"
 #include "app/teaching/TeachingScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<AppDelegate> delegate;
     const int result = platform::applicationMain(
         argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions& options) {
-            // --developer: the More tab offers the developer's entry.
-            DeveloperMenuViewController::setEnabled(
+            // --developer: the More tab offers the route to the recent chats.
+            MoreViewController::setRecentChatsRouteShown(
                 std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
                 options.unknown.end());
             // Each feature folder registers its screens by class name and the home screen opens

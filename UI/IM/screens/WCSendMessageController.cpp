@@ -2,19 +2,19 @@
 
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
+#include "UI/IM/screens/ChatRecorderView.h"
+#include "UI/IM/screens/WCChatSelectionView.h"
+#include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/service/AmrCodec.h"
 #include "UI/IM/service/ChatContact.h"
-#include "UI/IM/screens/ChatRecorderView.h"
-#include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/IMMessageObj.h"
-#include "UI/IM/screens/WCChatSelectionView.h"
-#include "UI/IM/screens/WCMessageCell.h"
-#include "app/ui/Dialog.h"
 #include "app/state/GlobalSetting.h"
-#include "app/ui/QZUtils.h"
 #include "app/state/User.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/QZUtils.h"
 #include "app/ui/ViewAnimation.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
@@ -69,6 +69,19 @@ WCSendMessageController::~WCSendMessageController() {
         std::error_code error;
         std::filesystem::remove(*file, error);
     }
+}
+
+void WCSendMessageController::setSetting(const std::string& name, const std::string& value) {
+    if (!m_chatOther)
+        m_chatOther = std::make_shared<ChatViewOjb>();
+    if (name == "nickName")
+        m_chatOther->setNickName(value);
+    else if (name == "header")
+        m_chatOther->setHeader(value);
+    else if (name == "otherId")
+        m_chatOther->setOtherId(value);
+    else if (name == "revType")
+        m_chatOther->setRevType(value);
 }
 
 void WCSendMessageController::viewDidLoad() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "PXLibrary/PullRefreshView.h"
-#include "UI/IM/screens/ChatMediaUpload.h"
-#include "UI/IM/service/ChatViewOjb.h"
 #include "UI/IM/faces/FacialView.h"
+#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/RecordAudio.h"
 #include "UI/IM/screens/RecordAudioDelegate.h"
 #include "UI/IM/screens/VoiceDownload.h"
 #include "UI/IM/screens/WCShareMoreDelegate.h"
+#include "UI/IM/service/ChatViewOjb.h"
 #include "app/base/QZBaseViewController.h"
+#include "app/base/ScreenSettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/ImagePickerController.h"
@@ -34,6 +35,7 @@ class ScrollView;
 // text with faces, pictures and voice messages sent through the chat client, messages arriving
 // while it shows, voice messages played.
 class WCSendMessageController final : public QZBaseViewController,
+                                      public ScreenSettings,
                                       public platform::TableViewDataSource,
                                       public platform::TableViewDelegate,
                                       public platform::TextFieldDelegate,
@@ -61,6 +63,9 @@ public:
 
     const std::shared_ptr<ChatViewOjb>& chatOther() const { return m_chatOther; }
     void setChatOther(std::shared_ptr<ChatViewOjb> other) { m_chatOther = std::move(other); }
+    // The other side by name, for openers that know the screen by class name: "nickName",
+    // "header", "otherId", "revType".
+    void setSetting(const std::string& name, const std::string& value) override;
 
     // Sends one message through the chat client and shows it.
     void sendMsg(const std::shared_ptr<IMMessageObj>& message);
