@@ -284,12 +284,12 @@ TEST_F(ChatScreenTest, MessagesAHungServiceNeverTookShowTheFailureMark) {
     chat = openChat(kFriendId, "1", kFriendName);
     std::vector<std::pair<std::string, bool>> shown;
     for (const auto& m : messagesOf(*chat))
-        shown.emplace_back(m->contentToDB(), m->unsent());
+        shown.emplace_back(m->content(), m->unsent());
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
                          {"C1", false}, {"C2", true}, {"C3", true}}));
     std::vector<std::pair<std::string, bool>> kept;
     for (const auto& m : store().getMsgHistory(userId(), kFriendId, "1"))
-        kept.emplace_back(m->contentToDB(), m->unsent());
+        kept.emplace_back(m->content(), m->unsent());
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, shown);
     std::size_t marks = 0;

@@ -143,7 +143,7 @@ TEST_F(DiscussionGroupTest, TheMessagesScreenMakesADiscussionGroupWithinTheScree
     show(std::make_shared<WCMessageViewController>());
     // Every control of the screens lies within its view, reachable by a tap
     auto within = [&](const std::string& name) {
-        const auto* screen = top();
+        auto* screen = top();
         const auto view = driver->find("@" + name);
         if (!view)
             return false;
