@@ -28,6 +28,9 @@ struct Configuration {
     int chatMediaPort = 9081;
     // Seconds between two rounds of the chat watchdog.
     double chatWatchdogSeconds = 30;
+    // Seconds a sent chat message waits for the service to take it (at most 30); without that
+    // acknowledgement it counts as not sent.
+    double chatAckSeconds = 30;
     // Full base addresses that replace the ones formed from host and port, when not empty.
     std::string mainBaseOverride;
     std::string forumBaseOverride;

@@ -47,7 +47,7 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     std::ofstream(dir / "settings.json") << R"({
         "mainHost": "10.1.2.3", "mainPort": 18081, "chatMediaPort": 19081,
         "aboutCopyright": "岚川医科大学", "paymentPartner": "2088",
-        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "chatScheme": "https",
+        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "chatScheme": "https", "chatAckSeconds": 2,
         "unknownKey": true, "paymentVerifyKeyFile": "/keys/pay.pem", "paymentResultStatus": "9000" })";
     std::string error;
     const auto config = Configuration::load(dir / "settings.json", error);
@@ -56,6 +56,8 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(config->chatMediaPort, 19081);
     EXPECT_EQ(config->chatPort, 9080);
     EXPECT_EQ(config->chatWatchdogSeconds, 0.5);
+    EXPECT_EQ(config->chatAckSeconds, 2);
+    EXPECT_EQ(Configuration().chatAckSeconds, 30);
     EXPECT_EQ(config->chatScheme, "https");
     EXPECT_EQ(Configuration().chatScheme, "http");
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
@@ -81,6 +83,8 @@ TEST(Configuration, RejectsWrongTypesAndBadFiles) {
         R"({"paymentVerifyKeyFile": 1})",
         R"({"chatWatchdogSeconds": 0})",
         R"({"chatWatchdogSeconds": "30"})",
+        R"({"chatAckSeconds": 31})",
+        R"({"chatAckSeconds": -1})",
         R"({"chatScheme": "wss"})",
         R"({"chatScheme": "ftp"})",
     };

@@ -120,6 +120,8 @@ private:
     // What lies below the input bar.
     enum class Panel { None, Faces, More };
 
+    // A class group's or an association's member list.
+    void showMembers();
     void buildInputBar();
     void buildFaceBoard();
     void showPanel(Panel panel);
@@ -137,14 +139,24 @@ private:
     void scrollToLastRow(bool animated);
     void markRead();
     void reciveMsg(const platform::Notification& notification);
+    // A message of the user's was taken by the service or counts as not sent.
+    void delivered(const platform::Notification& notification);
     void uploadPicture(const platform::Image& image);
     void uploadVoice(std::string amr);
-    // The media server's answer to an upload: the message of the last uploaded kind goes out.
-    void uploaded(const std::optional<std::string>& fileUrl);
+    // What an upload becomes once the media server has it: a picture ("2"), or a voice ("3") of
+    // its length in seconds. Each upload carries its own.
+    struct UploadKind {
+        std::string msgType;
+        std::string duration;
+    };
+    void upload(ChatMediaUpload::File file, UploadKind kind);
+    // The media server's answer to an upload: a message of the upload's kind goes out.
+    void uploaded(const UploadKind& kind, const std::optional<std::string>& fileUrl);
     void updateMeters();
     // Hides the recorder pop-up and stops its meter.
     void endRecordingDisplay();
-    // A message of the user's to the target, filled but for its content and type.
+    // A message of the user's to the target, filled but for its content and type; without a
+    // signed-in user none, and the sign-in prompt shows.
     std::shared_ptr<IMMessageObj> outgoing(const std::string& msgType) const;
     std::size_t firstMessageRow() const;
 
@@ -167,12 +179,11 @@ private:
     bool m_refreshing = false;
     std::unique_ptr<platform::Timer> m_refreshTimer;
     ChatMediaUpload m_upload;
-    std::string m_lastUpFileType = "2";
-    std::string m_timeStr = "0";
     RecordAudio m_recordAudio;
     std::shared_ptr<ChatRecorderView> m_recorderView;
     std::unique_ptr<platform::Timer> m_meterTimer;
     VoiceDownload m_voiceDownload;
     platform::Observation m_receiveObservation;
     platform::Observation m_reloadObservation;
+    platform::Observation m_deliveryObservation;
 };

@@ -1,9 +1,15 @@
 // The chat screens through the UI driver, against the real socket.io chat service and the media
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
+#include "UI/IM/screens/WCMessageCell.h"
+#include "app/alumni/AlumniScreens.h"
+#include "app/alumni/numberViewController.h"
 #include "UI/IM/screens/WCMessageViewController.h"
+#include "app/state/GlobalSetting.h"
 #include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
+#include "tests/support/StandinNetwork.h"
+#include "tools/standin/MainReply.h"
 
 using namespace chat_screen;
 
@@ -88,6 +94,46 @@ TEST_F(ChatScreenTest, ClassGroupChatSendsSayInGroup) {
     EXPECT_EQ(argument.value("to_group_id", ""), kGroupId);
     EXPECT_EQ(argument.value("msg", ""), R"({"mi":"大家好","mt":"1","rt":"2"})");
     EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, GroupChatsOpenTheirMemberListsPersonChatsHaveNoMembersButton) {
+    AlumniScreens::registerAll();
+    // The main service's member lists: a class group's and an association's
+    test::HttpStandin main;
+    main.on("/corvane/classAndUsers/userInfo", [](const test::RecordedRequest& request) {
+        const auto id = standin::body(request).value_or(Json()).value("id", "");
+        return standin::ok("", id == "17" ? Json::array({{{"userId", "501"}, {"name", "王建华"}}})
+                                          : Json::array());
+    });
+    main.on("/corvane/alumni/meber/list", [](const test::RecordedRequest& request) {
+        const auto id = standin::body(request).value_or(Json()).value("alumniId", "");
+        return standin::ok("", id == "5" ? Json::array({{{"userId", "601"}, {"name", "赵敏"}}})
+                                         : Json::array());
+    });
+    test::useStandinNetwork(main);
+    struct Case {
+        const char* otherId;
+        const char* revType;
+        const char* aid;
+        const char* typeFlag;
+        const char* member;
+    };
+    const Case cases[] = {
+        {.otherId = "2#17", .revType = "2", .aid = "17", .typeFlag = "Group", .member = "王建华"},
+        {.otherId = "3#5", .revType = "3", .aid = "5", .typeFlag = "", .member = "赵敏"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.otherId);
+        openChat(c.otherId, c.revType, "校友群");
+        ASSERT_TRUE(drive("tap @membersButton\nwait \"" + std::string(c.member) + "\""));
+        const auto* members = dynamic_cast<numberViewController*>(top());
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(members->aid(), c.aid);
+        EXPECT_EQ(members->typeFlag(), c.typeFlag);
+    }
+    openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("expect-not @membersButton"));
+    setGNetworkManager(nullptr);
 }
 
 TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
@@ -202,6 +248,75 @@ TEST_F(ChatScreenTest, MessagesThatDidNotGoOutKeepAFailureMark) {
     openChat(kFriendId, "1", kFriendName);
     ASSERT_TRUE(drive("wait @failMark"));
     EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, MessagesAHungServiceNeverTookShowTheFailureMark) {
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    // Taken: no mark once the service acknowledged it
+    ASSERT_TRUE(drive("type @messageTextField \"C1\"\nreturn @messageTextField"));
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_FALSE(messagesOf(*chat).back()->unsent());
+
+    // Written into a frozen service: waiting, then not sent when the connection breaks
+    peer().freeze();
+    ASSERT_TRUE(drive("type @messageTextField \"C2\"\nreturn @messageTextField\n"
+                      "wait @sendingMark"));
+    peer().kill();
+    ASSERT_TRUE(drive("wait @failMark"));
+    EXPECT_TRUE(messagesOf(*chat).back()->unsent());
+
+    // Frozen again after a restart: not sent once the time-out has passed
+    ASSERT_TRUE(peer().restart());
+    ASSERT_TRUE(peer().waitForReceived("bind"));
+    ASSERT_TRUE(peer().sync());
+    auto settings = platform::Configuration::shared();
+    settings.chatAckSeconds = 0.5;
+    platform::Configuration::setShared(settings);
+    peer().freeze();
+    ASSERT_TRUE(drive("type @messageTextField \"C3\"\nreturn @messageTextField"));
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_TRUE(messagesOf(*chat).back()->unsent());
+    ASSERT_TRUE(peer().restart());
+    ASSERT_TRUE(peer().waitForReceived("bind"));
+
+    // In the history and the store: C2 and C3 not sent, C1 sent; none went out again
+    ASSERT_TRUE(drive("back"));
+    chat = openChat(kFriendId, "1", kFriendName);
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const auto& m : messagesOf(*chat))
+        shown.emplace_back(m->content(), m->unsent());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
+                         {"C1", false}, {"C2", true}, {"C3", true}}));
+    std::vector<std::pair<std::string, bool>> kept;
+    for (const auto& m : store().getMsgHistory(userId(), kFriendId, "1"))
+        kept.emplace_back(m->content(), m->unsent());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, shown);
+    std::size_t marks = 0;
+    for (const auto& cell : chat->tableView()->visibleCells())
+        if (auto* row = dynamic_cast<WCMessageCell*>(cell.get());
+            row && row->failMark() && !row->failMark()->isHidden())
+            ++marks;
+    EXPECT_EQ(marks, 2u);
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, SendingAfterASignOutElsewhereAsksToSignIn) {
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    gSetting().setLoginUser(nullptr);
+    ASSERT_TRUE(drive("type @messageTextField \"还在吗\"\nreturn @messageTextField"));
+    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+    EXPECT_EQ(text("messageTextField"), "还在吗") << "the text stays for after the sign-in";
+    // A picture whose upload ends after the sign-out goes nowhere either
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(waitFor([&] { return !requestsTo(media, "/upload").empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !chat->isUploading(); }));
+    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+    EXPECT_TRUE(messagesOf(*chat).empty());
 }
 
 TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {

@@ -1,4 +1,4 @@
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 
 #include "PXLibrary/PXRichSegment.h"
 #include "app/shell/AppDelegate.h"

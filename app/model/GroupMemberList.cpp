@@ -1,4 +1,4 @@
-#include "UI/IM/service/GroupMemberList.h"
+#include "app/model/GroupMemberList.h"
 
 GroupMemberList::GroupMemberList(const nlohmann::json& dict) {
     PXRecordRule::fill(*this, dict, fields());
