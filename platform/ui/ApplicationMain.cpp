@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/LaunchArguments.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UIDriver.h"
@@ -65,6 +66,7 @@ int applicationMain(int argc, char** argv, const AppCommandLine& app,
         std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 2;
     }
+    Log::debug("resources from " + Bundle::mainBundle().resourcePath().string());
     if (const auto drive = options.commandLine.value(kDrive))
         options.driveScript = *drive;
 
