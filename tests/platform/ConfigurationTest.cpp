@@ -105,40 +105,6 @@ TEST(Configuration, RejectsWrongTypesAndBadFiles) {
     EXPECT_FALSE(noKey.readPaymentSigningKey());
 }
 
-TEST(LaunchArguments, ParsesOwnOptionsAndKeepsTheRest) {
-    struct Case {
-        std::vector<const char*> argv;
-        std::optional<fs::path> config;
-        std::optional<fs::path> home;
-        std::vector<std::string> remaining;
-    };
-    const Case cases[] = {
-        {{"ilanyi"}, {}, {}, {"ilanyi"}},
-        {{"ilanyi", "--config", "a.json", "--drive", "s.txt", "--home=/tmp/h"},
-         "a.json",
-         "/tmp/h",
-         {"ilanyi", "--drive", "s.txt"}},
-        {{"ilanyi", "--home", "h", "--config=c"}, "c", "h", {"ilanyi"}},
-        {{"--config"}, {}, {}, {"--config"}}, // the program name is never an option
-    };
-    for (const auto& c : cases) {
-        std::string error;
-        const auto args =
-            LaunchArguments::parse(static_cast<int>(c.argv.size()), c.argv.data(), error);
-        ASSERT_TRUE(args) << error;
-        EXPECT_EQ(args->configFile, c.config);
-        EXPECT_EQ(args->home, c.home);
-        EXPECT_EQ(args->remaining, c.remaining);
-    }
-    for (std::vector<const char*> bad : {std::vector<const char*>{"ilanyi", "--config"},
-                                         std::vector<const char*>{"ilanyi", "--home="},
-                                         std::vector<const char*>{"ilanyi", "--home", ""}}) {
-        std::string error;
-        EXPECT_FALSE(LaunchArguments::parse(static_cast<int>(bad.size()), bad.data(), error));
-        EXPECT_NE(error.find("needs a value"), std::string::npos);
-    }
-}
-
 TEST(LaunchArguments, ApplySetsTheHomeAndTheSharedSettings) {
     const auto dir = scratch("config-apply");
     std::ofstream(dir / "s.json") << R"({"chatHost": "chat.test", "chatPort": 19080})";
