@@ -57,6 +57,7 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(config->chatPort, 9080);
     EXPECT_EQ(config->chatWatchdogSeconds, 0.5);
     EXPECT_EQ(config->chatScheme, "https");
+    EXPECT_EQ(config->chatMediaBase(), "https://127.0.0.1:19081") << "media follow the chat";
     EXPECT_EQ(Configuration().chatScheme, "http");
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
