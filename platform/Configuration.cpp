@@ -86,7 +86,7 @@ std::string Configuration::cardServiceBase() const {
 }
 
 std::string Configuration::chatMediaBase() const {
-    return httpBase(chatHost, chatMediaPort, "");
+    return chatScheme + "://" + chatHost + ":" + std::to_string(chatMediaPort);
 }
 
 std::optional<std::string> Configuration::readPaymentSigningKey() const {

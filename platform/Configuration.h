@@ -48,7 +48,8 @@ struct Configuration {
     std::string pushFallbackToken;
     std::string pushDeviceToken;
 
-    // Payment merchant data; the signing key stays in its own file, never in the settings.
+    // Payment merchant data; the signing key stays in its own file, never in the settings: an RSA
+    // private key as PEM (PKCS #8 or PKCS #1) or as the bare Base64 text of its PKCS #8 form.
     std::string paymentPartner;
     std::string paymentSeller;
     std::string paymentShowUrl;
@@ -61,7 +62,8 @@ struct Configuration {
     std::string mainServiceBase() const;
     std::string forumServiceBase() const;
     std::string cardServiceBase() const;
-    std::string chatMediaBase() const; // "http://CHATHOST:MEDIAPORT"
+    // "http://CHATHOST:MEDIAPORT", or https when the chat is encrypted.
+    std::string chatMediaBase() const;
 
     // The signing key file's text with surrounding blanks removed; nothing when there is no such
     // file or it is empty.

@@ -59,6 +59,7 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(config->chatAckSeconds, 2);
     EXPECT_EQ(Configuration().chatAckSeconds, 30);
     EXPECT_EQ(config->chatScheme, "https");
+    EXPECT_EQ(config->chatMediaBase(), "https://127.0.0.1:19081") << "media follow the chat";
     EXPECT_EQ(Configuration().chatScheme, "http");
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");

@@ -78,8 +78,10 @@ std::string ChatMediaUpload::fileName(const std::string& extension) {
 }
 
 std::string ChatMediaUpload::addressOf(const std::string& path) {
-    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0)
+    const auto& settings = platform::Configuration::shared();
+    if (path.rfind("https://", 0) == 0)
         return path;
-    return platform::Configuration::shared().chatMediaBase() + "/" +
-           (path.rfind('/', 0) == 0 ? path.substr(1) : path);
+    if (path.rfind("http://", 0) == 0)
+        return settings.chatScheme == "https" ? "https://" + path.substr(7) : path;
+    return settings.chatMediaBase() + "/" + (path.rfind('/', 0) == 0 ? path.substr(1) : path);
 }

@@ -32,7 +32,7 @@ public:
     // The file address of a reply that says success and names one; nothing otherwise.
     static std::optional<std::string> fileUrlOf(const std::string& replyText);
     // Where a file the server named is downloaded: the media server's base address, "/" and the
-    // path (a full address stays as it is).
+    // path. A full address stays as it is, but travels over https when the chat does.
     static std::string addressOf(const std::string& path);
     // The time in milliseconds since 1970 with six decimals, a number from 1 to 10, the extension.
     static std::string fileName(const std::string& extension);

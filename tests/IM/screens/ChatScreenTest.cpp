@@ -4,12 +4,19 @@
 #include "UI/IM/screens/WCMessageCell.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/numberViewController.h"
+#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/WCMessageViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/MainReply.h"
+
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace chat_screen;
 
@@ -386,4 +393,105 @@ TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {
     ASSERT_TRUE(drive("tap \"删除\""));
     EXPECT_FALSE(recentRow("51"));
     EXPECT_EQ(list->recentPeople().size(), 2u);
+}
+
+namespace {
+
+// A port on 127.0.0.1 that reads the first byte of each connection and closes it: tells TLS
+// (a handshake record, 0x16) from plain text.
+class FirstByteListener final {
+public:
+    FirstByteListener() {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_fd, 8) != 0 ||
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int client = accept(m_fd, nullptr, nullptr);
+                if (client < 0)
+                    return; // the listening socket was shut down
+                unsigned char first = 0;
+                if (recv(client, &first, 1, 0) == 1)
+                    ++(first == 0x16 ? m_tls : m_plain);
+                close(client);
+            }
+        });
+    }
+    ~FirstByteListener() {
+        shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        close(m_fd);
+    }
+    FirstByteListener(const FirstByteListener&) = delete;
+    FirstByteListener& operator=(const FirstByteListener&) = delete;
+
+    int port() const { return m_port; }
+    int tls() const { return m_tls; }
+    int plain() const { return m_plain; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<int> m_tls = 0;
+    std::atomic<int> m_plain = 0;
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST_F(ChatScreenTest, MediaTravelOverHttpsWhenTheChatIsEncrypted) {
+    struct Address {
+        const char* scheme;
+        const char* content;
+        std::string expected;
+    };
+    const auto port = std::to_string(platform::Configuration::shared().chatMediaPort);
+    const Address addresses[] = {
+        {"http", "upload/a.png", "http://127.0.0.1:" + port + "/upload/a.png"},
+        {"http", "http://pics.example/a.png", "http://pics.example/a.png"},
+        {"https", "/upload/a.png", "https://127.0.0.1:" + port + "/upload/a.png"},
+        {"https", "http://pics.example/a.png", "https://pics.example/a.png"},
+        {"https", "https://pics.example/a.png", "https://pics.example/a.png"},
+    };
+    for (const Address& a : addresses) {
+        SCOPED_TRACE(std::string(a.scheme) + " " + a.content);
+        auto settings = platform::Configuration::shared();
+        settings.chatScheme = a.scheme;
+        platform::Configuration::setShared(settings);
+        EXPECT_EQ(ChatMediaUpload::addressOf(a.content), a.expected);
+    }
+
+    // The media server of an encrypted chat hears only TLS: the upload, a received picture and a
+    // received voice message (the app trusts no certificate here, so each fails after the hello).
+    const FirstByteListener media;
+    ASSERT_NE(media.port(), 0);
+    useMedia(media.port());
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    EXPECT_TRUE(waitForToast("上传失败"));
+    EXPECT_GE(media.tls(), 1);
+
+    const Json picture = {{"mt", "2"}, {"rt", "1"}, {"mi", "upload/im/picture/p.png"}};
+    const Json voice = {{"mt", "3"}, {"rt", "1"}, {"mi", "upload/im/voice/v.amr"}, {"du", "7"}};
+    const int uploads = media.tls();
+    ASSERT_TRUE(
+        peer().emit("msg", Json::array({Json::array({pushed(kFriendId, kFriendName, picture, 0),
+                                                     pushed(kFriendId, kFriendName, voice, 0)})})));
+    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return media.tls() > uploads; })) << "the picture";
+    const int pictures = media.tls();
+    ASSERT_TRUE(drive("tap \"7''\""));
+    ASSERT_TRUE(waitFor([&] {
+        return chat->pendingVoiceDownloads() == 0 && media.tls() > pictures;
+    })) << "the voice";
+    EXPECT_EQ(media.plain(), 0);
+    EXPECT_FALSE(std::filesystem::exists(platform::Paths::documents() / "upload/im/voice/v.amr"));
 }
