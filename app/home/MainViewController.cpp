@@ -34,8 +34,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/Window.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -155,12 +157,30 @@ void MainViewController::viewDidLoad() {
         page->setFrame(bounds);
         view()->addSubview(page);
     }
-    crashReport();
     if (m_noAdsContenter)
         m_noAdsContenter->setHidden(true);
     m_foreground = platform::NotificationCenter::defaultCenter().addObserver(
         AppDelegate::kEnterForeground,
         [this](const platform::Notification&) { foreGroundAction(); });
+    // The buttons below the first screen, the crash upload and the automatic sign-in follow the
+    // first frame (viewWillAppear).
+    m_loadPending = true;
+}
+
+void MainViewController::afterFirstFrame(std::function<void(MainViewController&)> fn) {
+    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    platform::Window::afterFirstFrame(*view(), [weak, fn = std::move(fn)] {
+        if (auto self = weak.lock())
+            fn(static_cast<MainViewController&>(*self));
+    });
+}
+
+void MainViewController::finishLoad() {
+    if (!std::exchange(m_loadPending, false))
+        return;
+    if (m_container && m_noAdsContenter)
+        MainViewLayout::loadRest(*this, *m_container, *m_noAdsContenter);
+    crashReport();
     autoLogin();
 }
 
@@ -173,7 +193,11 @@ void MainViewController::viewWillAppear(bool animated) {
     }
     m_adsArr.clear();
     m_imageViews.clear();
-    checkingAds();
+    // The first frame goes out before the requests, in the order the screen sends them.
+    afterFirstFrame([](MainViewController& home) {
+        home.finishLoad();
+        home.checkingAds();
+    });
     startTimer();
     if (const auto strip = gMainTabSegment())
         view()->addSubview(strip);

@@ -102,6 +102,11 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    // Runs fn with this screen once the window has drawn its first frame, unless the screen is
+    // gone by then.
+    void afterFirstFrame(std::function<void(MainViewController&)> fn);
+    // What the first frame does not need: the rest of the layout and the requests of the load.
+    void finishLoad();
     // Runs the feature when its guards let it.
     void open(const HomeFeature* feature);
     bool passesGuards(const HomeFeature& feature);
@@ -133,4 +138,5 @@ private:
     long m_timeCount = 0;
     platform::Observation m_foreground;
     bool m_cardPending = false;
+    bool m_loadPending = false; // finishLoad has yet to run
 };

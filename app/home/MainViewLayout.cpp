@@ -61,14 +61,29 @@ platform::Color tileColour(const HomeFeature& feature) {
     }
 }
 
-// The feature buttons in rows of three from y top.
-void addButtons(platform::ScrollView& page, double top) {
-    int index = 0;
-    for (const auto& feature : HomeFeature::all()) {
-        const double x = 10 + (index % 3) * 103;
-        const double y = top + 12 + (index / 3) * kTileStep;
-        auto button =
-            std::make_shared<platform::Button>(platform::Rect{x, y, kTileWidth, kTileHeight});
+double buttonY(double top, std::size_t index) {
+    return top + 12 + double(index / 3) * kTileStep;
+}
+
+// The main page's buttons that its first screen shows.
+std::size_t firstScreenButtons() {
+    std::size_t count = 0;
+    while (count < HomeFeature::all().size() &&
+           buttonY(MainViewLayout::kHeaderHeight, count) < kPageHeight)
+        ++count;
+    return count;
+}
+
+// The feature buttons from first up to last in rows of three from y top, connected to owner
+// when given.
+void addButtons(platform::ScrollView& page, double top, std::size_t first, std::size_t last,
+                platform::LayoutOwner* owner) {
+    const auto& features = HomeFeature::all();
+    for (std::size_t index = first; index < last && index < features.size(); ++index) {
+        const HomeFeature& feature = features[index];
+        const double x = 10 + double(index % 3) * 103;
+        auto button = std::make_shared<platform::Button>(
+            platform::Rect{x, buttonY(top, index), kTileWidth, kTileHeight});
         button->setName(feature.tag != 0 ? MainViewLayout::tagButtonName(feature.tag)
                                          : feature.action);
         button->setTag(feature.tag);
@@ -78,7 +93,8 @@ void addButtons(platform::ScrollView& page, double top) {
         button->setBackgroundColor(tileColour(feature));
         button->setCornerRadius(6);
         page.addSubview(button);
-        ++index;
+        if (owner)
+            owner->connectOutlet(button->name(), button);
     }
 }
 
@@ -100,10 +116,15 @@ std::string MainViewLayout::tagButtonName(int tag) {
 std::vector<std::shared_ptr<platform::View>> MainViewLayout::build() {
     auto container = page("container");
     container->addSubview(header());
-    addButtons(*container, kHeaderHeight);
-    auto plain = page("noAdsContenter");
-    addButtons(*plain, 0);
-    return {container, plain};
+    addButtons(*container, kHeaderHeight, 0, firstScreenButtons(), nullptr);
+    return {container, page("noAdsContenter")};
+}
+
+void MainViewLayout::loadRest(platform::LayoutOwner& owner, platform::ScrollView& container,
+                              platform::ScrollView& plain) {
+    const std::size_t all = HomeFeature::all().size();
+    addButtons(container, kHeaderHeight, firstScreenButtons(), all, &owner);
+    addButtons(plain, 0, 0, all, &owner);
 }
 
 std::vector<std::shared_ptr<platform::View>> MainViewLayout::load(platform::LayoutOwner* owner) {

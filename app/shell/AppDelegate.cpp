@@ -108,12 +108,19 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
                                                    platform::Application::kSound |
                                                    platform::Application::kAlert);
     const std::string version = platform::Bundle::mainBundle().version();
-    isFirstLunch(version);
-    if (platform::Preferences::standard().boolForKey(kFirstLaunch + version))
-        checkUpdate();
+    auto recordLaunch = m_lifetime.guard([this, version] {
+        isFirstLunch(version);
+        if (platform::Preferences::standard().boolForKey(kFirstLaunch + version))
+            checkUpdate();
+    });
     if (m_window) {
         m_window->setBackgroundColor(platform::Color::blackColor());
         showMainView();
+        // The first-launch flags and the version check show nothing and write to disk: they
+        // follow the first frame.
+        m_window->afterFirstFrame(recordLaunch);
+    } else {
+        recordLaunch();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "PXLibrary/PXRichSegmentDelegate.h"
 
 #include "platform/ApplicationDelegate.h"
+#include "platform/LifetimeGuard.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<RootViewController> m_tabBarController;
     std::shared_ptr<platform::NavigationController> m_mainCtrl;
     std::shared_ptr<PXRichSegment> m_mainTabSegment;
+    platform::LifetimeGuard m_lifetime; // work queued for later goes with the delegate
 };
 
 // The main tab strip of the application delegate, made by its first showMainView (none before);

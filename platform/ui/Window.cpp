@@ -1,10 +1,54 @@
 #include "platform/ui/Window.h"
 
+#include "platform/Log.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/internal/ViewWidget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
+#include <utility>
 
 namespace platform {
+
+// Holds the work that waits for the first frame and hands it to the run loop once a widget of
+// the window is painted (the window's own widget may be covered wholly by its children): posted,
+// it runs after the whole frame is drawn, in the order it came.
+class Window::FirstFrameWatch final : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget& widget) : m_widget(widget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void add(std::function<void()> fn) {
+        if (m_drawn)
+            RunLoop::post(std::move(fn));
+        else
+            m_waiting.push_back(std::move(fn));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_drawn && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_widget) {
+            m_drawn = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            RunLoop::post([waiting = std::exchange(m_waiting, {})] {
+                Log::debug(kFirstFrameDrawn);
+                for (const auto& fn : waiting)
+                    fn();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+    bool m_drawn = false;
+    std::vector<std::function<void()>> m_waiting;
+};
+
 namespace {
 Window*& keyWindowPointer() {
     static Window* window = nullptr;
@@ -12,7 +56,8 @@ Window*& keyWindowPointer() {
 }
 } // namespace
 
-Window::Window(const Rect& frame) : View(frame) {
+Window::Window(const Rect& frame)
+    : View(frame), m_firstFrame(std::make_unique<FirstFrameWatch>(*widget())) {
     setBackgroundColor(Color::blackColor());
     widget()->setFixedSize(int(frame.width), int(frame.height));
     widget()->setWindowTitle(QStringLiteral("i岚医"));
@@ -105,6 +150,17 @@ void Window::addOverlay(std::shared_ptr<View> view) {
 
 Image Window::screenshot() const {
     return snapshot();
+}
+
+void Window::afterFirstFrame(std::function<void()> fn) {
+    m_firstFrame->add(std::move(fn));
+}
+
+void Window::afterFirstFrame(const View& view, std::function<void()> fn) {
+    if (Window* window = view.window())
+        window->afterFirstFrame(std::move(fn));
+    else
+        RunLoop::post(std::move(fn));
 }
 
 } // namespace platform

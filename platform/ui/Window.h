@@ -3,7 +3,9 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -34,8 +36,19 @@ public:
     // The window as a picture at twice its size in points.
     Image screenshot() const;
 
+    // Runs fn on a later turn of the run loop once the window has drawn its first frame: work the
+    // first frame does not show waits for it. At the next turn when that frame is drawn already.
+    // The log says kFirstFrameDrawn before the first of them runs.
+    static constexpr const char* kFirstFrameDrawn = "first frame drawn";
+    void afterFirstFrame(std::function<void()> fn);
+    // The same for the window a view is in; at the next turn for a view in no window.
+    static void afterFirstFrame(const View& view, std::function<void()> fn);
+
 private:
+    class FirstFrameWatch;
+
     std::shared_ptr<ViewController> m_root;
+    std::unique_ptr<FirstFrameWatch> m_firstFrame;
     std::vector<std::weak_ptr<View>> m_overlays;
 };
 

@@ -4,6 +4,7 @@
 #include "app/account/MsgViewController.h"
 #include "app/base/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
+#include "app/home/HomeFeature.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
 #include "app/state/GlobalSetting.h"
@@ -13,6 +14,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -112,6 +114,27 @@ TEST(HomeCountdown, TurnsAtMidnightAroundTheDay) {
         EXPECT_EQ(MainViewController::countdown(kShanghaiMidnight), zone.atShanghaiMidnight)
             << zone.name;
     }
+}
+
+// The first frame is built with the buttons the main page shows on its first screen; the other
+// buttons, the plain page's and the adverts request follow the frame.
+TEST_F(HomeScreenTest, TheFirstFrameHasTheFirstScreenOfButtonsAndTheRestFollows) {
+    const auto buttons = [](const std::shared_ptr<platform::ScrollView>& page) {
+        return std::count_if(page->subviews().begin(), page->subviews().end(), [](const auto& v) {
+            return dynamic_cast<platform::Button*>(v.get()) != nullptr;
+        });
+    };
+    m_shell = std::make_unique<AppDelegate>();
+    m_shell->setWindow(window.get());
+    m_shell->showMainView();
+    EXPECT_EQ(buttons(home().container()), 12) << "four rows of three above the fold";
+    EXPECT_EQ(buttons(home().noAdsContenter()), 0);
+    EXPECT_TRUE(requestsTo("/ad/getAds").empty());
+
+    const auto all = static_cast<long>(HomeFeature::all().size());
+    ASSERT_TRUE(waitFor([&] { return buttons(home().noAdsContenter()) == all; }));
+    EXPECT_EQ(buttons(home().container()), all);
+    EXPECT_TRUE(waitFor([&] { return requestsTo("/ad/getAds").size() == 1; }));
 }
 
 TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {

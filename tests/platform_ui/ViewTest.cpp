@@ -1,6 +1,11 @@
 #include "tests/support/ScreenTest.h"
 
+#include "platform/RunLoop.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -104,6 +109,39 @@ TEST_F(ViewTest, ConvertsPointsBetweenViews) {
     EXPECT_EQ(a->convertPoint({16, 26}, b.get()), (Point{11, 21}));
     EXPECT_EQ(b->window(), window.get());
     a->removeFromSuperview();
+}
+
+// Work after the first frame waits for it, in the order it came, then goes at the next turn; for
+// a view in no window it goes at the next turn too.
+TEST_F(ViewTest, WorkAfterTheFirstFrameWaitsForTheFrame) {
+    std::vector<std::string> ran;
+    const auto note = [&ran](std::string what) { return [&ran, what] { ran.push_back(what); }; };
+    const auto turn = [] {
+        bool turned = false;
+        RunLoop::post([&turned] { turned = true; });
+        ASSERT_TRUE(RunLoop::runUntil([&turned] { return turned; }, 10));
+    };
+    auto fresh = std::make_shared<Window>();
+    auto label = std::make_shared<Label>(Rect{0, 0, 100, 20});
+    label->setText("第一帧");
+    fresh->addSubview(label);
+    fresh->afterFirstFrame(note("window"));
+    Window::afterFirstFrame(*label, note("label"));
+    turn();
+    EXPECT_TRUE(ran.empty()) << "nothing before the window is drawn";
+
+    fresh->makeKeyAndVisible();
+    ASSERT_TRUE(RunLoop::runUntil([&ran] { return ran.size() == 2; }, 10));
+    EXPECT_EQ(ran, (std::vector<std::string>{"window", "label"}));
+
+    fresh->afterFirstFrame(note("drawn already"));
+    EXPECT_EQ(ran.size(), 2u) << "not inside the call";
+    turn();
+    const auto loose = std::make_shared<View>(Rect{0, 0, 10, 10});
+    Window::afterFirstFrame(*loose, note("no window"));
+    turn();
+    EXPECT_EQ(ran, (std::vector<std::string>{"window", "label", "drawn already", "no window"}));
+    window->makeKeyAndVisible();
 }
 
 } // namespace
