@@ -1,39 +1,20 @@
 #include "platform/Keychain.h"
 
 #include "platform/Log.h"
+#include "platform/ModuleLibrary.h"
 #include "platform/RunLoop.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <qt6keychain/keychain.h>
+#include "platform/SecretStore.h"
 
 namespace platform {
 namespace {
 
-QString& serviceName() {
-    static QString name = QStringLiteral("ilanyi");
+using detail::SecretStore;
+
+std::string& serviceName() {
+    static std::string name = "ilanyi";
     return name;
 }
 constexpr auto kProbeKey = "ilanyi.keychain.probe";
-
-// Runs a job to its end in a local event loop; the job's own error, or OtherError when there
-// is no Qt application to run it.
-QKeychain::Error runJob(QKeychain::Job& job) {
-    if (!QCoreApplication::instance())
-        return QKeychain::OtherError;
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false); // never a plaintext store
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error();
-}
 
 // Keychain jobs live on the main thread; other threads wait for them there.
 template <typename Fn> auto onMainThread(Fn fn) {
@@ -45,11 +26,27 @@ template <typename Fn> auto onMainThread(Fn fn) {
     return result;
 }
 
-void logFailure(const char* what, const QKeychain::Job& job) {
-    Log::debug(std::string("keychain: ") + what + " failed: " + job.errorString().toStdString());
+void logFailure(const char* what, const std::string& error) {
+    Log::debug(std::string("keychain: ") + what + " failed: " + error);
 }
 
 } // namespace
+
+SecretStore* SecretStore::shared() {
+    static SecretStore* const loaded = []() -> SecretStore* {
+        const auto entry = reinterpret_cast<SecretStoreEntry>(
+            ModuleLibrary::entry({.environment = "ILANYI_KEYCHAIN_MODULE",
+                                  .fileName = "platform_keychain",
+                                  .builtPath = ILANYI_KEYCHAIN_MODULE},
+                                 kSecretStoreEntryName));
+        if (!entry) {
+            Log::debug("The keychain library could not be loaded");
+            return nullptr;
+        }
+        return entry();
+    }();
+    return loaded;
+}
 
 Keychain& Keychain::shared() {
     static Keychain keychain;
@@ -57,55 +54,57 @@ Keychain& Keychain::shared() {
 }
 
 void Keychain::setServiceName(const std::string& name) {
-    serviceName() = QString::fromStdString(name);
+    serviceName() = name;
 }
 
 bool Keychain::isAvailable() {
     return onMainThread([] {
-        QKeychain::ReadPasswordJob job(serviceName());
-        job.setKey(kProbeKey);
-        const auto error = runJob(job);
-        return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+        auto* store = SecretStore::shared();
+        std::string value, error;
+        return store &&
+               store->read(serviceName(), kProbeKey, value, error) != SecretStore::Result::Failed;
     });
 }
 
 std::optional<std::string> Keychain::read(const std::string& key) {
     return onMainThread([&]() -> std::optional<std::string> {
-        QKeychain::ReadPasswordJob job(serviceName());
-        job.setKey(QString::fromStdString(key));
-        const auto error = runJob(job);
-        if (error == QKeychain::EntryNotFound)
+        auto* store = SecretStore::shared();
+        if (!store)
             return std::nullopt;
-        if (error != QKeychain::NoError) {
-            logFailure("read", job);
+        std::string value, error;
+        switch (store->read(serviceName(), key, value, error)) {
+        case SecretStore::Result::Ok:
+            return value;
+        case SecretStore::Result::NotFound:
             return std::nullopt;
+        case SecretStore::Result::Failed:
+            break;
         }
-        const QByteArray bytes = job.binaryData();
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        logFailure("read", error);
+        return std::nullopt;
     });
 }
 
 bool Keychain::write(const std::string& key, const std::string& value) {
     return onMainThread([&] {
-        QKeychain::WritePasswordJob job(serviceName());
-        job.setKey(QString::fromStdString(key));
-        job.setBinaryData(QByteArray(value.data(), static_cast<qsizetype>(value.size())));
-        if (runJob(job) != QKeychain::NoError) {
-            logFailure("write", job);
-            return false;
-        }
-        return true;
+        auto* store = SecretStore::shared();
+        std::string error;
+        if (store && store->write(serviceName(), key, value, error) == SecretStore::Result::Ok)
+            return true;
+        if (store)
+            logFailure("write", error);
+        return false;
     });
 }
 
 bool Keychain::remove(const std::string& key) {
     return onMainThread([&] {
-        QKeychain::DeletePasswordJob job(serviceName());
-        job.setKey(QString::fromStdString(key));
-        const auto error = runJob(job);
-        if (error == QKeychain::NoError || error == QKeychain::EntryNotFound)
+        auto* store = SecretStore::shared();
+        std::string error;
+        if (store && store->remove(serviceName(), key, error) != SecretStore::Result::Failed)
             return true;
-        logFailure("remove", job);
+        if (store)
+            logFailure("remove", error);
         return false;
     });
 }

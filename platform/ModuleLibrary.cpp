@@ -11,13 +11,15 @@ namespace platform {
 
 void* ModuleLibrary::entry(const Location& location, const char* entryName) {
     QStringList candidates;
-    if (const char* configured = std::getenv(location.environment))
+    if (const char* configured = std::getenv(location.environment)) {
         candidates << QString::fromLocal8Bit(configured);
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    candidates << programFolder.filePath(QString::fromLatin1(location.fileName));
-    candidates << programFolder.filePath(QString::fromLatin1(ILANYI_INSTALLED_MODULES) + '/' +
-                                         QString::fromLatin1(location.fileName));
-    candidates << QString::fromLocal8Bit(location.builtPath);
+    } else {
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        candidates << programFolder.filePath(QString::fromLatin1(location.fileName));
+        candidates << programFolder.filePath(QString::fromLatin1(ILANYI_INSTALLED_MODULES) + '/' +
+                                             QString::fromLatin1(location.fileName));
+        candidates << QString::fromLocal8Bit(location.builtPath);
+    }
     for (const QString& path : candidates) {
         QLibrary library(path);
         library.setLoadHints(QLibrary::PreventUnloadHint);

@@ -6,7 +6,7 @@ namespace platform {
 class ModuleLibrary final {
 public:
     struct Location {
-        const char* environment; // a variable naming the file, checked first
+        const char* environment; // a variable naming the file: when set, the only candidate
         const char* fileName;    // next to the program or in the installed modules' folder,
                                  // without "lib" and ".so"
         const char* builtPath;   // where the build put it

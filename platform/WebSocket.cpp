@@ -1,21 +1,36 @@
 #include "platform/WebSocket.h"
 
 #include "platform/LifetimeGuard.h"
+#include "platform/Log.h"
+#include "platform/ModuleLibrary.h"
 #include "platform/RunLoop.h"
+#include "platform/WebSocketConnection.h"
 
-#include <QAbstractSocket>
-#include <QCoreApplication>
 #include <QUrl>
-#include <QWebSocket>
 
 namespace platform {
 
-struct WebSocket::Impl {
+detail::WebSocketConnection* detail::WebSocketConnection::make(WebSocketEvents& events) {
+    static const auto entry = [] {
+        const auto found = reinterpret_cast<WebSocketEntry>(
+            ModuleLibrary::entry({.environment = "ILANYI_WEBSOCKET_MODULE",
+                                  .fileName = "platform_websocket",
+                                  .builtPath = ILANYI_WEBSOCKET_MODULE},
+                                 kWebSocketEntryName));
+        if (!found)
+            Log::debug("The WebSocket library could not be loaded");
+        return found;
+    }();
+    return entry ? entry(events) : nullptr;
+}
+
+struct WebSocket::Impl final : detail::WebSocketEvents {
     WebSocket* owner = nullptr;
-    QWebSocket* socket = nullptr; // main thread; deleted later, it may be inside its own signal
-    LifetimeGuard lifetime;       // reset when the owner goes
+    std::unique_ptr<detail::WebSocketConnection> socket; // main thread
+    LifetimeGuard lifetime;                              // reset when the owner goes
+    LifetimeGuard::Token live; // of the connection's time: its events stop when the owner goes
     bool opened = false;
-    bool failed = false; // one error per connection
+    bool errorReported = false; // one error per connection
 
     // Calls one of the owner's callbacks through a copy: the callback may destroy the owner.
     template <typename Callback, typename... Args>
@@ -25,67 +40,65 @@ struct WebSocket::Impl {
             callback(std::forward<Args>(args)...);
     }
 
+    // Reported later, like every other failure.
+    void failLater(const std::string& error) {
+        RunLoop::post(lifetime.guard([this, error] { call(&WebSocket::onError, error); }));
+    }
+
     void fail(const std::string& error) {
-        if (failed)
+        if (errorReported)
             return;
-        failed = true;
+        errorReported = true;
         call(&WebSocket::onError, error);
     }
 
-    void release() {
-        if (!socket)
+    void release() { socket.reset(); }
+
+    void connected() override {
+        if (live.expired())
             return;
-        QObject::disconnect(socket, nullptr, nullptr, nullptr);
-        socket->abort();
-        // While the application goes, its event queue is locked and takes no more posts.
-        if (QCoreApplication::closingDown())
-            delete socket;
-        else
-            socket->deleteLater();
-        socket = nullptr;
+        opened = true;
+        call(&WebSocket::onOpen);
+    }
+    void textReceived(const std::string& text) override {
+        if (!live.expired())
+            call(&WebSocket::onText, text);
+    }
+    // A connection that never opened ends in one error, not in a close.
+    void disconnected() override {
+        if (live.expired() || !socket)
+            return;
+        if (!opened) {
+            fail(socket->errorString());
+            return;
+        }
+        opened = false;
+        const int code = socket->closeCode();
+        const std::string reason = socket->closeReason();
+        call(&WebSocket::onClose, code, reason);
+    }
+    void failed() override {
+        if (!live.expired() && socket)
+            fail(socket->errorString());
     }
 
     void open(const std::string& url) {
         release();
-        socket = new QWebSocket();
         opened = false;
-        failed = false;
-        QObject::connect(socket, &QWebSocket::connected, socket, lifetime.guard([this] {
-            opened = true;
-            call(&WebSocket::onOpen);
-        }));
-        QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
-                         lifetime.guard([this](const QString& text) {
-                             call(&WebSocket::onText, text.toStdString());
-                         }));
-        // A connection that never opened ends in one error, not in a close.
-        QObject::connect(socket, &QWebSocket::disconnected, socket, lifetime.guard([this] {
-            if (!socket)
-                return;
-            if (!opened) {
-                fail(socket->errorString().toStdString());
-                return;
-            }
-            opened = false;
-            const int code = socket->closeCode();
-            const std::string reason = socket->closeReason().toStdString();
-            call(&WebSocket::onClose, code, reason);
-        }));
-        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         socket, lifetime.guard([this] {
-                             if (socket)
-                                 fail(socket->errorString().toStdString());
-                         }));
+        errorReported = false;
         const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
         const QString scheme = parsed.scheme().toLower();
         if (!parsed.isValid() || (scheme != "ws" && scheme != "wss") || parsed.host().isEmpty()) {
-            // reported later, like every other failure
-            RunLoop::post(lifetime.guard(
-                [this, url] { call(&WebSocket::onError, "Invalid WebSocket URL: " + url); }));
-            release();
+            failLater("Invalid WebSocket URL: " + url);
             return;
         }
-        socket->open(parsed);
+        live = lifetime.token();
+        socket.reset(detail::WebSocketConnection::make(*this));
+        if (!socket) {
+            failLater(kUnavailable);
+            return;
+        }
+        socket->open(url);
     }
 };
 
@@ -105,8 +118,8 @@ void WebSocket::open(const std::string& url) {
 bool WebSocket::sendText(const std::string& text) {
     bool sent = false;
     RunLoop::postAndWait([&] {
-        if (isOpen())
-            sent = m_impl->socket->sendTextMessage(QString::fromStdString(text)) >= 0;
+        if (m_impl->socket && m_impl->socket->isConnected())
+            sent = m_impl->socket->sendText(text);
     });
     return sent;
 }
@@ -120,9 +133,7 @@ void WebSocket::close() {
 
 bool WebSocket::isOpen() const {
     bool open = false;
-    RunLoop::postAndWait([&] {
-        open = m_impl->socket && m_impl->socket->state() == QAbstractSocket::ConnectedState;
-    });
+    RunLoop::postAndWait([&] { open = m_impl->socket && m_impl->socket->isConnected(); });
     return open;
 }
 

@@ -18,6 +18,9 @@ public:
     std::function<void(int code, const std::string& reason)> onClose;
     std::function<void(const std::string& error)> onError;
 
+    // The error of a socket whose library could not be loaded.
+    static constexpr const char* kUnavailable = "聊天连接组件无法加载";
+
     void open(const std::string& url);
     bool sendText(const std::string& text);
     void close();

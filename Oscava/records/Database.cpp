@@ -3,8 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "Oscava/net/CardJson.h"
 #include "Oscava/records/CardMessageModel.h"
 #include "Oscava/records/ClassUtils.h"
@@ -12,6 +10,7 @@
 #include "Oscava/records/FunctionModel.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SQLiteDatabase.h"
 
 namespace oscava {
 namespace {
@@ -99,12 +98,11 @@ std::filesystem::path Database::filePath(const std::string& name) {
     return name.empty() ? documents : documents / name;
 }
 
-SQLite::Database* Database::handle() {
+platform::SQLiteDatabase* Database::handle() {
     if (!m_HeadLinesDb) {
         try {
             std::filesystem::create_directories(m_file.parent_path());
-            m_HeadLinesDb = std::make_unique<SQLite::Database>(
-                m_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            m_HeadLinesDb = platform::SQLiteDatabase::open(m_file);
         } catch (const std::exception& error) {
             logFailure("open", error);
         }
@@ -139,13 +137,13 @@ template <class Record> bool Database::insertRecord(const Record& record) {
     if (!db)
         return false;
     const auto& properties = Record::properties();
-    SQLite::Statement insert(*db, std::string("INSERT INTO ") + RecordTable<Record>::kName + " (" +
-                                      joined(recordColumns<Record>()) + ") VALUES (" +
-                                      placeholders(properties.size()) + ")");
+    const auto insert = db->prepare(std::string("INSERT INTO ") + RecordTable<Record>::kName +
+                                    " (" + joined(recordColumns<Record>()) + ") VALUES (" +
+                                    placeholders(properties.size()) + ")");
     int index = 1;
     for (const auto& property : properties)
-        insert.bind(index++, valueText(record.*(property.member)));
-    return insert.exec() == 1;
+        insert->bind(index++, valueText(record.*(property.member)));
+    return insert->exec() == 1;
 }
 
 template <class Record> bool Database::insertModel(const Record& record) {
@@ -162,7 +160,7 @@ template <class Record> bool Database::replaceModels(const std::vector<Record>& 
     if (!db)
         return false;
     try {
-        SQLite::Transaction transaction(*db);
+        platform::SQLiteTransaction transaction(*db);
         std::string statement = "DELETE FROM ";
         statement += RecordTable<Record>::kName;
         db->exec(statement);
@@ -184,17 +182,15 @@ template <class Record> std::vector<Record> Database::queryModel(int start, int 
         return records;
     try {
         const auto columns = recordColumns<Record>();
-        SQLite::Statement query(*db, "SELECT " + joined(columns) + " FROM " +
-                                         RecordTable<Record>::kName +
-                                         " ORDER BY serial LIMIT ? OFFSET ?");
-        query.bind(1, count);
-        query.bind(2, start);
-        while (query.executeStep()) {
+        const auto query =
+            db->prepare("SELECT " + joined(columns) + " FROM " + RecordTable<Record>::kName +
+                        " ORDER BY serial LIMIT ? OFFSET ?");
+        query->bind(1, count);
+        query->bind(2, start);
+        while (query->executeStep()) {
             nlohmann::json row = nlohmann::json::object();
             for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-                const auto column = query.getColumn(i);
-                row[columns[static_cast<std::size_t>(i)]] =
-                    column.isNull() ? std::string() : column.getString();
+                row[columns[static_cast<std::size_t>(i)]] = query->getString(i);
             }
             records.push_back(ClassUtils::getModel<Record>(row));
         }
@@ -216,8 +212,8 @@ int Database::itemCount(const std::string& table) {
     if (!db || !isTable(table))
         return 0;
     try {
-        SQLite::Statement count(*db, "SELECT COUNT(*) FROM " + table);
-        return count.executeStep() ? count.getColumn(0).getInt() : 0;
+        const auto count = db->prepare("SELECT COUNT(*) FROM " + table);
+        return count->executeStep() ? static_cast<int>(count->getInt64(0)) : 0;
     } catch (const std::exception& error) {
         logFailure("count", error);
         return 0;
@@ -229,9 +225,9 @@ bool Database::isExistItem(const std::vector<HttpDataItem>& rows, const std::str
     if (!db || table != kUI || rows.empty())
         return false;
     try {
-        SQLite::Statement query(*db, "SELECT COUNT(*) FROM UI WHERE name = ?");
-        query.bind(1, FeeRow::text(rows.back().obj3()));
-        return query.executeStep() && query.getColumn(0).getInt() > 0;
+        const auto query = db->prepare("SELECT COUNT(*) FROM UI WHERE name = ?");
+        query->bind(1, FeeRow::text(rows.back().obj3()));
+        return query->executeStep() && query->getInt64(0) > 0;
     } catch (const std::exception& error) {
         logFailure("look-up", error);
         return false;
@@ -243,23 +239,23 @@ bool Database::insertRows(const std::vector<HttpDataItem>& rows, const std::stri
     if (!db || rows.empty())
         return db != nullptr;
     if (table == kUI) {
-        SQLite::Statement insert(*db, "INSERT INTO UI (" + nameColumns(kUIFields.size()) +
-                                          ") VALUES (" + placeholders(kUIFields.size()) + ")");
+        const auto insert = db->prepare("INSERT INTO UI (" + nameColumns(kUIFields.size()) +
+                                        ") VALUES (" + placeholders(kUIFields.size()) + ")");
         for (const auto& row : rows) {
-            insert.reset();
+            insert->reset();
             for (std::size_t i = 0; i < kUIFields.size(); ++i)
-                insert.bind(static_cast<int>(i + 1), FeeRow::text(row.value(kUIFields[i])));
-            insert.exec();
+                insert->bind(static_cast<int>(i + 1), FeeRow::text(row.value(kUIFields[i])));
+            insert->exec();
         }
         return true;
     }
     if (table == kCardMessageTable) {
-        SQLite::Statement insert(*db, "INSERT INTO CardMessageTable (" +
-                                          nameColumns(kCardMessageColumns) + ") VALUES (" +
-                                          placeholders(kCardMessageColumns) + ")");
+        const auto insert =
+            db->prepare("INSERT INTO CardMessageTable (" + nameColumns(kCardMessageColumns) +
+                        ") VALUES (" + placeholders(kCardMessageColumns) + ")");
         for (std::size_t i = 0; i < kCardMessageColumns; ++i)
-            insert.bind(static_cast<int>(i + 1), FeeRow::text(rows.back().value(i)));
-        insert.exec();
+            insert->bind(static_cast<int>(i + 1), FeeRow::text(rows.back().value(i)));
+        insert->exec();
     }
     return true;
 }
@@ -279,7 +275,7 @@ void Database::replaceUI(const std::vector<HttpDataItem>& rows) {
     if (!db)
         return;
     try {
-        SQLite::Transaction transaction(*db);
+        platform::SQLiteTransaction transaction(*db);
         db->exec("DELETE FROM UI");
         if (!isExistItem(rows, kUI))
             insertRows(rows, kUI);
@@ -297,16 +293,14 @@ std::vector<HttpDataItem> Database::readItem(int start, int count, const std::st
     const bool ui = table == kUI;
     const std::size_t columns = ui ? kUIFields.size() : kCardMessageColumns;
     try {
-        SQLite::Statement query(*db, "SELECT " + nameColumns(columns) + " FROM " + table +
-                                         " ORDER BY serial LIMIT ? OFFSET ?");
-        query.bind(1, count);
-        query.bind(2, start);
-        while (query.executeStep()) {
+        const auto query = db->prepare("SELECT " + nameColumns(columns) + " FROM " + table +
+                                       " ORDER BY serial LIMIT ? OFFSET ?");
+        query->bind(1, count);
+        query->bind(2, start);
+        while (query->executeStep()) {
             HttpDataItem row;
             for (std::size_t i = 0; i < columns; ++i) {
-                const auto column = query.getColumn(static_cast<int>(i));
-                row.setValue(ui ? kUIFields[i] : i,
-                             column.isNull() ? std::string() : column.getString());
+                row.setValue(ui ? kUIFields[i] : i, query->getString(static_cast<int>(i)));
             }
             rows.push_back(std::move(row));
         }
@@ -331,10 +325,10 @@ void Database::deleteHeadLinesDb(const std::string& table, const std::string& wh
     auto* db = handle();
     if (db && (table == kUI || table == kCardMessageTable)) {
         try {
-            SQLite::Statement remove(*db, "DELETE FROM " + table + " WHERE " +
-                                              (table == kUI ? "name" : "name5") + " = ?");
-            remove.bind(1, whereName);
-            remove.exec();
+            const auto remove = db->prepare("DELETE FROM " + table + " WHERE " +
+                                            (table == kUI ? "name" : "name5") + " = ?");
+            remove->bind(1, whereName);
+            remove->exec();
         } catch (const std::exception& error) {
             logFailure("delete", error);
         }

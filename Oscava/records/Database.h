@@ -8,8 +8,8 @@
 
 #include "Oscava/records/HttpDataItem.h"
 
-namespace SQLite {
-class Database;
+namespace platform {
+class SQLiteDatabase;
 }
 
 namespace oscava {
@@ -61,12 +61,12 @@ public:
 
 private:
     // The open connection, opened again when closed; none when the file cannot be opened.
-    SQLite::Database* handle();
+    platform::SQLiteDatabase* handle();
     bool insertRows(const std::vector<HttpDataItem>& rows, const std::string& table);
     template <class Record> bool insertRecord(const Record& record);
 
     std::filesystem::path m_file;
-    std::unique_ptr<SQLite::Database> m_HeadLinesDb;
+    std::unique_ptr<platform::SQLiteDatabase> m_HeadLinesDb;
 };
 
 } // namespace oscava

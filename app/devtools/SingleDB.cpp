@@ -2,8 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
-
-#include <SQLiteCpp/Database.h>
+#include "platform/SQLiteDatabase.h"
 
 #include <exception>
 #include <filesystem>
@@ -13,12 +12,11 @@ SingleDB& SingleDB::getInstance() {
     return instance;
 }
 
-std::shared_ptr<SQLite::Database> SingleDB::loadDB(const std::string& name) const {
+std::shared_ptr<platform::SQLiteDatabase> SingleDB::loadDB(const std::string& name) const {
     try {
         const auto folder = platform::Paths::documents();
         std::filesystem::create_directories(folder);
-        return std::make_shared<SQLite::Database>((folder / name).string(),
-                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        return platform::SQLiteDatabase::open(folder / name);
     } catch (const std::exception& error) {
         platform::Log::debug("数据库未能创建/打开");
         platform::Log::debug(error.what());

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-namespace SQLite {
-class Database;
+namespace platform {
+class SQLiteDatabase;
 }
 
 // Opens SQLite databases in the documents folder.
@@ -14,7 +14,7 @@ public:
 
     // The database of that file name in Documents, created when missing; none (logged) when it
     // cannot be opened.
-    std::shared_ptr<SQLite::Database> loadDB(const std::string& name) const;
+    std::shared_ptr<platform::SQLiteDatabase> loadDB(const std::string& name) const;
 
 private:
     SingleDB() = default;

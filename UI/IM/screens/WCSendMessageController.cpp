@@ -590,6 +590,11 @@ void WCSendMessageController::recordClicked() {
                             {100, 120, ChatRecorderView::kSide, ChatRecorderView::kSide}, *this);
     ViewAnimation::setTopMaskViewCanTouch(false);
     m_recordAudio.stopPlay();
+    if (!AmrCodec::isAvailable()) {
+        endRecordingDisplay();
+        Dialog::simpleToast(kVoiceUnavailable);
+        return;
+    }
     if (!m_recordAudio.startRecord()) {
         endRecordingDisplay();
         Dialog::simpleToast("无法录音，请检查麦克风");
@@ -656,6 +661,10 @@ void WCSendMessageController::uploadVoice(std::string amr) {
 
 void WCSendMessageController::playVoice(const IMMessageObj& message) {
     platform::Log::debug(message.content());
+    if (!AmrCodec::isAvailable()) {
+        Dialog::simpleToast(kVoiceUnavailable);
+        return;
+    }
     m_voiceDownload.fetch(message.content(),
                           [this](VoiceDownload::Outcome outcome, const std::string& amr) {
                               if (outcome == VoiceDownload::Outcome::Empty)

@@ -48,6 +48,8 @@ public:
     static constexpr double kInputBarHeight = 44;
     static constexpr double kFaceBoardHeight = 216;
     static constexpr int kFacePages = 3;
+    // The toast when the voice codec's library cannot be loaded: no voice is recorded or played.
+    static constexpr const char* kVoiceUnavailable = "语音组件无法加载，暂时不能收发语音";
 
     // A row: a message, or a time text between messages.
     struct Row {

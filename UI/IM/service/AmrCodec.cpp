@@ -1,14 +1,11 @@
 #include "UI/IM/service/AmrCodec.h"
 
+#include "UI/IM/service/AmrLibrary.h"
+
 #include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
-
-extern "C" {
-#include <opencore-amrnb/interf_dec.h>
-#include <opencore-amrnb/interf_enc.h>
-}
 
 namespace {
 
@@ -17,11 +14,16 @@ constexpr std::size_t kMaxFrameBytes = 32;
 
 } // namespace
 
+bool AmrCodec::isAvailable() {
+    return AmrLibrary::shared() != nullptr;
+}
+
 std::string AmrCodec::encode(std::span<const std::int16_t> pcm) {
     const std::size_t blocks = pcm.size() / kFrameSamples;
-    if (blocks == 0)
+    const AmrLibrary* amr = AmrLibrary::shared();
+    if (blocks == 0 || !amr)
         return {};
-    void* encoder = Encoder_Interface_init(0);
+    void* encoder = amr->Encoder_Interface_init(0);
     if (!encoder)
         return {};
     std::string out(AmrFile::kHeader);
@@ -32,11 +34,11 @@ std::string AmrCodec::encode(std::span<const std::int16_t> pcm) {
     for (std::size_t b = 0; b < blocks; ++b) {
         std::copy_n(pcm.data() + b * kFrameSamples, kFrameSamples, block);
         const int size =
-            Encoder_Interface_Encode(encoder, static_cast<Mode>(kMode122), block, frame, 0);
+            amr->Encoder_Interface_Encode(encoder, static_cast<Mode>(kMode122), block, frame, 0);
         if (size > 0)
             out.append(reinterpret_cast<const char*>(frame), static_cast<std::size_t>(size));
     }
-    Encoder_Interface_exit(encoder);
+    amr->Encoder_Interface_exit(encoder);
     return out;
 }
 
@@ -45,7 +47,8 @@ AmrCodec::Decoded AmrCodec::decode(std::string_view file) {
     if (read.status != AmrFile::Status::Ok)
         return {.status = read.status, .pcm = {}};
     platform::Log::debug("frame = " + std::to_string(read.frames.size()));
-    void* decoder = Decoder_Interface_init();
+    const AmrLibrary* amr = AmrLibrary::shared();
+    void* decoder = amr ? amr->Decoder_Interface_init() : nullptr;
     if (!decoder)
         return {.status = AmrFile::Status::Malformed, .pcm = {}};
     Decoded result{.status = AmrFile::Status::Ok,
@@ -55,9 +58,9 @@ AmrCodec::Decoded AmrCodec::decode(std::string_view file) {
     unsigned char frame[kMaxFrameBytes] = {};
     for (std::size_t i = 0; i < read.frames.size(); ++i) {
         std::copy(read.frames[i].begin(), read.frames[i].end(), frame);
-        Decoder_Interface_Decode(decoder, frame, result.pcm.data() + i * kFrameSamples, 0);
+        amr->Decoder_Interface_Decode(decoder, frame, result.pcm.data() + i * kFrameSamples, 0);
     }
-    Decoder_Interface_exit(decoder);
+    amr->Decoder_Interface_exit(decoder);
     return result;
 }
 

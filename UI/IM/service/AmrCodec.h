@@ -17,15 +17,19 @@ public:
     static constexpr std::size_t kFrameSamples = 160;
     static constexpr double kFrameSeconds = 0.02;
 
+    // Whether the codec's library loads (loading it on the first call).
+    static bool isAvailable();
+
     // "#!AMR\n" and one mode-7 frame per whole block; a trailing part shorter than a block is
-    // dropped. Empty when not one block is there.
+    // dropped. Empty when not one block is there or the codec is not available.
     static std::string encode(std::span<const std::int16_t> pcm);
 
     struct Decoded {
         AmrFile::Status status = AmrFile::Status::Empty;
         std::vector<std::int16_t> pcm; // 160 samples a frame
     };
-    // The sound of an AMR or 3GP file; nothing but the status for what the reader refuses.
+    // The sound of an AMR or 3GP file; nothing but the status for what the reader refuses
+    // (Malformed when the codec is not available).
     static Decoded decode(std::string_view file);
 
     // Seconds of sound of an AMR or 3GP file (20 ms a frame); 0 for what the reader refuses.

@@ -1,15 +1,15 @@
 #include "UI/IM/service/DatabaseQueue.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SQLiteDatabase.h"
 
 #include <stdexcept>
 
 namespace {
 
-void bindAll(SQLite::Statement& statement, const std::vector<DatabaseQueue::Value>& values) {
+void bindAll(platform::SQLiteStatement& statement,
+             const std::vector<DatabaseQueue::Value>& values) {
     int index = 1;
     for (const auto& value : values) {
         if (const auto* text = std::get_if<std::string>(&value))
@@ -17,7 +17,7 @@ void bindAll(SQLite::Statement& statement, const std::vector<DatabaseQueue::Valu
         else if (const auto* integer = std::get_if<std::int64_t>(&value))
             statement.bind(index, *integer);
         else
-            statement.bind(index);
+            statement.bindNull(index);
         ++index;
     }
 }
@@ -42,6 +42,8 @@ std::optional<std::filesystem::path> movedAside(const std::filesystem::path& fil
 
 DatabaseQueue::DatabaseQueue(const std::filesystem::path& file,
                              std::span<const char* const> schema) {
+    if (!platform::SQLiteDatabase::isAvailable())
+        return; // not the file's fault: it stays for a start with the module
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const auto reason = open(file, schema);
@@ -58,13 +60,12 @@ std::optional<std::string> DatabaseQueue::open(const std::filesystem::path& file
     m_handle.reset();
     m_db.reset();
     try {
-        m_db = std::make_unique<SQLite::Database>(file.string(),
-                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        m_db = platform::SQLiteDatabase::open(file);
         std::string verdict;
         {
-            SQLite::Statement check(*m_db, "PRAGMA quick_check");
-            if (check.executeStep())
-                verdict = check.getColumn(0).getString();
+            const auto check = m_db->prepare("PRAGMA quick_check");
+            if (check->executeStep())
+                verdict = check->getString(0);
         }
         if (verdict != "ok")
             throw std::runtime_error("integrity check: " + verdict);
@@ -102,7 +103,7 @@ bool DatabaseQueue::inTransaction(const std::function<void(Database&)>& block) {
     return false;
 }
 
-DatabaseQueue::Database::Database(SQLite::Database& db) : m_db(db) {}
+DatabaseQueue::Database::Database(platform::SQLiteDatabase& db) : m_db(db) {}
 
 DatabaseQueue::Database::~Database() = default;
 
@@ -110,10 +111,10 @@ std::int64_t DatabaseQueue::Database::lastInsertRowId() const {
     return m_db.getLastInsertRowid();
 }
 
-SQLite::Statement& DatabaseQueue::Database::prepared(const std::string& sql) {
+platform::SQLiteStatement& DatabaseQueue::Database::prepared(const std::string& sql) {
     auto& slot = m_statements[sql];
     if (!slot)
-        slot = std::make_unique<SQLite::Statement>(m_db, sql);
+        slot = m_db.prepare(sql);
     else {
         slot->tryReset();
         slot->clearBindings();
@@ -147,11 +148,10 @@ DatabaseQueue::Database::executeQuery(const std::string& sql, const std::vector<
         while (statement.executeStep()) {
             Row row(static_cast<std::size_t>(columns));
             for (int i = 0; i < columns; ++i) {
-                auto column = statement.getColumn(i);
                 auto& field = row[static_cast<std::size_t>(i)];
-                field.isNull = column.isNull();
-                field.integer = column.getInt64();
-                field.text = column.getString();
+                field.isNull = statement.isNull(i);
+                field.integer = statement.getInt64(i);
+                field.text = statement.getString(i);
             }
             rows.push_back(std::move(row));
         }

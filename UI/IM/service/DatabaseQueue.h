@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-namespace SQLite {
-class Database;
-class Statement;
-} // namespace SQLite
+namespace platform {
+class SQLiteDatabase;
+class SQLiteStatement;
+} // namespace platform
 
 // A thin wrapper over one SQLite database whose callers take turns: every block runs alone, so
 // blocks from different threads never interleave. Statements are prepared once and kept.
@@ -45,19 +45,20 @@ public:
         // Statements that failed so far.
         std::uint64_t failures() const { return m_failures; }
 
-        explicit Database(SQLite::Database& db);
+        explicit Database(platform::SQLiteDatabase& db);
         ~Database();
 
     private:
-        SQLite::Statement& prepared(const std::string& sql);
-        SQLite::Database& m_db;
+        platform::SQLiteStatement& prepared(const std::string& sql);
+        platform::SQLiteDatabase& m_db;
         std::uint64_t m_failures = 0;
-        std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+        std::unordered_map<std::string, std::unique_ptr<platform::SQLiteStatement>> m_statements;
     };
 
     // Opens (creating when missing) the file and runs the schema statements. A file that does not
     // open, fails the integrity check or the schema is kept aside under its name with the time
     // ("….broken-20261201-083000") and a new one is made. isOpen() tells whether that worked.
+    // Without the SQLite module nothing opens and the file stays as it is.
     DatabaseQueue(const std::filesystem::path& file, std::span<const char* const> schema);
     ~DatabaseQueue();
     DatabaseQueue(const DatabaseQueue&) = delete;
@@ -77,6 +78,6 @@ private:
                                     std::span<const char* const> schema);
 
     std::recursive_mutex m_mutex;
-    std::unique_ptr<SQLite::Database> m_db;
+    std::unique_ptr<platform::SQLiteDatabase> m_db;
     std::unique_ptr<Database> m_handle;
 };

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "UI/IM/service/ChatTime.h"
-#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -355,6 +355,35 @@ TEST_F(IMDBManagerTest, AnUnusableFileIsKeptAsideAndANewStoreBegins) {
     }
     m_store.reset();
     removeAll();
+}
+
+// Without the SQLite module the store opens nothing and fails each write, and the file on disk
+// stays as it is for a start with the module (with it, these bytes would be moved aside). In a
+// process of its own: the module loads once per process.
+TEST_F(IMDBManagerTest, WithoutTheSQLiteModuleTheFileStaysAsItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto file = m_file.parent_path() / "without-module.db";
+    const std::string bytes = "聊天记录 " + std::string(5000, 'x');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const auto contents = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto files = [&file] {
+        return std::distance(std::filesystem::directory_iterator(file.parent_path()), {});
+    };
+    const auto before = files();
+    EXPECT_EXIT(
+        {
+            setenv("ILANYI_SQLITE_MODULE", "/nonexistent/ilanyi-module.so", 1);
+            IMDBManager store(file);
+            const bool refused = !store.insertMsgHistoryBatch({message("u1", "7", "新的")});
+            const bool empty = store.getMsgHistory("u1", "7", "1").empty();
+            std::_Exit(refused && empty && files() == before && contents() == bytes ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contents(), bytes);
+    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SQLiteDatabase.h"
 
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,0 +1,59 @@
+#include "platform/SQLiteDatabase.h"
+
+#include "platform/Log.h"
+#include "platform/ModuleLibrary.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+detail::SQLiteEntry entry() {
+    static const auto loaded = [] {
+        const auto found = reinterpret_cast<detail::SQLiteEntry>(
+            ModuleLibrary::entry({.environment = "ILANYI_SQLITE_MODULE",
+                                  .fileName = "platform_sqlite",
+                                  .builtPath = ILANYI_SQLITE_MODULE},
+                                 detail::kSQLiteEntryName));
+        if (!found)
+            Log::debug(SQLiteDatabase::kUnavailable);
+        return found;
+    }();
+    return loaded;
+}
+
+} // namespace
+
+bool SQLiteDatabase::isAvailable() {
+    return entry() != nullptr;
+}
+
+std::unique_ptr<SQLiteDatabase> SQLiteDatabase::open(const std::filesystem::path& file) {
+    const auto open = entry();
+    if (!open)
+        throw std::runtime_error(kUnavailable);
+    return std::unique_ptr<SQLiteDatabase>(open(file.string()));
+}
+
+SQLiteTransaction::SQLiteTransaction(SQLiteDatabase& db) : m_db(db) {
+    m_db.exec("BEGIN");
+}
+
+SQLiteTransaction::~SQLiteTransaction() {
+    if (m_done)
+        return;
+    try {
+        m_db.exec("ROLLBACK");
+    } catch (const std::exception& error) {
+        Log::debug(std::string("rollback failed: ") + error.what());
+    }
+}
+
+void SQLiteTransaction::commit() {
+    if (m_done)
+        return;
+    m_db.exec("COMMIT");
+    m_done = true;
+}
+
+} // namespace platform
