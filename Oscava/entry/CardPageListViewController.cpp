@@ -4,7 +4,7 @@
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {

@@ -11,7 +11,7 @@
 #include "Oscava/services/TextFieldCell.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/fees/UnitNumberType.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -101,12 +101,13 @@ void FeeFormViewController::viewDidLoad() {
     auto background = Nav::background(root);
     background->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     background->setUserInteractionEnabled(false);
-    root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction(this, &FeeFormViewController::barButtonItemClicked)));
+    root.addSubview(
+        Nav::initWith2("", bounds.width,
+                       platform::whileAlive(this, &FeeFormViewController::barButtonItemClicked)));
     auto title = Nav::titleLabel(m_form.title, bounds.width);
     title->setFont(platform::Font::fontWithName("Futura-Medium", 20));
     root.addSubview(title);
-    root.addTapHandler(weakAction(this, &FeeFormViewController::hidePanels));
+    root.addTapHandler(platform::whileAlive(this, &FeeFormViewController::hidePanels));
     initWithTableView();
     initWithtypeView();
 }
@@ -469,14 +470,12 @@ FeeFormViewController::inputCell(platform::TableView& tableView, int row) {
     field.setText(typed(input.input));
     std::weak_ptr<platform::TextField> weakField = cell->textField();
     const Input which = input.input;
-    std::weak_ptr<platform::ViewController> alive = weak_from_this();
     field.removeActions(platform::ControlEvent::EditingChanged);
-    field.addAction(platform::ControlEvent::EditingChanged, [this, alive, weakField, which] {
-        auto screen = alive.lock();
-        auto typedField = weakField.lock();
-        if (screen && typedField)
-            m_texts[which] = typedField->text();
-    });
+    field.addAction(platform::ControlEvent::EditingChanged,
+                    platform::whileAlive(this, [weakField, which](FeeFormViewController& screen) {
+                        if (auto typedField = weakField.lock())
+                            screen.m_texts[which] = typedField->text();
+                    }));
     m_textFieldArr.push_back(weakField);
     return cell;
 }
@@ -546,7 +545,7 @@ void FeeFormViewController::confirm() {
                 buildingName() + "楼" + typed(Input::Room) + "房间充值" + typed(Input::Amount) +
                 "元吗",
             "", nullptr, "取消", std::vector<std::string>{"确定"});
-        auto pay = weakAction(this, &FeeFormViewController::pay);
+        auto pay = platform::whileAlive(this, &FeeFormViewController::pay);
         alert->setClickHandler([pay](int index) {
             if (index == 1)
                 pay();

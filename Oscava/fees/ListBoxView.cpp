@@ -4,8 +4,8 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/fees/FeeNotifications.h"
-#include "Oscava/entry/WeakAction.h"
 #include "platform/NotificationCenter.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
 
 namespace oscava {
@@ -85,7 +85,7 @@ void ListBoxView::downLoadFailedButton(const nlohmann::json& reply) {
         m_failedButton->setTitle(reply.is_object() ? "数据为空" : "加载失败,点击重试");
         m_failedButton->setTitleColor(platform::Color::redColor());
         m_failedButton->addAction(platform::ControlEvent::TouchUpInside,
-                                  weakAction(this, &ListBoxView::downLoadFailedClicked));
+                                  platform::whileAlive(this, &ListBoxView::downLoadFailedClicked));
         view()->addSubview(m_failedButton);
     }
     m_failedButton->setHidden(false);

@@ -5,7 +5,7 @@
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/standalone/GlideCell.h"
 #include "Oscava/entry/Tool.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -68,7 +68,7 @@ void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &AllSubsidyTrjnViewController::tapPress),
+                       platform::whileAlive(this, &AllSubsidyTrjnViewController::tapPress),
                        m_dataArray.empty());
     m_aiv.stop();
     stepPageBack();

@@ -11,7 +11,7 @@
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 
 namespace oscava {
@@ -119,7 +119,7 @@ void TrjnListViewController::buildHeader(platform::View& root) {
     button->setImage(platform::Image::named("kind_active"));
     button->setImage(platform::Image::named("kind_link"), platform::StateHighlighted);
     button->addAction(platform::ControlEvent::TouchUpInside,
-                      weakAction(this, &TrjnListViewController::buttonCLicked));
+                      platform::whileAlive(this, &TrjnListViewController::buttonCLicked));
     strip->addSubview(button);
     auto icon = std::make_shared<platform::ImageView>(platform::Rect{10, 1.5, 24, 24});
     icon->setImage(platform::Image::named("date_ico"));
@@ -264,7 +264,8 @@ void TrjnListViewController::downLoadFaild(HttpDownLoadData& client) {
     auto& root = *view();
     const auto bounds = root.bounds();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &TrjnListViewController::tapPress), m_dataArray.empty());
+                       platform::whileAlive(this, &TrjnListViewController::tapPress),
+                       m_dataArray.empty());
     m_aiv.stop();
     m_mIsCellAiv = false;
     m_tableView->reloadData();

@@ -4,7 +4,7 @@
 #include "Oscava/transactions/History.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/transactions/ToDay.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 
@@ -19,7 +19,7 @@ void TrjnQueryViewController::viewDidLoad() {
     auto background = Nav::background(root);
     root.addSubview(
         Nav::initWith2("topbartext_lscx", bounds.width,
-                       weakAction(this, &TrjnQueryViewController::barButtonItemClicked)));
+                       platform::whileAlive(this, &TrjnQueryViewController::barButtonItemClicked)));
     m_tableView = std::make_shared<platform::TableView>(
         platform::Rect{0, 64, bounds.width, bounds.height - 64}, platform::TableViewStyle::Grouped);
     m_tableView->setName("tableView");

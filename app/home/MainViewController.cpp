@@ -28,6 +28,7 @@
 #include "platform/Keychain.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -188,11 +189,7 @@ void MainViewController::viewDidDisappear(bool animated) {
 
 void MainViewController::startTimer() {
     // Fires at once, then every five seconds while the screen is shown.
-    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    auto tick = [weak] {
-        if (auto self = weak.lock())
-            static_cast<MainViewController&>(*self).scrollTimer();
-    };
+    auto tick = platform::whileAlive(this, &MainViewController::scrollTimer);
     platform::RunLoop::post(tick);
     m_adsTimer = platform::Timer::scheduled(kAdvertInterval, true, tick);
 }

@@ -14,6 +14,7 @@
 #include "app/ui/Dialog.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -194,13 +195,12 @@ void GroupMemberListViewController::clickedButtonAtIndex(platform::AlertOverlay&
                                                          int buttonIndex) {
     if (buttonIndex != 1)
         return;
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    auto answer = [self](const char* toast) {
-        return [self, toast](const nlohmann::json& ack) {
-            auto screen = std::dynamic_pointer_cast<GroupMemberListViewController>(self.lock());
-            if (screen && succeeded(ack))
-                screen->left(toast);
-        };
+    auto answer = [this](const char* toast) {
+        return platform::whileAlive(
+            this, [toast](GroupMemberListViewController& screen, const nlohmann::json& ack) {
+                if (succeeded(ack))
+                    screen.left(toast);
+            });
     };
     auto& chat = IMMessageManager::shareMessageInstance();
     if (alert.tag() == kDissolveAlert)

@@ -18,6 +18,7 @@
 #include "app/ui/ViewAnimation.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
+#include "platform/WhileAlive.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/CafFile.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -457,11 +458,9 @@ void WCSendMessageController::openCamera() {
 void WCSendMessageController::didFinishPickingImage(platform::ImagePickerController& picker,
                                                     const platform::Image& image,
                                                     const nlohmann::json&) {
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    picker.dismissViewController(true, [self, image] {
-        if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
-            screen->uploadPicture(image);
-    });
+    picker.dismissViewController(
+        true, platform::whileAlive(
+                  this, [image](WCSendMessageController& screen) { screen.uploadPicture(image); }));
 }
 
 void WCSendMessageController::uploadPicture(const platform::Image& image) {
@@ -631,11 +630,10 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     }
     if (message.msgType() == "3") {
         cell->setMessageContent(message.duration() + "''");
-        std::weak_ptr<platform::ViewController> self = weak_from_this();
-        cell->setTextTap([self, voice = record.message] {
-            if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
-                screen->playVoice(*voice);
-        });
+        cell->setTextTap(
+            platform::whileAlive(this, [voice = record.message](WCSendMessageController& screen) {
+                screen.playVoice(*voice);
+            }));
     } else {
         cell->setTextTap(nullptr);
     }
