@@ -22,6 +22,7 @@
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/PXRichSegment.h"
 
+#include "platform/Clock.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/HttpForm.h"
@@ -77,20 +78,7 @@ std::shared_ptr<platform::ViewController> featureScreen(const HomeFeature& featu
     return std::make_shared<FeaturePlaceholderViewController>(feature.className, feature.title);
 }
 
-std::function<double()>& homeClock() {
-    static std::function<double()> source;
-    return source;
-}
-
 } // namespace
-
-void MainViewController::setClock(std::function<double()> source) {
-    homeClock() = std::move(source);
-}
-
-double MainViewController::now() {
-    return homeClock() ? homeClock()() : platform::DateFormatter::now();
-}
 
 MainViewController::MainViewController() {
     setTitle(kTitle);
@@ -116,7 +104,7 @@ int MainViewController::countdown(double now) {
 }
 
 int MainViewController::countdown() const {
-    return countdown(now());
+    return countdown(platform::Clock::now());
 }
 
 void MainViewController::connectOutlet(const std::string& name,
@@ -397,7 +385,7 @@ void MainViewController::loadWebView(const std::string& url, const std::string& 
     time.setTimeZone("UTC");
     const std::string address =
         url + "?userId=" + encoded(user->userId()) + "&userAcc=" + encoded(user->account()) +
-        "&userName=" + encoded(user->name()) + "&t=" + encoded(time.stringFromDate(now()));
+        "&userName=" + encoded(user->name()) + "&t=" + encoded(time.stringFromDate(platform::Clock::now()));
     auto page = std::make_shared<HtmlViewerController>();
     push(page);
     page->loadUrlModuleName(address, title);

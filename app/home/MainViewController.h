@@ -8,7 +8,6 @@
 #include "platform/ui/LayoutFactory.h"
 #include "platform/ui/ScrollView.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +37,6 @@ public:
     // 1970) in the device's time zone.
     static int countdown(double now);
     int countdown() const;
-    // Where every home screen takes the current moment from (tests); nothing: the platform's
-    // clock.
-    static void setClock(std::function<double()> clock);
-    static double now();
 
     // Header.
     void showTop();
