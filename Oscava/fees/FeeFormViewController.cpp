@@ -11,6 +11,7 @@
 #include "Oscava/services/TextFieldCell.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/fees/UnitNumberType.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
@@ -455,10 +456,7 @@ FeeFormViewController::inputCell(platform::TableView& tableView, int row) {
     if (row < 0 || row >= static_cast<int>(std::size(kInputs)))
         return nullptr;
     const auto& input = kInputs[row];
-    auto cell = std::dynamic_pointer_cast<TextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCell));
-    if (!cell)
-        cell = std::make_shared<TextFieldCell>(kFieldCell);
+    auto cell = reusableCell<TextFieldCell>(tableView, kFieldCell);
     auto& field = *cell->textField();
     field.setName(input.name);
     field.setPlaceholder(input.placeholder);

@@ -4,6 +4,7 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/fees/FeeNotifications.h"
+#include "PXLibrary/TableFactory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
@@ -20,12 +21,12 @@ void ListBoxView::viewDidLoad() {
     root.setBackgroundColor(platform::Color::whiteColor());
     m_dataDict.clear();
     m_dataArray.clear();
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 0, bounds.width, bounds.height - 44});
-    m_tableView->setName("listTableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView =
+        TableFactory::make({.frame = platform::Rect{0, 0, bounds.width, bounds.height - 44},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "listTableView",
+                            .flexible = true});
     m_tableView->setHidden(true);
     root.addSubview(m_tableView);
     m_aiv = std::make_shared<platform::ActivityIndicatorView>(

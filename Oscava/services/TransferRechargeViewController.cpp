@@ -11,6 +11,7 @@
 #include "Oscava/services/PaymentTypeView.h"
 #include "Oscava/services/TextFieldCell.h"
 #include "Oscava/records/TransferInfoModel.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/Preferences.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
@@ -258,10 +259,7 @@ TransferRechargeViewController::cellForRowAtIndexPath(platform::TableView& table
         const auto index = static_cast<std::size_t>(indexPath.row);
         if (index >= m_inputs.size())
             return nullptr;
-        auto cell = std::dynamic_pointer_cast<TextFieldCell>(
-            tableView.dequeueReusableCellWithIdentifier(kFieldCell));
-        if (!cell)
-            cell = std::make_shared<TextFieldCell>(kFieldCell);
+        auto cell = reusableCell<TextFieldCell>(tableView, kFieldCell);
         const auto& row = rowOf(m_inputs[index]);
         auto& field = *cell->textField();
         field.setName(row.name);

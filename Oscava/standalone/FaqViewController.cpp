@@ -9,6 +9,7 @@
 #include "Oscava/entry/Nav.h"
 #include "Oscava/standalone/NoticeCell.h"
 #include "Oscava/entry/NoticeLabel.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/HttpForm.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
@@ -291,10 +292,7 @@ FaqViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<NoticeCell>(
-        tableView.dequeueReusableCellWithIdentifier(kNoticeCell));
-    if (!cell)
-        cell = std::make_shared<NoticeCell>(kNoticeCell);
+    auto cell = reusableCell<NoticeCell>(tableView, kNoticeCell);
     const auto& notice = m_shownList[row];
     const auto date = textOf(notice.StrCreateTime());
     cell->titleLabel()->setText(textOf(notice.Title()));

@@ -7,6 +7,7 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/standalone/UpdateCell.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/Bundle.h"
 #include "platform/Preferences.h"
 #include "platform/WhileAlive.h"
@@ -94,10 +95,7 @@ int MoreView::numberOfRowsInSection(platform::TableView&, int section) {
 std::shared_ptr<platform::TableViewCell>
 MoreView::cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) {
     if (indexPath.section == 0 && indexPath.row == updateRow()) {
-        auto cell = std::dynamic_pointer_cast<UpdateCell>(
-            tableView.dequeueReusableCellWithIdentifier(kUpdateCell));
-        if (!cell)
-            cell = std::make_shared<UpdateCell>(kUpdateCell);
+        auto cell = reusableCell<UpdateCell>(tableView, kUpdateCell);
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         cell->textLabel()->setText(m_mString);
         cell->imageView()->setImage(platform::Image::named("setup_replace"));

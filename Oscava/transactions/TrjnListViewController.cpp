@@ -11,6 +11,8 @@
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 
@@ -90,11 +92,11 @@ void TrjnListViewController::viewDidLoad() {
     m_typeImageView->setImage(platform::Image::named("droplist_bj"));
     m_typeImageView->setHidden(true);
     m_typeImageView->setUserInteractionEnabled(true);
-    m_typeTableView = std::make_shared<platform::TableView>(platform::Rect{5, 14, 155, 180});
-    m_typeTableView->setName("typeTableView");
-    m_typeTableView->setDataSource(this);
-    m_typeTableView->setDelegate(this);
-    m_typeImageView->addSubview(m_typeTableView);
+    m_typeTableView = TableFactory::make({.frame = platform::Rect{5, 14, 155, 180},
+                                          .dataSource = this,
+                                          .delegate = this,
+                                          .name = "typeTableView",
+                                          .parent = m_typeImageView.get()});
     root.addSubview(m_typeImageView);
 
     m_typeArray = {{kAllTypes, ""}};
@@ -364,10 +366,7 @@ TrjnListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     }
     const auto section = static_cast<std::size_t>(indexPath.section);
     if (section < m_dataArray.size()) {
-        auto cell = std::dynamic_pointer_cast<AweekCell>(
-            tableView.dequeueReusableCellWithIdentifier(kCardCell));
-        if (!cell)
-            cell = std::make_shared<AweekCell>(kCardCell);
+        auto cell = reusableCell<AweekCell>(tableView, kCardCell);
         for (std::size_t i = 0; i < AweekCell::kLines; ++i)
             cell->line(i)->setText(m_dataArray[section][i]);
         return cell;

@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
@@ -42,12 +44,12 @@ GroupMemberListViewController::GroupMemberListViewController() = default;
 void GroupMemberListViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("成员列表");
-    m_memberTable = std::make_shared<platform::TableView>(view()->bounds());
-    m_memberTable->setName("memberTable");
-    m_memberTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_memberTable->setDataSource(this);
-    m_memberTable->setDelegate(this);
-    view()->addSubview(m_memberTable);
+    m_memberTable = TableFactory::make({.frame = view()->bounds(),
+                                        .dataSource = this,
+                                        .delegate = this,
+                                        .name = "memberTable",
+                                        .flexible = true,
+                                        .parent = view().get()});
 }
 
 void GroupMemberListViewController::viewWillAppear(bool animated) {
@@ -77,10 +79,7 @@ int GroupMemberListViewController::numberOfRowsInSection(platform::TableView&, i
 std::shared_ptr<platform::TableViewCell>
 GroupMemberListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                      platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<MemberTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(MemberTableViewCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<MemberTableViewCell>();
+    auto cell = reusableCell<MemberTableViewCell>(tableView);
     const auto shown = group();
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (!shown || row >= shown->mems().size())

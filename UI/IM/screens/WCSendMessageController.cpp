@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 
 #include "PXLibrary/PXUtil.h"
@@ -78,12 +80,12 @@ void WCSendMessageController::viewDidLoad() {
     markRead();
     const auto bounds = view()->bounds();
 
-    m_tableView = std::make_shared<platform::TableView>(
-        Rect{0, 0, bounds.width, bounds.height - kInputBarHeight});
-    m_tableView->setName("chatTable");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView =
+        TableFactory::make({.frame = Rect{0, 0, bounds.width, bounds.height - kInputBarHeight},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "chatTable",
+                            .flexible = true});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setBackgroundColor(platform::Color::clearColor());
@@ -595,10 +597,7 @@ int WCSendMessageController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<WCMessageCell>(
-        tableView.dequeueReusableCellWithIdentifier(WCMessageCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<WCMessageCell>();
+    auto cell = reusableCell<WCMessageCell>(tableView);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_msgRecords.size())
         return cell;
