@@ -25,7 +25,7 @@ void CardPageListViewController::buildList(const std::string& title) {
     m_tableView->setDelegate(this);
     background->addSubview(m_tableView);
     root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction<CardListViewController>(
+                                   platform::whileAlive<CardListViewController>(
                                        this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(title, bounds.width));
 }

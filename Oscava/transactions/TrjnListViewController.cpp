@@ -68,7 +68,7 @@ void TrjnListViewController::viewDidLoad() {
     const auto bounds = root.bounds();
     Nav::background(root);
     root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction<CardListViewController>(
+                                   platform::whileAlive<CardListViewController>(
                                        this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(m_style.title, bounds.width));
 
