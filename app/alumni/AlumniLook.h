@@ -37,7 +37,7 @@ public:
                                    .name = "tableView",
                                    .flexible = true,
                                    .noEmptyRows = true,
-                                   .parent = screen.view()});
+                                   .parent = screen.view().get()});
     }
     // White border of 0.5 points, corner radius 8, clipped.
     static void roundAvatar(platform::ImageView& view);
