@@ -4,7 +4,7 @@
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -25,7 +25,7 @@ void CardPageListViewController::buildList(const std::string& title) {
     m_tableView->setDelegate(this);
     background->addSubview(m_tableView);
     root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction<CardListViewController>(
+                                   platform::whileAlive<CardListViewController>(
                                        this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(title, bounds.width));
 }

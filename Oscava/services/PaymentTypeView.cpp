@@ -5,7 +5,7 @@
 #include "Oscava/records/ClassUtils.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
 
 namespace oscava {
@@ -27,9 +27,9 @@ void PaymentTypeView::viewDidLoad() {
     ViewController::viewDidLoad();
     auto& root = *view();
     const auto bounds = root.bounds();
-    root.addSubview(Nav::initWith2(
-        "", bounds.width,
-        weakAction(static_cast<ViewController*>(this), &ViewController::barButtonItemClicked)));
+    root.addSubview(Nav::initWith2("", bounds.width,
+                                   platform::whileAlive(static_cast<ViewController*>(this),
+                                                        &ViewController::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel(title(), bounds.width));
     m_tableView = std::make_shared<platform::TableView>(
         platform::Rect{0, 66, bounds.width, bounds.height - 66});

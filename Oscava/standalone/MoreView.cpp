@@ -7,9 +7,10 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/standalone/UpdateCell.h"
-#include "Oscava/entry/WeakAction.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/Bundle.h"
 #include "platform/Preferences.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -50,7 +51,7 @@ void MoreView::viewDidLoad() {
     const auto bounds = root.bounds();
     Nav::background(root)->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     root.addSubview(
-        Nav::initWith2("", bounds.width, weakAction(this, &MoreView::popButtonClicked)));
+        Nav::initWith2("", bounds.width, platform::whileAlive(this, &MoreView::popButtonClicked)));
     auto title = Nav::titleLabel("设置", bounds.width);
     title->setFrame({80, kTop, bounds.width - 160, 44});
     root.addSubview(title);
@@ -94,10 +95,7 @@ int MoreView::numberOfRowsInSection(platform::TableView&, int section) {
 std::shared_ptr<platform::TableViewCell>
 MoreView::cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) {
     if (indexPath.section == 0 && indexPath.row == updateRow()) {
-        auto cell = std::dynamic_pointer_cast<UpdateCell>(
-            tableView.dequeueReusableCellWithIdentifier(kUpdateCell));
-        if (!cell)
-            cell = std::make_shared<UpdateCell>(kUpdateCell);
+        auto cell = reusableCell<UpdateCell>(tableView, kUpdateCell);
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         cell->textLabel()->setText(m_mString);
         cell->imageView()->setImage(platform::Image::named("setup_replace"));
@@ -188,15 +186,13 @@ void MoreView::quit() {
     auto confirm = std::make_shared<platform::AlertView>("提示", "确定退出程序?", nullptr, "立即",
                                                          std::vector<std::string>{"稍后"});
     confirm->setTag(kQuitAlertTag);
-    std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    confirm->setClickHandler([weak](int index) {
-        auto screen = weak.lock();
-        if (index != 0 || !screen)
+    confirm->setClickHandler(platform::whileAlive(this, [](MoreView& screen, int index) {
+        if (index != 0)
             return;
         // The module closes; the app goes on.
-        if (auto* navigation = screen->navigationController())
+        if (auto* navigation = screen.navigationController())
             navigation->dismissViewController(true);
-    });
+    }));
     confirm->show();
 }
 

@@ -8,6 +8,7 @@
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "app/ui/Dialog.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -231,12 +232,13 @@ void AddTalkGroupViewController::saveTalk() {
         Dialog::simpleToast("请选择讨论组成员");
         return;
     }
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
     IMMessageManager::shareMessageInstance().createGroup(
-        name, "1", "", [self, name, chosen = m_markObjects](const nlohmann::json& ack) {
-            if (auto screen = std::dynamic_pointer_cast<AddTalkGroupViewController>(self.lock()))
-                screen->created(ack, name, chosen);
-        });
+        name, "1", "",
+        platform::whileAlive(this,
+                             [name, chosen = m_markObjects](AddTalkGroupViewController& screen,
+                                                            const nlohmann::json& ack) {
+                                 screen.created(ack, name, chosen);
+                             }));
 }
 
 void AddTalkGroupViewController::created(const nlohmann::json& acknowledgement,
