@@ -1,6 +1,7 @@
 #include "Oscava/fees/FeeFormViewController.h"
 
 #include "Oscava/entry/CellParts.h"
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
@@ -144,16 +145,15 @@ void FeeFormViewController::initWithTableView() {
     if (m_tableView)
         return;
     const auto bounds = view()->bounds();
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{10, 64, bounds.width - 20, bounds.height - 64});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView = TableFactory::make({.frame = {10, 64, bounds.width - 20, bounds.height - 64},
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .backgroundColor = platform::Color::clearColor(),
+                                      .parent = view().get()});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     m_tableView->setShowsVerticalScrollIndicator(false);
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
 }
 
 void FeeFormViewController::makePanel(Panel& panel, const std::string& title,

@@ -1,12 +1,13 @@
 #include "Oscava/fees/NetFareViewController.h"
 
-#include "Oscava/records/AmountInput.h"
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/Types.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/AmountInput.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "PXLibrary/TableFactory.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
@@ -191,13 +192,12 @@ void NetFareViewController::toGenerateTheUIInterface(bool withChooser) {
 void NetFareViewController::buttonTypeClick() {
     if (!m_typeTableView) {
         const double width = view()->bounds().width;
-        m_typeTableView =
-            std::make_shared<platform::TableView>(platform::Rect{30, 122, width - 61, 150});
-        m_typeTableView->setName("typeTableView");
+        m_typeTableView = TableFactory::make({.frame = {30, 122, width - 61, 150},
+                                              .dataSource = this,
+                                              .delegate = this,
+                                              .name = "typeTableView",
+                                              .parent = m_scrollView.get()});
         m_typeTableView->setHidden(true);
-        m_typeTableView->setDataSource(this);
-        m_typeTableView->setDelegate(this);
-        m_scrollView->addSubview(m_typeTableView);
     }
     m_typeTableView->setHidden(!m_typeTableView->isHidden());
     m_scrollView->bringSubviewToFront(m_typeTableView.get());

@@ -1,14 +1,15 @@
 #include "Oscava/standalone/FaqViewController.h"
 
 #include "Oscava/entry/CellParts.h"
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
-#include "Oscava/net/CardServer.h"
-#include "Oscava/standalone/Details.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
-#include "Oscava/standalone/NoticeCell.h"
 #include "Oscava/entry/NoticeLabel.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/standalone/Details.h"
+#include "Oscava/standalone/NoticeCell.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/HttpForm.h"
 #include "platform/WhileAlive.h"
@@ -61,15 +62,15 @@ void FaqViewController::viewDidLoad() {
     auto title = Nav::titleLabel(m_mTitle, bounds.width);
     title->setFrame({80, m_mH, bounds.width - 160, 44});
     root.addSubview(title);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, m_mH + 93.5, bounds.width, bounds.height - 93 - m_mH});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView =
+        TableFactory::make({.frame = {0, m_mH + 93.5, bounds.width, bounds.height - 93 - m_mH},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "tableView",
+                            .noEmptyRows = true,
+                            .backgroundColor = platform::Color::clearColor(),
+                            .parent = &root});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     m_mString = kLoadMore;
     m_mTypeNum = 0;
     m_datasDict.clear();

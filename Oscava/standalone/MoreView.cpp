@@ -1,11 +1,12 @@
 #include "Oscava/standalone/MoreView.h"
 
 #include "Oscava/entry/CellParts.h"
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
+#include "Oscava/entry/Nav.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/entry/Nav.h"
 #include "Oscava/standalone/UpdateCell.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/Bundle.h"
@@ -55,17 +56,17 @@ void MoreView::viewDidLoad() {
     auto title = Nav::titleLabel("设置", bounds.width);
     title->setFrame({80, kTop, bounds.width - 160, 44});
     root.addSubview(title);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kTop + 44, bounds.width, bounds.height - 44 - kTop},
-        platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
+    m_tableView =
+        TableFactory::make({.frame = {0, kTop + 44, bounds.width, bounds.height - 44 - kTop},
+                            .style = platform::TableViewStyle::Grouped,
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "tableView",
+                            .parent = &root});
     m_tableView->setAutoresizingMask(platform::FlexibleHeight);
     auto background = std::make_shared<platform::ImageView>(platform::Rect{});
     background->setImage(platform::Image::named("bgrepeat"));
     m_tableView->setBackgroundView(background);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     m_progress = std::make_shared<platform::ProgressView>();
     m_progress->setName("progressView");
     m_progress->setFrame({(bounds.width - 220) / 2, kTop + 450, 220, 20});

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "Oscava/records/AWeekAndHistoryModel.h"
-#include "Oscava/transactions/AweekCell.h"
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
-#include "Oscava/records/CommonTypeModel.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/AWeekAndHistoryModel.h"
+#include "Oscava/records/CommonTypeModel.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/transactions/AweekCell.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
@@ -72,17 +72,16 @@ void TrjnListViewController::viewDidLoad() {
                                        this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(m_style.title, bounds.width));
 
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 130, bounds.width, bounds.height - 130},
-        platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
+    m_tableView = TableFactory::make({.frame = {0, 130, bounds.width, bounds.height - 130},
+                                      .style = platform::TableViewStyle::Grouped,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .parent = &root});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     auto tableBackground = std::make_shared<platform::ImageView>(platform::Rect{});
     tableBackground->setImage(platform::Image::named("bgrepeat"));
     m_tableView->setBackgroundView(tableBackground);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     buildHeader(root);
     // The header lies over the table's top: the first card starts below it.
     m_tableView->setContentInset({.top = kHeaderBottom - m_tableView->frame().y});

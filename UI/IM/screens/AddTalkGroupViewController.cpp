@@ -1,6 +1,7 @@
 #include "UI/IM/screens/AddTalkGroupViewController.h"
 
 #include "PXLibrary/PXRecordRule.h"
+#include "PXLibrary/TableFactory.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
@@ -59,15 +60,15 @@ void AddTalkGroupViewController::viewDidLoad() {
         platform::Image::named("input_kk.png").resizableImage({15, 7, 15, 7}));
     band->addSubview(m_groupName);
 
-    m_receiverTableView = std::make_shared<platform::TableView>(
-        Rect{0, kBandHeight, bounds.width, bounds.height - kBandHeight});
-    m_receiverTableView->setName("receiverTableView");
-    m_receiverTableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_receiverTableView = TableFactory::make(
+        {.frame = Rect{0, kBandHeight, bounds.width, bounds.height - kBandHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "receiverTableView",
+         .flexible = true,
+         .parent = view().get()});
     m_receiverTableView->setSectionHeaderHeight(0);
     m_receiverTableView->setSectionFooterHeight(0);
-    m_receiverTableView->setDataSource(this);
-    m_receiverTableView->setDelegate(this);
-    view()->addSubview(m_receiverTableView);
     requestDataById();
 }
 
