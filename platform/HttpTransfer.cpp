@@ -2,6 +2,7 @@
 
 #include "platform/DownloadFile.h"
 #include "platform/HttpForm.h"
+#include "platform/OneShotBody.h"
 #include "platform/RunLoop.h"
 
 #include <QNetworkAccessManager>
@@ -35,6 +36,21 @@ bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
            (status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499)));
 }
 
+int portOf(const QUrl& url) {
+    return url.port(url.scheme().toLower() == "https" ? 443 : 80);
+}
+
+bool sameOrigin(const QUrl& from, const QUrl& to) {
+    return from.scheme().toLower() == to.scheme().toLower() &&
+           from.host().toLower() == to.host().toLower() && portOf(from) == portOf(to);
+}
+
+// http or https to https, or http to http.
+bool noLessSafe(const QUrl& from, const QUrl& to) {
+    const QString scheme = to.scheme().toLower();
+    return scheme == "https" || (scheme == "http" && from.scheme().toLower() == "http");
+}
+
 std::optional<std::int64_t> rangeStart(const QByteArray& contentRange) {
     // "bytes START-END/TOTAL"
     const QByteArray value = contentRange.trimmed();
@@ -58,9 +74,10 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
       m_uploadProgress(std::move(uploadProgress)) {
     QNetworkRequest req(toQUrl(request.url));
     req.setRawHeader("Connection", "close");
-    if (request.sameOriginRedirects || request.method == HttpRequest::Method::Post)
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
+    // Redirects are judged here (onRedirected): the body may be rewound only for them.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     QNetworkRequest::UserVerifiedRedirectPolicy);
+    m_sameOriginOnly = request.sameOriginRedirects || request.method == HttpRequest::Method::Post;
     for (const auto& [name, value] : request.headers)
         req.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     if (request.downloadTo) {
@@ -70,14 +87,19 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
         if (m_file->resumeOffset() > 0)
             req.setRawHeader("Range", "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
     }
+    // Every request, a GET too, goes with a body that cannot be sent twice.
+    QByteArray verb = "GET";
+    QByteArray body;
     if (request.method == HttpRequest::Method::Post) {
         const HttpForm form(request.form);
         req.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArray::fromStdString(form.contentType()));
-        m_reply = manager.post(req, QByteArray::fromStdString(form.body()));
-    } else {
-        m_reply = manager.get(req);
+        verb = "POST";
+        body = QByteArray::fromStdString(form.body());
     }
+    m_body = new OneShotBody(std::move(body), nullptr);
+    m_reply = manager.sendCustomRequest(req, verb, m_body);
+    m_body->setParent(m_reply);
     m_timeout = new QTimer(m_reply);
     m_timeout->setSingleShot(true);
     m_timeout->setTimerType(Qt::PreciseTimer);
@@ -86,6 +108,8 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
         QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply,
                          [this] { onMetaData(); }),
         QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { onReadyRead(); }),
+        QObject::connect(m_reply, &QNetworkReply::redirected, m_reply,
+                         [this](const QUrl& target) { onRedirected(target); }),
         QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { onFinished(); }),
         QObject::connect(m_reply, &QNetworkReply::downloadProgress, m_reply,
                          [this] { restartTimeout(); }),
@@ -117,11 +141,22 @@ void HttpTransfer::detach() {
     m_reply->deleteLater();
     m_reply = nullptr;
     m_timeout = nullptr;
+    m_body = nullptr;
 }
 
 void HttpTransfer::restartTimeout() {
     if (m_timeout)
         m_timeout->start(m_timeoutMs);
+}
+
+void HttpTransfer::onRedirected(const QUrl& target) {
+    const QUrl from = m_reply->url();
+    if (!(m_sameOriginOnly ? sameOrigin(from, target) : noLessSafe(from, target))) {
+        fail(HttpError::Kind::Transport, "The redirect leaves the allowed origin");
+        return;
+    }
+    m_body->allowRewind();
+    Q_EMIT m_reply->redirectAllowed();
 }
 
 void HttpTransfer::onMetaData() {

@@ -14,13 +14,16 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
+class QUrl;
 
 namespace platform {
 
 class DownloadFile;
+class OneShotBody;
 
-// One request on the wire: sends it, reads the answer into memory or a file, watches the
-// time-out and the body limit, and reports the outcome once. Main thread only.
+// One request on the wire: sends it once (never again by itself: a connection that closes before
+// the reply is a failure), reads the answer into memory or a file, watches the time-out and the
+// body limit, and reports the outcome once. Main thread only.
 class HttpTransfer final {
 public:
     using Outcome = std::variant<HttpResponse, HttpError>;
@@ -38,6 +41,7 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
 private:
+    void onRedirected(const QUrl& target);
     void onMetaData();
     void onReadyRead();
     void onFinished();
@@ -49,6 +53,8 @@ private:
 
     QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
     QTimer* m_timeout = nullptr;      // a child of the reply
+    OneShotBody* m_body = nullptr;    // a child of the reply
+    bool m_sameOriginOnly = false;
     int m_timeoutMs = 0;
     Done m_done;
     HttpClient::Progress m_uploadProgress;
