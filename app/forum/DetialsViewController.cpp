@@ -75,5 +75,5 @@ void DetialsViewController::networkFinished(const std::shared_ptr<NetworkHeader>
         return;
     Dialog::simpleToast("申请加入成功！");
     if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
+        navigation->popViewController(*this, true);
 }
