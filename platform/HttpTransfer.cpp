@@ -72,7 +72,8 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
                            HttpClient::Progress uploadProgress)
     : m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)), m_done(std::move(done)),
       m_uploadProgress(std::move(uploadProgress)) {
-    QNetworkRequest req(toQUrl(request.url));
+    m_url = toQUrl(request.url);
+    QNetworkRequest req(m_url);
     req.setRawHeader("Connection", "close");
     // Redirects are judged here (onRedirected): the body may be rewound only for them.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -150,11 +151,12 @@ void HttpTransfer::restartTimeout() {
 }
 
 void HttpTransfer::onRedirected(const QUrl& target) {
-    const QUrl from = m_reply->url();
-    if (!(m_sameOriginOnly ? sameOrigin(from, target) : noLessSafe(from, target))) {
+    // the reply's own address is the target already
+    if (!(m_sameOriginOnly ? sameOrigin(m_url, target) : noLessSafe(m_url, target))) {
         fail(HttpError::Kind::Transport, "The redirect leaves the allowed origin");
         return;
     }
+    m_url = target;
     m_body->allowRewind();
     Q_EMIT m_reply->redirectAllowed();
 }
@@ -204,7 +206,11 @@ void HttpTransfer::onFinished() {
     const auto error = m_reply->error();
     const QVariant statusAttribute = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttribute.isValid() || !isHttpAnswer(error, statusAttribute.toInt())) {
-        fail(HttpError::Kind::Transport, m_reply->errorString().toStdString());
+        // Qt would have sent the request again and could not read its body a second time
+        fail(HttpError::Kind::Transport,
+             error == QNetworkReply::ContentReSendError
+                 ? "The connection closed before the reply; the request is not sent again"
+                 : m_reply->errorString().toStdString());
         return;
     }
     onReadyRead();

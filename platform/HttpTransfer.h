@@ -10,11 +10,11 @@
 #include <vector>
 
 #include <QMetaObject>
+#include <QUrl>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class QUrl;
 
 namespace platform {
 
@@ -54,6 +54,7 @@ private:
     QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
     QTimer* m_timeout = nullptr;      // a child of the reply
     OneShotBody* m_body = nullptr;    // a child of the reply
+    QUrl m_url;                       // where the request is now, after the redirects followed
     bool m_sameOriginOnly = false;
     int m_timeoutMs = 0;
     Done m_done;
