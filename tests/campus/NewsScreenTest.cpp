@@ -3,7 +3,7 @@
 #include "PXLibrary/PXFadeImageView.h"
 #include "PXLibrary/PullRefreshView.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/base/PullRefreshBands.h"
 #include "app/campus/HistoryViewController.h"
 #include "app/campus/NewsTableViewCell.h"
@@ -109,7 +109,7 @@ TEST_F(NewsScreenTest, TheNewsTileShowsItsCategoriesAndPagesByBulletinId) {
 }
 
 TEST_F(NewsScreenTest, ARowOpensItsArticleInTheWebPageScreen) {
-    home().heartNewsAction();
+    pressHomeButton("heartNewsAction");
     ASSERT_TRUE(loaded(3));
     EXPECT_EQ(news().title(), "校园新闻");
     const auto row = news().tableData().front();
@@ -150,7 +150,7 @@ TEST_F(NewsScreenTest, AReplyForTheTabLeftBehindIsDropped) {
 }
 
 TEST_F(NewsScreenTest, TheHistoryPageOpensTheTwoHistoryLists) {
-    home().history();
+    pressHomeButton("history");
     platform::UIDriver::settle();
     auto* history = dynamic_cast<HistoryViewController*>(top());
     ASSERT_TRUE(history);
@@ -183,7 +183,7 @@ TEST_F(NewsScreenTest, TheHistoryPageOpensTheTwoHistoryLists) {
 }
 
 TEST_F(NewsScreenTest, TheAnniversaryNewsAsksForItsOneCategoryAsAlumniNews) {
-    home().xqNews();
+    pressHomeButton("xqNews");
     ASSERT_TRUE(loaded(3));
     EXPECT_EQ(news().title(), "校庆新闻");
     EXPECT_EQ(bodiesTo("/bulletin/xq/type/list").size(), 1u);
@@ -266,7 +266,7 @@ TEST_F(NewsScreenTest, AFailedPageEndsTheRefreshSoTheListLoadsAgain) {
     m_main.on("/corvane/bulletin/list", [](const RecordedRequest&) {
         return Reply::json(R"({"success":0,"code":"9999","msg":"服务器繁忙"})");
     });
-    home().alumnusNews();
+    pressHomeButton("alumnusNews");
     platform::UIDriver::settle();
     EXPECT_EQ(news().title(), "校友新闻");
     ASSERT_TRUE(waitFor([&] { return !requestsTo("/bulletin/list").empty(); }));
