@@ -36,6 +36,13 @@ bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
            (status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499)));
 }
 
+// As many as a browser follows.
+constexpr int kMaxRedirects = 20;
+
+bool isFollowedRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 int portOf(const QUrl& url) {
     return url.port(url.scheme().toLower() == "https" ? 443 : 80);
 }
@@ -70,37 +77,42 @@ bool HttpTransfer::isValidUrl(const std::string& url) {
 
 HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& request, Done done,
                            HttpClient::Progress uploadProgress)
-    : m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)), m_done(std::move(done)),
-      m_uploadProgress(std::move(uploadProgress)) {
+    : m_manager(manager), m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)),
+      m_done(std::move(done)), m_uploadProgress(std::move(uploadProgress)) {
     m_url = toQUrl(request.url);
-    QNetworkRequest req(m_url);
-    req.setRawHeader("Connection", "close");
-    // Redirects are judged here (onRedirected): the body may be rewound only for them.
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                     QNetworkRequest::UserVerifiedRedirectPolicy);
+    m_request.setRawHeader("Connection", "close");
+    // Each redirect is judged and sent again here (follow), as a request of its own.
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::ManualRedirectPolicy);
     m_sameOriginOnly = request.sameOriginRedirects || request.method == HttpRequest::Method::Post;
     for (const auto& [name, value] : request.headers)
-        req.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        m_request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     if (request.downloadTo) {
         m_file = std::make_unique<DownloadFile>(*request.downloadTo, request.allowResume);
         // ranges of a compressed body would not fit the partial file
-        req.setRawHeader("Accept-Encoding", "identity");
+        m_request.setRawHeader("Accept-Encoding", "identity");
         if (m_file->resumeOffset() > 0)
-            req.setRawHeader("Range", "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
+            m_request.setRawHeader("Range",
+                                   "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
     }
-    // Every request, a GET too, goes with a body that cannot be sent twice.
-    QByteArray verb = "GET";
-    QByteArray body;
+    m_verb = "GET";
     if (request.method == HttpRequest::Method::Post) {
         const HttpForm form(request.form);
-        req.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArray::fromStdString(form.contentType()));
-        verb = "POST";
-        body = QByteArray::fromStdString(form.body());
+        m_request.setHeader(QNetworkRequest::ContentTypeHeader,
+                            QByteArray::fromStdString(form.contentType()));
+        m_verb = "POST";
+        m_body = QByteArray::fromStdString(form.body());
     }
-    m_body = new OneShotBody(std::move(body), nullptr);
-    m_reply = manager.sendCustomRequest(req, verb, m_body);
-    m_body->setParent(m_reply);
+    send();
+}
+
+void HttpTransfer::send() {
+    QNetworkRequest request = m_request;
+    request.setUrl(m_url);
+    // Every request, a GET too, goes with a body that cannot be sent twice.
+    auto* body = new OneShotBody(m_body, nullptr);
+    m_reply = m_manager.sendCustomRequest(request, m_verb, body);
+    body->setParent(m_reply);
     m_timeout = new QTimer(m_reply);
     m_timeout->setSingleShot(true);
     m_timeout->setTimerType(Qt::PreciseTimer);
@@ -109,8 +121,6 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
         QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply,
                          [this] { onMetaData(); }),
         QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { onReadyRead(); }),
-        QObject::connect(m_reply, &QNetworkReply::redirected, m_reply,
-                         [this](const QUrl& target) { onRedirected(target); }),
         QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { onFinished(); }),
         QObject::connect(m_reply, &QNetworkReply::downloadProgress, m_reply,
                          [this] { restartTimeout(); }),
@@ -142,7 +152,6 @@ void HttpTransfer::detach() {
     m_reply->deleteLater();
     m_reply = nullptr;
     m_timeout = nullptr;
-    m_body = nullptr;
 }
 
 void HttpTransfer::restartTimeout() {
@@ -150,22 +159,36 @@ void HttpTransfer::restartTimeout() {
         m_timeout->start(m_timeoutMs);
 }
 
-void HttpTransfer::onRedirected(const QUrl& target) {
-    // the reply's own address is the target already
-    if (!(m_sameOriginOnly ? sameOrigin(m_url, target) : noLessSafe(m_url, target))) {
+void HttpTransfer::follow(int status, const QByteArray& location) {
+    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location), QUrl::TolerantMode));
+    if (++m_redirects > kMaxRedirects) {
+        fail(HttpError::Kind::Transport, "Too many redirects");
+        return;
+    }
+    if (!isValidUrl(target.toString().toStdString()) ||
+        !(m_sameOriginOnly ? sameOrigin(m_url, target) : noLessSafe(m_url, target))) {
         fail(HttpError::Kind::Transport, "The redirect leaves the allowed origin");
         return;
     }
+    // 307 and 308 keep the method and the body; the others go on as a GET without a body.
+    if (status != 307 && status != 308 && m_verb != "GET") {
+        m_verb = "GET";
+        m_body.clear();
+        m_request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+    }
     m_url = target;
-    m_body->allowRewind();
-    Q_EMIT m_reply->redirectAllowed();
+    detach();
+    send();
 }
 
 void HttpTransfer::onMetaData() {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isFollowedRedirect(status) && m_reply->hasRawHeader("Location")) {
+        follow(status, m_reply->rawHeader("Location"));
+        return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if ((status < 300 || status >= 400) && length.isValid() &&
-        length.toLongLong() > HttpClient::kMaxBodyBytes)
+    if (length.isValid() && length.toLongLong() > HttpClient::kMaxBodyBytes)
         fail(HttpError::Kind::TooLarge, "The reply body is larger than the limit");
 }
 

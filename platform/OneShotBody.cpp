@@ -16,12 +16,8 @@ bool OneShotBody::seek(qint64 pos) {
         return false;
     // An empty body has nothing to read: its request is whole once the headers went out.
     const bool sentBefore = m_readUpTo > 0 || m_bytes.isEmpty();
-    if (pos < m_readUpTo || (pos == 0 && sentBefore)) {
-        if (!m_rewindAllowed)
-            return false;
-        m_rewindAllowed = false;
-        m_readUpTo = pos;
-    }
+    if (pos < m_readUpTo || (pos == 0 && sentBefore))
+        return false;
     return QIODevice::seek(pos);
 }
 

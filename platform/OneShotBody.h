@@ -7,14 +7,11 @@ namespace platform {
 
 // A request body that Qt's HTTP layer reads once. Qt sends a request again by rewinding its body
 // (when the connection closes before any byte of the reply); this body refuses that rewind, so
-// the request fails instead of reaching the service a second time. A redirect that the transfer
-// has agreed to follow allows one rewind.
+// the request fails instead of reaching the service a second time. A followed redirect is a new
+// request with a body of its own.
 class OneShotBody final : public QIODevice {
 public:
     OneShotBody(QByteArray bytes, QObject* parent);
-
-    // The next rewind is a followed redirect, not a resend.
-    void allowRewind() { m_rewindAllowed = true; }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_bytes.size(); }
@@ -27,7 +24,6 @@ protected:
 private:
     QByteArray m_bytes;
     qint64 m_readUpTo = 0; // the furthest byte handed out
-    bool m_rewindAllowed = false;
 };
 
 } // namespace platform
