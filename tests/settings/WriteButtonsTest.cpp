@@ -4,12 +4,20 @@
 
 #include "app/alumni/CreatClassViewController.h"
 #include "app/api/CVNetworkManager.h"
+#include "app/forum/ClubListViewController.h"
+#include "app/forum/DetialsViewController.h"
 #include "app/forum/NewPostViewController.h"
+#include "app/model/Club.h"
 #include "app/model/MyClub.h"
 #include "app/model/UserInfo.h"
 #include "app/settings/EditInfoViewController.h"
 #include "app/settings/FeedbackViewController.h"
+#include "app/settings/ProfileViewController.h"
+#include "platform/Paths.h"
+#include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/TestPictures.h"
+#include "tools/standin/ForumService.h"
 
 #include <functional>
 
@@ -22,6 +30,7 @@ class WriteButtonsTest : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
+        standin::ForumService::install(standin());
         signInAs("2010110101");
     }
     // The screen alone in a navigation stack at the window's root.
@@ -52,9 +61,10 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<platform::ViewController>()> make;
-        std::string fill;   // a driver script that fills the form
-        std::string button; // the write button, a driver target
-        std::string path;   // what the write posts to
+        std::string fill = {};    // a driver script that fills the form
+        std::string button;       // the write button, a driver target
+        std::string path;         // what the write posts to
+        std::string confirm = {}; // a driver script that answers what the button asked, if any
     };
     const Case cases[] = {
         {.name = "feedback",
@@ -99,7 +109,37 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
          .fill = "type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\"",
          .button = "@newPost",
          .path = "/forum/topic/tevo/add"},
+        {.name = "sex in the profile",
+         .make = [] { return std::make_shared<ProfileViewController>(); },
+         .fill = "wait \"性别\"",
+         .button = "\"性别\"",
+         .path = "/corvane/user/update/userinfo",
+         .confirm = "alert \"男\""},
+        {.name = "year of entry in the profile",
+         .make = [] { return std::make_shared<ProfileViewController>(); },
+         .fill = "wait \"入校年份\"",
+         .button = "\"入校年份\"",
+         .path = "/corvane/user/update/userinfo",
+         .confirm = "tap @pickerSheetDone"},
+        {.name = "joining from a club's details",
+         .make =
+             [] {
+                 auto screen = std::make_shared<DetialsViewController>();
+                 screen->setClub(std::make_shared<Club>(
+                     json{{"fid", 4}, {"name", "中医药文化社"}, {"attentions", "67"}}));
+                 return screen;
+             },
+         .button = "@redJoinBtn",
+         .path = "/forum/attention/insert",
+         .confirm = "alert \"确定\""},
+        {.name = "joining from the club list",
+         .make = [] { return std::make_shared<ClubListViewController>(); },
+         .fill = "wait \"中医药文化社\"",
+         .button = "@joinBtn",
+         .path = "/forum/attention/insert",
+         .confirm = "alert \"确定\""},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         standin().clearRequests();
@@ -108,16 +148,41 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
         ASSERT_TRUE(drive(c.fill));
         ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
         ASSERT_TRUE(drive("tap " + c.button));
+        if (!c.confirm.empty()) {
+            ASSERT_TRUE(drive(c.confirm));
+        }
         // A button that a wait indicator covers by now cannot be tapped at all.
         const auto second = run("tap " + c.button);
         EXPECT_TRUE(second.ok || second.message.find("covered") != std::string::npos)
             << second.message;
+        // A button that asks nothing while its write is pending leaves nothing to answer.
+        if (second.ok && !c.confirm.empty())
+            run(c.confirm);
         EXPECT_EQ(gNetworkManager().pendingCount(), 1u);
         ASSERT_TRUE(standin().waitForHeld(1));
         standin().release();
         ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
         EXPECT_EQ(requestsTo(standin(), c.path).size(), 1u);
     }
+}
+
+// The avatar's upload covers the screen with its wait indicator; a picture the picker hands over
+// meanwhile is not uploaded as well.
+TEST_F(WriteButtonsTest, APictureChosenWhileTheAvatarUploadsIsNotSent) {
+    const std::string path = "/corvane/upload/header/user";
+    holdAnswers(path);
+    const auto file = platform::Paths::temporary() / "avatar.png";
+    ASSERT_TRUE(platform::writeFileAtomically(file, pngBytes(80, 80)));
+    platform::ImagePickerController::queueAnswer(file);
+    auto screen = std::make_shared<ProfileViewController>();
+    show(screen);
+    ASSERT_TRUE(drive("wait \"头像\"\ntap \"头像\"\nalert \"从相册选择\""));
+    ASSERT_TRUE(standin().waitForHeld(1));
+    platform::ImagePickerController picker;
+    screen->didFinishPickingImage(picker, platform::Image::fromData(pngBytes(90, 90)), {});
+    standin().release();
+    ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+    EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
 }
 
 // A save whose connection closes after the service read it: sent once, and the user is told.
