@@ -12,7 +12,7 @@ void ClubJoin::confirm(Send join) {
                                                        "取消", std::vector<std::string>{"确定"});
     alert->setClickHandler([joining = m_joining, join = std::move(join)](int index) {
         if (index == 1 && join && !joining->isPending())
-            joining->track(join());
+            join(*joining);
     });
     alert->show();
 }

@@ -5,14 +5,12 @@
 #include <functional>
 #include <memory>
 
-class NetworkHeader;
-
 // Following a club: the question first ("确定" sends the join, "取消" nothing); while a join is on
 // its way, taps ask nothing and send nothing. One per screen with join buttons.
 class ClubJoin final {
 public:
-    // join sends the request and hands it back (nothing when it sent none).
-    using Send = std::function<std::shared_ptr<NetworkHeader>()>;
+    // join sends the request and tracks it in the write it is given.
+    using Send = std::function<void(WriteAction&)>;
 
     void confirm(Send join);
 

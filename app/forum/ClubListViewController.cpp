@@ -1,14 +1,14 @@
 #include "app/forum/ClubListViewController.h"
 
 #include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
+#include "app/state/User.h"
 #include "app/forum/ClubJoin.h"
 #include "app/forum/CulbListCell.h"
 #include "app/forum/DetialsViewController.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/Club.h"
-#include "app/state/User.h"
-#include "app/ui/Dialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -45,13 +45,13 @@ void ClubListViewController::jionAction(const std::shared_ptr<Club>& club) {
     if (!club)
         return;
     std::weak_ptr<platform::ViewController> self = weak_from_this();
-    m_join.confirm([self, club]() -> std::shared_ptr<NetworkHeader> {
+    m_join.confirm([self, club](WriteAction& joining) {
         auto screen = std::dynamic_pointer_cast<ClubListViewController>(self.lock());
         if (!screen)
-            return nullptr;
-        const auto user = ForumUser::signedIn(*screen);
-        return user ? gNetworkManager().attentionClub(user->userId(), club->fid(), screen.get())
-                    : nullptr;
+            return;
+        if (const auto user = ForumUser::signedIn(*screen))
+            joining.track(
+                gNetworkManager().attentionClub(user->userId(), club->fid(), screen.get()));
     });
 }
 

@@ -2,13 +2,13 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "app/api/CVNetworkManager.h"
+#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
+#include "app/state/User.h"
 #include "app/forum/ClubJoin.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/Club.h"
-#include "app/state/User.h"
-#include "app/ui/Dialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -60,14 +60,13 @@ void DetialsViewController::joinClick() {
     if (!m_club)
         return;
     std::weak_ptr<platform::ViewController> self = weak_from_this();
-    m_join.confirm([self, fid = m_club->fid()]() -> std::shared_ptr<NetworkHeader> {
+    m_join.confirm([self, fid = m_club->fid()](WriteAction& joining) {
         auto screen = self.lock();
         if (!screen)
-            return nullptr;
-        const auto user = ForumUser::signedIn(*screen);
-        return user ? gNetworkManager().attentionClub(
-                          user->userId(), fid, static_cast<DetialsViewController*>(screen.get()))
-                    : nullptr;
+            return;
+        if (const auto user = ForumUser::signedIn(*screen))
+            joining.track(gNetworkManager().attentionClub(
+                user->userId(), fid, static_cast<DetialsViewController*>(screen.get())));
     });
 }
 
