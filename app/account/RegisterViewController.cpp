@@ -155,7 +155,7 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
     store.synchronize();
     platform::Keychain::shared().remove(AccountKeys::kUserPwd);
     if (auto* nav = navigationController())
-        nav->popViewControllerAnimated(true);
+        nav->popViewController(*this, true);
 }
 
 void RegisterViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

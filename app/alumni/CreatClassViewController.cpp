@@ -67,7 +67,7 @@ void CreatClassViewController::networkFinished(const std::shared_ptr<NetworkHead
         return;
     Dialog::simpleToast("创建成功！");
     if (auto* nav = navigationController())
-        nav->popViewControllerAnimated(true);
+        nav->popViewController(*this, true);
 }
 
 void CreatClassViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -166,6 +166,52 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
     }
 }
 
+// A write's screen that leaves on its reply takes only itself off the stack: a screen the user
+// opened over it meanwhile stays.
+TEST_F(WriteButtonsTest, AScreenLeavingOnItsReplyPopsOnlyItself) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<platform::ViewController>()> make;
+        std::string write; // a driver script that fills the form and sends it
+        std::string path;
+    };
+    const Case cases[] = {
+        {.name = "profile field",
+         .make = [] { return editor("签名"); },
+         .write = "type @textFiled \"天天向上\"\ntap \"保存\"",
+         .path = "/corvane/user/update/userinfo"},
+        {.name = "class creation",
+         .make =
+             [] {
+                 auto screen = std::make_shared<CreatClassViewController>();
+                 screen->setYear("2010");
+                 screen->setFid("3");
+                 return screen;
+             },
+         .write = "type @nameTF \"临床2010级4班\"\ntap \"确定\"",
+         .path = "/corvane/classInfo/insert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        holdAnswers(c.path);
+        auto root = std::make_shared<platform::ViewController>();
+        auto navigation = std::make_shared<platform::NavigationController>(root);
+        window->setRootViewController(navigation);
+        auto writer = c.make();
+        navigation->pushViewController(writer, false);
+        platform::UIDriver::settle();
+        ASSERT_TRUE(drive(c.write));
+        ASSERT_TRUE(standin().waitForHeld(1));
+        auto above = std::make_shared<platform::ViewController>();
+        navigation->pushViewController(above, false);
+        standin().release();
+        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+        platform::UIDriver::settle();
+        EXPECT_EQ(navigation->viewControllers(),
+                  (std::vector<std::shared_ptr<platform::ViewController>>{root, above}));
+    }
+}
+
 // The avatar's upload covers the screen with its wait indicator; a picture the picker hands over
 // meanwhile is not uploaded as well.
 TEST_F(WriteButtonsTest, APictureChosenWhileTheAvatarUploadsIsNotSent) {
