@@ -9,6 +9,7 @@
 #include "app/forum/DetialsViewController.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/Club.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -44,15 +45,11 @@ void ClubListViewController::otherFinished(const std::shared_ptr<NetworkHeader>&
 void ClubListViewController::jionAction(const std::shared_ptr<Club>& club) {
     if (!club)
         return;
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    m_join.confirm([self, club](WriteAction& joining) {
-        auto screen = std::dynamic_pointer_cast<ClubListViewController>(self.lock());
-        if (!screen)
-            return;
-        if (const auto user = ForumUser::signedIn(*screen))
-            joining.track(
-                gNetworkManager().attentionClub(user->userId(), club->fid(), screen.get()));
-    });
+    m_join.confirm(platform::whileAlive(this, [club](ClubListViewController& screen,
+                                                     WriteAction& joining) {
+        if (const auto user = ForumUser::signedIn(screen))
+            joining.track(gNetworkManager().attentionClub(user->userId(), club->fid(), &screen));
+    }));
 }
 
 int ClubListViewController::numberOfRowsInSection(platform::TableView&, int) {

@@ -1,5 +1,6 @@
 #include "app/forum/ForumListController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/ui/Dialog.h"
 #include "app/base/PullRefreshBands.h"
 
@@ -13,11 +14,11 @@ platform::Rect ForumListController::tableFrame() {
 
 void ForumListController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView = std::make_shared<platform::TableView>(tableFrame());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make({.frame = tableFrame(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
