@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -77,4 +78,5 @@ private:
     std::shared_ptr<platform::TextField> m_nameTF;
     std::shared_ptr<platform::TextField> m_telTF;
     std::shared_ptr<platform::TextField> m_classesTF;
+    WriteAction m_ordering; // taps do nothing while it is pending
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forum/ClubJoin.h"
 #include "app/forum/ForumListController.h"
 
 class Club;
@@ -29,4 +30,5 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Club>> m_tableData;
+    ClubJoin m_join;
 };

@@ -31,7 +31,7 @@ void ForumCommentScreen::viewDidLoad() {
 }
 
 void ForumCommentScreen::faceBoardHide() {
-    if (!m_bar)
+    if (!m_bar || m_commenting.isPending())
         return;
     const std::string text = m_bar->text();
     if (PXUtil::isEmptyString(text)) {
@@ -45,11 +45,11 @@ void ForumCommentScreen::faceBoardHide() {
     if (!user)
         return;
     const std::string& picture = m_bar->picture();
-    gNetworkManager().addPostComment(target->tid, target->fid, target->ppid, user->account(),
-                                     user->userId(), CreateChatMsgView::forumStringToFaceGif(text),
-                                     picture.empty() ? std::nullopt
-                                                     : std::optional<std::string>(picture),
-                                     picture.empty() ? "NO" : "YES", this);
+    m_commenting.track(gNetworkManager().addPostComment(
+        target->tid, target->fid, target->ppid, user->account(), user->userId(),
+        CreateChatMsgView::forumStringToFaceGif(text),
+        picture.empty() ? std::nullopt : std::optional<std::string>(picture),
+        picture.empty() ? "NO" : "YES", this));
     showProgress();
     m_bar->clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentBar.h"
 #include "app/forum/ForumListController.h"
 #include "app/forum/ForumPicturePicker.h"
@@ -37,4 +38,5 @@ protected:
 private:
     std::unique_ptr<ForumCommentBar> m_bar;
     ForumPicturePicker m_picker;
+    WriteAction m_commenting; // taps do nothing while it is pending
 };

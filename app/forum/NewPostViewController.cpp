@@ -139,6 +139,8 @@ void NewPostViewController::takePic() {
 }
 
 void NewPostViewController::newPost() {
+    if (m_posting.isPending())
+        return;
     const std::string subject = m_titleTV->text();
     const std::string content = m_contentTV->text();
     if (subject.empty()) {
@@ -154,8 +156,9 @@ void NewPostViewController::newPost() {
     const auto user = ForumUser::signedIn(*this);
     if (!user)
         return;
-    gNetworkManager().addNewPost(m_currentMyCulb->fid(), user->account(), user->userId(), subject,
-                                 content, m_imgData, m_imgData.empty() ? "NO" : "YES", this);
+    m_posting.track(gNetworkManager().addNewPost(m_currentMyCulb->fid(), user->account(),
+                                                 user->userId(), subject, content, m_imgData,
+                                                 m_imgData.empty() ? "NO" : "YES", this));
     if (waitProgress())
         waitProgress()->showProgress(*this);
 }
@@ -169,8 +172,7 @@ void NewPostViewController::networkFinished(const std::shared_ptr<NetworkHeader>
     hideProgress();
     if (!header || reqTypeOf(*header) != ReqType::AddNewPost)
         return;
-    if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
+    backAction();
 }
 
 void NewPostViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/forum/ForumPicturePicker.h"
 #include "platform/ui/TextView.h"
@@ -59,4 +60,5 @@ private:
     std::shared_ptr<platform::View> m_keyboardBar;
     std::string m_imgData;
     ForumPicturePicker m_picker;
+    WriteAction m_posting; // taps do nothing while it is pending
 };

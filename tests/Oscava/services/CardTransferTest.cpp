@@ -176,4 +176,24 @@ TEST_F(CardTransferTest, EmptyRowsAndFailures) {
     EXPECT_TRUE(form->view()->isUserInteractionEnabled());
 }
 
+// The service reads the transfer and closes the connection without a reply: the transfer reached
+// it once, whatever the HTTP layer would have sent again, and the user sees the failure.
+TEST_F(CardTransferTest, ATransferWhoseConnectionClosesIsSentOnceAndFails) {
+    auto* form = open();
+    ASSERT_TRUE(form);
+    card.on(kTransfer, [](const test::RecordedRequest&) { return test::Reply::closeConnection(); });
+    type("amountField", "20");
+    type("passwordField", "1");
+    type("bankNoField", "1");
+    type("bankPassField", "1");
+    platform::ToastOverlay::clearShownStatuses();
+    confirm();
+    ASSERT_TRUE(waitFor([] {
+        const auto& shown = platform::ToastOverlay::shownStatuses();
+        return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
+    }));
+    EXPECT_EQ(requestsTo(kTransfer).size(), 1u);
+    EXPECT_TRUE(form->view()->isUserInteractionEnabled());
+}
+
 } // namespace
