@@ -1,15 +1,15 @@
 #include "app/anniversary/SchoolDayViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
-#include "app/base/PullRefreshBands.h"
-#include "app/api/ReqType.h"
 #include "app/anniversary/SchoolDayCell.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReqType.h"
+#include "app/base/PullRefreshBands.h"
 #include "app/model/PatyType.h"
 #include "app/model/SchoolDay.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -144,7 +144,9 @@ void SchoolDayViewController::typeClicked(platform::Button& button) {
         if (other->isSelected() && other->tag() != button.tag())
             other->setSelected(false);
     button.setSelected(true);
+    // The earlier tab's rows go at once, not when the new page comes.
     m_tableData.clear();
+    m_tableView->reloadData();
     m_bulletinTypeId = std::to_string(button.tag());
     if (m_bulletinTypeId == kNoMonthType)
         navigationItem().setRightBarButtonItem(nullptr);

@@ -2,15 +2,15 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/ui/HtmlViewerController.h"
-#include "app/base/PullRefreshBands.h"
 #include "app/api/ReqType.h"
+#include "app/base/PullRefreshBands.h"
 #include "app/base/TableRows.h"
 #include "app/campus/CampusPicture.h"
 #include "app/campus/NewsTableViewCell.h"
 #include "app/model/Bulletin.h"
 #include "app/model/BulletinType.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/HtmlViewerController.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -274,7 +274,11 @@ void NewsViewController::addTypesView() {
 void NewsViewController::typeClicked(Button& button) {
     for (const auto& other : m_typeButtons)
         other->setSelected(other.get() == &button);
+    // The rows and paging anchors of the earlier tab go at once, not when the new page comes.
     m_tableData.clear();
+    m_minId.reset();
+    m_maxId.reset();
+    m_tableView->reloadData();
     const std::string title = button.titleForState(StateNormal).value_or(std::string());
     store().setString(kNewsTypeNameKey, title);
     if (button.tag() != 0)
@@ -309,7 +313,6 @@ void NewsViewController::showPage(const NetworkHeader& header) {
         m_tableView->setSeparatorStyle(TableViewCellSeparatorStyle::SingleLine);
     }
     m_tableView->reloadData();
-    m_bands->placeFooter();
 }
 
 int NewsViewController::numberOfRowsInSection(TableView&, int) {
