@@ -20,6 +20,9 @@ public:
     void faceBoardHide();
     ForumCommentBar* commentBar() const { return m_bar.get(); }
 
+    void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
+    void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
+
 protected:
     // What a comment goes with: the topic, its club and the comment it replies to ("" for none).
     struct CommentTarget {
@@ -37,4 +40,5 @@ protected:
 private:
     std::unique_ptr<ForumCommentBar> m_bar;
     ForumPicturePicker m_picker;
+    CurrentRequest m_comment;
 };

@@ -1,7 +1,14 @@
 #include "app/forum/ForumListController.h"
 
-#include "app/ui/Dialog.h"
 #include "app/base/PullRefreshBands.h"
+#include "app/forum/ForumUser.h"
+#include "app/ui/Dialog.h"
+#include "platform/RunLoop.h"
+#include "platform/ui/NavigationController.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 ForumListController::ForumListController() = default;
 
@@ -32,10 +39,30 @@ void ForumListController::viewDidLoad() {
 
 void ForumListController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
+    const bool again = std::exchange(m_appeared, true);
+    if (again && needsSignedInUser() && !ForumUser::current()) {
+        leaveStack();
+        return;
+    }
     if (m_bands->isRefreshing() || !refreshesOnAppear())
         return;
     m_bands->showRefreshing();
     refreshTable();
+}
+
+void ForumListController::leaveStack() {
+    // After the transition that shows it: back to the screen below.
+    std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    platform::RunLoop::post([weak] {
+        const auto self = weak.lock();
+        auto* navigation = self ? self->navigationController() : nullptr;
+        if (!navigation)
+            return;
+        const auto& stack = navigation->viewControllers();
+        const auto it = std::find(stack.begin(), stack.end(), self);
+        if (it != stack.end() && it != stack.begin())
+            navigation->popToViewController(std::prev(it)->get(), true);
+    });
 }
 
 bool ForumListController::isRefreshing() const {
