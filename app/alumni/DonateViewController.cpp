@@ -2,16 +2,18 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReqType.h"
-#include "app/state/User.h"
-#include "app/ui/ViewAnimation.h"
 #include "app/alumni/DonationAmount.h"
 #include "app/alumni/PaymentOrder.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
+#include "app/api/ReqType.h"
 #include "app/model/PayOrder.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/KeyboardDoneBar.h"
+#include "app/ui/ViewAnimation.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
@@ -114,6 +116,7 @@ void DonateViewController::viewDidLoad() {
     m_tableView =
         std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->addSubview(m_tableView);
@@ -127,6 +130,7 @@ void DonateViewController::viewDidLoad() {
     m_anonymousBtn->setTitleFont(platform::Font::systemFont(15));
     m_anonymousBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { anonymous(); });
     m_anonymousHeader->addSubview(m_anonymousBtn);
+    m_doneBar = std::make_unique<KeyboardDoneBar>(*view(), [this] { dismissKeyBoard(); });
 }
 
 void DonateViewController::anonymous() {
@@ -138,6 +142,17 @@ void DonateViewController::anonymous() {
 void DonateViewController::dismissKeyBoard() {
     if (auto* responder = platform::TextInput::firstResponder())
         responder->resignFirstResponder();
+    // A form that pays an unpaid order is never shown and has no bar.
+    if (m_doneBar)
+        m_doneBar->place(false);
+}
+
+void DonateViewController::textFieldDidBeginEditing(platform::TextField&) {
+    m_doneBar->place(true);
+}
+
+void DonateViewController::textFieldDidEndEditing(platform::TextField&) {
+    m_doneBar->place(platform::TextInput::firstResponder() != nullptr);
 }
 
 void DonateViewController::myDonate() {
@@ -298,7 +313,9 @@ void DonateViewController::networkFinished(const std::shared_ptr<NetworkHeader>&
 void DonateViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (waitProgress())
         waitProgress()->hideProgress();
-    if (const auto* text = header ? header->dataText() : nullptr; text && !text->empty())
+    if (header && reqTypeOf(*header) == ReqType::PayOrder && ReplyParser::isMisshapen(*header))
+        Dialog::simpleToast("获取订单信息失败！");
+    else if (const auto* text = header ? header->dataText() : nullptr; text && !text->empty())
         Dialog::simpleToast(*text);
 }
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+class KeyboardDoneBar;
 class PayOrder;
 
 namespace platform {
@@ -58,6 +59,8 @@ public:
                                  platform::IndexPath indexPath) override;
     bool shouldChangeCharactersInRange(platform::TextField& textField, platform::TextRange range,
                                        const std::string& replacementString) override;
+    void textFieldDidBeginEditing(platform::TextField& textField) override;
+    void textFieldDidEndEditing(platform::TextField& textField) override;
 
 protected:
     void viewDidLoad() override;
@@ -77,4 +80,5 @@ private:
     std::shared_ptr<platform::TextField> m_nameTF;
     std::shared_ptr<platform::TextField> m_telTF;
     std::shared_ptr<platform::TextField> m_classesTF;
+    std::unique_ptr<KeyboardDoneBar> m_doneBar;
 };
