@@ -1,12 +1,12 @@
 #include "app/teaching/BusTimeViewController.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/base/TableRows.h"
 #include "app/model/busTime.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/ListCell.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -42,6 +42,7 @@ void BusTimeViewController::viewDidLoad() {
     m_listTable = std::make_shared<platform::TableView>(
         platform::Rect{0, top, bounds.width, bounds.height - top});
     m_listTable->setName("listTable");
+    m_listTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_listTable->setDataSource(this);
     m_listTable->setDelegate(this);
     m_listTable->setRowHeight(38);

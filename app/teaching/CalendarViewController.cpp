@@ -1,9 +1,6 @@
 #include "app/teaching/CalendarViewController.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
-#include "app/ui/PhoneHandoff.h"
 #include "app/api/ReqType.h"
 #include "app/base/TableRows.h"
 #include "app/model/Duty.h"
@@ -14,6 +11,9 @@
 #include "app/teaching/DutyDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/OnDutyCell.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/PhoneHandoff.h"
 #include "platform/Preferences.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -72,6 +72,7 @@ void CalendarViewController::viewDidLoad() {
     m_scheListShowView = std::make_shared<platform::TableView>(
         platform::Rect{0, top, bounds.width, bounds.height - top - 40});
     m_scheListShowView->setName("scheListShowView");
+    m_scheListShowView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_scheListShowView->setDataSource(this);
     m_scheListShowView->setDelegate(this);
     m_scheListShowView->setRowHeight(44);

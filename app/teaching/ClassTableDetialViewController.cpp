@@ -45,6 +45,7 @@ void ClassTableDetialViewController::viewDidLoad() {
         m_titleArr.emplace_back(row.title);
     m_tableView = std::make_shared<platform::TableView>(view()->bounds());
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());

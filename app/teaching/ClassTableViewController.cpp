@@ -1,8 +1,6 @@
 #include "app/teaching/ClassTableViewController.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/base/TableRows.h"
 #include "app/model/ClassTable.h"
@@ -14,6 +12,8 @@
 #include "app/teaching/ClassTableDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/Periods.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
@@ -52,6 +52,7 @@ void ClassTableViewController::viewDidLoad() {
     m_classTableView = std::make_shared<platform::TableView>(
         platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight});
     m_classTableView->setName("classTableView");
+    m_classTableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_classTableView->setDataSource(this);
     m_classTableView->setDelegate(this);
     m_classTableView->setRowHeight(44);

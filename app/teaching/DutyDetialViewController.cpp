@@ -43,6 +43,7 @@ void DutyDetialViewController::viewDidLoad() {
     m_tableView =
         std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->addSubview(m_tableView);

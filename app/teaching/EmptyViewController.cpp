@@ -1,12 +1,12 @@
 #include "app/teaching/EmptyViewController.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/base/TableRows.h"
 #include "app/model/FreeRoom.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialViewController.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -32,6 +32,7 @@ void EmptyViewController::viewDidLoad() {
     m_tableView = std::make_shared<platform::TableView>(
         platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight});
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());

@@ -34,6 +34,7 @@ void MeetDetialVC::viewDidLoad() {
     m_detialTable =
         std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
     m_detialTable->setName("DetialTable");
+    m_detialTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_detialTable->setDataSource(this);
     m_detialTable->setDelegate(this);
     if (isNow()) {

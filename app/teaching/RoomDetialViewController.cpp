@@ -1,14 +1,14 @@
 #include "app/teaching/RoomDetialViewController.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/base/TableRows.h"
 #include "app/model/FreeRoom.h"
 #include "app/model/RoomDetial.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialCell.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -67,6 +67,7 @@ void RoomDetialViewController::viewDidLoad() {
     m_tableView = std::make_shared<platform::TableView>(
         platform::Rect{0, top, bounds.width, bounds.height - top});
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setRowHeight(44);

@@ -1,8 +1,6 @@
 #include "app/teaching/ScoreViewController.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/base/TableRows.h"
 #include "app/model/SchoolYear.h"
@@ -10,6 +8,8 @@
 #include "app/teaching/ChoiceList.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/ScoreCell.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <charconv>
@@ -41,6 +41,7 @@ void ScoreViewController::viewDidLoad() {
     const auto bounds = view()->bounds();
     m_tableView = std::make_shared<platform::TableView>(bounds);
     m_tableView->setName("tableView");
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setRowHeight(44);

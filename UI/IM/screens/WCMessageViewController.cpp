@@ -1,12 +1,12 @@
 #include "UI/IM/screens/WCMessageViewController.h"
 
+#include "UI/IM/screens/WCRecentListCell.h"
+#include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/ChatViewOjb.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/RecentChat.h"
-#include "UI/IM/screens/WCRecentListCell.h"
-#include "UI/IM/screens/WCSendMessageController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "platform/RunLoop.h"
@@ -88,6 +88,7 @@ void WCMessageViewController::viewDidLoad() {
     m_messageTable = std::make_shared<platform::TableView>(
         Rect{0, kTabBarHeight, bounds.width, bounds.height - kTabBarHeight});
     m_messageTable->setName("messageTable");
+    m_messageTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_messageTable->setDataSource(this);
     m_messageTable->setDelegate(this);
     m_messageTable->setRowHeight(WCRecentListCell::kRowHeight);
@@ -97,6 +98,7 @@ void WCMessageViewController::viewDidLoad() {
 
     m_btn = platform::Button::systemButton({bounds.width - 110, bounds.height - 50, 100, 40});
     m_btn->setName("btn");
+    m_btn->setAutoresizingMask(platform::FlexibleLeftMargin | platform::FlexibleTopMargin);
     m_btn->setTitle("创建讨论组");
     m_btn->addAction(platform::ControlEvent::TouchUpInside, [this] { creatTalk(); });
     m_btn->setHidden(true);
