@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "Oscava/records/AWeekAndHistoryModel.h"
-#include "Oscava/transactions/AweekCell.h"
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
-#include "Oscava/records/CommonTypeModel.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/entry/WeakAction.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/AWeekAndHistoryModel.h"
+#include "Oscava/records/CommonTypeModel.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/transactions/AweekCell.h"
 #include "platform/ui/Button.h"
 
 namespace oscava {
@@ -207,10 +207,7 @@ void TrjnListViewController::pageReply(const std::string& bytes) {
     m_aiv.stop();
     m_mIsCellAiv = false;
     m_mIsEglstDownLoad = true;
-    if (bytes.empty()) {
-        m_tableView->reloadData();
-        return;
-    }
+    // An empty body, like one that is no JSON, is a page without records.
     std::vector<Lines> page;
     if (m_style.readsModels) {
         for (const auto& r : GetsJSONValues::tranHttpDataToModel<AWeekAndHistoryModel>(bytes))
