@@ -47,7 +47,8 @@ public:
             forget(it);
         const Size points = image.size();
         const auto bytes = static_cast<std::size_t>(points.width * image.scale() * points.height *
-                                                    image.scale() * 4);
+                                                    image.scale() * 4) *
+                           image.frameDurations().size();
         m_entries.push_front({path, written, size, bytes, image});
         m_byPath[path] = m_entries.begin();
         m_bytes += bytes;

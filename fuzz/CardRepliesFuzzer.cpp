@@ -1,13 +1,25 @@
 // Feeds arbitrary bytes as a card service reply through every mapping of the card module into its
-// records, and reads each value back as text as the screens do.
+// records (the standalone screens' too), and reads each value back as text as the screens do.
+#include "Oscava/net/CardJson.h"
 #include "Oscava/records/AWeekAndHistoryModel.h"
 #include "Oscava/records/BasicInfoModel.h"
-#include "Oscava/net/CardJson.h"
 #include "Oscava/records/CommonTypeModel.h"
 #include "Oscava/records/EaccInfoModel.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/records/NFixCardModel.h"
 #include "Oscava/records/TransferInfoModel.h"
+#include "Oscava/standalone/AnalysisModel.h"
+#include "Oscava/records/CardMessageModel.h"
+#include "Oscava/standalone/CardNoticeModel.h"
+#include "Oscava/standalone/CardNoticeTypeModel.h"
+#include "Oscava/standalone/FaqModel.h"
+#include "Oscava/standalone/FeeTrjnModel.h"
+#include "Oscava/records/FunctionModel.h"
+#include "Oscava/standalone/LoginTypeModel.h"
+#include "Oscava/standalone/MyNewsModel.h"
+#include "Oscava/standalone/SchoolInfoModel.h"
+#include "Oscava/standalone/StatisticsModel.h"
+#include "Oscava/standalone/SubsidyTrjnModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,12 +80,25 @@ constexpr void (*kReaders[])(std::string_view) = {
     readRows<GetsJSONValues::getsHisTotalData>,
     readRows<GetsJSONValues::getsClickAppData>,
     readRows<GetsJSONValues::TransferInfoData>,
+    readRows<GetsJSONValues::getsUIData>,
     readRecords<AWeekAndHistoryModel>,
     readRecords<BasicInfoModel>,
     readRecords<CommonTypeModel>,
     readRecords<EaccInfoModel>,
     readRecords<NFixCardModel>,
     readRecords<TransferInfoModel>,
+    readRecords<AnalysisModel>,
+    readRecords<CardMessageModel>,
+    readRecords<CardNoticeModel>,
+    readRecords<CardNoticeTypeModel>,
+    readRecords<FaqModel>,
+    readRecords<FeeTrjnModel>,
+    readRecords<FunctionModel>,
+    readRecords<LoginTypeModel>,
+    readRecords<MyNewsModel>,
+    readRecords<SchoolInfoModel>,
+    readRecords<StatisticsModel>,
+    readRecords<SubsidyTrjnModel>,
 };
 
 } // namespace

@@ -3,10 +3,9 @@
 #include "PXLibrary/PXJsonText.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/SocketIOClient.h"
-#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,10 +30,7 @@ void fileContact(const std::string& id, const std::string& name) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ilanyi-fuzz.XXXXXX").string();
-    if (const char* home = mkdtemp(pattern.data()))
-        platform::Paths::setHome(home);
-    // Every skipped event is logged: keep the log file empty
+    // Every skipped event is logged: keep the log file (in the scratch data root) empty
     std::error_code ec;
     const auto log = platform::Log::file();
     std::filesystem::create_directories(log.parent_path(), ec);

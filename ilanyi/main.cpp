@@ -1,8 +1,6 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
-#include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/screens/IMScreens.h"
-#include "app/shell/AppDelegate.h"
-#include "app/shell/DeveloperMenuViewController.h"
+#include "UI/IM/service/IMMessageManager.h"
 #include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
 #include "app/alumni/AlumniScreens.h"
@@ -10,7 +8,9 @@
 #include "app/campus/CampusScreens.h"
 #include "app/forum/ForumScreens.h"
 #include "app/home/HomeScreens.h"
+#include "app/settings/MoreViewController.h"
 #include "app/settings/SettingsScreens.h"
+#include "app/shell/AppDelegate.h"
 #include "app/teaching/TeachingScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
@@ -20,18 +20,33 @@
 #include "platform/ui/ApplicationMain.h"
 #include "platform/ui/UIDriver.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
+
+namespace {
+const char* const kDeveloper = "developer";
+const char* const kAudioInput = "audio-input";
+
+const platform::AppCommandLine kCommandLine{
+    .summary = "i岚医, the campus app of 岚川医科大学: a phone's screen in one window.",
+    .options = {
+        {.name = kDeveloper,
+         .valueName = "",
+         .description = "The More tab offers a route to the recent chats, which no other "
+                        "screen opens."},
+        {.name = kAudioInput,
+         .valueName = "FILE.wav",
+         .description = "The voice recorder hears this PCM WAVE file instead of a microphone."},
+    }};
+} // namespace
 
 int main(int argc, char** argv) {
     std::unique_ptr<AppDelegate> delegate;
     const int result = platform::applicationMain(
-        argc, argv, [&delegate](platform::Window& window, const platform::LaunchOptions& options) {
-            // --developer: the More tab offers the developer's entry.
-            DeveloperMenuViewController::setEnabled(
-                std::find(options.unknown.begin(), options.unknown.end(), "--developer") !=
-                options.unknown.end());
+        argc, argv, kCommandLine,
+        [&delegate](platform::Window& window, const platform::LaunchOptions& options) {
+            // --developer: the More tab offers the route to the recent chats.
+            MoreViewController::setRecentChatsRouteShown(options.commandLine.isSet(kDeveloper));
             // Each feature folder registers its screens by class name and the home screen opens
             // them by that name: a new folder adds its registerAll() here and its target to the
             // link line of ilanyi, and nothing else.
@@ -45,12 +60,9 @@ int main(int argc, char** argv) {
             CampusScreens::registerAll();
             TeachingScreens::registerAll();
             ForumScreens::registerAll();
-            // --audio-input FILE.wav: the recorder hears that file (the headless demo has no
-            // microphone).
-            const auto input =
-                std::find(options.unknown.begin(), options.unknown.end(), "--audio-input");
-            if (input != options.unknown.end() && input + 1 != options.unknown.end())
-                platform::AudioSource::setFactory([file = std::filesystem::path(*(input + 1))]()
+            // The headless demo has no microphone.
+            if (const auto input = options.commandLine.value(kAudioInput))
+                platform::AudioSource::setFactory([file = std::filesystem::path(*input)]()
                                                       -> std::shared_ptr<platform::AudioSource> {
                     return platform::FileAudioSource::fromWaveFile(file);
                 });

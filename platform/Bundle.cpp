@@ -12,6 +12,9 @@
 #ifndef ILANYI_RESOURCES_DIR
 #error "ILANYI_RESOURCES_DIR must come from the build"
 #endif
+#ifndef ILANYI_INSTALLED_RESOURCES
+#error "ILANYI_INSTALLED_RESOURCES must come from the build"
+#endif
 
 namespace platform {
 namespace {
@@ -30,6 +33,17 @@ bool isPlainName(const std::string& name) {
         if (part == "..")
             return false;
     return true;
+}
+
+// The resources of an installed program, in its prefix; nothing when the program runs elsewhere
+// (from the build).
+std::filesystem::path installedResources() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    const auto folder = (program.parent_path() / ILANYI_INSTALLED_RESOURCES).lexically_normal();
+    return std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
 }
 
 } // namespace
@@ -64,7 +78,8 @@ std::filesystem::path Bundle::resourcePath() const {
         return m_resourcePath;
     if (const char* env = std::getenv("ILANYI_RESOURCES"); env && *env)
         return env;
-    return ILANYI_RESOURCES_DIR;
+    static const std::filesystem::path installed = installedResources();
+    return installed.empty() ? std::filesystem::path(ILANYI_RESOURCES_DIR) : installed;
 }
 
 void Bundle::setResourcePath(const std::filesystem::path& path) {

@@ -16,7 +16,8 @@ public:
     std::string version() const;      // "CFBundleVersion"
     std::string shortVersion() const; // "CFBundleShortVersionString"
 
-    // The resources folder: set explicitly, else $ILANYI_RESOURCES, else the build's own.
+    // The resources folder: set explicitly, else $ILANYI_RESOURCES, else the installed one beside
+    // the program (PREFIX/share/ilanyi/resources for PREFIX/bin/ilanyi), else the build's own.
     std::filesystem::path resourcePath() const;
     void setResourcePath(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,7 +51,18 @@ constexpr Field<std::filesystem::path> kFiles[] = {
     {"paymentVerifyKeyFile", &Configuration::paymentVerifyKeyFile},
 };
 
-constexpr const char* kChatWatchdog = "chatWatchdogSeconds";
+// Durations in seconds: positive, and no longer than their limit.
+struct Seconds {
+    const char* key;
+    double Configuration::*member;
+    double limit;
+};
+
+constexpr Seconds kSeconds[] = {
+    {"chatWatchdogSeconds", &Configuration::chatWatchdogSeconds,
+     std::numeric_limits<double>::max()},
+    {"chatAckSeconds", &Configuration::chatAckSeconds, 30},
+};
 
 std::string httpBase(const std::string& host, int port, const char* path) {
     return "http://" + host + ":" + std::to_string(port) + path;
@@ -74,7 +86,7 @@ std::string Configuration::cardServiceBase() const {
 }
 
 std::string Configuration::chatMediaBase() const {
-    return httpBase(chatHost, chatMediaPort, "");
+    return chatScheme + "://" + chatHost + ":" + std::to_string(chatMediaPort);
 }
 
 std::optional<std::string> Configuration::readPaymentSigningKey() const {
@@ -122,12 +134,17 @@ std::optional<Configuration> Configuration::fromJson(const nlohmann::json& json,
         }
         config.*field.member = it->get<int>();
     }
-    if (const auto it = json.find(kChatWatchdog); it != json.end()) {
-        if (!it->is_number() || !(it->get<double>() > 0)) {
-            error = std::string("setting \"") + kChatWatchdog + "\" must be a positive number";
+    for (const auto& field : kSeconds) {
+        const auto it = json.find(field.key);
+        if (it == json.end())
+            continue;
+        if (!it->is_number() || !(it->get<double>() > 0) || it->get<double>() > field.limit) {
+            error = std::string("setting \"") + field.key +
+                    "\" must be a positive number of seconds" +
+                    (field.limit < 1e9 ? " up to " + std::to_string(int(field.limit)) : "");
             return std::nullopt;
         }
-        config.chatWatchdogSeconds = it->get<double>();
+        config.*field.member = it->get<double>();
     }
     for (const auto& field : kFiles) {
         const auto it = json.find(field.key);
@@ -164,7 +181,8 @@ nlohmann::json Configuration::toJson() const {
         json[field.key] = this->*field.member;
     for (const auto& field : kPorts)
         json[field.key] = this->*field.member;
-    json[kChatWatchdog] = chatWatchdogSeconds;
+    for (const auto& field : kSeconds)
+        json[field.key] = this->*field.member;
     for (const auto& field : kFiles)
         json[field.key] = (this->*field.member).string();
     return json;

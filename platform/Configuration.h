@@ -28,6 +28,9 @@ struct Configuration {
     int chatMediaPort = 9081;
     // Seconds between two rounds of the chat watchdog.
     double chatWatchdogSeconds = 30;
+    // Seconds a sent chat message waits for the service to take it (at most 30); without that
+    // acknowledgement it counts as not sent.
+    double chatAckSeconds = 30;
     // Full base addresses that replace the ones formed from host and port, when not empty.
     std::string mainBaseOverride;
     std::string forumBaseOverride;
@@ -45,7 +48,8 @@ struct Configuration {
     std::string pushFallbackToken;
     std::string pushDeviceToken;
 
-    // Payment merchant data; the signing key stays in its own file, never in the settings.
+    // Payment merchant data; the signing key stays in its own file, never in the settings: an RSA
+    // private key as PEM (PKCS #8 or PKCS #1) or as the bare Base64 text of its PKCS #8 form.
     std::string paymentPartner;
     std::string paymentSeller;
     std::string paymentShowUrl;
@@ -58,7 +62,8 @@ struct Configuration {
     std::string mainServiceBase() const;
     std::string forumServiceBase() const;
     std::string cardServiceBase() const;
-    std::string chatMediaBase() const; // "http://CHATHOST:MEDIAPORT"
+    // "http://CHATHOST:MEDIAPORT", or https when the chat is encrypted.
+    std::string chatMediaBase() const;
 
     // The signing key file's text with surrounding blanks removed; nothing when there is no such
     // file or it is empty.

@@ -3,49 +3,31 @@
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
 
-#include <string_view>
-
 namespace platform {
+namespace {
+const char* const kConfig = "config";
+const char* const kHome = "home";
+} // namespace
 
-std::optional<LaunchArguments> LaunchArguments::parse(int argc, const char* const* argv,
-                                                      std::string& error) {
-    LaunchArguments args;
-    struct Option {
-        std::string_view name;
-        std::optional<std::filesystem::path> LaunchArguments::*target;
+std::vector<CommandLine::Option> LaunchArguments::options() {
+    return {
+        {.name = kConfig,
+         .valueName = "FILE",
+         .description = "Deployment settings (JSON): the services' addresses and what the "
+                        "deployment supplies. Default: the stand-ins' addresses on 127.0.0.1."},
+        {.name = kHome,
+         .valueName = "DIR",
+         .description = "The data root: preferences, Documents, Library/Caches, Library/Logs. "
+                        "Default: ~/.local/share/ilanyi."},
     };
-    const Option options[] = {{"--config", &LaunchArguments::configFile},
-                              {"--home", &LaunchArguments::home}};
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i] ? argv[i] : "";
-        bool taken = false;
-        for (const auto& option : options) {
-            if (i == 0)
-                break;
-            if (arg == option.name) {
-                if (i + 1 >= argc || !argv[i + 1] || std::string_view(argv[i + 1]).empty()) {
-                    error = std::string(option.name) + " needs a value";
-                    return std::nullopt;
-                }
-                args.*option.target = argv[++i];
-                taken = true;
-            } else if (arg.size() > option.name.size() &&
-                       arg.substr(0, option.name.size()) == option.name &&
-                       arg[option.name.size()] == '=') {
-                const auto value = arg.substr(option.name.size() + 1);
-                if (value.empty()) {
-                    error = std::string(option.name) + " needs a value";
-                    return std::nullopt;
-                }
-                args.*option.target = std::filesystem::path(value);
-                taken = true;
-            }
-            if (taken)
-                break;
-        }
-        if (!taken)
-            args.remaining.emplace_back(arg);
-    }
+}
+
+LaunchArguments LaunchArguments::from(const CommandLine& commandLine) {
+    LaunchArguments args;
+    if (const auto file = commandLine.value(kConfig))
+        args.configFile = *file;
+    if (const auto dir = commandLine.value(kHome))
+        args.home = *dir;
     return args;
 }
 

@@ -13,8 +13,10 @@ void* ModuleLibrary::entry(const Location& location, const char* entryName) {
     QStringList candidates;
     if (const char* configured = std::getenv(location.environment))
         candidates << QString::fromLocal8Bit(configured);
-    candidates << QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QString::fromLatin1(location.fileName));
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    candidates << programFolder.filePath(QString::fromLatin1(location.fileName));
+    candidates << programFolder.filePath(QString::fromLatin1(ILANYI_INSTALLED_MODULES) + '/' +
+                                         QString::fromLatin1(location.fileName));
     candidates << QString::fromLocal8Bit(location.builtPath);
     for (const QString& path : candidates) {
         QLibrary library(path);

@@ -7,7 +7,8 @@ class ModuleLibrary final {
 public:
     struct Location {
         const char* environment; // a variable naming the file, checked first
-        const char* fileName;    // next to the program, without "lib" and ".so"
+        const char* fileName;    // next to the program or in the installed modules' folder,
+                                 // without "lib" and ".so"
         const char* builtPath;   // where the build put it
     };
     // The named entry of the first candidate that loads, or null. The library stays loaded.

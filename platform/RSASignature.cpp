@@ -32,7 +32,7 @@ int noPassPhrase(char*, int, int, void*) {
     return 0;
 }
 
-BioPtr memoryBio(const OpenSSLLibrary& ssl, const std::string& text) {
+BioPtr memoryBio(const OpenSSLLibrary& ssl, std::string_view text) {
     return {ssl.BIO_new_mem_buf(text.data(), static_cast<int>(text.size())), ssl.BIO_free};
 }
 
@@ -55,15 +55,22 @@ void wrapAsPem(std::string_view base64, std::string& pem) {
     explicit_bzero(body.data(), body.size());
 }
 
-KeyPtr readPrivateKey(const OpenSSLLibrary& ssl, std::string_view base64) {
-    SecretText pem;
-    pem.text().reserve(base64.size() + base64.size() / 64 + 64);
-    wrapAsPem(base64, pem.text());
-    const BioPtr bio = memoryBio(ssl, pem.text());
+KeyPtr readPemPrivateKey(const OpenSSLLibrary& ssl, std::string_view pem) {
+    const BioPtr bio = memoryBio(ssl, pem);
     if (!bio)
         return {nullptr, ssl.EVP_PKEY_free};
     return {ssl.PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassPhrase, nullptr),
             ssl.EVP_PKEY_free};
+}
+
+// PEM text as it is (the reader takes PKCS #8 and PKCS #1 labels alike); bare Base64 as PKCS #8.
+KeyPtr readPrivateKey(const OpenSSLLibrary& ssl, std::string_view key) {
+    if (key.find("-----BEGIN ") != std::string_view::npos)
+        return readPemPrivateKey(ssl, key);
+    SecretText pem;
+    pem.text().reserve(key.size() + key.size() / 64 + 64);
+    wrapAsPem(key, pem.text());
+    return readPemPrivateKey(ssl, pem.text());
 }
 
 bool passesKeyCheck(const OpenSSLLibrary& ssl, EVP_PKEY* key) {
@@ -74,13 +81,12 @@ bool passesKeyCheck(const OpenSSLLibrary& ssl, EVP_PKEY* key) {
 
 } // namespace
 
-std::optional<std::string> RSASignature::sign(std::string_view text,
-                                              std::string_view privateKeyBase64) {
+std::optional<std::string> RSASignature::sign(std::string_view text, std::string_view privateKey) {
     const OpenSSLLibrary* crypto = OpenSSLLibrary::shared();
     if (!crypto)
         return std::nullopt;
     const OpenSSLLibrary& ssl = *crypto;
-    const KeyPtr key = readPrivateKey(ssl, privateKeyBase64);
+    const KeyPtr key = readPrivateKey(ssl, privateKey);
     if (!isRSA(ssl, key.get()) || !passesKeyCheck(ssl, key.get()))
         return std::nullopt;
     const DigestPtr context(ssl.EVP_MD_CTX_new(), ssl.EVP_MD_CTX_free);

@@ -8,9 +8,10 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 8> kSecretKeys = {
-    "passwd", "password", "oldpasswd",           "newpasswd",
-    "newPwd", "authCode", "iPlanetDirectoryPro", "cookiesID"};
+// The last three are the card module's: its query password (old and new) and bank password.
+constexpr std::array<std::string_view, 11> kSecretKeys = {
+    "passwd",    "password", "oldpasswd", "newpasswd", "newPwd", "authCode", "iPlanetDirectoryPro",
+    "cookiesID", "pwd",      "oldPwd",    "bankpass"};
 
 // Quote spellings, longest first: JSON escaped inside JSON, escaped once, plain, URL-encoded.
 constexpr std::array<std::string_view, 5> kQuotes = {"\\\\\\\"", "\\\"", "\"", "%5C%22", "%22"};

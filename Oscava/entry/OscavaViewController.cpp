@@ -1,6 +1,5 @@
 #include "Oscava/entry/OscavaViewController.h"
 
-#include "Oscava/entry/CardScreens.h"
 #include "Oscava/net/CardServer.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -11,7 +10,6 @@ namespace oscava {
 
 OscavaViewController::OscavaViewController(std::string ID, std::string cookie, std::string url)
     : m_ID(std::move(ID)), m_cookie(std::move(cookie)), m_url(std::move(url)) {
-    CardScreens::registerAll();
     if (!m_cookie.empty())
         platform::Log::markSecret(m_cookie);
 }

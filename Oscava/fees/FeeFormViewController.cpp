@@ -3,15 +3,15 @@
 #include "Oscava/entry/CellParts.h"
 #include <algorithm>
 
-#include "Oscava/records/AmountInput.h"
+#include "Oscava/entry/Nav.h"
+#include "Oscava/entry/Tool.h"
+#include "Oscava/entry/WeakAction.h"
+#include "Oscava/fees/FeeNotifications.h"
+#include "Oscava/fees/UnitNumberType.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/fees/FeeNotifications.h"
-#include "Oscava/entry/Nav.h"
+#include "Oscava/records/AmountInput.h"
 #include "Oscava/services/TextFieldCell.h"
-#include "Oscava/entry/Tool.h"
-#include "Oscava/fees/UnitNumberType.h"
-#include "Oscava/entry/WeakAction.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -92,7 +92,6 @@ FeeFormViewController::FeeFormViewController(FeeForm form) : m_form(form) {}
 
 void FeeFormViewController::viewDidLoad() {
     m_isBuildType = m_isType = m_isSchoolType = false;
-    m_textFieldArr.clear();
     m_buildDict->clear();
     m_schoolTypeDict->clear();
     m_dataDict.clear();
@@ -477,7 +476,6 @@ FeeFormViewController::inputCell(platform::TableView& tableView, int row) {
         if (screen && typedField)
             m_texts[which] = typedField->text();
     });
-    m_textFieldArr.push_back(weakField);
     return cell;
 }
 
@@ -555,7 +553,6 @@ void FeeFormViewController::confirm() {
     } else {
         platform::ToastOverlay::showStatus(why, kToastSeconds);
     }
-    m_textFieldArr.clear();
     m_tableView->reloadData();
 }
 
@@ -604,7 +601,6 @@ void FeeFormViewController::downLoadFaild(HttpDownLoadData&) {
 
 void FeeFormViewController::endOfPayment() {
     m_texts.erase(Input::Password);
-    m_textFieldArr.clear();
     m_tableView->reloadData();
     m_wait.hide();
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Oscava/entry/WaitIndicator.h"
 #include "Oscava/fees/BuildListView.h"
 #include "Oscava/fees/FareTypeView.h"
-#include "Oscava/fees/FeeRow.h"
-#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/fees/SchoolTypeView.h"
-#include "Oscava/entry/WaitIndicator.h"
+#include "Oscava/net/HttpDownLoadData.h"
+#include "Oscava/records/FeeRow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -144,7 +144,6 @@ private:
     std::optional<HttpDataItem> m_schoolTypeitem;
     std::optional<std::string> m_unitBuild;
     std::optional<HttpDataItem> m_buildTypeItem;
-    std::vector<std::weak_ptr<platform::TextField>> m_textFieldArr;
     std::map<Input, std::string> m_texts;
     FeeRowCache m_schoolTypeDict = std::make_shared<FeeRowCache::element_type>();
     FeeRowCache m_buildDict = std::make_shared<FeeRowCache::element_type>();

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Oscava/net/CardRequest.h"
-#include "Oscava/fees/FeeRow.h"
 #include "Oscava/net/HttpDownLoadData.h"
+#include "Oscava/records/FeeRow.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Oscava/net/CardRequest.h"
-#include "Oscava/entry/HttpDownLoadDelegate.h"
+#include "Oscava/net/HttpDownLoadDelegate.h"
 
 namespace oscava {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "Oscava/standalone/Database.h"
+#include "Oscava/records/Database.h"
 #include "platform/Preferences.h"
 
 namespace oscava {

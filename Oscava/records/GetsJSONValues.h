@@ -8,8 +8,8 @@
 
 #include "Oscava/net/CardJson.h"
 #include "Oscava/records/ClassUtils.h"
-#include "Oscava/standalone/Database.h"
-#include "Oscava/standalone/FunctionModel.h"
+#include "Oscava/records/Database.h"
+#include "Oscava/records/FunctionModel.h"
 #include "Oscava/records/HttpDataItem.h"
 
 namespace oscava {

@@ -1,21 +1,21 @@
 #include "app/alumni/AlumnusViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "UI/IM/service/ChatViewOjb.h"
 #include "UI/IM/service/ContactFiling.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/RecentChat.h"
-#include "UI/IM/screens/WCRecentListCell.h"
-#include "UI/IM/screens/WCSendMessageController.h"
+#include "UI/IM/service/RecentChatCellMaker.h"
+#include "app/alumni/ChildCell.h"
+#include "app/alumni/NamedScreen.h"
+#include "app/alumni/ParentCell.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
+#include "app/base/TableRows.h"
+#include "app/model/AlumniTouchInfo.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
-#include "app/alumni/ChildCell.h"
-#include "app/alumni/ParentCell.h"
-#include "app/model/AlumniTouchInfo.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -259,14 +259,9 @@ AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, Ind
         }
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<WCRecentListCell>(
-        tableView.dequeueReusableCellWithIdentifier(WCRecentListCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<WCRecentListCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_recentChats.size() && m_recentChats[row])
-        cell->setRecentChat(*m_recentChats[row]);
-    return cell;
+    if (const auto chat = recordAt(m_recentChats, indexPath))
+        return RecentChatCellMaker::cellFor(tableView, *chat);
+    return std::make_shared<platform::TableViewCell>();
 }
 
 bool AlumnusViewController::canEditRowAtIndexPath(platform::TableView&, IndexPath) {
@@ -337,14 +332,9 @@ void AlumnusViewController::openChat(const std::string& nickName, const std::str
     auto* nav = navigationController();
     if (!nav)
         return;
-    auto target = std::make_shared<ChatViewOjb>();
-    target->setNickName(nickName);
-    target->setHeader(header);
-    target->setOtherId(otherId);
-    target->setRevType(revType);
-    auto chat = std::make_shared<WCSendMessageController>();
-    chat->setChatOther(target);
-    nav->pushViewController(chat, true);
+    NamedScreen::push(
+        *nav, NamedScreen::kChat,
+        {{"nickName", nickName}, {"header", header}, {"otherId", otherId}, {"revType", revType}});
 }
 
 void AlumnusViewController::toggleSection(IndexPath indexPath) {

@@ -6,7 +6,7 @@
 #include "app/ui/CVUICreator.h"
 #include "app/ui/Dialog.h"
 #include "app/state/User.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"

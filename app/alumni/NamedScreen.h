@@ -20,6 +20,9 @@ public:
     // The member list: "aid" and "typeFlag" ("Group" for a class group's members).
     static constexpr const char* kMembers = "numberViewController";
     static constexpr const char* kGroupMembers = "Group";
+    // The conversation: "nickName", "header", "otherId" and "revType" ("1" a person) of the
+    // other side.
+    static constexpr const char* kChat = "WCSendMessageController";
 
     // Makes the screen, gives it the settings and pushes it; false when no screen has the name.
     static bool push(platform::NavigationController& nav, const std::string& className,

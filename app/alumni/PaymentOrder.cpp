@@ -56,8 +56,8 @@ std::optional<PaymentOrder> PaymentOrder::make(const PayOrder& order, const Merc
     return PaymentOrder(std::move(description));
 }
 
-std::optional<std::string> PaymentOrder::signedWith(const std::string& privateKeyBase64) const {
-    const auto signature = platform::RSASignature::sign(m_description, privateKeyBase64);
+std::optional<std::string> PaymentOrder::signedWith(const std::string& privateKey) const {
+    const auto signature = platform::RSASignature::sign(m_description, privateKey);
     if (!signature)
         return std::nullopt;
     const std::string escaped =

@@ -24,9 +24,10 @@ public:
 
     const std::string& description() const { return m_description; }
 
-    // The order string followed by its signature with the key (the Base64 text of a PKCS #8 RSA
-    // key) and the sign type, as the payment SDK takes it; nothing when the key signs nothing.
-    std::optional<std::string> signedWith(const std::string& privateKeyBase64) const;
+    // The order string followed by its signature with the key (a key file's text, in a form
+    // platform::RSASignature::sign reads) and the sign type, as the payment SDK takes it; nothing
+    // when the key signs nothing.
+    std::optional<std::string> signedWith(const std::string& privateKey) const;
 
 private:
     explicit PaymentOrder(std::string description) : m_description(std::move(description)) {}

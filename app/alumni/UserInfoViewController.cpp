@@ -2,15 +2,14 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
-#include "UI/IM/service/ChatViewOjb.h"
-#include "UI/IM/screens/WCSendMessageController.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReqType.h"
-#include "app/state/User.h"
 #include "app/alumni/AlumniLook.h"
+#include "app/alumni/NamedScreen.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReqType.h"
 #include "app/model/AlumuiUserInfo.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -163,16 +162,11 @@ void UserInfoViewController::sendMsg() {
     auto* nav = navigationController();
     if (!nav)
         return;
-    auto target = std::make_shared<ChatViewOjb>();
-    if (m_userInfo) {
-        target->setNickName(m_userInfo->name());
-        target->setHeader(m_userInfo->head());
-    }
-    target->setOtherId(m_userInfo ? m_userInfo->userId() : m_uid);
-    target->setRevType("1");
-    auto chat = std::make_shared<WCSendMessageController>();
-    chat->setChatOther(target);
-    nav->pushViewController(chat, true);
+    NamedScreen::push(*nav, NamedScreen::kChat,
+                      {{"nickName", m_userInfo ? m_userInfo->name() : ""},
+                       {"header", m_userInfo ? m_userInfo->head() : ""},
+                       {"otherId", m_userInfo ? m_userInfo->userId() : m_uid},
+                       {"revType", "1"}});
 }
 
 void UserInfoViewController::popToHub() {

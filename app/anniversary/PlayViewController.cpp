@@ -1,5 +1,6 @@
 #include "app/anniversary/PlayViewController.h"
 
+#include "app/ui/Dialog.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -96,6 +97,8 @@ void PlayViewController::viewDidLoad() {
     m_video->open(m_rtspUrl, [this](const platform::StreamWorker::Opened& opened) {
         m_duration = opened.ok ? opened.duration : 0;
         m_progressSlider->setEnabled(m_duration > 0);
+        if (!opened.ok)
+            Dialog::simpleToast(kStreamFailedText);
     });
     m_video->setOutputSize(static_cast<int>(std::max(frame.width, frame.height)),
                            static_cast<int>(std::min(frame.width, frame.height)));
@@ -177,19 +180,22 @@ void PlayViewController::displayNextFrame() {
         return;
     m_stepping = true;
     m_stepStarted = steadySeconds();
-    m_video->stepFrame([this](std::optional<platform::StreamWorker::Frame> frame) {
+    m_video->stepFrame([this](const platform::StreamWorker::Step& step) {
         m_stepping = false;
-        showFrame(frame);
+        showFrame(step);
     });
 }
 
-void PlayViewController::showFrame(const std::optional<platform::StreamWorker::Frame>& frame) {
+void PlayViewController::showFrame(const platform::StreamWorker::Step& step) {
     if (!m_nextFrameTimer)
         return; // paused or sought meanwhile: the next start asks again
+    const auto& frame = step.frame;
     if (!frame) {
         m_nextFrameTimer.reset();
         m_playButton->setEnabled(true);
         m_video->closeAudio();
+        if (step.failed)
+            Dialog::simpleToast(kStreamFailedText);
         return;
     }
     m_currentTime = frame->currentTime;

@@ -23,6 +23,8 @@ public:
     static constexpr double kProgressInterval = 0.1;
     // Longest wait for the stream's peer, before the run loop's time scale.
     static constexpr double kStreamTimeout = 10;
+    // Shown when the stream cannot be opened or breaks off.
+    static constexpr const char* kStreamFailedText = "视频无法播放，请检查网络后重试";
 
     PlayViewController();
     ~PlayViewController() override;
@@ -61,7 +63,7 @@ protected:
 private:
     void layoutLandscape();
     void stopTimers();
-    void showFrame(const std::optional<platform::StreamWorker::Frame>& frame);
+    void showFrame(const platform::StreamWorker::Step& step);
 
     std::string m_rtspUrl;
     std::unique_ptr<platform::StreamWorker> m_video;

@@ -6,6 +6,7 @@
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
 #include "app/base/PullRefreshBands.h"
+#include "app/base/TypeTabStrip.h"
 #include "app/model/PatyType.h"
 #include "app/model/SchoolDay.h"
 #include "app/ui/CVUICreator.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-constexpr double kStripWidth = 304;
 constexpr double kStripHeight = 40;
-constexpr double kWideTab = 76;
 
 // The integer value of a text, 0 when it holds none.
 int intValue(const std::string& text) {
@@ -59,8 +58,8 @@ SchoolDayViewController::~SchoolDayViewController() = default;
 void SchoolDayViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     const auto bounds = view()->bounds();
-    m_typeSC = std::make_shared<platform::ScrollView>(
-        platform::Rect{(bounds.width - kStripWidth) / 2, 0, kStripWidth, kStripHeight});
+    m_typeSC = std::make_shared<platform::ScrollView>(platform::Rect{
+        (bounds.width - TypeTabStrip::kWidth) / 2, 0, TypeTabStrip::kWidth, kStripHeight});
     m_typeSC->setName("typeSC");
     view()->addSubview(m_typeSC);
 
@@ -105,31 +104,17 @@ void SchoolDayViewController::addTypesView() {
     m_typeSC->setBackgroundColor(platform::Color::fromRGB(240, 243, 247));
     m_typeSC->setUserInteractionEnabled(true);
     m_typeSC->setShowsHorizontalScrollIndicator(false);
-    const auto n = static_cast<int>(m_typeArr.size());
-    const bool narrow = n < 4;
-    m_typeSC->setContentSize({narrow ? kStripWidth : n * kWideTab, kStripHeight});
-    for (int i = 0; i < n; ++i) {
-        const int width = narrow ? static_cast<int>(kStripWidth) / n : static_cast<int>(kWideTab);
-        auto button = std::make_shared<platform::Button>(platform::Rect{
-            static_cast<double>(i * width), 0, static_cast<double>(width), kStripHeight});
-        const PatyType* type = m_typeArr[static_cast<std::size_t>(i)].get();
-        button->setTag(type ? intValue(type->typeId()) : 0);
-        button->setTitle(type ? type->typeName() : std::string());
-        button->setTitleColor(platform::Color::fromRGB(52, 63, 84));
-        button->setTitleFont(platform::Font::systemFont(14));
-        button->setBackgroundImage(platform::Image::named("type_p.png"), platform::StateSelected);
-        std::weak_ptr<platform::Button> weak = button;
-        button->addAction(platform::ControlEvent::TouchUpInside, [this, weak] {
-            if (auto tapped = weak.lock())
-                typeClicked(*tapped);
-        });
-        m_typeSC->addSubview(button);
-        m_typeButtons.push_back(std::move(button));
-    }
-    if (m_typeButtons.empty())
+    std::vector<TypeTabStrip::Tab> tabs;
+    tabs.reserve(m_typeArr.size());
+    for (const auto& type : m_typeArr)
+        tabs.push_back({.title = type ? type->typeName() : std::string(),
+                        .tag = type ? intValue(type->typeId()) : 0});
+    if (tabs.empty())
         return;
-    m_typeButtons.front()->setSelected(true);
-    m_bulletinTypeId = std::to_string(m_typeButtons.front()->tag());
+    m_bulletinTypeId = std::to_string(tabs.front().tag);
+    const std::size_t n = tabs.size();
+    m_typeStrip = std::make_unique<TypeTabStrip>(m_typeSC, std::move(tabs),
+                                                 [this](std::size_t index) { typeClicked(index); });
     if (n > 5) {
         auto arrow = std::make_shared<platform::Button>(platform::Rect{303, 10, 12, 20});
         arrow->setName("typeArrow");
@@ -139,15 +124,14 @@ void SchoolDayViewController::addTypesView() {
     refreshTable();
 }
 
-void SchoolDayViewController::typeClicked(platform::Button& button) {
-    for (const auto& other : m_typeButtons)
-        if (other->isSelected() && other->tag() != button.tag())
-            other->setSelected(false);
-    button.setSelected(true);
+void SchoolDayViewController::typeClicked(std::size_t index) {
+    if (index >= m_typeArr.size())
+        return;
+    const PatyType* type = m_typeArr[index].get();
     // The earlier tab's rows go at once, not when the new page comes.
     m_tableData.clear();
     m_tableView->reloadData();
-    m_bulletinTypeId = std::to_string(button.tag());
+    m_bulletinTypeId = std::to_string(type ? intValue(type->typeId()) : 0);
     if (m_bulletinTypeId == kNoMonthType)
         navigationItem().setRightBarButtonItem(nullptr);
     else

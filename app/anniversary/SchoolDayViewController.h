@@ -11,6 +11,7 @@
 class PatyType;
 class PullRefreshBands;
 class SchoolDay;
+class TypeTabStrip;
 
 namespace platform {
 class Button;
@@ -33,7 +34,7 @@ public:
 
     void getCurrentMonth();
     void addTypesView();
-    void typeClicked(platform::Button& button);
+    void typeClicked(std::size_t index);
     void choosemonth();
     void startTimeSelected(int selectedIndex);
     void initStartDates();
@@ -77,7 +78,7 @@ private:
     std::shared_ptr<platform::ScrollView> m_typeSC;
     std::shared_ptr<platform::Label> m_noDataLabel;
     std::unique_ptr<PullRefreshBands> m_bands;
-    std::vector<std::shared_ptr<platform::Button>> m_typeButtons;
+    std::unique_ptr<TypeTabStrip> m_typeStrip;
     std::shared_ptr<platform::StringPickerSheet> m_picker;
     std::vector<std::shared_ptr<PatyType>> m_typeArr;
     std::vector<std::shared_ptr<SchoolDay>> m_tableData;

@@ -1,9 +1,9 @@
 #include "app/api/CVNetworkManager.h"
 
 #include "PXLibrary/PXUtil.h"
-#include "app/state/GlobalSetting.h"
 #include "app/api/ReplyParser.h"
 #include "app/api/RequestCatalogue.h"
+#include "app/state/GlobalSetting.h"
 
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
@@ -883,6 +883,11 @@ CVNetworkManager::Header CVNetworkManager::deleteWait(const std::string& userId,
                                                       NetworkProtocol* delg) {
     return post(ReqType::DeleteWait, Params().add("userId", userId).add("donorId", dId).datas(),
                 delg);
+}
+
+CVNetworkManager::Header CVNetworkManager::groupMember(const std::string& briskUserId,
+                                                       NetworkProtocol* delg) {
+    return post(ReqType::GroupMember, Params().add("briskUserId", briskUserId).datas(), delg);
 }
 
 CVNetworkManager& gNetworkManager() {

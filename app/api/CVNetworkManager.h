@@ -188,6 +188,8 @@ public:
                             const std::string& pageSize, NetworkProtocol* delg); // MyOrderList
     Header deleteWait(const std::string& userId, const std::string& dId,
                       NetworkProtocol* delg); // DeleteWait
+    // The departments with the people a discussion group is made of.
+    Header groupMember(const std::string& briskUserId, NetworkProtocol* delg); // GroupMember
 
 private:
     static std::string pathOf(ReqType type);

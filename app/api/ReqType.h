@@ -97,6 +97,7 @@ enum class ReqType : std::uint32_t {
     PayOrder = 185,
     MyOrderList = 186,
     DeleteWait = 187,
+    GroupMember = 188,
 };
 
 // The number a request record carries for a type.

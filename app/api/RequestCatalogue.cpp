@@ -1,7 +1,6 @@
 #include "app/api/RequestCatalogue.h"
 
 #include "app/api/ReplyParser.h"
-#include "app/state/User.h"
 #include "app/model/AddressBook.h"
 #include "app/model/Advert.h"
 #include "app/model/AlumniFriend.h"
@@ -29,6 +28,7 @@
 #include "app/model/Faculty.h"
 #include "app/model/FreeRoom.h"
 #include "app/model/Grade.h"
+#include "app/model/GroupMemberList.h"
 #include "app/model/HeaderPic.h"
 #include "app/model/Meeting.h"
 #include "app/model/Menu.h"
@@ -55,6 +55,7 @@
 #include "app/model/UserInfo.h"
 #include "app/model/Video.h"
 #include "app/model/busTime.h"
+#include "app/state/User.h"
 
 #include <algorithm>
 #include <iterator>
@@ -505,6 +506,11 @@ constexpr Endpoint kEndpoints[] = {
      .path = "/donate/deleteDonate",
      .tag = "deleteWait",
      .shape = acknowledge},
+    {.type = ReqType::GroupMember,
+     .service = Service::Main,
+     .path = "/user/group/member",
+     .tag = "groupMember",
+     .shape = lenientList<GroupMemberList>},
 };
 
 // A type outside the catalogue: sent to the main service, its reply refused.

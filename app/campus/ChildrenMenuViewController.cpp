@@ -1,10 +1,10 @@
 #include "app/campus/ChildrenMenuViewController.h"
 
-#include "app/ui/CVUICreator.h"
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/base/TableRows.h"
 #include "app/campus/ChildrenMenuCell.h"
 #include "app/model/Menu.h"
+#include "app/ui/CVUICreator.h"
 #include "platform/ui/NavigationController.h"
 
 using namespace platform;

@@ -3,14 +3,15 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/base/PullRefreshBands.h"
 #include "app/base/TableRows.h"
+#include "app/base/TypeTabStrip.h"
 #include "app/campus/CampusPicture.h"
 #include "app/campus/NewsTableViewCell.h"
 #include "app/model/Bulletin.h"
 #include "app/model/BulletinType.h"
 #include "app/ui/Dialog.h"
-#include "app/ui/HtmlViewerController.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,8 +28,6 @@ constexpr const char* kRefreshMark = "1";
 constexpr const char* kMoreMark = "2";
 constexpr const char* kAlumniNews = "校友动态";
 constexpr const char* kCampusNews = "岚大快讯";
-constexpr double kStripContentWidth = 304;
-constexpr double kWideTabWidth = 76;
 
 struct TitleRow {
     const char* type;
@@ -241,25 +240,12 @@ void NewsViewController::addTypesView() {
     m_typeScroll->setBackgroundColor(Color::fromRGB(240, 243, 247));
     m_typeScroll->setUserInteractionEnabled(true);
     m_typeScroll->setShowsHorizontalScrollIndicator(false);
-    m_typeScroll->setContentSize(
-        {count < 4 ? kStripContentWidth : kWideTabWidth * double(count), kStripHeight});
-    const int n = static_cast<int>(count);
-    for (int i = 0; i < n; ++i) {
-        const auto& type = *m_typeArr[std::size_t(i)];
-        const Rect frame = n < 4 ? Rect{double(i * 304 / n), 0, double(304 / n), kStripHeight}
-                                 : Rect{kWideTabWidth * i, 0, kWideTabWidth, kStripHeight};
-        auto button = std::make_shared<Button>(frame);
-        button->setTag(leadingInteger(type.bulletinTypeId()));
-        button->setTitle(type.name());
-        button->setTitleColor(Color::fromRGB(52, 63, 84));
-        button->setTitleFont(Font::systemFont(14));
-        button->setBackgroundImage(Image::named("type_p.png"), StateSelected);
-        button->setSelected(i == 0);
-        Button* raw = button.get();
-        button->addAction(ControlEvent::TouchUpInside, [this, raw] { typeClicked(*raw); });
-        m_typeScroll->addSubview(button);
-        m_typeButtons.push_back(std::move(button));
-    }
+    std::vector<TypeTabStrip::Tab> tabs;
+    tabs.reserve(count);
+    for (const auto& type : m_typeArr)
+        tabs.push_back({.title = type->name(), .tag = leadingInteger(type->bulletinTypeId())});
+    m_typeStrip = std::make_unique<TypeTabStrip>(m_typeScroll, std::move(tabs),
+                                                 [this](std::size_t index) { typeClicked(index); });
     view()->addSubview(m_typeScroll);
     if (count > 5) {
         auto hint = std::make_shared<Button>(Rect{303, 10, 12, 20});
@@ -271,21 +257,23 @@ void NewsViewController::addTypesView() {
     firstRequest();
 }
 
-void NewsViewController::typeClicked(Button& button) {
-    for (const auto& other : m_typeButtons)
-        other->setSelected(other.get() == &button);
+void NewsViewController::typeClicked(std::size_t index) {
+    if (index >= m_typeArr.size())
+        return;
+    const BulletinType& type = *m_typeArr[index];
+    const int tag = leadingInteger(type.bulletinTypeId());
     // The rows and paging anchors of the earlier tab go at once, not when the new page comes.
     m_tableData.clear();
     m_minId.reset();
     m_maxId.reset();
     m_tableView->reloadData();
-    const std::string title = button.titleForState(StateNormal).value_or(std::string());
+    const std::string title = type.name();
     store().setString(kNewsTypeNameKey, title);
-    if (button.tag() != 0)
-        store().setString(kNewsTypeIdKey, std::to_string(button.tag()));
+    if (tag != 0)
+        store().setString(kNewsTypeIdKey, std::to_string(tag));
     store().synchronize();
     m_titleStr = title;
-    m_bulletinTypeId = std::to_string(button.tag());
+    m_bulletinTypeId = std::to_string(tag);
     // The choice changed: a load of the earlier tab still under way no longer counts.
     m_bands->finish();
     firstrRefreshTable();

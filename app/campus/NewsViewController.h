@@ -13,6 +13,7 @@
 class Bulletin;
 class BulletinType;
 class PullRefreshBands;
+class TypeTabStrip;
 
 namespace platform {
 class Button;
@@ -47,7 +48,7 @@ public:
     void refreshTable();
     void loadMoreDataToTable();
     void addTypesView();
-    void typeClicked(platform::Button& button);
+    void typeClicked(std::size_t index);
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
     void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
@@ -104,7 +105,7 @@ private:
     std::string m_tagColorStr;
     std::vector<std::shared_ptr<Bulletin>> m_tableData;
     std::vector<std::shared_ptr<BulletinType>> m_typeArr;
-    std::vector<std::shared_ptr<platform::Button>> m_typeButtons;
+    std::unique_ptr<TypeTabStrip> m_typeStrip;
     std::shared_ptr<platform::ScrollView> m_typeScroll;
     std::shared_ptr<platform::TableView> m_tableView;
     std::unique_ptr<PullRefreshBands> m_bands;

@@ -4,7 +4,7 @@
 #include "app/home/MenuItemController.h"
 #include "app/home/OneCardNewViewController.h"
 
-#include "Oscava/entry/CardScreens.h"
+#include "Oscava/CardScreens.h"
 #include "platform/ui/ScreenFactory.h"
 
 #include <mutex>

@@ -1,21 +1,21 @@
 #include "app/home/MainViewController.h"
 
-#include "app/shell/AppDelegate.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/shell/CrashRecorder.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/ui/HtmlViewerController.h"
-#include "app/api/ReplyParser.h"
-#include "app/state/User.h"
 #include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/home/AdvertImageView.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/HomeFeature.h"
 #include "app/home/MainViewLayout.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
+#include "app/shell/AppDelegate.h"
+#include "app/state/CrashRecorder.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 
 #include "Oscava/entry/OscavaViewController.h"
 #include "PXLibrary/NetworkHeader.h"
@@ -425,61 +425,6 @@ void MainViewController::menuAction(int tag) {
     if (tag < 1000 || tag > 1007)
         return;
     open(HomeFeature::tagged(tag));
-}
-
-void MainViewController::score() {
-    open(HomeFeature::named("score"));
-}
-void MainViewController::classTable() {
-    open(HomeFeature::named("classTable"));
-}
-void MainViewController::duty() {
-    open(HomeFeature::named("duty"));
-}
-void MainViewController::onDuty() {
-    open(HomeFeature::named("onDuty"));
-}
-void MainViewController::history() {
-    open(HomeFeature::named("history"));
-}
-void MainViewController::xqNews() {
-    open(HomeFeature::named("xqNews"));
-}
-void MainViewController::freeRoom() {
-    open(HomeFeature::named("freeRoom"));
-}
-void MainViewController::map() {
-    open(HomeFeature::named("map"));
-}
-void MainViewController::schoolDay() {
-    open(HomeFeature::named("schoolDay"));
-}
-void MainViewController::heartNewsAction() {
-    open(HomeFeature::named("heartNewsAction"));
-}
-void MainViewController::videoAction() {
-    open(HomeFeature::named("videoAction"));
-}
-void MainViewController::patyImg() {
-    open(HomeFeature::named("patyImg"));
-}
-void MainViewController::alumnusNews() {
-    open(HomeFeature::named("alumnusNews"));
-}
-void MainViewController::alumnusMien() {
-    open(HomeFeature::named("alumnusMien"));
-}
-void MainViewController::alumnusTogether() {
-    open(HomeFeature::named("alumnusTogether"));
-}
-void MainViewController::alumnus() {
-    open(HomeFeature::named("alumnus"));
-}
-void MainViewController::club() {
-    open(HomeFeature::named("club"));
-}
-void MainViewController::donate() {
-    open(HomeFeature::named("donate"));
 }
 
 bool MainViewController::passesGuards(const HomeFeature& feature) {

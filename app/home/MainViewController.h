@@ -64,26 +64,8 @@ public:
     void showImages(long index);
     void willDismissWithSelectedView(PictureViewer& viewer, platform::View* selectedView) override;
 
-    // Feature buttons: tagged 1000 to 1007, and the named actions.
+    // Feature buttons tagged 1000 to 1007; the named buttons open their feature through the layout.
     void menuAction(int tag);
-    void score();
-    void classTable();
-    void duty();
-    void onDuty();
-    void history();
-    void xqNews();
-    void freeRoom();
-    void map();
-    void schoolDay();
-    void heartNewsAction();
-    void videoAction();
-    void patyImg();
-    void alumnusNews();
-    void alumnusMien();
-    void alumnusTogether();
-    void alumnus();
-    void club();
-    void donate();
     void needLogin();
     void loginAction();
     void enterIM();

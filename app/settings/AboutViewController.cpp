@@ -6,7 +6,7 @@
 #include "app/settings/PrivacyViewController.h"
 #include "app/settings/ProfileViewController.h"
 #include "app/settings/SettingsStyle.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 #include "app/settings/TitleCell.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"

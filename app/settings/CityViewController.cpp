@@ -6,7 +6,7 @@
 #include "app/state/User.h"
 #include "app/settings/ProfileViewController.h"
 #include "app/settings/SettingsChoices.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 
 CityViewController::CityViewController() = default;
 

@@ -8,7 +8,7 @@
 #include "app/state/User.h"
 #include "app/model/UserInfo.h"
 #include "app/settings/ProfileViewController.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "app/settings/CityViewController.h"
 #include "app/settings/EditInfoViewController.h"
 #include "app/settings/SettingsChoices.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 

@@ -1,13 +1,12 @@
 #include "app/settings/MoreViewController.h"
 
-#include "app/shell/AppDelegate.h"
-#include "app/shell/DeveloperMenuViewController.h"
-#include "app/ui/HtmlViewerController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/settings/FeedbackViewController.h"
 #include "app/settings/SettingsStyle.h"
 #include "app/settings/ShareViewController.h"
 #include "app/settings/TitleCell.h"
 #include "app/settings/VersionsViewController.h"
+#include "app/shell/AppDelegate.h"
 #include "platform/Configuration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -15,7 +14,21 @@
 
 namespace {
 constexpr const char* kClubDirectory = "CampusViewController";
+constexpr const char* kRecentChats = "WCMessageViewController";
+
+bool& routeShown() {
+    static bool shown = false;
+    return shown;
+}
 } // namespace
+
+bool MoreViewController::recentChatsRouteShown() {
+    return routeShown();
+}
+
+void MoreViewController::setRecentChatsRouteShown(bool shown) {
+    routeShown() = shown;
+}
 
 MoreViewController::MoreViewController() = default;
 
@@ -62,14 +75,13 @@ std::shared_ptr<platform::View> MoreViewController::buttonsFooter() {
         *entry.button = std::move(button);
         x += 103;
     }
-    // The club directory belongs to the forum's screens.
-    m_campusBtn->setHidden(!platform::ScreenFactory::has(kClubDirectory));
-    if (DeveloperMenuViewController::isEnabled()) {
-        auto entry = platform::Button::systemButton({80, 62, 160, 36});
-        entry->setTitle("开发者入口");
-        entry->addAction(platform::ControlEvent::TouchUpInside,
-                         [this] { push(std::make_shared<DeveloperMenuViewController>()); });
-        footer->addSubview(entry);
+    if (recentChatsRouteShown()) {
+        auto route = platform::Button::systemButton({80, 62, 160, 36});
+        route->setName("recentChatsRoute");
+        route->setTitle("最近聊天");
+        route->addAction(platform::ControlEvent::TouchUpInside,
+                         [this] { push(platform::ScreenFactory::make(kRecentChats)); });
+        footer->addSubview(route);
     }
     return footer;
 }

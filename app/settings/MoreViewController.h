@@ -20,6 +20,11 @@ public:
     MoreViewController();
     ~MoreViewController() override;
 
+    // The route to the recent chats ("recentChatsRoute"), which no screen of the app opens: shown
+    // under the version buttons for the headless tour (launch option --developer).
+    static bool recentChatsRouteShown();
+    static void setRecentChatsRouteShown(bool shown);
+
     const std::vector<std::string>& tableData() const { return m_tableData; }
 
     void feedbackAction();

@@ -7,7 +7,7 @@
 #include "app/model/Privacy.h"
 #include "app/model/Remind.h"
 #include "app/settings/SettingsStyle.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 #include "app/settings/TitleCell.h"
 #include "platform/ui/Switch.h"
 

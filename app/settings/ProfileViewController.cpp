@@ -12,7 +12,7 @@
 #include "app/model/UserInfo.h"
 #include "app/settings/EditInfoViewController.h"
 #include "app/settings/FacultyViewController.h"
-#include "app/settings/SignInPrompt.h"
+#include "app/shell/SignInPrompt.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"

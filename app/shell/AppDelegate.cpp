@@ -1,13 +1,12 @@
 #include "app/shell/AppDelegate.h"
 
-#include "app/state/CVCacheManager.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/shell/CrashRecorder.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
 #include "app/shell/RootViewController.h"
-#include "app/shell/TabPlaceholderViewController.h"
+#include "app/state/CVCacheManager.h"
+#include "app/state/CrashRecorder.h"
+#include "app/state/GlobalSetting.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -45,17 +44,9 @@ std::weak_ptr<PXRichSegment>& mainTabSegment() {
     return segment;
 }
 
-// The tab roots by class, with the titles their screens carry.
-struct TabRoot {
-    const char* className;
-    const char* title;
-};
-constexpr std::array<TabRoot, 4> kTabRoots{{
-    {"MainViewController", "爱·岚医"},
-    {"MsgViewController", "用户中心"},
-    {"AboutViewController", "设置"},
-    {"MoreViewController", "更多"},
-}};
+// The tab roots by class name; the feature folders register them.
+constexpr std::array<const char*, 4> kTabRoots{"MainViewController", "MsgViewController",
+                                               "AboutViewController", "MoreViewController"};
 
 // Every navigation bar gets the app's background and white title over a light status bar.
 void styleBars() {
@@ -135,15 +126,8 @@ void AppDelegate::initGlobals() {
 
 void AppDelegate::showMainView() {
     std::vector<std::shared_ptr<platform::ViewController>> tabs;
-    for (const auto& root : kTabRoots) {
-        if (!platform::ScreenFactory::has(root.className)) {
-            const std::string title = root.title;
-            platform::ScreenFactory::add(root.className, [title] {
-                return std::make_shared<TabPlaceholderViewController>(title);
-            });
-        }
-        tabs.push_back(newNavigationControllerForClass(root.className));
-    }
+    for (const char* root : kTabRoots)
+        tabs.push_back(newNavigationControllerForClass(root));
     m_mainCtrl = std::static_pointer_cast<platform::NavigationController>(tabs.front());
 
     m_tabBarController = std::make_shared<RootViewController>();
@@ -174,8 +158,10 @@ void AppDelegate::showMainView() {
 std::shared_ptr<platform::NavigationController>
 AppDelegate::newNavigationControllerForClass(const std::string& className) {
     auto root = platform::ScreenFactory::make(className);
-    if (!root)
-        root = std::make_shared<TabPlaceholderViewController>(className);
+    if (!root) {
+        platform::Log::debug("no screen of class " + className + ": the tab stays empty");
+        root = std::make_shared<platform::ViewController>();
+    }
     return std::make_shared<platform::NavigationController>(std::move(root));
 }
 

@@ -58,8 +58,8 @@ public:
     void initGlobals();
     // Builds the four-tab shell into the window and selects the first tab.
     void showMainView();
-    // A navigation stack whose root is a new screen of the class (a placeholder titled with the
-    // name when no screen of that class is known).
+    // A navigation stack whose root is a new screen of the class (an empty screen when no screen
+    // of that class is known).
     static std::shared_ptr<platform::NavigationController>
     newNavigationControllerForClass(const std::string& className);
     // Moves the shell's own tab bar off screen (hide) or back, resizing the content to match.

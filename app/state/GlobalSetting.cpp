@@ -1,6 +1,6 @@
 #include "app/state/GlobalSetting.h"
 
-#include "app/shell/CrashRecorder.h"
+#include "app/state/CrashRecorder.h"
 
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"

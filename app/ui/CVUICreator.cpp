@@ -1,6 +1,6 @@
 #include "app/ui/CVUICreator.h"
 
-#include "app/shell/MainTabView.h"
+#include "app/ui/MainTabView.h"
 
 #include "PXLibrary/PXRichSegment.h"
 

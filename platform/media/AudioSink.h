@@ -16,7 +16,8 @@ struct AudioFormat {
 };
 
 // Where decoded sound goes: the sound device, or a recording in tests. Fed from one thread (the
-// stream's audio thread); start before the first write.
+// stream's audio thread); start before the first write. pause, resume and stop may come from
+// another thread while a write waits.
 class AudioSink {
 public:
     using Factory = std::function<std::shared_ptr<AudioSink>()>;
@@ -24,7 +25,8 @@ public:
     virtual ~AudioSink() = default;
 
     virtual bool start(const AudioFormat& format) = 0;
-    // Blocks while the device's buffer is full.
+    // Blocks while the device's buffer is full; returns at once, dropping what is left, when the
+    // sink is paused or stopped (also when that happens during the wait).
     virtual void write(std::span<const std::int16_t> samples) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;

@@ -92,6 +92,10 @@ void StreamAudioOutput::stopThread() {
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
+        // The thread may wait in the sink for room that never comes (a paused device): the
+        // stopped sink lets it go before the join.
+        if (m_sink)
+            m_sink->stop();
     }
     m_wake.notify_one();
     if (m_thread.joinable())
@@ -103,7 +107,9 @@ void StreamAudioOutput::run() {
         AVPacket* packet = nullptr;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || m_flush || !m_queue.empty(); });
+            // Paused, the queue waits for the resume rather than going into a paused sink.
+            m_wake.wait(lock,
+                        [this] { return m_stop || m_flush || (!m_paused && !m_queue.empty()); });
             if (m_stop)
                 return;
             if (std::exchange(m_flush, false)) {
@@ -164,6 +170,8 @@ bool StreamAudioOutput::startSink(const AVFrame& frame) {
     m_sink = std::move(sink);
     if (m_paused)
         m_sink->pause();
+    if (m_stop)
+        m_sink->stop(); // closed while the sink started
     return true;
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kScheme = "rtsp://";
 // A closing session gets this long to send its TEARDOWN, even after an interrupt.
 constexpr double kCloseSeconds = 1;
+constexpr double kSocketSlackSeconds = 1;
+// A stream with a duration that ends further than this before it broke off.
+constexpr double kEndSlackSeconds = 1;
 
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -109,7 +112,10 @@ bool StreamReader::open(const std::string& url) {
     if (!d.format)
         return false;
     d.format->interrupt_callback = {.callback = &Impl::interruptCallback, .opaque = &d};
-    const auto timeout = std::to_string(static_cast<std::int64_t>(d.options.timeoutSeconds * 1e6));
+    // The socket's own time-out is only a safety net behind the deadline: when it fires first,
+    // the RTSP demuxer takes it for a gap in the data and reads on with a fresh wait.
+    const auto timeout = std::to_string(
+        static_cast<std::int64_t>((d.options.timeoutSeconds + kSocketSlackSeconds) * 1e6));
     AVDictionary* settings = nullptr;
     ff.av_dict_set(&settings, "rtsp_transport", "tcp", 0);
     ff.av_dict_set(&settings, "timeout", timeout.c_str(), 0);
@@ -123,7 +129,7 @@ bool StreamReader::open(const std::string& url) {
         Log::debug("Couldn't open file");
         return false; // avformat_open_input freed the context
     }
-    d.allow(d.options.timeoutSeconds);
+    // The stream information is part of the open, within the same time-out.
     if (ff.avformat_find_stream_info(d.format, nullptr) < 0) {
         Log::debug("Couldn't find stream information");
         return false;
@@ -206,6 +212,7 @@ void StreamReader::seek(double seconds) {
     if (d.audio)
         d.audio->flush();
     d.drained = false;
+    m_failed = false;
 }
 
 bool StreamReader::stepFrame() {
@@ -213,13 +220,19 @@ bool StreamReader::stepFrame() {
         return false;
     Impl& d = *m_impl;
     const FFmpegLibrary& ff = *d.library;
+    d.allow(d.options.timeoutSeconds);
     while (!d.drained) {
-        d.allow(d.options.timeoutSeconds);
         const int read = ff.av_read_frame(d.format, d.packet);
         if (read == AVERROR(EAGAIN))
             continue;
         if (read < 0) {
-            // The end: what the decoder still holds comes out frame by frame.
+            // The end: what the decoder still holds comes out frame by frame. A gone peer
+            // closes the connection as the end of the input would; short of the duration (a
+            // live stream has none), that is a break.
+            m_failed = read != AVERROR_EOF || duration() <= 0 ||
+                       m_currentTime < duration() - kEndSlackSeconds;
+            if (m_failed)
+                Log::debug("stream: read failed (" + std::to_string(read) + ")");
             ff.avcodec_send_packet(d.video, nullptr);
             d.drained = true;
             break;

@@ -47,8 +47,12 @@ public:
     // To that position by timestamp, and flushes the decoders; nothing on a live stream.
     void seek(double seconds);
     // Reads until one whole video frame is decoded (true) or the input ends or fails (false).
-    // Sound packets met on the way go to the audio output, which starts with the first one.
+    // Sound packets met on the way go to the audio output, which starts with the first one. The
+    // whole step gives up after the time-out, however the peer trickles.
     bool stepFrame();
+    // The last step found no frame because the stream broke off (a stalled or gone peer, a read
+    // error) rather than at the input's end.
+    bool hasFailed() const { return m_failed; }
     // The last frame as RGB24 at the output size (fast bilinear); null before the first.
     Image currentImage();
 
@@ -64,6 +68,7 @@ private:
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     double m_currentTime = 0;
+    bool m_failed = false;
 };
 
 } // namespace platform

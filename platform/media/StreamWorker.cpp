@@ -64,12 +64,14 @@ void StreamWorker::seek(double seconds) {
     post([seconds](StreamReader& reader) { reader.seek(seconds); });
 }
 
-void StreamWorker::stepFrame(std::function<void(std::optional<Frame>)> done) {
+void StreamWorker::stepFrame(std::function<void(const Step&)> done) {
     post([done = m_guard.guard(std::move(done))](StreamReader& reader) {
-        std::optional<Frame> frame;
+        Step step;
         if (reader.stepFrame())
-            frame = Frame{.image = reader.currentImage(), .currentTime = reader.currentTime()};
-        RunLoop::post([done, frame = std::move(frame)] { done(frame); });
+            step.frame = Frame{.image = reader.currentImage(), .currentTime = reader.currentTime()};
+        else
+            step.failed = reader.hasFailed();
+        RunLoop::post([done, step = std::move(step)] { done(step); });
     });
 }
 

@@ -29,6 +29,11 @@ public:
         Image image;
         double currentTime = 0;
     };
+    // A frame, or none: at the end of the stream, or because it broke off (failed).
+    struct Step {
+        std::optional<Frame> frame;
+        bool failed = false;
+    };
 
     explicit StreamWorker(StreamReader::Options options = {});
     ~StreamWorker();
@@ -39,7 +44,7 @@ public:
     void setOutputSize(int width, int height);
     void seek(double seconds);
     // The next frame, or nothing at the end of the stream, after a failure or without a stream.
-    void stepFrame(std::function<void(std::optional<Frame>)> done);
+    void stepFrame(std::function<void(const Step&)> done);
     void pauseAudio();
     void closeAudio();
 

@@ -1,7 +1,9 @@
 #include "platform/ui/ApplicationMain.h"
 
 #include "platform/Application.h"
+#include "platform/Bundle.h"
 #include "platform/LaunchArguments.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UIDriver.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -18,60 +21,73 @@
 
 namespace platform {
 
-LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
-    LaunchOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        auto value = [&]() -> std::optional<std::filesystem::path> {
-            if (i + 1 >= arguments.size()) {
-                options.error = a + " needs a value";
-                return std::nullopt;
-            }
-            return std::filesystem::path(arguments[++i]);
-        };
-        if (a == "--drive")
-            options.driveScript = value();
-        else
-            options.unknown.push_back(a);
-        if (!options.error.empty())
-            break;
-    }
-    return options;
+namespace {
+
+const char* const kProgram = "ilanyi";
+const char* const kDrive = "drive";
+
+CommandLine commandLineOf(const AppCommandLine& app) {
+    std::vector<CommandLine::Option> options = LaunchArguments::options();
+    options.push_back({.name = kDrive,
+                       .valueName = "SCRIPT",
+                       .description = "Runs the UI driver script (tap, type, wait, shot ...) "
+                                      "and exits: 0 when every line holds, 1 when one fails."});
+    options.insert(options.end(), app.options.begin(), app.options.end());
+    return CommandLine(kProgram, app.summary, std::move(options));
 }
 
-int applicationMain(int argc, char** argv,
+} // namespace
+
+int applicationMain(int argc, char** argv, const AppCommandLine& app,
                     const std::function<void(Window&, const LaunchOptions&)>& didFinishLaunching) {
-    // Lets the web engine start later, with the first web view.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ilanyi"));
+    LaunchOptions options{.driveScript = std::nullopt, .commandLine = commandLineOf(app)};
+    switch (options.commandLine.parse(
+        std::vector<std::string>(argv + std::min(argc, 1), argv + argc))) {
+    case CommandLine::Request::Help:
+        std::fputs(options.commandLine.usage().c_str(), stdout);
+        return 0;
+    case CommandLine::Request::Version: {
+        const auto& bundle = Bundle::mainBundle();
+        std::printf("%s (%s) %s\n",
+                    bundle.objectForInfoDictionaryKey("CFBundleName").value_or(kProgram).c_str(),
+                    kProgram, bundle.version().c_str());
+        return 0;
+    }
+    case CommandLine::Request::Error:
+        std::fprintf(stderr, "%s: %s\n\n%s", kProgram, options.commandLine.error().c_str(),
+                     options.commandLine.usage().c_str());
+        return 2;
+    case CommandLine::Request::Run:
+        break;
+    }
 
     std::string error;
-    const auto settings = LaunchArguments::parse(argc, argv, error);
-    if (!settings || !settings->apply(error)) {
-        std::fprintf(stderr, "ilanyi: %s\n", error.c_str());
+    if (!LaunchArguments::from(options.commandLine).apply(error)) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
         return 2;
     }
-    std::vector<std::string> rest = settings->remaining;
-    if (!rest.empty())
-        rest.erase(rest.begin()); // the program name
-    const LaunchOptions options = parseLaunchOptions(rest);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "ilanyi: %s\n", options.error.c_str());
-        return 2;
-    }
+    Log::debug("resources from " + Bundle::mainBundle().resourcePath().string());
+    if (const auto drive = options.commandLine.value(kDrive))
+        options.driveScript = *drive;
 
     std::string script;
     if (options.driveScript) {
         std::ifstream in(*options.driveScript);
         if (!in) {
-            std::fprintf(stderr, "ilanyi: cannot read %s\n", options.driveScript->c_str());
+            std::fprintf(stderr, "%s: cannot read %s\n", kProgram, options.driveScript->c_str());
             return 2;
         }
         std::ostringstream text;
         text << in.rdbuf();
         script = text.str();
     }
+
+    // Lets the web engine start later, with the first web view.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The toolkit sees the program name only: the command line is the app's.
+    int toolkitArgc = 1;
+    QApplication toolkit(toolkitArgc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
 
     if (QFontDatabase::hasFamily(detail::qs(Font::systemFamily()))) {
         QFont font(detail::qs(Font::systemFamily()));

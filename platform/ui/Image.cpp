@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/Bundle.h"
+#include "platform/ui/internal/PictureLimits.h"
 #include "platform/ui/internal/PngDecoder.h"
 #include "platform/ui/internal/QtBridge.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -29,11 +31,23 @@ std::map<std::string, Image>& namedCache() {
     return cache;
 }
 
+// Frames are read one by one, and the picture is given up as soon as one of them, their number or
+// their bytes together pass the caps: the canvas a GIF declares is checked before any frame.
 Image decode(QImageReader& reader, double scale) {
+    reader.setAllocationLimit(int(detail::kMaxPictureBytes / (1024 * 1024)));
+    if (const QSize canvas = reader.size();
+        canvas.isValid() && detail::pictureFrameBytes(canvas.width(), canvas.height()) < 0)
+        return {};
     auto data = std::make_shared<detail::ImageData>();
     data->scale = scale;
+    std::int64_t bytes = 0;
     QImage frame;
     while (reader.read(&frame)) {
+        const std::int64_t frameBytes = detail::pictureFrameBytes(frame.width(), frame.height());
+        bytes += frameBytes;
+        if (frameBytes < 0 || bytes > detail::kMaxPictureBytes ||
+            std::int64_t(data->frames.size()) == detail::kMaxPictureFrames)
+            return {};
         data->frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         const int delay = reader.nextImageDelay();
         data->durations.push_back(delay > 0 ? delay / 1000.0 : 0.1);
@@ -46,11 +60,27 @@ Image decode(QImageReader& reader, double scale) {
     return Image(std::move(data));
 }
 
+// False for a GIF whose canvas (its logical screen, which every frame is decoded at) is past the
+// caps: seen in its first ten bytes, before any reader allocates it.
+bool gifCanvasWithinCaps(std::string_view head) {
+    if (head.size() < 10 || !head.starts_with("GIF8"))
+        return true;
+    const auto word = [&](std::size_t at) {
+        return std::int64_t(static_cast<unsigned char>(head[at])) |
+               std::int64_t(static_cast<unsigned char>(head[at + 1])) << 8;
+    };
+    return detail::pictureFrameBytes(word(6), word(8)) >= 0;
+}
+
 // A PNG goes to libpng first; other formats (and a PNG libpng turns down) to Qt's readers.
 Image decodeFile(const std::filesystem::path& file, double scale) {
     if (file.extension() == ".png")
         if (QImage pixels = detail::decodePngFile(file); !pixels.isNull())
             return detail::makeImage(std::move(pixels), scale);
+    char head[10] = {};
+    std::ifstream(file, std::ios::binary).read(head, sizeof head);
+    if (!gifCanvasWithinCaps(std::string_view(head, sizeof head)))
+        return {};
     QImageReader reader(detail::qs(file.string()));
     return decode(reader, scale);
 }
@@ -114,6 +144,8 @@ Image Image::fromData(std::string_view bytes) {
     if (detail::hasPngSignature(bytes))
         if (QImage pixels = detail::decodePng(bytes); !pixels.isNull())
             return detail::makeImage(std::move(pixels), 1.0);
+    if (!gifCanvasWithinCaps(bytes))
+        return {};
     QByteArray array(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&array);
     buffer.open(QIODevice::ReadOnly);

@@ -23,7 +23,9 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -275,227 +277,302 @@ UIDriver::Result UIDriver::fail(const std::string& message) const {
     return r;
 }
 
-UIDriver::Result UIDriver::runCommand(const std::string& command) {
+namespace {
+
+// A command line: its verb and the words after it.
+struct Command {
+    UIDriver& driver;
     std::vector<Token> tokens;
-    std::string error;
-    if (!tokenize(command, tokens, error))
-        return fail(error);
-    if (tokens.empty())
-        return {};
-    const std::string verb = tokens[0].quoted ? std::string() : tokens[0].text;
-    const std::size_t args = tokens.size() - 1;
-    auto needTarget = [&](std::size_t index) -> std::optional<Result> {
+    std::string verb;
+
+    std::size_t args() const { return tokens.size() - 1; }
+    UIDriver::Result fail(const std::string& message) const {
+        UIDriver::Result r;
+        r.ok = false;
+        r.message = message;
+        return r;
+    }
+    // A failure when the word at index is no target.
+    std::optional<UIDriver::Result> needTarget(std::size_t index) const {
         if (tokens.size() <= index || !isTarget(tokens[index]))
             return fail(verb + " needs a target: @name or \"text\"");
         return std::nullopt;
-    };
-    auto missing = [&](const Token& t) { return fail("no visible view " + targetText(t)); };
-
-    if (verb == "tap") {
+    }
+    UIDriver::Result missing(const Token& t) const {
+        return fail("no visible view " + targetText(t));
+    }
+    // The view of the target after the verb, or the failure that it is not there.
+    std::variant<std::shared_ptr<View>, UIDriver::Result> target() const {
         if (auto r = needTarget(1))
             return *r;
-        auto view = find(targetText(tokens[1]));
-        if (!view)
-            return missing(tokens[1]);
-        std::string why;
-        if (!tap(*view, &why))
-            return fail("cannot tap " + targetText(tokens[1]) + ": " + why);
-        return {};
-    }
-    if (verb == "press") {
-        if (auto r = needTarget(1))
-            return *r;
-        auto view = find(targetText(tokens[1]));
-        if (!view)
-            return missing(tokens[1]);
-        if (auto why = touch(*view, QEvent::MouseButtonPress))
-            return fail("cannot press " + targetText(tokens[1]) + ": " + *why);
-        return {};
-    }
-    if (verb == "release") {
-        Touch pressed = std::exchange(pressedTouch(), {});
-        if (!pressed.widget)
-            return fail("release: nothing is pressed");
-        send(pressed, QEvent::MouseButtonRelease);
-        settle();
-        return {};
-    }
-    if (verb == "type") {
-        if (auto r = needTarget(1))
-            return *r;
-        if (args < 2 || !tokens[2].quoted)
-            return fail("type needs the text in quotes");
-        auto view = find(targetText(tokens[1]));
-        if (!view)
-            return missing(tokens[1]);
-        if (!view->replaceTypedText(tokens[2].text))
-            return fail(targetText(tokens[1]) + " is not a text field or text view");
-        settle();
-        return {};
-    }
-    if (verb == "return") {
-        if (auto r = needTarget(1))
-            return *r;
-        auto view = find(targetText(tokens[1]));
-        if (!view)
-            return missing(tokens[1]);
-        auto* field = dynamic_cast<TextField*>(view.get());
-        if (!field)
-            return fail(targetText(tokens[1]) + " is not a text field");
-        field->pressReturn();
-        settle();
-        return {};
-    }
-    if (verb == "tab") {
-        if (args != 1 || tokens[1].quoted || tokens[1].text.empty() ||
-            tokens[1].text.find_first_not_of("0123456789") != std::string::npos)
-            return fail("tab needs a tab number (0 is the first tab)");
-        const std::size_t index = std::stoul(tokens[1].text);
-        bool done = false;
-        if (tabSelector()) {
-            done = tabSelector()(index);
-        } else if (auto* tabs = rootTabs(m_window);
-                   tabs && index < tabs->viewControllers().size()) {
-            tabs->setSelectedIndex(index);
-            done = true;
-        }
-        if (!done)
-            return fail("there is no tab " + tokens[1].text);
-        settle();
-        return {};
-    }
-    if (verb == "back") {
-        NavigationController* nav = visibleNavigation(m_window);
-        if (!nav)
-            return fail("no navigation stack on screen");
-        auto& bar = nav->navigationBar();
-        if (auto left = bar.leftView(); left && !nav->isNavigationBarHidden() && isVisible(*left)) {
-            std::string why;
-            if (!tap(*left, &why))
-                return fail("cannot tap the back item: " + why);
-            return {};
-        }
-        if (nav->viewControllers().size() < 2)
-            return fail("nothing to go back to");
-        nav->popViewControllerAnimated(true);
-        settle();
-        return {};
-    }
-    if (verb == "alert") {
-        if (args != 1 || !tokens[1].quoted)
-            return fail("alert needs the button text in quotes");
-        auto overlays = AlertOverlay::visibleOverlays();
-        if (overlays.empty())
-            return fail("no alert or action sheet on screen");
-        auto& top = overlays.back();
-        for (auto& button : top->buttons()) {
-            if (button && button->currentTitle() == tokens[1].text) {
-                std::string why;
-                if (!tap(*button, &why))
-                    return fail("cannot tap \"" + tokens[1].text + "\": " + why);
-                return {};
-            }
-        }
-        std::string titles;
-        for (int i = 0; i < top->numberOfButtons(); ++i)
-            titles += (i ? ", \"" : "\"") + top->buttonTitleAtIndex(i) + "\"";
-        return fail("the alert has no button \"" + tokens[1].text + "\" (it has " + titles + ")");
+        if (auto view = driver.find(targetText(tokens[1])))
+            return view;
+        return missing(tokens[1]);
     }
     // The optional time-out after the target (10 s).
-    auto timeout = [&](double& value) -> std::optional<Result> {
+    std::optional<UIDriver::Result> timeout(double& value) const {
         value = 10;
-        if (args < 2)
+        if (args() < 2)
             return std::nullopt;
         if (const auto given = number(tokens[2]); given && *given >= 0) {
             value = *given;
             return std::nullopt;
         }
         return fail(verb + ": bad number of seconds '" + tokens[2].text + "'");
-    };
-    if (verb == "wait") {
-        if (auto r = needTarget(1))
-            return *r;
-        double seconds = 10;
-        if (auto r = timeout(seconds))
-            return *r;
-        const std::string target = targetText(tokens[1]);
-        if (!RunLoop::runUntil([&] { return find(target) != nullptr; }, seconds))
-            return fail(target + " did not appear within " + formatNumber(seconds) + " s");
+    }
+};
+
+} // namespace
+
+// The commands, one handler a verb.
+struct UIDriver::Verbs {
+    using Handler = Result (*)(const Command&);
+
+    static Result tap(const Command& c) {
+        const auto view = c.target();
+        if (const auto* failed = std::get_if<Result>(&view))
+            return *failed;
+        std::string why;
+        if (!c.driver.tap(*std::get<0>(view), &why))
+            return c.fail("cannot tap " + targetText(c.tokens[1]) + ": " + why);
+        return {};
+    }
+
+    static Result press(const Command& c) {
+        const auto view = c.target();
+        if (const auto* failed = std::get_if<Result>(&view))
+            return *failed;
+        if (auto why = c.driver.touch(*std::get<0>(view), QEvent::MouseButtonPress))
+            return c.fail("cannot press " + targetText(c.tokens[1]) + ": " + *why);
+        return {};
+    }
+
+    static Result release(const Command& c) {
+        Touch pressed = std::exchange(pressedTouch(), {});
+        if (!pressed.widget)
+            return c.fail("release: nothing is pressed");
+        send(pressed, QEvent::MouseButtonRelease);
         settle();
         return {};
     }
-    if (verb == "wait-toast") {
-        if (args < 1 || !tokens[1].quoted)
-            return fail("wait-toast needs the text in quotes");
-        double seconds = 10;
-        if (auto r = timeout(seconds))
+
+    static Result type(const Command& c) {
+        if (auto r = c.needTarget(1))
             return *r;
+        if (c.args() < 2 || !c.tokens[2].quoted)
+            return c.fail("type needs the text in quotes");
+        const auto view = c.target();
+        if (const auto* failed = std::get_if<Result>(&view))
+            return *failed;
+        if (!std::get<0>(view)->replaceTypedText(c.tokens[2].text))
+            return c.fail(targetText(c.tokens[1]) + " is not a text field or text view");
+        settle();
+        return {};
+    }
+
+    static Result pressReturn(const Command& c) {
+        const auto view = c.target();
+        if (const auto* failed = std::get_if<Result>(&view))
+            return *failed;
+        auto* field = dynamic_cast<TextField*>(std::get<0>(view).get());
+        if (!field)
+            return c.fail(targetText(c.tokens[1]) + " is not a text field");
+        field->pressReturn();
+        settle();
+        return {};
+    }
+
+    static Result tab(const Command& c) {
+        const auto& word = c.tokens.size() == 2 ? c.tokens[1] : Token{};
+        if (c.args() != 1 || word.quoted || word.text.empty() ||
+            word.text.find_first_not_of("0123456789") != std::string::npos)
+            return c.fail("tab needs a tab number (0 is the first tab)");
+        const std::size_t index = std::stoul(word.text);
+        bool done = false;
+        if (tabSelector()) {
+            done = tabSelector()(index);
+        } else if (auto* tabs = rootTabs(c.driver.m_window);
+                   tabs && index < tabs->viewControllers().size()) {
+            tabs->setSelectedIndex(index);
+            done = true;
+        }
+        if (!done)
+            return c.fail("there is no tab " + word.text);
+        settle();
+        return {};
+    }
+
+    static Result back(const Command& c) {
+        NavigationController* nav = visibleNavigation(c.driver.m_window);
+        if (!nav)
+            return c.fail("no navigation stack on screen");
+        auto& bar = nav->navigationBar();
+        if (auto left = bar.leftView();
+            left && !nav->isNavigationBarHidden() && c.driver.isVisible(*left)) {
+            std::string why;
+            if (!c.driver.tap(*left, &why))
+                return c.fail("cannot tap the back item: " + why);
+            return {};
+        }
+        if (nav->viewControllers().size() < 2)
+            return c.fail("nothing to go back to");
+        nav->popViewControllerAnimated(true);
+        settle();
+        return {};
+    }
+
+    static Result alert(const Command& c) {
+        if (c.args() != 1 || !c.tokens[1].quoted)
+            return c.fail("alert needs the button text in quotes");
+        const std::string& title = c.tokens[1].text;
+        auto overlays = AlertOverlay::visibleOverlays();
+        if (overlays.empty())
+            return c.fail("no alert or action sheet on screen");
+        auto& top = overlays.back();
+        for (auto& button : top->buttons()) {
+            if (button && button->currentTitle() == title) {
+                std::string why;
+                if (!c.driver.tap(*button, &why))
+                    return c.fail("cannot tap \"" + title + "\": " + why);
+                return {};
+            }
+        }
+        std::string titles;
+        for (int i = 0; i < top->numberOfButtons(); ++i)
+            titles += (i ? ", \"" : "\"") + top->buttonTitleAtIndex(i) + "\"";
+        return c.fail("the alert has no button \"" + title + "\" (it has " + titles + ")");
+    }
+
+    static Result wait(const Command& c) {
+        if (auto r = c.needTarget(1))
+            return *r;
+        double seconds = 10;
+        if (auto r = c.timeout(seconds))
+            return *r;
+        const std::string target = targetText(c.tokens[1]);
+        if (!RunLoop::runUntil([&] { return c.driver.find(target) != nullptr; }, seconds))
+            return c.fail(target + " did not appear within " + formatNumber(seconds) + " s");
+        settle();
+        return {};
+    }
+
+    static Result waitToast(const Command& c) {
+        if (c.args() < 1 || !c.tokens[1].quoted)
+            return c.fail("wait-toast needs the text in quotes");
+        double seconds = 10;
+        if (auto r = c.timeout(seconds))
+            return *r;
+        const std::string& text = c.tokens[1].text;
         const auto& shown = ToastOverlay::shownStatuses();
         const bool seen = RunLoop::runUntil(
-            [&] { return std::find(shown.begin(), shown.end(), tokens[1].text) != shown.end(); },
-            seconds);
+            [&] { return std::find(shown.begin(), shown.end(), text) != shown.end(); }, seconds);
         if (!seen)
-            return fail("no toast \"" + tokens[1].text + "\" within " + formatNumber(seconds) +
-                        " s");
+            return c.fail("no toast \"" + text + "\" within " + formatNumber(seconds) + " s");
         ToastOverlay::clearShownStatuses();
         return {};
     }
-    if (verb == "scroll") {
-        if (auto r = needTarget(1))
+
+    static Result scroll(const Command& c) {
+        if (auto r = c.needTarget(1))
             return *r;
-        const auto dx = args == 3 ? number(tokens[2]) : std::nullopt;
-        const auto dy = args == 3 ? number(tokens[3]) : std::nullopt;
+        const auto dx = c.args() == 3 ? number(c.tokens[2]) : std::nullopt;
+        const auto dy = c.args() == 3 ? number(c.tokens[3]) : std::nullopt;
         if (!dx || !dy)
-            return fail("scroll needs a target and two distances in points");
-        auto view = find(targetText(tokens[1]));
-        if (!view)
-            return missing(tokens[1]);
-        ScrollView* scroll = enclosingScrollView(view.get());
-        if (!scroll || !isVisible(*scroll))
-            return fail("no scroll view under " + targetText(tokens[1]));
+            return c.fail("scroll needs a target and two distances in points");
+        const auto view = c.target();
+        if (const auto* failed = std::get_if<Result>(&view))
+            return *failed;
+        ScrollView* scroll = enclosingScrollView(std::get<0>(view).get());
+        if (!scroll || !c.driver.isVisible(*scroll))
+            return c.fail("no scroll view under " + targetText(c.tokens[1]));
         scroll->dragBy({*dx, *dy});
         settle();
         return {};
     }
-    if (verb == "expect" || verb == "expect-not") {
-        if (auto r = needTarget(1))
+
+    static Result expect(const Command& c) {
+        if (auto r = c.needTarget(1))
             return *r;
-        const bool present = find(targetText(tokens[1])) != nullptr;
-        if (verb == "expect" && !present)
-            return missing(tokens[1]);
-        if (verb == "expect-not" && present)
-            return fail(targetText(tokens[1]) + " is on screen");
+        if (!c.driver.find(targetText(c.tokens[1])))
+            return c.missing(c.tokens[1]);
         return {};
     }
-    if (verb == "dump") {
-        m_output(dump());
+
+    static Result expectNot(const Command& c) {
+        if (auto r = c.needTarget(1))
+            return *r;
+        if (c.driver.find(targetText(c.tokens[1])))
+            return c.fail(targetText(c.tokens[1]) + " is on screen");
         return {};
     }
-    if (verb == "shot") {
-        if (args != 1)
-            return fail("shot needs a file name");
-        const std::filesystem::path file = tokens[1].text;
+
+    static Result dump(const Command& c) {
+        c.driver.m_output(c.driver.dump());
+        return {};
+    }
+
+    static Result shot(const Command& c) {
+        if (c.args() != 1)
+            return c.fail("shot needs a file name");
+        const std::filesystem::path file = c.tokens[1].text;
         std::error_code ec;
         if (file.has_parent_path())
             std::filesystem::create_directories(file.parent_path(), ec);
         settle();
-        if (!m_window.screenshot().writePng(file))
-            return fail("cannot write " + file.string());
+        if (!c.driver.m_window.screenshot().writePng(file))
+            return c.fail("cannot write " + file.string());
         return {};
     }
-    if (verb == "pause") {
-        if (args != 1 || tokens[1].text.find_first_not_of("0123456789") != std::string::npos ||
-            tokens[1].text.empty())
-            return fail("pause needs milliseconds");
-        RunLoop::runFor(std::stod(tokens[1].text) / 1000.0);
+
+    static Result pause(const Command& c) {
+        const auto& word = c.tokens.size() == 2 ? c.tokens[1] : Token{};
+        if (c.args() != 1 || word.text.find_first_not_of("0123456789") != std::string::npos ||
+            word.text.empty())
+            return c.fail("pause needs milliseconds");
+        RunLoop::runFor(std::stod(word.text) / 1000.0);
         return {};
     }
-    if (verb == "quit") {
+
+    static Result quit(const Command&) {
         Result r;
         r.quit = true;
         return r;
     }
-    return fail("unknown command '" + tokens[0].text + "'");
+
+    static constexpr std::pair<std::string_view, Handler> kTable[] = {
+        {"tap", tap},
+        {"press", press},
+        {"release", release},
+        {"type", type},
+        {"return", pressReturn},
+        {"tab", tab},
+        {"back", back},
+        {"alert", alert},
+        {"wait", wait},
+        {"wait-toast", waitToast},
+        {"scroll", scroll},
+        {"expect", expect},
+        {"expect-not", expectNot},
+        {"dump", dump},
+        {"shot", shot},
+        {"pause", pause},
+        {"quit", quit},
+    };
+};
+
+UIDriver::Result UIDriver::runCommand(const std::string& line) {
+    Command command{.driver = *this, .tokens = {}, .verb = {}};
+    std::string error;
+    if (!tokenize(line, command.tokens, error))
+        return fail(error);
+    if (command.tokens.empty())
+        return {};
+    const Token& first = command.tokens[0];
+    command.verb = first.quoted ? std::string() : first.text;
+    for (const auto& [verb, handler] : Verbs::kTable)
+        if (verb == command.verb)
+            return handler(command);
+    return fail("unknown command '" + first.text + "'");
 }
 
 UIDriver::Result UIDriver::runScript(const std::string& script) {

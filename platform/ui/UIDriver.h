@@ -59,6 +59,9 @@ public:
     static void setTabSelector(std::function<bool(std::size_t)> selector);
 
 private:
+    // The table of the commands' verbs with their handlers.
+    struct Verbs;
+
     // A finger down on the view's centre, and up again for a release; why it cannot, or nothing.
     std::optional<std::string> touch(const View& view, int qtEventType);
     bool isVisible(const View& view) const;

@@ -258,10 +258,10 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     m_subviews.insert(m_subviews.begin() + std::ptrdiff_t(index), view);
     view->m_superview = this;
     view->attachWidget(this);
+    // A widget given a parent comes last among its siblings, on top: raising it again would
+    // look through every sibling, and adding many views would cost the square of their number.
     if (index + 1 < m_subviews.size() && m_subviews[index + 1]->m_widget)
         view->m_widget->stackUnder(m_subviews[index + 1]->m_widget);
-    else
-        view->m_widget->raise();
     view->didMoveToSuperview();
     view->notifyMovedToWindow();
 }

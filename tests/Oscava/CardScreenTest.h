@@ -7,8 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Oscava/net/CardServer.h"
+#include "Oscava/CardScreens.h"
 #include "Oscava/entry/OscavaViewController.h"
+#include "Oscava/net/CardServer.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
@@ -22,6 +23,7 @@ class CardScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        oscava::CardScreens::registerAll();
         // Long enough for the driver to see a fading banner, short enough not to wait.
         platform::RunLoop::setTimeScale(0.2);
         for (const char* key : {"Server", "iPlanetDirectoryPro", "account", "sno"})

@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,24 @@ namespace {
 
 using platform::UIDriver;
 
+// The home tab's root in this binary: a plain screen that carries the tab strip, as every root does.
+class HomeTabRoot final : public platform::ViewController {
+public:
+    void viewWillAppear(bool) override { placeMainTabSegment(*view()); }
+};
+
 // The app's four-tab shell with the user centre as the root of tab 1.
 class UserCentreShellTest : public test::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         AccountScreens::registerAll();
+        platform::ScreenFactory::add<HomeTabRoot>("MainViewController");
         launch();
     }
     void TearDown() override {
         shell.reset();
+        platform::ScreenFactory::remove("MainViewController");
         ScreenFixture::TearDown();
     }
     void launch() {

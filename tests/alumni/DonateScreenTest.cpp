@@ -11,6 +11,7 @@
 #include "platform/PaymentService.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextInput.h"
+#include "tests/alumni/OpensslCommand.h"
 #include "tools/standin/PaymentKeys.h"
 
 #include <functional>
@@ -166,6 +167,74 @@ TEST_F(DonateScreenTest, ThePaymentServiceGetsTheExactSignedOrderAndEachResultSh
             ASSERT_TRUE(touchOutsidePopup());
         }
         EXPECT_TRUE(thankYou().empty());
+    }
+}
+
+TEST_F(DonateScreenTest, PaysWithKeyFilesAsOpensslWritesThemAndRefusesOtherKeys) {
+    reply("/donate/generatorOrder", fixedOrder());
+    openDonate();
+    fillForm("100");
+    // Key files made by the openssl command, each with its public key beside it.
+    const auto folder = platform::Paths::home();
+    const auto file = [&](const char* name) { return (folder / name).string(); };
+    ASSERT_EQ(
+        openssl("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out " + file("pkcs8.pem")),
+        0);
+    ASSERT_EQ(openssl("genrsa -traditional -out " + file("pkcs1.pem") + " 1024"), 0);
+    ASSERT_EQ(openssl("pkcs8 -topk8 -nocrypt -in " + file("pkcs1.pem") + " -outform DER -out " +
+                      file("pkcs8.der")),
+              0);
+    ASSERT_EQ(openssl("base64 -A -in " + file("pkcs8.der") + " -out " + file("bare.txt")), 0);
+    ASSERT_EQ(openssl("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -aes128 -pass "
+                      "pass:secret -out " +
+                      file("encrypted.pem")),
+              0);
+    ASSERT_EQ(
+        openssl("genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out " + file("ec.pem")),
+        0);
+    for (const char* key : {"pkcs8.pem", "pkcs1.pem"})
+        ASSERT_EQ(openssl("pkey -in " + file(key) + " -pubout -out " + file(key) + ".pub"), 0);
+
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* publicKey; // none: the key is refused
+    };
+    const Case cases[] = {
+        {"PEM, PKCS #8 (openssl genpkey)", "pkcs8.pem", "pkcs8.pem.pub"},
+        {"PEM, PKCS #1 (openssl genrsa -traditional)", "pkcs1.pem", "pkcs1.pem.pub"},
+        {"bare Base64 of PKCS #8", "bare.txt", "pkcs1.pem.pub"},
+        {"encrypted PEM", "encrypted.pem", nullptr},
+        {"EC key", "ec.pem", nullptr},
+        {"public key", "pkcs8.pem.pub", nullptr},
+    };
+    const auto good = platform::Configuration::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog::hideSimpleToast();
+        auto settings = good;
+        settings.paymentSigningKeyFile = file(c.key);
+        if (c.publicKey)
+            settings.paymentVerifyKeyFile = file(c.publicKey);
+        platform::Configuration::setShared(settings);
+        if (!c.publicKey) {
+            const auto paid = paymentCount();
+            const auto asked = requestsTo("/donate/generatorOrder").size();
+            drive("tap \"确认捐赠\"");
+            ASSERT_TRUE(
+                waitFor([&] { return requestsTo("/donate/generatorOrder").size() > asked; }));
+            EXPECT_TRUE(waitFor([] { return toast() == "订单签名失败，暂时无法支付！"; }))
+                << toast();
+            EXPECT_EQ(paymentCount(), paid);
+            continue;
+        }
+        ASSERT_TRUE(confirmAndWaitForPayment());
+        const auto payment = PaymentService::defaultService().payments().back();
+        EXPECT_TRUE(payment.signatureValid);
+        EXPECT_TRUE(opensslVerifiesOrder(payment.orderString, file(c.publicKey), folder))
+            << payment.orderString;
+        ASSERT_TRUE(waitFor([] { return !thankYou().empty(); }));
+        ASSERT_TRUE(touchOutsidePopup());
     }
 }
 

@@ -3,18 +3,19 @@
 #include "app/model/PayOrder.h"
 
 #include "platform/Paths.h"
+#include "tests/alumni/OpensslCommand.h"
 #include "tools/standin/PaymentKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+using test::openssl;
 
 namespace {
 
@@ -42,18 +43,6 @@ fs::path scratch(const std::string& name, const std::string& content) {
     const fs::path file = platform::Paths::home() / name;
     EXPECT_TRUE(platform::writeFileAtomically(file, content));
     return file;
-}
-
-// Exit status of an openssl command line; its output goes to the test's log.
-int openssl(const std::string& arguments) {
-    const std::string command = "openssl " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char line[256];
-    while (fgets(line, sizeof line, pipe))
-        std::fputs(line, stdout);
-    return pclose(pipe);
 }
 
 std::string pem(const std::string& base64) {

@@ -14,10 +14,16 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Window.h"
+#include "tests/support/DeviceSoundSink.h"
+#include "tests/support/HangWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,7 +65,41 @@ private:
     int m_port = 0;
 };
 
-class PlayerScreenTest : public AnniversaryFixture {
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The longest time the main thread went without turning its run loop while it was watched: how
+// long the app could not answer a touch.
+class StallMeter final {
+public:
+    StallMeter()
+        : m_last(steadySeconds()), m_timer(platform::Timer::scheduled(0.01, true, [this] {
+              const double now = steadySeconds();
+              m_longest = std::max(m_longest, now - m_last);
+              m_last = now;
+          })) {}
+    // The longest stall since the last call.
+    double take() {
+        const double now = steadySeconds();
+        const double longest = std::max(m_longest, now - m_last);
+        m_longest = 0;
+        m_last = now;
+        return longest;
+    }
+
+private:
+    double m_last;
+    double m_longest = 0;
+    std::unique_ptr<platform::Timer> m_timer;
+};
+
+// Where the player's sound goes.
+enum class SoundOutput { Recording, Device };
+
+class PlayerScreenTest : public AnniversaryFixture,
+                         public ::testing::WithParamInterface<SoundOutput> {
 protected:
     static void SetUpTestSuite() { s_peer = new standin::RtspPeer; }
     static void TearDownTestSuite() {
@@ -72,7 +112,15 @@ protected:
         ASSERT_NE(s_peer->port(), 0) << "the RTSP peer did not start";
         // Stream time-outs of 3 s: long enough for a busy machine, short for the idle cases.
         platform::RunLoop::setTimeScale(0.3);
-        platform::AudioSink::setFactory([this] { return m_sound; });
+        if (GetParam() == SoundOutput::Device) {
+            if (!DeviceSoundSink::make(m_sound))
+                GTEST_SKIP() << "no sound device (scripts/with-session starts one)";
+            platform::AudioSink::setFactory([this]() -> std::shared_ptr<platform::AudioSink> {
+                return DeviceSoundSink::make(m_sound);
+            });
+        } else {
+            platform::AudioSink::setFactory([this] { return m_sound; });
+        }
         open(std::make_shared<VideoViewController>());
     }
     void TearDown() override {
@@ -102,7 +150,7 @@ protected:
 
 standin::RtspPeer* PlayerScreenTest::s_peer = nullptr;
 
-TEST_F(PlayerScreenTest, ListsTheVideosOnceAndPlaysOneInLandscapeWithItsSound) {
+TEST_P(PlayerScreenTest, ListsTheVideosOnceAndPlaysOneInLandscapeWithItsSound) {
     auto& list = screen<VideoViewController>();
     drive("wait \"七十年校庆宣传片\"\nexpect \"校友寄语\"");
     EXPECT_EQ(list.title(), "校庆视频");
@@ -133,7 +181,7 @@ TEST_F(PlayerScreenTest, ListsTheVideosOnceAndPlaysOneInLandscapeWithItsSound) {
     EXPECT_NEAR(toneHz(m_sound->samples(), m_sound->format()), standin::RtspPeer::kToneHz, 5);
 }
 
-TEST_F(PlayerScreenTest, PausesResumesSeeksToHalfAndBackClosesTheSession) {
+TEST_P(PlayerScreenTest, PausesResumesSeeksToHalfAndBackClosesTheSession) {
     auto& screen = play("校园风光");
     ASSERT_TRUE(waitFor([&] { return shownSeconds("currentTimeLabel") >= 1; }));
 
@@ -172,7 +220,7 @@ TEST_F(PlayerScreenTest, PausesResumesSeeksToHalfAndBackClosesTheSession) {
     EXPECT_EQ(window->frame().width, 320);
 }
 
-TEST_F(PlayerScreenTest, ALiveStreamShowsNoDurationAndCannotSeek) {
+TEST_P(PlayerScreenTest, ALiveStreamShowsNoDurationAndCannotSeek) {
     auto& screen = play("校庆大会直播");
     ASSERT_TRUE(waitFor([&] { return text("currentTimeLabel") != "0:00"; }));
     EXPECT_EQ(text("totalTimeLabel"), "0:00");
@@ -185,7 +233,7 @@ TEST_F(PlayerScreenTest, ALiveStreamShowsNoDurationAndCannotSeek) {
     EXPECT_TRUE(std::isfinite(screen.progressSlider()->value()));
 }
 
-TEST_F(PlayerScreenTest, AnAddressThatCannotPlayLeavesThePlayerIdleWithAWorkingBack) {
+TEST_P(PlayerScreenTest, AnAddressThatCannotPlayLeavesThePlayerIdleWithAWorkingBack) {
     const SilentPeer silent;
     ASSERT_NE(silent.port(), 0);
     struct Case {
@@ -213,10 +261,133 @@ TEST_F(PlayerScreenTest, AnAddressThatCannotPlayLeavesThePlayerIdleWithAWorkingB
         EXPECT_EQ(text("currentTimeLabel"), "0:00");
         EXPECT_EQ(text("totalTimeLabel"), "0:00");
         EXPECT_TRUE(screen->playButton()->isEnabled());
+        EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
         drive("tap @backBtn");
         EXPECT_TRUE(waitFor([&] { return dynamic_cast<VideoViewController*>(top()) != nullptr; }));
     }
 }
+
+TEST_P(PlayerScreenTest, PlayPauseBackTwentyTimesAnswersAtOnce) {
+    HangWatch watch(60);
+    StallMeter stalls;
+    std::vector<double> longest;
+    drive("wait \"七十年校庆宣传片\"");
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE(round);
+        watch.step("round " + std::to_string(round) + ": play");
+        auto& screen = play("七十年校庆宣传片");
+        // Sound under way, so that pausing finds the device's buffer filling.
+        ASSERT_TRUE(waitFor([&] { return m_sound->sampleCount() > 0; }));
+        watch.step("round " + std::to_string(round) + ": pause");
+        drive("tap @playButton");
+        EXPECT_TRUE(screen.playButton()->isSelected());
+        watch.step("round " + std::to_string(round) + ": back");
+        drive("tap @backBtn");
+        ASSERT_TRUE(waitFor([&] { return dynamic_cast<VideoViewController*>(top()) != nullptr; }));
+        longest.push_back(stalls.take());
+    }
+    std::string figures;
+    for (const double seconds : longest)
+        figures += std::to_string(static_cast<int>(seconds * 1000)) + " ";
+    std::printf("longest stall of each round (ms): %s\n", figures.c_str());
+    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0) << figures;
+}
+
+// Each test with an RTSP peer of its own, to freeze or kill.
+class PlayerFaultTest : public PlayerScreenTest {
+protected:
+    std::string streamBase() const override { return m_peer.url(""); }
+    // Plays the clip, then does to the peer what the fault does.
+    PlayViewController& playThen(const std::function<void()>& fault) {
+        auto& screen = play("七十年校庆宣传片");
+        EXPECT_TRUE(waitFor([&] { return m_sound->sampleCount() > 0; }));
+        fault();
+        return screen;
+    }
+    bool backToTheList() {
+        drive("tap @backBtn");
+        return waitFor([&] { return dynamic_cast<VideoViewController*>(top()) != nullptr; });
+    }
+
+    standin::RtspPeer m_peer;
+};
+
+TEST_P(PlayerFaultTest, AStalledOrGonePeerIsGivenUpWithinTheTimeOutWithAMessage) {
+    ASSERT_NE(m_peer.port(), 0);
+    const double declared = platform::RunLoop::scaledSeconds(PlayViewController::kStreamTimeout);
+    drive("wait \"七十年校庆宣传片\"");
+    struct Case {
+        const char* name;
+        bool kill; // else frozen
+    };
+    for (const Case c : {Case{"frozen", false}, Case{"killed", true}}) {
+        SCOPED_TRACE(c.name);
+        auto& screen = playThen([&] { c.kill ? m_peer.kill() : m_peer.freeze(); });
+        // Frames the peer sent ahead still play: the stall starts with the last of them.
+        auto shown = screen.imageView()->image().sharedData();
+        double lastFrame = steadySeconds();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (screen.imageView()->image().sharedData() != shown) {
+                    shown = screen.imageView()->image().sharedData();
+                    lastFrame = steadySeconds();
+                }
+                return !screen.isFrameTimerRunning();
+            },
+            declared + 10));
+        const double elapsed = steadySeconds() - lastFrame;
+        std::printf("%s peer given up %.2f s after the last frame (time-out %.1f s)\n", c.name,
+                    elapsed, declared);
+        EXPECT_LE(elapsed, declared + 1);
+        EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
+        EXPECT_TRUE(screen.playButton()->isEnabled());
+        ASSERT_TRUE(backToTheList());
+        m_peer.thaw();
+    }
+}
+
+TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPlay) {
+    ASSERT_NE(m_peer.port(), 0);
+    HangWatch watch(60);
+    drive("wait \"七十年校庆宣传片\"");
+    StallMeter stalls;
+    std::vector<double> longest;
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        watch.step("frozen peer, round " + std::to_string(round));
+        auto& screen = playThen([&] { m_peer.freeze(); });
+        drive("tap @playButton");
+        EXPECT_TRUE(screen.playButton()->isSelected());
+        ASSERT_TRUE(backToTheList());
+        m_peer.thaw();
+        longest.push_back(stalls.take());
+    }
+    watch.step("killed peer");
+    auto& screen = playThen([&] { m_peer.kill(); });
+    drive("tap @playButton");
+    EXPECT_TRUE(screen.playButton()->isSelected());
+    ASSERT_TRUE(backToTheList());
+    watch.step("playing from a gone peer");
+    drive("tap \"七十年校庆宣传片\"");
+    EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
+    ASSERT_TRUE(backToTheList());
+    longest.push_back(stalls.take());
+
+    std::string figures;
+    for (const double seconds : longest)
+        figures += std::to_string(static_cast<int>(seconds * 1000)) + " ";
+    std::printf("longest stall of each round (ms): %s\n", figures.c_str());
+    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0) << figures;
+}
+
+std::string soundName(const ::testing::TestParamInfo<SoundOutput>& info) {
+    return info.param == SoundOutput::Device ? "Device" : "Recording";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, PlayerScreenTest,
+                         ::testing::Values(SoundOutput::Recording, SoundOutput::Device), soundName);
+INSTANTIATE_TEST_SUITE_P(Sound, PlayerFaultTest,
+                         ::testing::Values(SoundOutput::Recording, SoundOutput::Device), soundName);
 
 TEST(PlayTimeText, MinutesAndSeconds) {
     struct Case {

@@ -3,6 +3,7 @@
 #include "PXLibrary/PXFadeImageView.h"
 #include "PXLibrary/PullRefreshView.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/base/PullRefreshBands.h"
 #include "app/campus/HistoryViewController.h"
 #include "app/campus/NewsTableViewCell.h"
@@ -110,7 +111,7 @@ TEST_F(NewsScreenTest, TheNewsTileShowsItsCategoriesAndPagesByBulletinId) {
 }
 
 TEST_F(NewsScreenTest, ARowOpensItsArticleInTheWebPageScreen) {
-    home().heartNewsAction();
+    pressHomeButton("heartNewsAction");
     ASSERT_TRUE(loaded(3));
     EXPECT_EQ(news().title(), "校园新闻");
     const auto row = news().tableData().front();
@@ -217,7 +218,7 @@ TEST_F(NewsScreenTest, ThePullDownBandClosesAfterAQuickFirstLoadEveryTime) {
 }
 
 TEST_F(NewsScreenTest, TheHistoryPageOpensTheTwoHistoryLists) {
-    home().history();
+    pressHomeButton("history");
     platform::UIDriver::settle();
     auto* history = dynamic_cast<HistoryViewController*>(top());
     ASSERT_TRUE(history);
@@ -250,7 +251,7 @@ TEST_F(NewsScreenTest, TheHistoryPageOpensTheTwoHistoryLists) {
 }
 
 TEST_F(NewsScreenTest, TheAnniversaryNewsAsksForItsOneCategoryAsAlumniNews) {
-    home().xqNews();
+    pressHomeButton("xqNews");
     ASSERT_TRUE(loaded(3));
     EXPECT_EQ(news().title(), "校庆新闻");
     EXPECT_EQ(bodiesTo("/bulletin/xq/type/list").size(), 1u);
@@ -333,7 +334,7 @@ TEST_F(NewsScreenTest, AFailedPageEndsTheRefreshSoTheListLoadsAgain) {
     m_main.on("/corvane/bulletin/list", [](const RecordedRequest&) {
         return Reply::json(R"({"success":0,"code":"9999","msg":"服务器繁忙"})");
     });
-    home().alumnusNews();
+    pressHomeButton("alumnusNews");
     platform::UIDriver::settle();
     EXPECT_EQ(news().title(), "校友新闻");
     ASSERT_TRUE(waitFor([&] { return !requestsTo("/bulletin/list").empty(); }));

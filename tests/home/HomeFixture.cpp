@@ -1,13 +1,14 @@
 #include "tests/home/HomeFixture.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
 #include "app/home/HomeScreens.h"
+#include "app/state/GlobalSetting.h"
 
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/NavigationController.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
@@ -15,6 +16,9 @@
 #include "tools/standin/HomeService.h"
 
 #include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -70,6 +74,24 @@ MainViewController& HomeFixture::home() const {
 
 platform::NavigationController& HomeFixture::homeStack() const {
     return *m_shell->mainCtrl();
+}
+
+void HomeFixture::pressHomeButton(const std::string& name) const {
+    const std::function<platform::Control*(platform::View&)> search =
+        [&](platform::View& view) -> platform::Control* {
+        if (auto* control = dynamic_cast<platform::Control*>(&view); control && view.name() == name)
+            return control;
+        for (const auto& sub : view.subviews())
+            if (auto* found = search(*sub))
+                return found;
+        return nullptr;
+    };
+    auto* button = search(*home().view());
+    if (!button) {
+        ADD_FAILURE() << "no home button @" << name;
+        return;
+    }
+    button->sendActions(platform::ControlEvent::TouchUpInside);
 }
 
 void HomeFixture::signInAs(const std::string& account) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/AppDelegate.h"
 #include "app/home/MainViewController.h"
+#include "app/shell/AppDelegate.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/ScreenTest.h"
 
@@ -26,6 +26,9 @@ protected:
     void showHome();
     MainViewController& home() const;
     platform::NavigationController& homeStack() const;
+    // Touches up inside the home button of that name (the feature's action), on screen or
+    // below the fold; a test failure when there is none.
+    void pressHomeButton(const std::string& name) const;
 
     // Stores the stand-in's sample user of that account as the login user.
     static void signInAs(const std::string& account);

@@ -1,12 +1,12 @@
 #include "tests/home/HomeFixture.h"
 
 #include "PXLibrary/PXRichSegment.h"
-#include "app/state/GlobalSetting.h"
-#include "app/ui/HtmlViewerController.h"
 #include "app/account/MsgViewController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
+#include "app/state/GlobalSetting.h"
 
 #include "platform/Application.h"
 #include "platform/DateFormatter.h"
@@ -58,7 +58,7 @@ protected:
     }
     // Pushes a screen over the home screen, then goes back to it.
     void leaveHome() {
-        home().history();
+        pressHomeButton("history");
         ASSERT_TRUE(waitFor([&] { return top() != &home() && top()->isAppeared(); }));
     }
     void comeBack() {
@@ -162,8 +162,8 @@ TEST_F(HomeScreenTest, BackOnTheHomeScreenTheCarouselStartsAtTheTop) {
         {.name = "two screens at once",
          .leave =
              [&] {
-                 home().history();
-                 home().history();
+                 pressHomeButton("history");
+                 pressHomeButton("history");
              }},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/state/GlobalSetting.h"
-#include "app/ui/HtmlViewerController.h"
-#include "app/state/User.h"
 #include "app/account/MsgViewController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
@@ -60,8 +60,8 @@ protected:
 TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
     using Action = std::function<void(MainViewController&)>;
     auto tag = [](int value) { return [value](MainViewController& h) { h.menuAction(value); }; };
-    auto named = [](void (MainViewController::*action)()) {
-        return [action](MainViewController& h) { (h.*action)(); };
+    auto named = [this](const char* action) {
+        return [this, action](MainViewController&) { pressHomeButton(action); };
     };
     struct Case {
         const char* name;
@@ -72,21 +72,19 @@ TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
         const char* toast; // the last toast, "" for none
     };
     const Case cases[] = {
-        {"scores need a sign-in", kSignedOut, named(&MainViewController::score), "sign-in",
-         "用户中心", "需要登录后才能查看哦~"},
-        {"scores for a student", kStudent, named(&MainViewController::score), "ScoreViewController",
-         "成绩查询", ""},
+        {"scores need a sign-in", kSignedOut, named("score"), "sign-in", "用户中心",
+         "需要登录后才能查看哦~"},
+        {"scores for a student", kStudent, named("score"), "ScoreViewController", "成绩查询", ""},
         {"a student outside the campus gets the note, then the scores", kStudentOutsideCampus,
-         named(&MainViewController::score), "ScoreViewController", "成绩查询",
-         "您还不是数字化校园用户"},
+         named("score"), "ScoreViewController", "成绩查询", "您还不是数字化校园用户"},
         {"a teacher outside the campus: the refusal replaces the note", kTeacherOutsideCampus,
-         named(&MainViewController::score), "", "", "只有学生才能查看成绩哦~"},
-        {"timetable refuses a teacher", kTeacher, named(&MainViewController::classTable), "", "",
+         named("score"), "", "", "只有学生才能查看成绩哦~"},
+        {"timetable refuses a teacher", kTeacher, named("classTable"), "", "",
          "只有学生才能查看课表哦~"},
-        {"duty calendar refuses a student with the meeting text", kStudent,
-         named(&MainViewController::duty), "", "", "只有教师才能查看会议安排哦~"},
-        {"duty calendar for a teacher", kTeacher, named(&MainViewController::duty),
-         "CalendarViewController", "我的日程", ""},
+        {"duty calendar refuses a student with the meeting text", kStudent, named("duty"), "", "",
+         "只有教师才能查看会议安排哦~"},
+        {"duty calendar for a teacher", kTeacher, named("duty"), "CalendarViewController",
+         "我的日程", ""},
         {"meetings for a teacher", kTeacher, tag(1006), "MeetingViewController", "会议日程", ""},
         {"meetings refuse a student", kStudent, tag(1006), "", "", "只有教师才能查看会议安排哦~"},
         {"mail refuses a student", kStudent, tag(1000), "", "", "只有教师才能使用邮箱呦~"},
@@ -104,37 +102,28 @@ TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
         {"under construction", kTeacher, tag(1005), "", "", "正在建设中，敬请期待~"},
         {"tag 999", kTeacher, tag(999), "", "", ""},
         {"tag 1008", kTeacher, tag(1008), "", "", ""},
-        {"duty rota for anyone", kSignedOut, named(&MainViewController::onDuty),
-         "CalendarViewController", "青桐校区", ""},
-        {"history", kSignedOut, named(&MainViewController::history), "HistoryViewController",
-         "掌上校史", ""},
-        {"anniversary news", kSignedOut, named(&MainViewController::xqNews), "NewsViewController",
-         "校庆新闻", ""},
-        {"free classrooms", kSignedOut, named(&MainViewController::freeRoom), "EmptyViewController",
-         "空闲教室", ""},
-        {"anniversary programme", kSignedOut, named(&MainViewController::schoolDay),
-         "SchoolDayViewController", "校庆安排", ""},
-        {"campus news", kSignedOut, named(&MainViewController::heartNewsAction),
-         "NewsViewController", "校园新闻", ""},
-        {"videos", kSignedOut, named(&MainViewController::videoAction), "VideoViewController",
-         "校庆视频", ""},
-        {"album", kSignedOut, named(&MainViewController::patyImg), "PatyImageViewController",
-         "宣传画册", ""},
-        {"alumni news", kSignedOut, named(&MainViewController::alumnusNews), "NewsViewController",
-         "校友新闻", ""},
-        {"alumni mien", kSignedOut, named(&MainViewController::alumnusMien), "NewsViewController",
-         "校友风采", ""},
-        {"alumni gatherings", kSignedOut, named(&MainViewController::alumnusTogether),
-         "NewsViewController", "校友聚会", ""},
-        {"alumni hub needs a sign-in", kSignedOut, named(&MainViewController::alumnus), "sign-in",
-         "用户中心", "需要登录后才能查看哦~"},
-        {"alumni hub", kStudent, named(&MainViewController::alumnus), "AlumnusViewController",
-         "校友会", ""},
-        {"clubs need a sign-in", kSignedOut, named(&MainViewController::club), "sign-in",
-         "用户中心", "需要登录后才能查看哦~"},
-        {"clubs", kStudent, named(&MainViewController::club), "ClubViewController", "我的社团", ""},
-        {"donations without a sign-in", kSignedOut, named(&MainViewController::donate),
-         "DonateViewController", "爱心捐赠", ""},
+        {"duty rota for anyone", kSignedOut, named("onDuty"), "CalendarViewController", "青桐校区",
+         ""},
+        {"history", kSignedOut, named("history"), "HistoryViewController", "掌上校史", ""},
+        {"anniversary news", kSignedOut, named("xqNews"), "NewsViewController", "校庆新闻", ""},
+        {"free classrooms", kSignedOut, named("freeRoom"), "EmptyViewController", "空闲教室", ""},
+        {"anniversary programme", kSignedOut, named("schoolDay"), "SchoolDayViewController",
+         "校庆安排", ""},
+        {"campus news", kSignedOut, named("heartNewsAction"), "NewsViewController", "校园新闻", ""},
+        {"videos", kSignedOut, named("videoAction"), "VideoViewController", "校庆视频", ""},
+        {"album", kSignedOut, named("patyImg"), "PatyImageViewController", "宣传画册", ""},
+        {"alumni news", kSignedOut, named("alumnusNews"), "NewsViewController", "校友新闻", ""},
+        {"alumni mien", kSignedOut, named("alumnusMien"), "NewsViewController", "校友风采", ""},
+        {"alumni gatherings", kSignedOut, named("alumnusTogether"), "NewsViewController",
+         "校友聚会", ""},
+        {"alumni hub needs a sign-in", kSignedOut, named("alumnus"), "sign-in", "用户中心",
+         "需要登录后才能查看哦~"},
+        {"alumni hub", kStudent, named("alumnus"), "AlumnusViewController", "校友会", ""},
+        {"clubs need a sign-in", kSignedOut, named("club"), "sign-in", "用户中心",
+         "需要登录后才能查看哦~"},
+        {"clubs", kStudent, named("club"), "ClubViewController", "我的社团", ""},
+        {"donations without a sign-in", kSignedOut, named("donate"), "DonateViewController",
+         "爱心捐赠", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +202,7 @@ TEST_F(HomeTilesTest, MailAndPanoramaOpenTheirPagesWithTheUsersDataEncoded) {
     EXPECT_FALSE(opened.queryValue("x"));
     reset();
 
-    home().map();
+    pressHomeButton("map");
     platform::UIDriver::settle();
     auto* panorama = dynamic_cast<HtmlViewerController*>(top());
     ASSERT_TRUE(panorama);

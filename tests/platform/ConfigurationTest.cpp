@@ -47,7 +47,7 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     std::ofstream(dir / "settings.json") << R"({
         "mainHost": "10.1.2.3", "mainPort": 18081, "chatMediaPort": 19081,
         "aboutCopyright": "岚川医科大学", "paymentPartner": "2088",
-        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "chatScheme": "https",
+        "paymentSigningKeyFile": "key.txt", "chatWatchdogSeconds": 0.5, "chatScheme": "https", "chatAckSeconds": 2,
         "unknownKey": true, "paymentVerifyKeyFile": "/keys/pay.pem", "paymentResultStatus": "9000" })";
     std::string error;
     const auto config = Configuration::load(dir / "settings.json", error);
@@ -56,7 +56,10 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(config->chatMediaPort, 19081);
     EXPECT_EQ(config->chatPort, 9080);
     EXPECT_EQ(config->chatWatchdogSeconds, 0.5);
+    EXPECT_EQ(config->chatAckSeconds, 2);
+    EXPECT_EQ(Configuration().chatAckSeconds, 30);
     EXPECT_EQ(config->chatScheme, "https");
+    EXPECT_EQ(config->chatMediaBase(), "https://127.0.0.1:19081") << "media follow the chat";
     EXPECT_EQ(Configuration().chatScheme, "http");
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
@@ -81,6 +84,8 @@ TEST(Configuration, RejectsWrongTypesAndBadFiles) {
         R"({"paymentVerifyKeyFile": 1})",
         R"({"chatWatchdogSeconds": 0})",
         R"({"chatWatchdogSeconds": "30"})",
+        R"({"chatAckSeconds": 31})",
+        R"({"chatAckSeconds": -1})",
         R"({"chatScheme": "wss"})",
         R"({"chatScheme": "ftp"})",
     };
@@ -99,40 +104,6 @@ TEST(Configuration, RejectsWrongTypesAndBadFiles) {
     EXPECT_FALSE(noKey.readPaymentSigningKey());
     noKey.paymentSigningKeyFile = dir / "missing.key";
     EXPECT_FALSE(noKey.readPaymentSigningKey());
-}
-
-TEST(LaunchArguments, ParsesOwnOptionsAndKeepsTheRest) {
-    struct Case {
-        std::vector<const char*> argv;
-        std::optional<fs::path> config;
-        std::optional<fs::path> home;
-        std::vector<std::string> remaining;
-    };
-    const Case cases[] = {
-        {{"ilanyi"}, {}, {}, {"ilanyi"}},
-        {{"ilanyi", "--config", "a.json", "--drive", "s.txt", "--home=/tmp/h"},
-         "a.json",
-         "/tmp/h",
-         {"ilanyi", "--drive", "s.txt"}},
-        {{"ilanyi", "--home", "h", "--config=c"}, "c", "h", {"ilanyi"}},
-        {{"--config"}, {}, {}, {"--config"}}, // the program name is never an option
-    };
-    for (const auto& c : cases) {
-        std::string error;
-        const auto args =
-            LaunchArguments::parse(static_cast<int>(c.argv.size()), c.argv.data(), error);
-        ASSERT_TRUE(args) << error;
-        EXPECT_EQ(args->configFile, c.config);
-        EXPECT_EQ(args->home, c.home);
-        EXPECT_EQ(args->remaining, c.remaining);
-    }
-    for (std::vector<const char*> bad : {std::vector<const char*>{"ilanyi", "--config"},
-                                         std::vector<const char*>{"ilanyi", "--home="},
-                                         std::vector<const char*>{"ilanyi", "--home", ""}}) {
-        std::string error;
-        EXPECT_FALSE(LaunchArguments::parse(static_cast<int>(bad.size()), bad.data(), error));
-        EXPECT_NE(error.find("needs a value"), std::string::npos);
-    }
 }
 
 TEST(LaunchArguments, ApplySetsTheHomeAndTheSharedSettings) {

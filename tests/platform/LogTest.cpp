@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 using platform::Log;
 
@@ -40,6 +44,10 @@ TEST(LogRedaction, MasksSecretKeysInFormsAndJson) {
         {R"({"items":[{"userId":"10001","cookiesID":"ck-10001-1","name":"n"}]})",
          R"({"items":[{"userId":"10001","cookiesID":"***","name":"n"}]})"},
         {"cookiesID=ck-10001-1&account=a", "cookiesID=***&account=a"},
+        // the card module's query and bank passwords
+        {"account=1&pwd=123456&token=t", "account=1&pwd=***&token=t"},
+        {"newPwd=1&oldPwd=2", "newPwd=***&oldPwd=***"},
+        {"bankno=6222&bankpass=9876&amount=1", "bankno=6222&bankpass=***&amount=1"},
         // case does not matter for the key
         {"PASSWORD=x", "PASSWORD=***"},
         // neither a value nor one of the keys: unchanged
@@ -78,4 +86,64 @@ TEST(Log, WritesRedactedLinesToTheLogFile) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("account=zhang&passwd=*** done\n"), std::string::npos) << text.str();
     EXPECT_EQ(text.str().find("hunter2"), std::string::npos);
+}
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+class LogFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Paths::setHome(std::filesystem::temp_directory_path() /
+                                 ("ilanyi-log-file-test-" + std::to_string(::getpid())));
+        std::filesystem::remove(Log::file());
+        std::filesystem::remove(std::filesystem::path(Log::file()) += ".1");
+    }
+    void TearDown() override { Log::setMaxFileBytes(4 * 1024 * 1024); }
+};
+
+// A reply that is not JSON goes into the log as it came: it must neither start lines of its own
+// nor move the terminal, nor grow a line without limit.
+TEST_F(LogFileTest, TextFromOutsideIsEscapedAndCut) {
+    Log::debug("reply: ok\n2026-01-01 00:00:00.000 forged\r\x1b[2J\t\x7f\xc2\x9b end 中文");
+    const std::string line(2 * Log::kMaxLineBytes, 'a');
+    Log::debug("long " + line);
+    Log::debug("wide " + std::string(Log::kMaxLineBytes - 6, 'a') + "中文字");
+    const std::string text = fileText(Log::file());
+    EXPECT_NE(text.find(R"(reply: ok\n2026-01-01 00:00:00.000 forged\r\x1b[2J\t\x7f\u009b end 中文)"
+                        "\n"),
+              std::string::npos)
+        << text;
+    std::istringstream lines(text);
+    std::string read;
+    std::vector<std::string> all;
+    while (std::getline(lines, read))
+        all.push_back(read);
+    ASSERT_EQ(all.size(), 3u) << text;
+    EXPECT_LE(all[1].size(), Log::kMaxLineBytes + 64);
+    EXPECT_TRUE(all[1].ends_with(" [cut 2053 bytes]")) << all[1].substr(all[1].size() - 40);
+    // Cut between characters, never inside one
+    EXPECT_TRUE(all[2].ends_with("a中 [cut 6 bytes]")) << all[2].substr(all[2].size() - 40);
+}
+
+TEST_F(LogFileTest, TheFileIsMovedAsideWhenItGrowsWhileTheAppRuns) {
+    Log::setMaxFileBytes(1000);
+    const std::string line(100, 'x');
+    for (int i = 0; i < 25; ++i)
+        Log::debug("line " + std::to_string(i) + " " + line);
+    const auto aside = std::filesystem::path(Log::file()) += ".1";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_LE(std::filesystem::file_size(Log::file()), 1000u + 200u);
+    EXPECT_LE(std::filesystem::file_size(aside), 1000u + 200u);
+    // The newest lines are in the log, the ones before them aside
+    EXPECT_NE(fileText(Log::file()).find("line 24 "), std::string::npos);
+    EXPECT_NE(fileText(aside).find("line 23 "), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include "platform/media/FileAudioSource.h"
 #include "platform/media/RecordingAudioSink.h"
 #include "platform/media/WaveFile.h"
+#include "tests/support/HangWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +160,41 @@ TEST_F(SoundDevices, PlayerPlaysIntoTheSinkAndStops) {
     EXPECT_FALSE(platform::AudioPlayer::make("#!AMR\n"));
     platform::AudioSink::setFactory([] { return nullptr; });
     EXPECT_FALSE(player->play()) << "no sound output";
+}
+
+// The sound device (in the test session a null sink and a silent source, which take and give
+// sound at the pace of real ones): a voice plays to its end, a stop in the middle returns while
+// the device's buffer is full, and the recorder records what the input gives.
+TEST_F(SoundDevices, PlayerAndRecorderOnTheSoundDevice) {
+    if (!platform::AudioSink::makeDefault() || !platform::AudioSource::makeDefault())
+        GTEST_SKIP() << "no sound device (scripts/with-session starts one)";
+    test::HangWatch watch(30);
+    auto player = platform::AudioPlayer::make(platform::WaveFile::write(ramp(4000)));
+    ASSERT_TRUE(player);
+    int finished = 0;
+    player->setFinished([&] { ++finished; });
+    watch.step("playing half a second");
+    ASSERT_TRUE(player->play());
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return finished == 1; }, 30));
+
+    auto longer = platform::AudioPlayer::make(platform::WaveFile::write(ramp(80000)));
+    ASSERT_TRUE(longer);
+    longer->setFinished([&] { ++finished; });
+    ASSERT_TRUE(longer->play());
+    platform::RunLoop::runFor(0.1);
+    watch.step("stopping ten seconds of sound after a tenth");
+    longer->stop();
+    EXPECT_FALSE(longer->isPlaying());
+    platform::RunLoop::runFor(0.05);
+    EXPECT_EQ(finished, 1) << "no finish reported after a stop";
+
+    watch.step("recording");
+    const auto file = platform::Paths::temporary() / "device.caf";
+    platform::AudioRecorder recorder(file, kVoice);
+    ASSERT_TRUE(recorder.record());
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return recorder.currentTime() > 0.3; }, 30));
+    recorder.stop();
+    const auto written = platform::CafFile::read(contents(file));
+    ASSERT_TRUE(written);
+    EXPECT_GE(written->samples.size(), 2400u);
 }

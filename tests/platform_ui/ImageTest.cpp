@@ -1,5 +1,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "tests/support/TestPictures.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,42 @@ TEST_F(ImageTest, DecodesPngJpegAndGifAndRejectsGarbage) {
     view.setImage(Image::fromFile(dir / "broken.png"));
     EXPECT_FALSE(view.image());
     EXPECT_TRUE(view.snapshot());
+}
+
+// A few bytes from outside can declare gigabytes of pixels: past the caps on canvas, frames and
+// decoded bytes a picture does not decode, whatever reads it.
+TEST_F(ImageTest, PicturesPastTheCapsDoNotDecode) {
+    QImage large(4100, 4100, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    const auto encoded = [&](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        large.save(&buffer, format);
+        return bytes.toStdString();
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t frames; // 0: no picture
+    } cases[] = {
+        {"gif canvas 65535 x 65535", test::gifBytes(65535, 65535, 1), 0},
+        {"gif 100 frames of 2000 x 2000", test::gifBytes(2000, 2000, 100), 0},
+        {"gif 300 frames of 1 x 1", test::gifBytes(1, 1, 300), 0},
+        {"gif 20 frames of 64 x 64", test::gifBytes(64, 64, 20), 20},
+        {"png 4100 x 4100", encoded("PNG"), 0},
+        {"jpeg 4100 x 4100", encoded("JPEG"), 0},
+        {"png 16385 x 1", test::pngBytes(16385, 1), 0},
+        {"png 4000 x 4000", test::pngBytes(4000, 4000), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image image = Image::fromData(c.bytes);
+        EXPECT_EQ(image.frames().size(), c.frames);
+        const auto file = dir / (std::string("picture") + (c.name[0] == 'g' ? ".gif" : ".png"));
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        EXPECT_EQ(Image::fromFile(file).frames().size(), c.frames);
+    }
 }
 
 TEST_F(ImageTest, ScaleCropRoundAndCaps) {

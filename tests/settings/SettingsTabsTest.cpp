@@ -1,9 +1,7 @@
 #include "tests/settings/SettingsFixture.h"
 
-#include "app/state/GlobalSetting.h"
-#include "app/ui/HtmlViewerController.h"
-#include "app/state/User.h"
 #include "app/account/ResetPwdViewController.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/settings/AboutViewController.h"
 #include "app/settings/FeedbackViewController.h"
 #include "app/settings/MoreViewController.h"
@@ -11,6 +9,11 @@
 #include "app/settings/ProfileViewController.h"
 #include "app/settings/ShareViewController.h"
 #include "app/settings/VersionsViewController.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "platform/ui/ScreenFactory.h"
+
+#include <utility>
 
 namespace test {
 namespace {
@@ -161,7 +164,38 @@ TEST_F(SettingsTabsTest, EveryMoreRowAndButtonOpensItsScreenWithoutSignIn) {
         ASSERT_TRUE(drive("back"));
         EXPECT_TRUE(shown<MoreViewController>());
     }
-    EXPECT_FALSE(driver->find("@campusBtn")) << "no club directory to open yet";
+}
+
+TEST_F(SettingsTabsTest, TheClubDirectoryAndTheRecentChatsOpenByClassName) {
+    // Stands in for the screens the forum and the chat register under these names.
+    class Opened final : public platform::ViewController {
+    public:
+        explicit Opened(const std::string& name) { setTitle(name); }
+    };
+    const char* names[] = {"CampusViewController", "WCMessageViewController"};
+    for (const char* name : names)
+        platform::ScreenFactory::add(name, [name] { return std::make_shared<Opened>(name); });
+    MoreViewController::setRecentChatsRouteShown(true);
+    showTab(3);
+    ASSERT_TRUE(shown<MoreViewController>());
+    const std::pair<const char*, const char*> cases[] = {
+        {"@campusBtn", "CampusViewController"}, {"@recentChatsRoute", "WCMessageViewController"}};
+    for (const auto& [tap, opened] : cases) {
+        SCOPED_TRACE(tap);
+        ASSERT_TRUE(drive(std::string("tap ") + tap));
+        EXPECT_EQ(top()->title(), opened);
+        ASSERT_TRUE(drive("back"));
+        EXPECT_TRUE(shown<MoreViewController>());
+    }
+    MoreViewController::setRecentChatsRouteShown(false);
+    for (const char* name : names)
+        platform::ScreenFactory::remove(name);
+}
+
+TEST_F(SettingsTabsTest, TheRecentChatsRouteIsOnlyForTheDeveloper) {
+    showTab(3);
+    ASSERT_TRUE(shown<MoreViewController>());
+    EXPECT_FALSE(driver->find("@recentChatsRoute"));
 }
 
 } // namespace

@@ -102,6 +102,16 @@ void ChatPeer::readLines(int fd) {
     m_ended = true;
 }
 
+void ChatPeer::freeze() {
+    if (m_pid > 0)
+        ::kill(m_pid, SIGSTOP);
+}
+
+void ChatPeer::thaw() {
+    if (m_pid > 0)
+        ::kill(m_pid, SIGCONT);
+}
+
 void ChatPeer::kill() {
     if (m_pid > 0) {
         ::kill(m_pid, SIGKILL);

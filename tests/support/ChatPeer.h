@@ -53,6 +53,10 @@ public:
     std::optional<nlohmann::json> waitForReceived(const std::string& name, std::size_t count = 1,
                                                   double timeoutSeconds = kWaitSeconds);
 
+    // Stops the process (SIGSTOP), as a hung service: connections stay open and nothing answers.
+    // Commands and waits on reports hang until thaw() or kill().
+    void freeze();
+    void thaw();
     // Ends the process at once, as a crash would.
     void kill();
     // Starts it again on the same port.

@@ -10,6 +10,8 @@
 //   {"cmd":"deep","name":"msg","depth":N}         event whose arguments nest N lists deep
 //   {"cmd":"error","reason":R,"advice":A}         error packet ("unauthorized", "reconnect" ...)
 //   {"cmd":"ack","name":"bind","args":[...]}      what the acknowledgement of an event carries
+//                                                 (by default {"success":1}, and for
+//                                                 "create_group" also a new group "id")
 //   {"cmd":"drop"}                                cuts every connection without a goodbye
 //   {"cmd":"disconnect"}                          closes every session with a disconnect packet
 //   {"cmd":"stale"}                               forgets the next handshake's session id
@@ -37,6 +39,11 @@ function report(object) {
     process.stdout.write(JSON.stringify(object) + '\n');
 }
 
+// What an event is acknowledged with unless an "ack" command said otherwise.
+function defaultAck(name) {
+    return name === 'create_group' ? [{ success: 1, id: nextGroupId++ }] : [{ success: 1 }];
+}
+
 function textOption(name) {
     const i = process.argv.indexOf('--' + name);
     return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : null;
@@ -49,6 +56,7 @@ const conversations = conversationsFile
 const greeted = new Set();
 const clients = new Map(); // session id -> socket
 const rawSockets = new Set();
+let nextGroupId = 900;
 let staleNext = false;
 let silent = false;
 
@@ -110,7 +118,7 @@ io.sockets.on('connection', (socket) => {
             const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
             report({ event: 'received', sid: socket.id, name, args, ack: !!ack });
             if (ack)
-                ack(...(acks[name] || [{ success: 1 }]));
+                ack(...(acks[name] || defaultAck(name)));
             if (name === 'bind')
                 greet(socket, args[0]);
         }

@@ -1,95 +1,14 @@
-// Pictures of the chat: the 101 animated faces ("000.gif" … "100.gif"), the bubbles, the
-// avatar frame and placeholders, the input bar's buttons and the recent list's badge and icons.
+// Pictures of the chat: the bubbles, the avatar frame and placeholders, the members button, the
+// input bar's buttons and the recent list's badge and icons.
 #include "tools/resgen/Generator.h"
-#include "tools/resgen/GifWriter.h"
 #include "tools/resgen/Picture.h"
 
 #include <QPainterPath>
 
-#include <cstdio>
-
 namespace {
 
-constexpr int kFacePixels = 46; // 23 points at twice the pixels
-
-const QColor kYellow(255, 204, 51);
-const QColor kOutline(153, 102, 0);
-const QColor kDark(51, 51, 51);
-const QColor kBlush(255, 153, 153);
-const QColor kBlue(102, 153, 255);
 const QColor kGreen(160, 231, 90);
 const QColor kGrey(153, 153, 153);
-
-// One face in one of its two frames: eyes and mouth vary with the index, the second frame blinks
-// or moves the mouth.
-QImage face(int index, int frame) {
-    QImage image(kFacePixels, kFacePixels, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kFacePixels / 23.0, kFacePixels / 23.0);
-    p.setPen(QPen(kOutline, 1));
-    p.setBrush(kYellow);
-    p.drawEllipse(QRectF(1.5, 1.5, 20, 20));
-
-    const int eyes = index % 5;
-    const int mouth = (index / 5) % 7;
-    const bool blink = frame == 1 && index % 2 == 0;
-    p.setPen(QPen(kDark, 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(kDark);
-    for (double x : {8.0, 15.0}) {
-        if (blink || eyes == 1) {
-            p.drawLine(QPointF(x - 1.8, 9), QPointF(x + 1.8, 9));
-        } else if (eyes == 2) {
-            p.drawArc(QRectF(x - 2, 7.5, 4, 3), 0, 180 * 16);
-        } else if (eyes == 3) {
-            p.drawLine(QPointF(x - 1.6, 7.4), QPointF(x + 1.6, 10.6));
-            p.drawLine(QPointF(x - 1.6, 10.6), QPointF(x + 1.6, 7.4));
-        } else {
-            p.drawEllipse(QPointF(x, 9), eyes == 4 ? 1.8 : 1.2, eyes == 4 ? 1.8 : 1.2);
-        }
-    }
-    const double open = frame == 1 && index % 2 == 1 ? 1.5 : 0;
-    p.setBrush(Qt::NoBrush);
-    switch (mouth) {
-    case 0:
-        p.drawArc(QRectF(7, 10, 9, 6 + open), 200 * 16, 140 * 16);
-        break;
-    case 1:
-        p.setBrush(kDark);
-        p.drawEllipse(QRectF(9.5, 14, 4, 3 + open));
-        break;
-    case 2:
-        p.drawArc(QRectF(7, 14.5, 9, 5), 20 * 16, 140 * 16);
-        break;
-    case 3:
-        p.drawLine(QPointF(8, 16 + open / 2), QPointF(15, 16 - open / 2));
-        break;
-    case 4:
-        p.setBrush(Qt::white);
-        p.drawChord(QRectF(6.5, 11, 10, 7 + open), 180 * 16, 180 * 16);
-        break;
-    case 5:
-        p.setPen(QPen(kBlush.darker(140), 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(8, 12, 7, 5 + open), 200 * 16, 140 * 16);
-        break;
-    default:
-        p.drawArc(QRectF(9, 13, 5, 4 + open), 0, 360 * 16);
-        break;
-    }
-    // Cheeks, a tear or a sweat drop on some faces
-    p.setPen(Qt::NoPen);
-    if (index % 3 == 0) {
-        p.setBrush(kBlush);
-        p.drawEllipse(QRectF(3.5, 11.5, 3, 2));
-        p.drawEllipse(QRectF(16.5, 11.5, 3, 2));
-    } else if (index % 7 == 2) {
-        p.setBrush(kBlue);
-        p.drawEllipse(QRectF(16, 3 + (frame == 1 ? 1.5 : 0), 2.5, 3.5));
-    }
-    p.end();
-    return image;
-}
 
 void bubble(const std::filesystem::path& res, const char* name, bool own) {
     resgen::drawPicture(res, name, 40, 50, [own](QPainter& p, double w, double h) {
@@ -195,11 +114,6 @@ void samplePhoto(const std::filesystem::path& file) {
 const resgen::Registration registration("chat", [](const std::filesystem::path& root) {
     samplePhoto(root / "tools/standin/data/media/upload/im/sample/lake.png");
     const auto res = root / "resources";
-    for (int i = 0; i < 101; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%03d.gif", i);
-        resgen::writeAnimatedGif(res / name, {face(i, 0), face(i, 1)}, 40);
-    }
     bubble(res, "SenderTextNodeBkg", true);
     bubble(res, "ReceiverTextNodeBkg", false);
     resgen::drawPicture(res, "UserHeaderImageBox", 56, 56, [](QPainter& p, double w, double h) {
@@ -219,6 +133,12 @@ const resgen::Registration registration("chat", [](const std::filesystem::path& 
         p.drawRect(QRectF(0, 0, w, h));
         person(p, w / 2 - 9, 13, 28, QColor(120, 160, 210));
         person(p, w / 2 + 9, 11, 30, QColor(80, 130, 200));
+    });
+    // The members button of a group chat's navigation bar.
+    resgen::drawPicture(res, "groupIcon", 30, 30, [](QPainter& p, double w, double) {
+        p.setPen(Qt::NoPen);
+        person(p, w / 2 - 5, 8, 17, QColor(255, 255, 255, 170));
+        person(p, w / 2 + 4, 5, 21, Qt::white);
     });
     resgen::drawPicture(res, "point", 8, 8, [](QPainter& p, double w, double h) {
         p.setPen(Qt::NoPen);

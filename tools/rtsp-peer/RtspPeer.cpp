@@ -60,19 +60,38 @@ RtspPeer::RtspPeer() {
 }
 
 RtspPeer::~RtspPeer() {
+    thaw();
     if (m_stdin >= 0)
         close(m_stdin); // the peer ends when its input closes
     if (m_pid > 0) {
         const bool ended =
             platform::RunLoop::runUntil([&] { return waitpid(m_pid, nullptr, WNOHANG) != 0; }, 5);
         if (!ended) {
-            kill(m_pid, SIGKILL);
+            ::kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
         }
     }
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);
+}
+
+void RtspPeer::freeze() {
+    if (m_pid > 0)
+        ::kill(m_pid, SIGSTOP);
+}
+
+void RtspPeer::thaw() {
+    if (m_pid > 0)
+        ::kill(m_pid, SIGCONT);
+}
+
+void RtspPeer::kill() {
+    if (m_pid <= 0)
+        return;
+    ::kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
 }
 
 std::string RtspPeer::url(const std::string& path) const {

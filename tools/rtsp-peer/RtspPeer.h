@@ -34,6 +34,12 @@ public:
     std::string url(const std::string& path) const;
     const std::filesystem::path& clip() const { return m_clip; }
 
+    // The peer as faults leave it: stopped where it is (SIGSTOP) and going on again, or gone at
+    // once (SIGKILL; its connections close).
+    void freeze();
+    void thaw();
+    void kill();
+
     // What clients did so far: {"event": "play"|"pause"|"teardown"|"closed", ...}.
     std::vector<nlohmann::json> reports() const;
     std::size_t count(const std::string& event) const;

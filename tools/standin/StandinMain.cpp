@@ -168,6 +168,9 @@ int main(int argc, char** argv) {
         settings.panoramaPage = servers["main"]->url(standin::HomeService::kPanorama);
         settings.teachingAffairsPage =
             servers["main"]->url(standin::SettingsService::kTeachingAffairsLogin);
+        // The chat client's push token where the desktop has none: 64 hexadecimal digits
+        settings.pushFallbackToken =
+            "5f3c9a1e7b2d4c6f8a0e1d3b5c7f9a2e4b6d8f0a1c3e5b7d9f2a4c6e8b0d1f3a";
         settings.aboutCopyright = "岚川医科大学";
         settings.aboutSupport = "岚川数联信息技术有限公司";
         // The merchant of the payment stand-in, with a signing key made for this run.

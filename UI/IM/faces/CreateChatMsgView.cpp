@@ -1,5 +1,6 @@
 #include "UI/IM/faces/CreateChatMsgView.h"
 
+#include "platform/Graphemes.h"
 #include "platform/Log.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -48,17 +49,6 @@ int faceAt(std::string_view text, std::size_t pos, const Markers& m, std::size_t
         return -1;
     length = size;
     return index;
-}
-
-// The length in bytes of the UTF-8 character starting with this byte (1 for a stray byte).
-std::size_t characterLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0)
-        return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
 }
 
 // Each face name turned into its code. Names begin with "/", end with their only space and hold
@@ -218,18 +208,12 @@ CreateChatMsgView::Layout CreateChatMsgView::layoutText(const std::string& text,
             pen.widen();
             continue;
         }
-        const std::string& t = piece.text;
-        for (std::size_t i = 0; i < t.size();) {
+        for (const auto& character : platform::graphemeClusters(piece.text)) {
             // "\r\n", a lone "\r" and a lone "\n" each end a line
-            if (t[i] == '\r' || t[i] == '\n') {
-                i += t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+            if (character == "\r\n" || character == "\r" || character == "\n") {
                 pen.newLine();
                 continue;
             }
-            const std::size_t n =
-                std::min(characterLength(static_cast<unsigned char>(t[i])), t.size() - i);
-            std::string character = t.substr(i, n);
-            i += n;
             pen.wrapIfFull();
             const auto size = characterSize(font, character);
             layout.glyphs.push_back({.frame = Rect{pen.x + 2, pen.y + 1, size.width, size.height},

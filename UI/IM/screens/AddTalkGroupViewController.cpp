@@ -5,9 +5,9 @@
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -72,12 +72,12 @@ void AddTalkGroupViewController::viewDidLoad() {
 
 void AddTalkGroupViewController::requestDataById() {
     auto user = gSetting().loginUser();
-    gNetworkManager().addPostOperation("/user/group/member", ReqType::Download,
-                                       {{"briskUserId", user ? user->userId() : ""}}, this);
+    gNetworkManager().groupMember(user ? user->userId() : "", this);
     showWaitProgress();
 }
 
 void AddTalkGroupViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    analyzeResult(header);
     m_receiverTableView->setSeparatorStyle(header->hasData()
                                                ? platform::TableViewCellSeparatorStyle::SingleLine
                                                : platform::TableViewCellSeparatorStyle::None);
@@ -90,14 +90,10 @@ void AddTalkGroupViewController::networkFailed(const std::shared_ptr<NetworkHead
 }
 
 bool AddTalkGroupViewController::analyzeResult(const std::shared_ptr<NetworkHeader>& header) {
-    if (!header || header->reqType() != number(ReqType::Download))
+    if (!header || reqTypeOf(*header) != ReqType::GroupMember)
         return true;
-    const auto* list = std::any_cast<nlohmann::json>(&header->data());
-    if (!list || !list->is_array() || list->empty())
-        return true;
-    for (const auto& department : *list)
-        m_groupArr.push_back(std::make_shared<GroupMemberList>(department));
-    header->setDataList(m_groupArr);
+    if (const auto* departments = header->dataList<GroupMemberList>())
+        m_groupArr.insert(m_groupArr.end(), departments->begin(), departments->end());
     return true;
 }
 

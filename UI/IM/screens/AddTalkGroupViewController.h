@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UI/IM/service/GroupMemberList.h"
 #include "app/base/QZBaseViewController.h"
+#include "app/model/GroupMemberList.h"
 #include "platform/ui/TableView.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ public:
     void requestDataById();
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
     void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
-    // A reply of departments (a non-empty list) added to groupArr, which becomes its data.
+    // The departments of the member reply added to groupArr.
     bool analyzeResult(const std::shared_ptr<NetworkHeader>& header) override;
 
     // Chooses all of a department's people, or none when they all are (the button's tag is the

@@ -9,12 +9,20 @@
 #include <cstdio>
 #include <random>
 
-ChatMediaUpload::ChatMediaUpload() : m_client(std::make_unique<platform::HttpClient>(1)) {}
+namespace {
+
+// Uploads that go out side by side; more wait for a free place.
+constexpr int kSideBySide = 4;
+
+} // namespace
+
+ChatMediaUpload::ChatMediaUpload()
+    : m_client(std::make_unique<platform::HttpClient>(kSideBySide)) {}
 
 ChatMediaUpload::~ChatMediaUpload() = default;
 
 bool ChatMediaUpload::isUploading() const {
-    return m_running.has_value();
+    return !m_running.empty();
 }
 
 void ChatMediaUpload::upload(File file, Done done, platform::HttpClient::Progress progress) {
@@ -27,20 +35,23 @@ void ChatMediaUpload::upload(File file, Done done, platform::HttpClient::Progres
     for (auto& field : file.fields)
         request.form.push_back(std::move(field));
     const std::string url = request.url;
-    m_running = m_client->send(
+    // The id is known once send returns; the answer comes later on the run loop
+    auto id = std::make_shared<platform::HttpClient::RequestId>(0);
+    *id = m_client->send(
         std::move(request),
-        [this, done, url](const platform::HttpResponse& response) {
-            m_running.reset();
+        [this, done, url, id](const platform::HttpResponse& response) {
+            m_running.erase(*id);
             platform::Log::debug("chat upload " + url + ": status " +
                                  std::to_string(response.status));
             done(response.status / 100 == 2 ? fileUrlOf(response.text()) : std::nullopt);
         },
-        [this, done, url](const platform::HttpError& error) {
-            m_running.reset();
+        [this, done, url, id](const platform::HttpError& error) {
+            m_running.erase(*id);
             platform::Log::debug("chat upload " + url + " failed: " + error.description);
             done(std::nullopt);
         },
         std::move(progress));
+    m_running.insert(*id);
 }
 
 std::optional<std::string> ChatMediaUpload::fileUrlOf(const std::string& replyText) {
@@ -67,8 +78,10 @@ std::string ChatMediaUpload::fileName(const std::string& extension) {
 }
 
 std::string ChatMediaUpload::addressOf(const std::string& path) {
-    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0)
+    const auto& settings = platform::Configuration::shared();
+    if (path.rfind("https://", 0) == 0)
         return path;
-    return platform::Configuration::shared().chatMediaBase() + "/" +
-           (path.rfind('/', 0) == 0 ? path.substr(1) : path);
+    if (path.rfind("http://", 0) == 0)
+        return settings.chatScheme == "https" ? "https://" + path.substr(7) : path;
+    return settings.chatMediaBase() + "/" + (path.rfind('/', 0) == 0 ? path.substr(1) : path);
 }

@@ -5,11 +5,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-// One file at a time to the chat media server's "/upload": a multipart form with the file part
-// and plain fields. Going away cancels what is under way without a callback.
+// Files to the chat media server's "/upload", each a multipart form with the file part and plain
+// fields, several at once. Going away cancels what is under way without a callback.
 class ChatMediaUpload final {
 public:
     struct File {
@@ -25,17 +26,18 @@ public:
     ~ChatMediaUpload();
 
     void upload(File file, Done done, platform::HttpClient::Progress progress = {});
+    // Some upload is under way.
     bool isUploading() const;
 
     // The file address of a reply that says success and names one; nothing otherwise.
     static std::optional<std::string> fileUrlOf(const std::string& replyText);
     // Where a file the server named is downloaded: the media server's base address, "/" and the
-    // path (a full address stays as it is).
+    // path. A full address stays as it is, but travels over https when the chat does.
     static std::string addressOf(const std::string& path);
     // The time in milliseconds since 1970 with six decimals, a number from 1 to 10, the extension.
     static std::string fileName(const std::string& extension);
 
 private:
     std::unique_ptr<platform::HttpClient> m_client;
-    std::optional<platform::HttpClient::RequestId> m_running;
+    std::set<platform::HttpClient::RequestId> m_running;
 };

@@ -85,6 +85,10 @@ void WCMessageCell::setUnsent(bool unsent) {
     m_unsent = unsent;
 }
 
+void WCMessageCell::setSending(bool sending) {
+    m_sending = sending;
+}
+
 void WCMessageCell::setMessageContent(const std::string& text) {
     m_text->setText(text);
 }
@@ -131,8 +135,9 @@ void WCMessageCell::layoutSubviews() {
     m_avatar->setHidden(false);
     m_mask->setHidden(false);
     m_bubble->setHidden(false);
-    if (m_failMark)
-        m_failMark->setHidden(true);
+    for (const auto* mark : {&m_failMark, &m_sendingMark})
+        if (*mark)
+            (*mark)->setHidden(true);
 
     const bool own = isOwn(m_msgStyle);
     m_avatar->setFrame({own ? cw - 58 : 8, 8, kAvatarSide, kAvatarSide});
@@ -178,8 +183,10 @@ void WCMessageCell::layoutSubviews() {
     }
     const auto a = m_avatar->frame();
     m_mask->setFrame({a.x - 3, a.y - 1, 56, 56});
-    if (m_unsent && own)
-        placeFailMark();
+    if (own && m_sending)
+        placeMark(m_sendingMark, "sendingMark", "…", platform::Color::fromRGB(170, 170, 176));
+    else if (own && m_unsent)
+        placeMark(m_failMark, "failMark", "!", platform::Color::fromRGB(230, 67, 64));
 }
 
 void WCMessageCell::placeTextBubble(double cw, bool own) {
@@ -212,20 +219,20 @@ void WCMessageCell::ensurePicture() {
     contentView()->addSubview(m_picture);
 }
 
-void WCMessageCell::placeFailMark() {
-    if (!m_failMark) {
-        m_failMark = std::make_shared<platform::Label>(Rect{0, 0, kFailSide, kFailSide});
-        m_failMark->setName("failMark");
-        m_failMark->setText("!");
-        m_failMark->setFont(platform::Font::boldSystemFont(12));
-        m_failMark->setTextColor(platform::Color::whiteColor());
-        m_failMark->setTextAlignment(platform::TextAlignment::Center);
-        m_failMark->setBackgroundColor(platform::Color::fromRGB(230, 67, 64));
-        m_failMark->setCornerRadius(kFailSide / 2);
-        contentView()->addSubview(m_failMark);
+void WCMessageCell::placeMark(std::shared_ptr<platform::Label>& mark, const char* name,
+                              const char* text, const platform::Color& ground) {
+    if (!mark) {
+        mark = std::make_shared<platform::Label>(Rect{0, 0, kFailSide, kFailSide});
+        mark->setName(name);
+        mark->setText(text);
+        mark->setFont(platform::Font::boldSystemFont(12));
+        mark->setTextColor(platform::Color::whiteColor());
+        mark->setTextAlignment(platform::TextAlignment::Center);
+        mark->setBackgroundColor(ground);
+        mark->setCornerRadius(kFailSide / 2);
+        contentView()->addSubview(mark);
     }
     const auto b = m_bubble->frame();
-    m_failMark->setFrame(
-        {b.x - kFailSide - 4, b.y + (b.height - kFailSide) / 2, kFailSide, kFailSide});
-    m_failMark->setHidden(false);
+    mark->setFrame({b.x - kFailSide - 4, b.y + (b.height - kFailSide) / 2, kFailSide, kFailSide});
+    mark->setHidden(false);
 }

@@ -34,8 +34,10 @@ public:
     int msgStyle() const { return m_msgStyle; }
     // Set last: lays the row out for the style with what the setters below gave.
     void setMsgStyle(int style);
-    // A message of the user's that never went to the chat service shows a failure mark.
+    // A message of the user's that the chat service did not take shows a failure mark; one that
+    // waits for the service to take it a grey mark.
     void setUnsent(bool unsent);
+    void setSending(bool sending);
 
     void setMessageContent(const std::string& text);
     // What a tap on the text does: playing the voice of a voice row; nothing (no handler) on
@@ -56,6 +58,7 @@ public:
     const std::shared_ptr<platform::Label>& messageLabel() const { return m_text; }
     const std::shared_ptr<platform::Label>& timeLabel() const { return m_time; }
     const std::shared_ptr<platform::Label>& failMark() const { return m_failMark; }
+    const std::shared_ptr<platform::Label>& sendingMark() const { return m_sendingMark; }
 
 protected:
     void layoutSubviews() override;
@@ -63,7 +66,9 @@ protected:
 private:
     void placeTextBubble(double cw, bool own);
     void ensurePicture();
-    void placeFailMark();
+    // A round mark left of the bubble, made when first needed.
+    void placeMark(std::shared_ptr<platform::Label>& mark, const char* name, const char* text,
+                   const platform::Color& ground);
 
     std::shared_ptr<IMMessageObj> m_msg;
     std::shared_ptr<platform::ImageView> m_avatar;
@@ -74,7 +79,9 @@ private:
     std::shared_ptr<ClickImage> m_picture;
     std::shared_ptr<platform::Label> m_time;
     std::shared_ptr<platform::Label> m_failMark;
+    std::shared_ptr<platform::Label> m_sendingMark;
     std::string m_laidOutText;
     int m_msgStyle = 0;
     bool m_unsent = false;
+    bool m_sending = false;
 };

@@ -88,6 +88,7 @@ void WCMessageViewController::viewDidLoad() {
     m_messageTable = std::make_shared<platform::TableView>(
         Rect{0, kTabBarHeight, bounds.width, bounds.height - kTabBarHeight});
     m_messageTable->setName("messageTable");
+    // Laid out before the navigation bar takes its share of the screen: sized with the view
     m_messageTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_messageTable->setDataSource(this);
     m_messageTable->setDelegate(this);

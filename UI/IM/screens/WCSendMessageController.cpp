@@ -2,28 +2,32 @@
 
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
+#include "UI/IM/faces/CreateChatMsgView.h"
+#include "UI/IM/screens/ChatRecorderView.h"
+#include "UI/IM/screens/WCChatSelectionView.h"
+#include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/service/AmrCodec.h"
 #include "UI/IM/service/ChatContact.h"
-#include "UI/IM/screens/ChatRecorderView.h"
-#include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/IMMessageObj.h"
-#include "UI/IM/screens/WCChatSelectionView.h"
-#include "UI/IM/screens/WCMessageCell.h"
-#include "app/ui/Dialog.h"
+#include "app/base/ScreenSettings.h"
+#include "app/shell/SignInPrompt.h"
 #include "app/state/GlobalSetting.h"
-#include "app/ui/QZUtils.h"
 #include "app/state/User.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/QZUtils.h"
 #include "app/ui/ViewAnimation.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/CafFile.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
@@ -38,9 +42,13 @@ namespace {
 constexpr std::size_t kOlderPage = 10;
 constexpr double kPageWidth = 320;
 
-void sortById(IMDBManager::Messages& messages) {
+// Stored messages as the screen shows them: by id, those still waiting for the service marked.
+void prepareForShow(IMDBManager::Messages& messages) {
     std::sort(messages.begin(), messages.end(),
               [](const auto& a, const auto& b) { return a->messageId() < b->messageId(); });
+    const auto& client = IMMessageManager::shareMessageInstance();
+    for (const auto& m : messages)
+        m->setAwaitingAck(client.isAwaitingAck(m->messageId()));
 }
 
 void logProgress(std::int64_t done, std::int64_t total) {
@@ -61,6 +69,9 @@ WCSendMessageController::WCSendMessageController() {
         [this](const platform::Notification& notification) { reciveMsg(notification); });
     m_reloadObservation = center.addObserver(IMMessageManager::kUserInfoReloadNotification,
                                              [this](const platform::Notification&) { refresh(); });
+    m_deliveryObservation = center.addObserver(
+        IMMessageManager::kDeliveryNotification,
+        [this](const platform::Notification& notification) { delivered(notification); });
 }
 
 WCSendMessageController::~WCSendMessageController() {
@@ -69,6 +80,19 @@ WCSendMessageController::~WCSendMessageController() {
         std::error_code error;
         std::filesystem::remove(*file, error);
     }
+}
+
+void WCSendMessageController::setSetting(const std::string& name, const std::string& value) {
+    if (!m_chatOther)
+        m_chatOther = std::make_shared<ChatViewOjb>();
+    if (name == "nickName")
+        m_chatOther->setNickName(value);
+    else if (name == "header")
+        m_chatOther->setHeader(value);
+    else if (name == "otherId")
+        m_chatOther->setOtherId(value);
+    else if (name == "revType")
+        m_chatOther->setRevType(value);
 }
 
 void WCSendMessageController::viewDidLoad() {
@@ -97,6 +121,15 @@ void WCSendMessageController::viewDidLoad() {
                              platform::ActivityIndicatorViewStyle::Gray);
     m_tableView->addSubview(m_refreshHeader);
 
+    const auto& revType = m_chatOther->revType();
+    if (revType == "2" || revType == "3") {
+        auto members = std::make_shared<platform::Button>(Rect{0, 0, 30, 30});
+        members->setName("membersButton");
+        members->setImage(platform::Image::named("groupIcon.png"));
+        members->addAction(platform::ControlEvent::TouchUpInside, [this] { showMembers(); });
+        navigationItem().setRightBarButtonItem(platform::BarButtonItem::withCustomView(members));
+    }
+
     m_recordAudio.setDelegate(this);
     buildInputBar();
     m_morePanel = std::make_shared<WCChatSelectionView>();
@@ -106,6 +139,27 @@ void WCSendMessageController::viewDidLoad() {
     m_morePanel->setHidden(true);
     view()->addSubview(m_morePanel);
     placeInput();
+}
+
+void WCSendMessageController::showMembers() {
+    // A class group's or an association's id: its kind, "#" and its own id
+    const auto& otherId = m_chatOther->otherId();
+    if (otherId.empty())
+        return;
+    const auto hash = otherId.find('#');
+    if (hash == std::string::npos) {
+        platform::Log::debug("no");
+        return;
+    }
+    auto members = platform::ScreenFactory::make("numberViewController");
+    auto* nav = navigationController();
+    if (!members || !nav)
+        return;
+    ScreenSettings::Values settings = {{"aid", otherId.substr(hash + 1)}};
+    if (m_chatOther->revType() == "2")
+        settings.emplace_back("typeFlag", "Group");
+    ScreenSettings::apply(*members, settings);
+    nav->pushViewController(members, true);
 }
 
 void WCSendMessageController::buildInputBar() {
@@ -210,9 +264,12 @@ void WCSendMessageController::viewWillAppear(bool animated) {
 }
 
 std::shared_ptr<IMMessageObj> WCSendMessageController::outgoing(const std::string& msgType) const {
-    auto user = gSetting().loginUser();
-    if (!user)
+    // Signed out elsewhere while the chat showed: nothing goes out, the user is asked to sign in
+    auto user = SignInPrompt::signedInUser();
+    if (!user) {
+        SignInPrompt::show();
         return nullptr;
+    }
     auto message = std::make_shared<IMMessageObj>();
     message->setLonginUserId(user->userId());
     message->setMsgType(msgType);
@@ -234,7 +291,7 @@ void WCSendMessageController::loadNewest() {
         return;
     auto messages = IMDBManager::shareDBManager().getMsgHistory(
         user->userId(), m_chatOther->otherId(), m_chatOther->revType());
-    sortById(messages);
+    prepareForShow(messages);
     for (auto& m : messages)
         m_msgRecords.push_back(Row::of(std::move(m)));
     insertTimeRows();
@@ -290,7 +347,7 @@ void WCSendMessageController::headerRereshing() {
         auto older = IMDBManager::shareDBManager().getMsgHistory(
             user->userId(), m_chatOther->otherId(), m_chatOther->revType(),
             std::to_string(m_msgRecords[first].message->messageId()), std::to_string(kOlderPage));
-        sortById(older);
+        prepareForShow(older);
         std::vector<Row> rows;
         rows.reserve(older.size() + m_msgRecords.size());
         for (auto& m : older)
@@ -337,6 +394,19 @@ void WCSendMessageController::reciveMsg(const platform::Notification& notificati
     }
     refresh();
     markRead();
+}
+
+void WCSendMessageController::delivered(const platform::Notification& notification) {
+    const auto* message = std::any_cast<std::shared_ptr<IMMessageObj>>(&notification.object);
+    if (!message || !*message || !m_tableView)
+        return;
+    // The history read again holds its own copy of the message
+    for (const auto& row : m_msgRecords)
+        if (row.message && row.message->messageId() == (*message)->messageId()) {
+            row.message->setUnsent((*message)->unsent());
+            row.message->setAwaitingAck((*message)->awaitingAck());
+        }
+    m_tableView->reloadData();
 }
 
 void WCSendMessageController::sendMsg(const std::shared_ptr<IMMessageObj>& message) {
@@ -465,7 +535,6 @@ void WCSendMessageController::didFinishPickingImage(platform::ImagePickerControl
 }
 
 void WCSendMessageController::uploadPicture(const platform::Image& image) {
-    m_lastUpFileType = "2";
     std::string bytes = image.pngData();
     std::string extension = "png";
     if (bytes.empty()) {
@@ -476,25 +545,34 @@ void WCSendMessageController::uploadPicture(const platform::Image& image) {
         Dialog::simpleToast("上传失败");
         return;
     }
-    m_upload.upload(
-        {.partName = "im_up_file",
-         .bytes = std::move(bytes),
-         .fileName = ChatMediaUpload::fileName(extension),
-         .fields = {platform::FormField::text("msgType", "2")}},
-        [this](const std::optional<std::string>& fileUrl) { uploaded(fileUrl); }, logProgress);
+    upload({.partName = "im_up_file",
+            .bytes = std::move(bytes),
+            .fileName = ChatMediaUpload::fileName(extension),
+            .fields = {platform::FormField::text("msgType", "2")}},
+           {.msgType = "2", .duration = {}});
 }
 
-void WCSendMessageController::uploaded(const std::optional<std::string>& fileUrl) {
+void WCSendMessageController::upload(ChatMediaUpload::File file, UploadKind kind) {
+    m_upload.upload(
+        std::move(file),
+        [this, kind = std::move(kind)](const std::optional<std::string>& fileUrl) {
+            uploaded(kind, fileUrl);
+        },
+        logProgress);
+}
+
+void WCSendMessageController::uploaded(const UploadKind& kind,
+                                       const std::optional<std::string>& fileUrl) {
     if (!fileUrl) {
         Dialog::simpleToast("上传失败");
         return;
     }
-    auto message = outgoing(m_lastUpFileType);
+    auto message = outgoing(kind.msgType);
     if (!message)
         return;
     message->setContent(*fileUrl);
-    if (m_lastUpFileType == "3") {
-        message->setDuration(m_timeStr);
+    if (kind.msgType == "3") {
+        message->setDuration(kind.duration);
         message->setMsgStyle(IMMessageObj::kVoice);
     } else {
         message->setMsgStyle(IMMessageObj::kPicture);
@@ -567,15 +645,13 @@ void WCSendMessageController::finishRecord() {
 void WCSendMessageController::uploadVoice(std::string amr) {
     if (amr.empty())
         return;
-    m_lastUpFileType = "3";
-    m_timeStr = AmrCodec::secondsText(RecordAudio::getAudioTime(amr));
-    m_upload.upload(
-        {.partName = "im_up_voice",
-         .bytes = std::move(amr),
-         .fileName = ChatMediaUpload::fileName("amr"),
-         .fields = {platform::FormField::text("duration", m_timeStr),
-                    platform::FormField::text("msgType", "3")}},
-        [this](const std::optional<std::string>& fileUrl) { uploaded(fileUrl); }, logProgress);
+    const auto seconds = AmrCodec::secondsText(RecordAudio::getAudioTime(amr));
+    upload({.partName = "im_up_voice",
+            .bytes = std::move(amr),
+            .fileName = ChatMediaUpload::fileName("amr"),
+            .fields = {platform::FormField::text("duration", seconds),
+                       platform::FormField::text("msgType", "3")}},
+           {.msgType = "3", .duration = seconds});
 }
 
 void WCSendMessageController::playVoice(const IMMessageObj& message) {
@@ -607,6 +683,7 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     cell->setMsg(record.message);
     if (!record.message) {
         cell->setUnsent(false);
+        cell->setSending(false);
         cell->setTextTap(nullptr);
         cell->setTime(record.time);
         cell->setMsgStyle(WCMessageCell::kTimeStyle);
@@ -640,6 +717,7 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->setTextTap(nullptr);
     }
     cell->setUnsent(message.unsent());
+    cell->setSending(message.awaitingAck());
     cell->setMsgStyle(style);
     return cell;
 }

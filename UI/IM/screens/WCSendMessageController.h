@@ -1,14 +1,15 @@
 #pragma once
 
 #include "PXLibrary/PullRefreshView.h"
-#include "UI/IM/screens/ChatMediaUpload.h"
-#include "UI/IM/service/ChatViewOjb.h"
 #include "UI/IM/faces/FacialView.h"
+#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/RecordAudio.h"
 #include "UI/IM/screens/RecordAudioDelegate.h"
 #include "UI/IM/screens/VoiceDownload.h"
 #include "UI/IM/screens/WCShareMoreDelegate.h"
+#include "UI/IM/service/ChatViewOjb.h"
 #include "app/base/QZBaseViewController.h"
+#include "app/base/ScreenSettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/ImagePickerController.h"
@@ -34,6 +35,7 @@ class ScrollView;
 // text with faces, pictures and voice messages sent through the chat client, messages arriving
 // while it shows, voice messages played.
 class WCSendMessageController final : public QZBaseViewController,
+                                      public ScreenSettings,
                                       public platform::TableViewDataSource,
                                       public platform::TableViewDelegate,
                                       public platform::TextFieldDelegate,
@@ -61,6 +63,9 @@ public:
 
     const std::shared_ptr<ChatViewOjb>& chatOther() const { return m_chatOther; }
     void setChatOther(std::shared_ptr<ChatViewOjb> other) { m_chatOther = std::move(other); }
+    // The other side by name, for openers that know the screen by class name: "nickName",
+    // "header", "otherId", "revType".
+    void setSetting(const std::string& name, const std::string& value) override;
 
     // Sends one message through the chat client and shows it.
     void sendMsg(const std::shared_ptr<IMMessageObj>& message);
@@ -115,6 +120,8 @@ private:
     // What lies below the input bar.
     enum class Panel { None, Faces, More };
 
+    // A class group's or an association's member list.
+    void showMembers();
     void buildInputBar();
     void buildFaceBoard();
     void showPanel(Panel panel);
@@ -132,14 +139,24 @@ private:
     void scrollToLastRow(bool animated);
     void markRead();
     void reciveMsg(const platform::Notification& notification);
+    // A message of the user's was taken by the service or counts as not sent.
+    void delivered(const platform::Notification& notification);
     void uploadPicture(const platform::Image& image);
     void uploadVoice(std::string amr);
-    // The media server's answer to an upload: the message of the last uploaded kind goes out.
-    void uploaded(const std::optional<std::string>& fileUrl);
+    // What an upload becomes once the media server has it: a picture ("2"), or a voice ("3") of
+    // its length in seconds. Each upload carries its own.
+    struct UploadKind {
+        std::string msgType;
+        std::string duration;
+    };
+    void upload(ChatMediaUpload::File file, UploadKind kind);
+    // The media server's answer to an upload: a message of the upload's kind goes out.
+    void uploaded(const UploadKind& kind, const std::optional<std::string>& fileUrl);
     void updateMeters();
     // Hides the recorder pop-up and stops its meter.
     void endRecordingDisplay();
-    // A message of the user's to the target, filled but for its content and type.
+    // A message of the user's to the target, filled but for its content and type; without a
+    // signed-in user none, and the sign-in prompt shows.
     std::shared_ptr<IMMessageObj> outgoing(const std::string& msgType) const;
     std::size_t firstMessageRow() const;
 
@@ -162,12 +179,11 @@ private:
     bool m_refreshing = false;
     std::unique_ptr<platform::Timer> m_refreshTimer;
     ChatMediaUpload m_upload;
-    std::string m_lastUpFileType = "2";
-    std::string m_timeStr = "0";
     RecordAudio m_recordAudio;
     std::shared_ptr<ChatRecorderView> m_recorderView;
     std::unique_ptr<platform::Timer> m_meterTimer;
     VoiceDownload m_voiceDownload;
     platform::Observation m_receiveObservation;
     platform::Observation m_reloadObservation;
+    platform::Observation m_deliveryObservation;
 };

@@ -115,6 +115,7 @@ void IMMessageManager::connect() {
 }
 
 void IMMessageManager::disconnect() {
+    notTakenAll();
     m_wanted = false;
     m_signedOff = false;
     ++m_retryRound;
@@ -156,6 +157,7 @@ void IMMessageManager::bind() {
 void IMMessageManager::socketIODidDisconnect(SocketIOClient&, const std::string& reason) {
     platform::Log::debug("chat: disconnected: " + reason);
     setOnlineStatus("0");
+    notTakenAll();
     if (m_wanted && !m_signedOff)
         scheduleReconnect();
 }
@@ -324,22 +326,13 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
             {"fun", user->name()},
             {"msg", body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)},
             {person ? "to_user_id" : "to_group_id", message->otherId()}};
-        // A message waiting for the connection counts as sent only once it goes out
-        auto onQueuedSent = [message] {
-            message->setUnsent(false);
-            IMDBManager::shareDBManager().markMessageSent(message->messageId());
-        };
-        delivery = m_client.sendEvent(
-            person ? "say" : "say_in_group", argument,
-            [](nlohmann::json args) {
-                platform::Log::debug(
-                    "chat: say acknowledged " +
-                    firstArgument(std::move(args))
-                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-            },
-            onQueuedSent);
+        delivery = m_client.sendEvent(person ? "say" : "say_in_group", argument,
+                                      [this, message](nlohmann::json args) {
+                                          acknowledged(message, firstArgument(std::move(args)));
+                                      });
     }
-    message->setUnsent(delivery != SocketIOClient::Delivery::Sent);
+    // Sent only once the service says it took it
+    message->setUnsent(true);
 
     auto& store = IMDBManager::shareDBManager();
     store.insertMsgHistory(*message);
@@ -347,6 +340,60 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
         message->longinUserId(), message->toId(), message->toName(), message->msgType(),
         message->revType(), message->contentToDB(), message->otherHeader(), "0",
         message->contentTime() ? ChatTime::text(*message->contentTime()) : "");
+    if (delivery != SocketIOClient::Delivery::NotSent)
+        awaitAck(message);
+}
+
+bool IMMessageManager::isAwaitingAck(std::int64_t messageId) const {
+    return m_awaiting.contains(messageId);
+}
+
+void IMMessageManager::awaitAck(const std::shared_ptr<IMMessageObj>& message) {
+    const auto id = message->messageId();
+    message->setAwaitingAck(true);
+    const double seconds = std::min(platform::Configuration::shared().chatAckSeconds, 30.0);
+    m_awaiting[id] = {.message = message,
+                      .deadline = platform::Timer::scheduled(seconds, false, [this, id] {
+                          platform::Log::debug("chat: message " + std::to_string(id) +
+                                               " not acknowledged in time");
+                          notTaken(id);
+                      })};
+}
+
+void IMMessageManager::acknowledged(const std::shared_ptr<IMMessageObj>& message,
+                                    const nlohmann::json& argument) {
+    platform::Log::debug("chat: say acknowledged " +
+                         argument.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    m_awaiting.erase(message->messageId());
+    message->setAwaitingAck(false);
+    // An acknowledgement that says no success keeps the message unsent; one that says nothing
+    // about it (or comes after the time-out) means the service has it
+    const bool refused =
+        argument.is_object() && argument.contains("success") && !succeeded(argument);
+    if (!refused) {
+        message->setUnsent(false);
+        IMDBManager::shareDBManager().markMessageSent(message->messageId());
+    }
+    delivered(message);
+}
+
+void IMMessageManager::notTaken(std::int64_t messageId) {
+    const auto it = m_awaiting.find(messageId);
+    if (it == m_awaiting.end())
+        return;
+    auto message = std::move(it->second.message);
+    m_awaiting.erase(it);
+    message->setAwaitingAck(false);
+    delivered(message);
+}
+
+void IMMessageManager::notTakenAll() {
+    while (!m_awaiting.empty())
+        notTaken(m_awaiting.begin()->first);
+}
+
+void IMMessageManager::delivered(const std::shared_ptr<IMMessageObj>& message) {
+    platform::NotificationCenter::defaultCenter().post(kDeliveryNotification, message);
 }
 
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,

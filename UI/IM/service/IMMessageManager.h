@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,9 @@ public:
 
     static constexpr const char* kReceiveNotification = "IM_NOTIFICATION_RECIVE_MSG";
     static constexpr const char* kUserInfoReloadNotification = "IM_NOTIFICATION_USER_INFO_RELOAD";
+    // A message of the user's was taken by the service or counts as not sent; the object is the
+    // message (std::shared_ptr<IMMessageObj>).
+    static constexpr const char* kDeliveryNotification = "IM_NOTIFICATION_DELIVERY";
 
     static IMMessageManager& shareMessageInstance();
 
@@ -56,10 +60,12 @@ public:
     std::string onlineStatus() const;
     void setOnlineStatus(const std::string& status);
 
-    // Sends (when there is a connection) and stores one message the user wrote. A message that
-    // did not go out is stored as unsent; one waiting for the connection being opened becomes
-    // sent when it goes out.
+    // Sends (when there is a connection) and stores one message the user wrote. It is stored as
+    // unsent and becomes sent only when the service acknowledges it; without that acknowledgement
+    // within the settings' chatAckSeconds, or when the connection ends first, it stays unsent.
     void sendMessage(const std::shared_ptr<IMMessageObj>& message);
+    // The stored message of that id went out and waits for its acknowledgement.
+    bool isAwaitingAck(std::int64_t messageId) const;
 
     void createGroup(const std::string& groupName, const std::string& groupType,
                      const std::string& groupHead, Acknowledge acknowledgs);
@@ -100,6 +106,18 @@ private:
     void scheduleReconnect();
     void recordConversations(const std::vector<std::shared_ptr<IMMessageObj>>& messages,
                              bool group);
+    void awaitAck(const std::shared_ptr<IMMessageObj>& message);
+    void acknowledged(const std::shared_ptr<IMMessageObj>& message, const nlohmann::json& argument);
+    // The message waits no longer: it stays unsent.
+    void notTaken(std::int64_t messageId);
+    // Every message still waiting stays unsent (the connection that would acknowledge it ended).
+    void notTakenAll();
+    void delivered(const std::shared_ptr<IMMessageObj>& message);
+
+    struct Awaiting {
+        std::shared_ptr<IMMessageObj> message;
+        std::unique_ptr<platform::Timer> deadline;
+    };
 
     SocketIOClient m_client;
     mutable std::mutex m_statusMutex;
@@ -113,4 +131,5 @@ private:
     std::function<void()> m_signOutHandler;
     Prompts m_prompts;
     bool m_storeFailureTold = false;
+    std::map<std::int64_t, Awaiting> m_awaiting; // by message id
 };

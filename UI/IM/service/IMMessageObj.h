@@ -56,9 +56,12 @@ public:
     void setSuid(std::string value) { m_suid = std::move(value); }
     int msgStyle() const { return m_msgStyle; }
     void setMsgStyle(int value) { m_msgStyle = value; }
-    // True for a message of the user's that never went to the chat service.
+    // True for a message of the user's that the chat service did not take (so far).
     bool unsent() const { return m_unsent; }
     void setUnsent(bool value) { m_unsent = value; }
+    // True while a message of the user's went out and waits for the service to take it.
+    bool awaitingAck() const { return m_awaitingAck; }
+    void setAwaitingAck(bool value) { m_awaitingAck = value; }
 
 private:
     std::int64_t m_messageId = 0;
@@ -80,4 +83,5 @@ private:
     std::string m_suid;
     int m_msgStyle = 0;
     bool m_unsent = false;
+    bool m_awaitingAck = false;
 };

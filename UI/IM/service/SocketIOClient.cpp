@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 
 #include "UI/IM/service/SocketIOClientDelegate.h"
+#include "UI/IM/service/SocketIOHandshake.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
@@ -13,27 +13,6 @@
 namespace {
 
 constexpr double kHandshakeTimeoutSeconds = 10;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, separator))
-        parts.push_back(part);
-    if (!text.empty() && text.back() == separator)
-        parts.emplace_back();
-    return parts;
-}
-
-double parseSeconds(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        double value = std::stod(text, &used);
-        return used == text.size() && value > 0 ? value : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -67,7 +46,7 @@ void SocketIOClient::connectToHost(const std::string& host, int port, bool secur
     platform::HttpRequest request;
     request.url = std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port) +
                   "/socket.io/1/?t=" + std::to_string(now);
-    request.timeoutSeconds = kHandshakeTimeoutSeconds;  // the transfer scales it
+    request.timeoutSeconds = kHandshakeTimeoutSeconds; // the transfer scales it
     m_http->send(std::move(request), guarded([this](const platform::HttpResponse& r) {
                      onHandshake(r.status, r.body);
                  }),
@@ -81,18 +60,14 @@ void SocketIOClient::onHandshake(int status, const std::string& body) {
         fail("handshake refused: HTTP " + std::to_string(status));
         return;
     }
-    // "sid:heartbeat timeout:close timeout:transports"
-    auto parts = split(body, ':');
-    if (parts.size() < 4 || parts[0].empty()) {
-        fail("handshake malformed");
+    SocketIOHandshake::Fault fault{};
+    const auto handshake = SocketIOHandshake::parse(body, &fault);
+    if (!handshake) {
+        fail(fault == SocketIOHandshake::Fault::NoWebSocket ? "transport not supported"
+                                                            : "handshake malformed");
         return;
     }
-    auto transports = split(parts[3], ',');
-    if (std::find(transports.begin(), transports.end(), "websocket") == transports.end()) {
-        fail("transport not supported");
-        return;
-    }
-    m_heartbeatTimeout = parseSeconds(parts[1]);
+    m_heartbeatTimeout = handshake->heartbeatSeconds;
     m_state = State::Opening;
     m_socket = std::make_shared<platform::WebSocket>();
     m_socket->onText = guarded([this](const std::string& text) { onText(text); });
@@ -107,7 +82,7 @@ void SocketIOClient::onHandshake(int status, const std::string& body) {
     m_openTimer = platform::Timer::scheduled(kOpenTimeoutSeconds, false,
                                              guarded([this] { fail("no connect packet"); }));
     m_socket->open(std::string(m_secure ? "wss://" : "ws://") + m_host + ":" +
-                   std::to_string(m_port) + "/socket.io/1/websocket/" + parts[0]);
+                   std::to_string(m_port) + "/socket.io/1/websocket/" + handshake->sid);
 }
 
 void SocketIOClient::onText(const std::string& frame) {

@@ -18,6 +18,7 @@ struct DeviceAudioSink::Impl {
     std::unique_ptr<QAudioSink> sink;
     QIODevice* input = nullptr; // owned by sink
     bool stopped = false;
+    bool suspended = false; // a suspended device takes nothing: a write then returns
 };
 
 std::shared_ptr<DeviceAudioSink> DeviceAudioSink::make() {
@@ -43,6 +44,7 @@ bool DeviceAudioSink::start(const AudioFormat& format) {
     m_impl->sink = std::make_unique<QAudioSink>(m_impl->device, *wanted);
     m_impl->input = m_impl->sink->start();
     m_impl->stopped = m_impl->input == nullptr;
+    m_impl->suspended = false;
     return !m_impl->stopped;
 }
 
@@ -52,7 +54,7 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples) {
     while (left > 0) {
         {
             std::lock_guard lock(m_mutex);
-            if (m_impl->stopped || !m_impl->input)
+            if (m_impl->stopped || m_impl->suspended || !m_impl->input)
                 return;
             const qint64 room = std::min(left, m_impl->sink->bytesFree());
             if (room > 0) {
@@ -70,12 +72,14 @@ void DeviceAudioSink::write(std::span<const std::int16_t> samples) {
 
 void DeviceAudioSink::pause() {
     std::lock_guard lock(m_mutex);
+    m_impl->suspended = true;
     if (m_impl->sink)
         m_impl->sink->suspend();
 }
 
 void DeviceAudioSink::resume() {
     std::lock_guard lock(m_mutex);
+    m_impl->suspended = false;
     if (m_impl->sink)
         m_impl->sink->resume();
 }

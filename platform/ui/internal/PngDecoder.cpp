@@ -1,5 +1,7 @@
 #include "platform/ui/internal/PngDecoder.h"
 
+#include "platform/ui/internal/PictureLimits.h"
+
 #include <QRgb>
 
 #include <png.h>
@@ -20,9 +22,7 @@ QImage finishRead(png_image& png) {
     }
     // QImage::Format_ARGB32 is one native-endian 32-bit word per pixel.
     png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    const qsizetype bytes = qsizetype(png.width) * png.height * 4;
-    if (png.width == 0 || png.height == 0 || png.width > 1u << 16 || png.height > 1u << 16 ||
-        bytes > kMaxPngBytes) {
+    if (pictureFrameBytes(png.width, png.height) < 0) {
         png_image_free(&png);
         return {};
     }

@@ -14,10 +14,8 @@ bool hasPngSignature(std::string_view bytes);
 
 // Premultiplied ARGB pixels, or a null image when the bytes are not a PNG that libpng reads
 // (the caller may then try Qt's readers), has 16-bit samples (left to Qt's reader, which keeps
-// their values), or is larger than kMaxPngBytes decoded.
+// their values), or is past the picture caps (PictureLimits.h).
 QImage decodePngFile(const std::filesystem::path& file);
 QImage decodePng(std::string_view bytes);
-
-inline constexpr qsizetype kMaxPngBytes = qsizetype(256) * 1024 * 1024; // Qt's reader's limit
 
 } // namespace platform::detail

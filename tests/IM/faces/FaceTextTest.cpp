@@ -177,6 +177,14 @@ TEST(FaceTextTest, PlacesCharactersAndFacesOnTheirLines) {
     EXPECT_DOUBLE_EQ(wrapped.glyphs[perLine - 1].frame.y, 1);
     EXPECT_DOUBLE_EQ(wrapped.size.width, 230);
 
+    // An emoji with its skin tone, and a letter with its accent, are one character each
+    const std::string thumbsUp = "\U0001F44D\U0001F3FD";
+    const auto emoji = CreateChatMsgView::layoutText("a" + thumbsUp + "e\u0301", Codes::Chat);
+    ASSERT_EQ(emoji.glyphs.size(), 3u);
+    EXPECT_EQ(emoji.glyphs[1].character, thumbsUp);
+    EXPECT_EQ(emoji.glyphs[2].character, "e\u0301");
+    EXPECT_DOUBLE_EQ(emoji.glyphs[2].frame.x, 2 + charWidth("a") + charWidth(thumbsUp));
+
     // The forum's smaller font; its codes in brackets
     const auto forum = CreateChatMsgView::layoutText("a[001]", Codes::Forum);
     ASSERT_EQ(forum.glyphs.size(), 2u);

@@ -1,9 +1,22 @@
 // The chat screens through the UI driver, against the real socket.io chat service and the media
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
+#include "UI/IM/screens/WCMessageCell.h"
+#include "app/alumni/AlumniScreens.h"
+#include "app/alumni/numberViewController.h"
+#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/WCMessageViewController.h"
+#include "app/state/GlobalSetting.h"
 #include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
+#include "tests/support/StandinNetwork.h"
+#include "tools/standin/MainReply.h"
+
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace chat_screen;
 
@@ -88,6 +101,46 @@ TEST_F(ChatScreenTest, ClassGroupChatSendsSayInGroup) {
     EXPECT_EQ(argument.value("to_group_id", ""), kGroupId);
     EXPECT_EQ(argument.value("msg", ""), R"({"mi":"大家好","mt":"1","rt":"2"})");
     EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, GroupChatsOpenTheirMemberListsPersonChatsHaveNoMembersButton) {
+    AlumniScreens::registerAll();
+    // The main service's member lists: a class group's and an association's
+    test::HttpStandin main;
+    main.on("/corvane/classAndUsers/userInfo", [](const test::RecordedRequest& request) {
+        const auto id = standin::body(request).value_or(Json()).value("id", "");
+        return standin::ok("", id == "17" ? Json::array({{{"userId", "501"}, {"name", "王建华"}}})
+                                          : Json::array());
+    });
+    main.on("/corvane/alumni/meber/list", [](const test::RecordedRequest& request) {
+        const auto id = standin::body(request).value_or(Json()).value("alumniId", "");
+        return standin::ok("", id == "5" ? Json::array({{{"userId", "601"}, {"name", "赵敏"}}})
+                                         : Json::array());
+    });
+    test::useStandinNetwork(main);
+    struct Case {
+        const char* otherId;
+        const char* revType;
+        const char* aid;
+        const char* typeFlag;
+        const char* member;
+    };
+    const Case cases[] = {
+        {.otherId = "2#17", .revType = "2", .aid = "17", .typeFlag = "Group", .member = "王建华"},
+        {.otherId = "3#5", .revType = "3", .aid = "5", .typeFlag = "", .member = "赵敏"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.otherId);
+        openChat(c.otherId, c.revType, "校友群");
+        ASSERT_TRUE(drive("tap @membersButton\nwait \"" + std::string(c.member) + "\""));
+        const auto* members = dynamic_cast<numberViewController*>(top());
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(members->aid(), c.aid);
+        EXPECT_EQ(members->typeFlag(), c.typeFlag);
+    }
+    openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("expect-not @membersButton"));
+    setGNetworkManager(nullptr);
 }
 
 TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
@@ -204,6 +257,75 @@ TEST_F(ChatScreenTest, MessagesThatDidNotGoOutKeepAFailureMark) {
     EXPECT_TRUE(peer().received("say").empty());
 }
 
+TEST_F(ChatScreenTest, MessagesAHungServiceNeverTookShowTheFailureMark) {
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    // Taken: no mark once the service acknowledged it
+    ASSERT_TRUE(drive("type @messageTextField \"C1\"\nreturn @messageTextField"));
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_FALSE(messagesOf(*chat).back()->unsent());
+
+    // Written into a frozen service: waiting, then not sent when the connection breaks
+    peer().freeze();
+    ASSERT_TRUE(drive("type @messageTextField \"C2\"\nreturn @messageTextField\n"
+                      "wait @sendingMark"));
+    peer().kill();
+    ASSERT_TRUE(drive("wait @failMark"));
+    EXPECT_TRUE(messagesOf(*chat).back()->unsent());
+
+    // Frozen again after a restart: not sent once the time-out has passed
+    ASSERT_TRUE(peer().restart());
+    ASSERT_TRUE(peer().waitForReceived("bind"));
+    ASSERT_TRUE(peer().sync());
+    auto settings = platform::Configuration::shared();
+    settings.chatAckSeconds = 0.5;
+    platform::Configuration::setShared(settings);
+    peer().freeze();
+    ASSERT_TRUE(drive("type @messageTextField \"C3\"\nreturn @messageTextField"));
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_TRUE(messagesOf(*chat).back()->unsent());
+    ASSERT_TRUE(peer().restart());
+    ASSERT_TRUE(peer().waitForReceived("bind"));
+
+    // In the history and the store: C2 and C3 not sent, C1 sent; none went out again
+    ASSERT_TRUE(drive("back"));
+    chat = openChat(kFriendId, "1", kFriendName);
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const auto& m : messagesOf(*chat))
+        shown.emplace_back(m->content(), m->unsent());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{
+                         {"C1", false}, {"C2", true}, {"C3", true}}));
+    std::vector<std::pair<std::string, bool>> kept;
+    for (const auto& m : store().getMsgHistory(userId(), kFriendId, "1"))
+        kept.emplace_back(m->content(), m->unsent());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, shown);
+    std::size_t marks = 0;
+    for (const auto& cell : chat->tableView()->visibleCells())
+        if (auto* row = dynamic_cast<WCMessageCell*>(cell.get());
+            row && row->failMark() && !row->failMark()->isHidden())
+            ++marks;
+    EXPECT_EQ(marks, 2u);
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+TEST_F(ChatScreenTest, SendingAfterASignOutElsewhereAsksToSignIn) {
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    gSetting().setLoginUser(nullptr);
+    ASSERT_TRUE(drive("type @messageTextField \"还在吗\"\nreturn @messageTextField"));
+    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+    EXPECT_EQ(text("messageTextField"), "还在吗") << "the text stays for after the sign-in";
+    // A picture whose upload ends after the sign-out goes nowhere either
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(waitFor([&] { return !requestsTo(media, "/upload").empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !chat->isUploading(); }));
+    EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+    EXPECT_TRUE(messagesOf(*chat).empty());
+}
+
 TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {
     struct Row {
         const char* otherId;
@@ -271,4 +393,105 @@ TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {
     ASSERT_TRUE(drive("tap \"删除\""));
     EXPECT_FALSE(recentRow("51"));
     EXPECT_EQ(list->recentPeople().size(), 2u);
+}
+
+namespace {
+
+// A port on 127.0.0.1 that reads the first byte of each connection and closes it: tells TLS
+// (a handshake record, 0x16) from plain text.
+class FirstByteListener final {
+public:
+    FirstByteListener() {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_fd, 8) != 0 ||
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int client = accept(m_fd, nullptr, nullptr);
+                if (client < 0)
+                    return; // the listening socket was shut down
+                unsigned char first = 0;
+                if (recv(client, &first, 1, 0) == 1)
+                    ++(first == 0x16 ? m_tls : m_plain);
+                close(client);
+            }
+        });
+    }
+    ~FirstByteListener() {
+        shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        close(m_fd);
+    }
+    FirstByteListener(const FirstByteListener&) = delete;
+    FirstByteListener& operator=(const FirstByteListener&) = delete;
+
+    int port() const { return m_port; }
+    int tls() const { return m_tls; }
+    int plain() const { return m_plain; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<int> m_tls = 0;
+    std::atomic<int> m_plain = 0;
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST_F(ChatScreenTest, MediaTravelOverHttpsWhenTheChatIsEncrypted) {
+    struct Address {
+        const char* scheme;
+        const char* content;
+        std::string expected;
+    };
+    const auto port = std::to_string(platform::Configuration::shared().chatMediaPort);
+    const Address addresses[] = {
+        {"http", "upload/a.png", "http://127.0.0.1:" + port + "/upload/a.png"},
+        {"http", "http://pics.example/a.png", "http://pics.example/a.png"},
+        {"https", "/upload/a.png", "https://127.0.0.1:" + port + "/upload/a.png"},
+        {"https", "http://pics.example/a.png", "https://pics.example/a.png"},
+        {"https", "https://pics.example/a.png", "https://pics.example/a.png"},
+    };
+    for (const Address& a : addresses) {
+        SCOPED_TRACE(std::string(a.scheme) + " " + a.content);
+        auto settings = platform::Configuration::shared();
+        settings.chatScheme = a.scheme;
+        platform::Configuration::setShared(settings);
+        EXPECT_EQ(ChatMediaUpload::addressOf(a.content), a.expected);
+    }
+
+    // The media server of an encrypted chat hears only TLS: the upload, a received picture and a
+    // received voice message (the app trusts no certificate here, so each fails after the hello).
+    const FirstByteListener media;
+    ASSERT_NE(media.port(), 0);
+    useMedia(media.port());
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    EXPECT_TRUE(waitForToast("上传失败"));
+    EXPECT_GE(media.tls(), 1);
+
+    const Json picture = {{"mt", "2"}, {"rt", "1"}, {"mi", "upload/im/picture/p.png"}};
+    const Json voice = {{"mt", "3"}, {"rt", "1"}, {"mi", "upload/im/voice/v.amr"}, {"du", "7"}};
+    const int uploads = media.tls();
+    ASSERT_TRUE(
+        peer().emit("msg", Json::array({Json::array({pushed(kFriendId, kFriendName, picture, 0),
+                                                     pushed(kFriendId, kFriendName, voice, 0)})})));
+    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return media.tls() > uploads; })) << "the picture";
+    const int pictures = media.tls();
+    ASSERT_TRUE(drive("tap \"7''\""));
+    ASSERT_TRUE(waitFor([&] {
+        return chat->pendingVoiceDownloads() == 0 && media.tls() > pictures;
+    })) << "the voice";
+    EXPECT_EQ(media.plain(), 0);
+    EXPECT_FALSE(std::filesystem::exists(platform::Paths::documents() / "upload/im/voice/v.amr"));
 }

@@ -1,14 +1,16 @@
 // Discussion groups made directly (no screen of the app opens them), through the UI driver
 // against the real socket.io chat service: creation with its two acknowledged commands, the
 // member list's removal, dissolving and leaving, each event as the service receives it.
-#include "PXLibrary/NetworkHeader.h"
 #include "UI/IM/screens/AddTalkGroupViewController.h"
-#include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
+#include "UI/IM/screens/WCMessageViewController.h"
+#include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/LinkUserInfo.h"
 #include "app/state/GlobalSetting.h"
 #include "platform/ui/AlertView.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
+#include "tests/support/StandinNetwork.h"
+#include "tools/standin/MainReply.h"
 
 using namespace chat_screen;
 
@@ -40,8 +42,16 @@ std::shared_ptr<GroupInfo> groupOf(const std::string& id) {
 
 class DiscussionGroupTest : public ChatScreenFixture {
 protected:
+    void SetUp() override {
+        ChatScreenFixture::SetUp();
+        main.on("/corvane/user/group/member",
+                [](const test::RecordedRequest&) { return standin::ok("", kDepartments); });
+        test::useStandinNetwork(main);
+    }
     void TearDown() override {
         gSetting().imGroupInfo().clear();
+        setGNetworkManager(nullptr);
+        main.stop();
         ChatScreenFixture::TearDown();
     }
 
@@ -53,13 +63,12 @@ protected:
         return screen;
     }
 
-    // The member request's reply is not read (a download's type): the departments come in here.
-    static void giveDepartments(AddTalkGroupViewController& screen) {
-        auto reply = std::make_shared<NetworkHeader>();
-        reply->setReqType(0);
-        reply->setData(kDepartments);
-        screen.analyzeResult(reply);
-        screen.networkFinished(reply);
+    // The screen asks the main service for its departments once it shows.
+    void awaitDepartments() {
+        ASSERT_TRUE(drive("wait \"内科学教研室\""));
+        const auto asked = requestsTo(main, "/corvane/user/group/member");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(standin::body(asked[0]).value_or(Json()).value("briskUserId", ""), userId());
     }
 
     void ackNext(const std::string& event, const Json& argument) {
@@ -86,16 +95,18 @@ protected:
             userId(), "301", "教学例会", "1", "2", "开会", "", "0", "2026-12-01 09:00:00");
         return group;
     }
+
+    test::HttpStandin main;
 };
 
 TEST_F(DiscussionGroupTest, CreatingSendsTheGroupThenItsChosenPeople) {
     auto screen = push(std::make_shared<AddTalkGroupViewController>());
     EXPECT_EQ(screen->title(), "创建讨论组");
-    giveDepartments(*screen);
+    awaitDepartments();
     ASSERT_EQ(screen->groupArr().size(), 3u);
     EXPECT_TRUE(screen->groupArr()[2]->memberList().empty());
 
-    ASSERT_TRUE(drive("wait \"内科学教研室\"\ntap @btn"));
+    ASSERT_TRUE(drive("tap @btn"));
     EXPECT_TRUE(waitForToast("请填写讨论组名称"));
     ASSERT_TRUE(drive("type @groupName \"教学例会\"\ntap @btn"));
     EXPECT_TRUE(waitForToast("请选择讨论组成员"));
@@ -128,9 +139,46 @@ TEST_F(DiscussionGroupTest, CreatingSendsTheGroupThenItsChosenPeople) {
     EXPECT_EQ(group->mems()[0]->name(), "陈志远");
 }
 
+TEST_F(DiscussionGroupTest, TheMessagesScreenMakesADiscussionGroupWithinTheScreen) {
+    show(std::make_shared<WCMessageViewController>());
+    // Every control of the screens lies within its view, reachable by a tap
+    auto within = [&](const std::string& name) {
+        auto* screen = top();
+        const auto view = driver->find("@" + name);
+        if (!view)
+            return false;
+        const auto frame = view->convertRect(view->bounds(), screen->view().get());
+        const auto bounds = screen->view()->bounds();
+        return frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= bounds.width + 0.5 &&
+               frame.y + frame.height <= bounds.height + 0.5;
+    };
+    ASSERT_TRUE(drive("tap \"讨论组\"\nwait @btn"));
+    for (const char* name : {"recentPersonBtn", "talkGroupBtn", "messageTable", "btn"})
+        EXPECT_TRUE(within(name)) << name;
+    ASSERT_TRUE(drive("tap \"创建讨论组\"\nwait @groupName"));
+    ASSERT_NE(dynamic_cast<AddTalkGroupViewController*>(top()), nullptr);
+    awaitDepartments();
+    for (const char* name : {"groupName", "receiverTableView"})
+        EXPECT_TRUE(within(name)) << name;
+
+    ackNext("create_group", {{"success", 1}, {"id", 302}});
+    ASSERT_TRUE(drive("type @groupName \"课题组\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
+                      "tap \"    赵敏\"\ntap @btn"));
+    auto create = peer().waitForReceived("create_group");
+    ASSERT_TRUE(create);
+    EXPECT_EQ((*create)["args"][0].value("group_name", ""), "课题组");
+    EXPECT_EQ((*create)["args"][0].value("creat_user_id", ""), userId());
+    auto add = peer().waitForReceived("add_mems_to_group");
+    ASSERT_TRUE(add);
+    EXPECT_EQ((*add)["args"][0].value("addmems", Json()), Json({"601"}));
+    EXPECT_TRUE(waitForToast("创建讨论组成功"));
+    // Back on the messages screen: the new group in its groups tab
+    ASSERT_TRUE(drive("wait @talkGroupBtn\nwait \"课题组\""));
+}
+
 TEST_F(DiscussionGroupTest, ARefusedCreationKeepsTheScreen) {
     auto screen = push(std::make_shared<AddTalkGroupViewController>());
-    giveDepartments(*screen);
+    awaitDepartments();
     ackNext("create_group", {{"success", 0}});
     ASSERT_TRUE(drive("type @groupName \"教学例会\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
                       "tap \"    赵敏\"\ntap @btn"));

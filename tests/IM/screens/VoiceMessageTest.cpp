@@ -1,8 +1,8 @@
 // Voice messages through the UI driver, against the real socket.io chat service and the media
 // stand-in: recorded from a file input, converted and sent; received, fetched once into Documents
 // and played into a recording sink.
-#include "UI/IM/service/AmrCodec.h"
 #include "UI/IM/screens/ChatRecorderView.h"
+#include "UI/IM/service/AmrCodec.h"
 #include "app/ui/ViewAnimation.h"
 #include "platform/media/FileAudioSource.h"
 #include "platform/media/RecordingAudioSink.h"
@@ -152,6 +152,52 @@ TEST_F(VoiceMessageTest, RecordedSpeechIsConvertedUploadedAndSaid) {
     EXPECT_FALSE(chat->isMetering());
     EXPECT_TRUE(ViewAnimation::stack().empty());
     EXPECT_TRUE(recordings().empty());
+}
+
+TEST_F(VoiceMessageTest, APictureAndAVoiceUploadedTogetherEachGoOutAsWhatTheyAre) {
+    // The picture's upload is held at the media server until the voice message went out
+    const auto keep = media.handlerFor("/upload");
+    media.on("/upload", [&](const test::RecordedRequest& request) {
+        if (request.part("im_up_file"))
+            media.holdUntilReleased();
+        return keep(request);
+    });
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    ASSERT_TRUE(drive("tap @voiceButton"));
+    record(speech());
+    ASSERT_TRUE(drive("release"));
+
+    auto voice = peer().waitForReceived("say");
+    ASSERT_TRUE(voice);
+    media.release();
+    auto picture = peer().waitForReceived("say", 2);
+    ASSERT_TRUE(picture);
+
+    std::string duration;
+    for (const auto& upload : requestsTo(media, "/upload"))
+        if (upload.part("im_up_voice"))
+            duration = upload.field("duration").value_or("");
+    ASSERT_FALSE(duration.empty());
+    const auto voiceBody = Json::parse((*voice)["args"][0].value("msg", ""));
+    EXPECT_EQ(voiceBody.value("mt", ""), "3");
+    EXPECT_EQ(voiceBody.value("du", ""), duration);
+    EXPECT_TRUE(voiceBody.value("mi", "").starts_with("upload/im/voice/")) << voiceBody;
+    const auto pictureBody = Json::parse((*picture)["args"][0].value("msg", ""));
+    EXPECT_EQ(pictureBody.value("mt", ""), "2");
+    EXPECT_FALSE(pictureBody.contains("du")) << pictureBody;
+    EXPECT_TRUE(pictureBody.value("mi", "").starts_with("upload/im/picture/")) << pictureBody;
+
+    // The bubbles: a voice of its length, then a picture
+    const auto shown = messagesOf(*chat);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->msgStyle(), IMMessageObj::kVoice);
+    EXPECT_EQ(shown[0]->duration(), duration);
+    EXPECT_EQ(shown[1]->msgStyle(), IMMessageObj::kPicture);
+    EXPECT_EQ(shown[1]->duration(), "");
+    ASSERT_TRUE(drive("wait @chatPicture\nexpect \"" + duration + "''\""));
 }
 
 TEST_F(VoiceMessageTest, TooShortOrTooLongRecordingsAreRefusedAndDeleted) {

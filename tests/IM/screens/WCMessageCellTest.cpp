@@ -121,6 +121,19 @@ TEST(WCMessageCellTest, OwnUnsentMessagesShowAFailureMarkBesideTheBubble) {
     text->setUnsent(false);
     text->setMsgStyle(0);
     EXPECT_TRUE(text->failMark()->isHidden());
+
+    // Waiting for the service to take it: the grey mark in the same place, not the failure mark
+    text->setUnsent(true);
+    text->setSending(true);
+    text->setMsgStyle(0);
+    ASSERT_TRUE(text->sendingMark());
+    EXPECT_FALSE(text->sendingMark()->isHidden());
+    EXPECT_TRUE(text->failMark()->isHidden());
+    EXPECT_EQ(text->sendingMark()->frame(), mark);
+    text->setSending(false);
+    text->setMsgStyle(0);
+    EXPECT_TRUE(text->sendingMark()->isHidden());
+    EXPECT_FALSE(text->failMark()->isHidden());
 }
 
 TEST(WCMessageCellTest, RowHeightsByMessageType) {

@@ -6,8 +6,8 @@
 #include "UI/IM/service/ChatTime.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
@@ -184,7 +184,11 @@ TEST_F(SendingTest, SendsPersonAndGroupMessagesWithTheirExactPayloadsAndStoresTh
         EXPECT_EQ(argument.value(person ? "to_user_id" : "to_group_id", ""), c.otherId);
         EXPECT_EQ(Json::parse(argument.value("msg", "")), body);
 
-        // Stored as sent, the typed text (or the media path) as content; the count reset
+        // Stored as sent once the service acknowledged it, the typed text (or the media path) as
+        // content; the count reset
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !message->awaitingAck(); },
+                                                test::ChatPeer::kWaitSeconds));
+        EXPECT_FALSE(message->unsent());
         auto row = stored(c);
         ASSERT_TRUE(row);
         EXPECT_FALSE(row->unsent());
@@ -225,6 +229,77 @@ TEST_F(SendingTest, MessagesThatDoNotGoOutAreStoredAsUnsent) {
     EXPECT_TRUE(stored(notice)->unsent());
 }
 
+TEST_F(SendingTest, AMessageIsSentOnlyWhenTheServiceAcknowledgesIt) {
+    ASSERT_TRUE(goOnline());
+    auto settings = platform::Configuration::shared();
+    settings.chatAckSeconds = 0.5;
+    platform::Configuration::setShared(settings);
+    std::vector<std::shared_ptr<IMMessageObj>> told;
+    auto observation = platform::NotificationCenter::defaultCenter().addObserver(
+        IMMessageManager::kDeliveryNotification, [&](const platform::Notification& n) {
+            told.push_back(std::any_cast<std::shared_ptr<IMMessageObj>>(n.object));
+        });
+    auto settled = [&](const std::shared_ptr<IMMessageObj>& m) {
+        return platform::RunLoop::runUntil([&] { return !m->awaitingAck(); },
+                                           test::ChatPeer::kWaitSeconds);
+    };
+
+    struct Case {
+        const char* name;
+        Json ack; // what the service acknowledges "say" with
+        bool sent;
+    };
+    const Case cases[] = {
+        {.name = "success", .ack = Json::array({{{"success", 1}}}), .sent = true},
+        {.name = "nothing said", .ack = Json::array(), .sent = true},
+        {.name = "refused", .ack = Json::array({{{"success", 0}}}), .sent = false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(peer().command({{"cmd", "ack"}, {"name", "say"}, {"args", c.ack}}));
+        const Outgoing o = {"1", "1", kFriendId, c.name, c.name, ""};
+        auto message = write(o);
+        manager().sendMessage(message);
+        EXPECT_TRUE(message->awaitingAck());
+        EXPECT_TRUE(manager().isAwaitingAck(message->messageId()));
+        EXPECT_TRUE(stored(o)->unsent()) << "not sent before the service says so";
+        ASSERT_TRUE(settled(message));
+        EXPECT_EQ(message->unsent(), !c.sent);
+        EXPECT_EQ(stored(o)->unsent(), !c.sent);
+        ASSERT_EQ(told.size(), static_cast<std::size_t>(++n));
+        EXPECT_EQ(told.back(), message);
+    }
+
+    // A hung service: no acknowledgement within the time-out, then none after a restart either
+    peer().freeze();
+    const Outgoing hung = {"1", "1", kFriendId, "C2", "C2", ""};
+    auto message = write(hung);
+    manager().sendMessage(message);
+    ASSERT_TRUE(settled(message));
+    EXPECT_TRUE(message->unsent());
+    EXPECT_TRUE(stored(hung)->unsent());
+    EXPECT_FALSE(manager().isAwaitingAck(message->messageId()));
+    ASSERT_TRUE(peer().restart());
+    ASSERT_TRUE(peer().waitForReceived("bind"));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty()) << "nothing is sent again by itself";
+    EXPECT_TRUE(stored(hung)->unsent());
+
+    // The connection ends before the acknowledgement: not sent at once, not after the time-out
+    settings.chatAckSeconds = 30;
+    platform::Configuration::setShared(settings);
+    peer().freeze();
+    const Outgoing cut = {"1", "1", "33", "断了", "断了", ""};
+    message = write(cut);
+    manager().sendMessage(message);
+    EXPECT_TRUE(message->awaitingAck());
+    peer().kill();
+    ASSERT_TRUE(settled(message));
+    EXPECT_TRUE(message->unsent());
+    EXPECT_TRUE(stored(cut)->unsent());
+}
+
 TEST_F(SendingTest, AMessageWaitingForTheConnectionIsSentAfterTheBindAndThenStoredAsSent) {
     const Outgoing waiting = {"2", "1", kGroupId, "稍后发出", "稍后发出", ""};
     manager().connect();
@@ -232,6 +307,8 @@ TEST_F(SendingTest, AMessageWaitingForTheConnectionIsSentAfterTheBindAndThenStor
     manager().sendMessage(message);
     EXPECT_TRUE(message->unsent());
     ASSERT_TRUE(peer().waitForReceived("say_in_group"));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !message->awaitingAck(); },
+                                            test::ChatPeer::kWaitSeconds));
     EXPECT_FALSE(message->unsent());
     EXPECT_FALSE(stored(waiting)->unsent());
 

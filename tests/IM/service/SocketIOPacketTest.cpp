@@ -1,4 +1,5 @@
 #include "UI/IM/service/SocketIOPacket.h"
+#include "UI/IM/service/SocketIOHandshake.h"
 
 #include <gtest/gtest.h>
 
@@ -147,3 +148,40 @@ TEST(SocketIOPacketTest, SplitsFramedPayloads) {
 }
 
 } // namespace
+
+// The handshake reply comes from the server: its sid goes into the WebSocket's path and its
+// heartbeat timeout into a timer.
+TEST(SocketIOHandshakeTest, TakesTheReplyTheServerSendsAndRefusesTheRest) {
+    using Fault = SocketIOHandshake::Fault;
+    const struct {
+        const char* body;
+        std::optional<Fault> fault;
+        const char* sid;
+        double heartbeat;
+    } cases[] = {
+        {"k3Jd-_x9Yq8=:60:60:websocket,xhr-polling", {}, "k3Jd-_x9Yq8=", 60},
+        {"abc::60:websocket", {}, "abc", 0},
+        {"abc:1.5:60:xhr-polling,websocket", {}, "abc", 1.5},
+        {"abc:inf:60:websocket", {}, "abc", 0},
+        {"abc:1e308:60:websocket", {}, "abc", 0},
+        {"abc:-5:60:websocket", {}, "abc", 0},
+        {"abc:60:60:xhr-polling", Fault::NoWebSocket, "", 0},
+        {":60:60:websocket", Fault::Malformed, "", 0},
+        {"abc:60:60", Fault::Malformed, "", 0},
+        {"../../admin?x=:60:60:websocket", Fault::Malformed, "", 0},
+        {"a b#c:60:60:websocket", Fault::Malformed, "", 0},
+        {"", Fault::Malformed, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Fault fault{};
+        const auto handshake = SocketIOHandshake::parse(c.body, &fault);
+        ASSERT_EQ(handshake.has_value(), !c.fault.has_value());
+        if (!handshake) {
+            EXPECT_EQ(fault, *c.fault);
+            continue;
+        }
+        EXPECT_EQ(handshake->sid, c.sid);
+        EXPECT_EQ(handshake->heartbeatSeconds, c.heartbeat);
+    }
+}

@@ -1,6 +1,6 @@
 #include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
 #include "app/api/RequestCatalogue.h"
+#include "app/state/GlobalSetting.h"
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -270,6 +270,10 @@ const std::vector<EndpointCase>& endpointCases() {
          .type = ReqType::DeleteWait,
          .fields = {{"donorId", "d1"}},
          .signedIn = true},
+        {.name = "discussion group people",
+         .send = [](M& m, auto d) { return m.groupMember("42", d); },
+         .type = ReqType::GroupMember,
+         .fields = {{"briskUserId", "42"}}},
     };
     return cases;
 }

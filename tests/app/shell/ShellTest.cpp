@@ -1,3 +1,6 @@
+#include "app/account/AccountScreens.h"
+#include "app/home/HomeScreens.h"
+#include "app/settings/SettingsScreens.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/RootViewController.h"
 
@@ -19,6 +22,9 @@ class ShellTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        AccountScreens::registerAll();
+        HomeScreens::registerAll();
+        SettingsScreens::registerAll();
         shell = std::make_unique<AppDelegate>();
         shell->setWindow(window.get());
         shell->showMainView();
@@ -46,6 +52,7 @@ TEST_F(ShellTest, FourTabsWithTheirTitlesBehindTheStrip) {
     const char* titles[] = {"爱·岚医", "用户中心", "设置", "更多"};
     for (std::size_t i = 0; i < 4; ++i) {
         ASSERT_TRUE(root(i));
+        ASSERT_TRUE(root(i)->view()) << "each tab root names itself as it loads";
         EXPECT_EQ(root(i)->title(), titles[i]);
     }
     EXPECT_EQ(tabs->selectedIndex(), 0u);
@@ -56,7 +63,8 @@ TEST_F(ShellTest, FourTabsWithTheirTitlesBehindTheStrip) {
 
     const auto strip = gMainTabSegment();
     ASSERT_TRUE(strip);
-    EXPECT_EQ(strip->frame(), (platform::Rect{0, height - 49 - 64, 320, 49}));
+    // The home screen hides its navigation bar: the strip sits at the foot of its view.
+    EXPECT_EQ(strip->frame(), (platform::Rect{0, root(0)->view()->frame().height - 49, 320, 49}));
     EXPECT_EQ(strip->buttons().size(), 4u);
     EXPECT_EQ(strip->selectedIndex(), 0u);
     EXPECT_EQ(strip->superview(), root(0)->view().get());

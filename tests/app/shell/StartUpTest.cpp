@@ -1,5 +1,5 @@
 #include "app/shell/AppDelegate.h"
-#include "app/shell/CrashRecorder.h"
+#include "app/state/CrashRecorder.h"
 #include "app/state/GlobalSetting.h"
 
 #include "platform/Application.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// A feature that includes a chat screen instead of opening it by name.
+#include "UI/IM/screens/Chat.h"
