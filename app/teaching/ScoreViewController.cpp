@@ -52,7 +52,8 @@ void ScoreViewController::viewDidLoad() {
         ChoiceList::Style{.name = "typeTableView",
                           .frame = {bounds.width - kTermListWidth, 0, kTermListWidth, 44 * 6},
                           .rowHeight = 44,
-                          .fontSize = 14},
+                          .fontSize = 14,
+                          .shadow = platform::Shadow{.offset = {5, 3}, .opacity = 0.6}},
         [this](int row) { chooseTerm(row); });
     m_termList->addTo(*view());
     hiddenAction();

@@ -10,7 +10,6 @@
 #include "app/campus/NewsViewController.h"
 #include "app/model/Bulletin.h"
 #include "app/model/BulletinType.h"
-#include "app/ui/HtmlViewerController.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Button.h"
@@ -205,7 +204,7 @@ TEST_F(NewsScreenTest, ThePullDownBandClosesAfterAQuickFirstLoadEveryTime) {
     platform::RunLoop::setTimeScale(1);
     for (int run = 0; run < 10; ++run) {
         SCOPED_TRACE(run);
-        home().heartNewsAction();
+        pressHomeButton("heartNewsAction");
         ASSERT_TRUE(loaded(3));
         const auto& table = *news().tableView();
         EXPECT_EQ(table.contentOffset().y, 0);

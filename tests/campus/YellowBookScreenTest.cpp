@@ -92,6 +92,8 @@ TEST_F(YellowBookScreenTest, AnotherCampusListsItsDepartmentsAndALateReplyIsDrop
                 .dump());
     });
     book.showTypeTableView();
+    EXPECT_TRUE(book.typeTableView()->shadow() ==
+                (platform::Shadow{.offset = {5, 3}, .opacity = 0.6}));
     drive("tap \"青桐校区\"");
     ASSERT_TRUE(m_main.waitForHeld(1));
     EXPECT_TRUE(book.typeTableView()->isHidden());

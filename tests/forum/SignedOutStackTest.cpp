@@ -62,7 +62,7 @@ TEST_F(SignedOutStackTest, AForumListLeftOnTheHomeStackGoesAfterASignOutWithoutT
         SCOPED_TRACE(c.name);
         signInAs("2010110101");
         showHome();
-        home().club();
+        pressHomeButton("club");
         c.open();
         ASSERT_TRUE(drive("tab 1\ntap @loginOutBtn\nwait @loginBtn\ntab 0"));
         ASSERT_TRUE(waitFor([&] { return homeStack().viewControllers().size() == 1; }))

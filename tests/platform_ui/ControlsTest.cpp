@@ -89,6 +89,25 @@ TEST_F(ControlsTest, AViewWithASingleTapHandlerAnswersEveryQuickTap) {
     EXPECT_EQ(taps, 3);
 }
 
+TEST_F(ControlsTest, AShadowFallsBesideTheViewOnTheSideOfItsOffset) {
+    // A white list on a white page: only its shadow shows where it lies.
+    auto page = std::make_shared<View>(Rect{0, 0, 120, 120});
+    page->setBackgroundColor(Color::whiteColor());
+    auto list = std::make_shared<View>(Rect{20, 20, 60, 60});
+    list->setBackgroundColor(Color::whiteColor());
+    page->addSubview(list);
+    const Rect right{81, 30, 8, 40}, below{30, 81, 40, 6}, left{8, 30, 10, 40};
+    const Image bare = page->snapshot();
+    list->setShadow({.offset = {5, 3}, .opacity = 0.6});
+    const Image shaded = page->snapshot();
+    for (const Rect& strip : {right, below})
+        EXPECT_NE(shaded.cropped(strip).pngData(), bare.cropped(strip).pngData());
+    EXPECT_EQ(shaded.cropped(left).pngData(), bare.cropped(left).pngData())
+        << "nothing on the side away from the offset";
+    list->setShadow({});
+    EXPECT_EQ(page->snapshot().pngData(), bare.pngData());
+}
+
 TEST(LabelTest, MeasuresWrappedText) {
     Label label;
     label.setFont(Font::systemFont(14));
