@@ -1,5 +1,6 @@
 #include "PXLibrary/PXTipsController.h"
 
+#include "platform/WhileAlive.h"
 #include "platform/ui/Font.h"
 
 namespace {
@@ -86,7 +87,6 @@ void PXTipsController::show() {
     }
     platform::View* moving = m_trueView.get();
     const std::uint32_t mode = m_mode;
-    std::weak_ptr<platform::ViewController> weak = weak_from_this();
     platform::View::animate(
         kAnimationSeconds,
         [moving, mode] {
@@ -97,10 +97,8 @@ void PXTipsController::show() {
                 moving->setFrame({0, 0, f.width, f.height});
             }
         },
-        [weak](bool) {
-            if (auto self = std::static_pointer_cast<PXTipsController>(weak.lock()))
-                self->animationStopped("aAppear");
-        });
+        platform::whileAlive(
+            this, [](PXTipsController& self, bool) { self.animationStopped("aAppear"); }));
 }
 
 void PXTipsController::disappear() {
@@ -113,7 +111,6 @@ void PXTipsController::disappear() {
     platform::View* moving = m_trueView.get();
     const std::uint32_t mode = m_mode;
     const platform::Rect outside = outsideFrame();
-    std::weak_ptr<platform::ViewController> weak = weak_from_this();
     platform::View::animate(
         kAnimationSeconds,
         [moving, mode, outside] {
@@ -122,10 +119,8 @@ void PXTipsController::disappear() {
             else
                 moving->setFrame(outside);
         },
-        [weak](bool) {
-            if (auto self = std::static_pointer_cast<PXTipsController>(weak.lock()))
-                self->animationStopped("aDisappear");
-        });
+        platform::whileAlive(
+            this, [](PXTipsController& self, bool) { self.animationStopped("aDisappear"); }));
 }
 
 void PXTipsController::animationStopped(const std::string& animationID) {

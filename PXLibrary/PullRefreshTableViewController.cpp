@@ -1,8 +1,7 @@
 #include "PXLibrary/PullRefreshTableViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-
-#include <chrono>
+#include "platform/Clock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -214,6 +213,5 @@ bool PullRefreshTableViewController::pullRefreshViewIsLoading(PullRefreshView& v
 }
 
 std::optional<double> PullRefreshTableViewController::pullRefreshViewLastUpdated(PullRefreshView&) {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return platform::Clock::now();
 }

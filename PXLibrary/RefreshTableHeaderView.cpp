@@ -1,6 +1,7 @@
 #include "PXLibrary/RefreshTableHeaderView.h"
 
-#include <chrono>
+#include "platform/Clock.h"
+
 #include <cstdio>
 
 using namespace platform;
@@ -27,10 +28,7 @@ void RefreshTableHeaderView::refreshLastUpdatedDate() {
     auto* delegate = m_delegate.get();
     const auto date = delegate ? delegate->pullRefreshViewLastUpdated(*this) : std::nullopt;
     if (date) {
-        const double now =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        m_lastUpdatedLabel->setText(lastUpdatedText(now - *date));
+        m_lastUpdatedLabel->setText(lastUpdatedText(platform::Clock::now() - *date));
     } else {
         m_lastUpdatedLabel->setText("");
     }

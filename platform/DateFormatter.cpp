@@ -1,11 +1,12 @@
 #include "platform/DateFormatter.h"
 
+#include "platform/Clock.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
 #include <array>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -429,8 +430,7 @@ std::optional<double> DateFormatter::dateFromString(std::string_view text) const
 }
 
 double DateFormatter::now() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
+    return Clock::now();
 }
 
 } // namespace platform

@@ -20,10 +20,16 @@ QUrl toQUrl(const std::string& url) {
                 QUrl::TolerantMode);
 }
 
+// A shortened time scale (tests) leaves a request at least this long: a loaded machine can take
+// that to answer one on loopback.
+constexpr double kShortestScaledTimeout = 2.0;
+
 int timeoutMilliseconds(double seconds) {
     if (!(seconds > 0))
         seconds = HttpRequest{}.timeoutSeconds;
-    const double ms = std::ceil(RunLoop::scaledSeconds(seconds) * 1000.0);
+    const double scaled =
+        std::max(RunLoop::scaledSeconds(seconds), std::min(seconds, kShortestScaledTimeout));
+    const double ms = std::ceil(scaled * 1000.0);
     return static_cast<int>(std::clamp(ms, 1.0, 2147483647.0));
 }
 

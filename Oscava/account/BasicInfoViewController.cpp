@@ -9,7 +9,7 @@
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/entry/Types.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -57,7 +57,7 @@ void BasicInfoViewController::viewDidLoad() {
     root.addSubview(background);
     root.addSubview(
         Nav::initWith2("topbartext_jbxx", bounds.width,
-                       weakAction(this, &BasicInfoViewController::barButtonItemClicked)));
+                       platform::whileAlive(this, &BasicInfoViewController::barButtonItemClicked)));
     m_mHeight = 20;
     m_tableView = InfoTable::make(
         platform::Rect{0, m_mHeight + 200, bounds.width, bounds.height - (m_mHeight + 175)}, this,
@@ -131,7 +131,7 @@ void BasicInfoViewController::downLoadFaild(HttpDownLoadData& client) {
         return;
     }
     m_faildImage.place(root, bounds.width, bounds.height - 50,
-                       weakAction(this, &BasicInfoViewController::tapPress), true);
+                       platform::whileAlive(this, &BasicInfoViewController::tapPress), true);
     initWithFaildLabel("数据加载失败");
 }
 
@@ -163,7 +163,8 @@ void BasicInfoViewController::headImage(const BasicInfoModel& owner) {
     m_headImage = std::make_shared<platform::ImageView>(platform::Rect{28, 15.5, 100, 125});
     m_headImage->setName("headImage");
     m_headImage->setUserInteractionEnabled(true);
-    m_headImage->addTapHandler(weakAction(this, &BasicInfoViewController::startDownLoadHeadImage));
+    m_headImage->addTapHandler(
+        platform::whileAlive(this, &BasicInfoViewController::startDownLoadHeadImage));
     frame->addSubview(m_headImage);
     m_headArea->addSubview(frame);
 

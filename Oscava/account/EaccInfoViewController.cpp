@@ -9,7 +9,7 @@
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/entry/Types.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 
@@ -26,8 +26,9 @@ void EaccInfoViewController::viewDidLoad() {
     background->setImage(platform::Image::named("bgrepeat"));
     background->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     root.addSubview(background);
-    root.addSubview(Nav::initWith2(
-        "", bounds.width, weakAction(this, &EaccInfoViewController::barButtonItemClicked)));
+    root.addSubview(
+        Nav::initWith2("", bounds.width,
+                       platform::whileAlive(this, &EaccInfoViewController::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel("电子账户信息", bounds.width));
     m_tableView = InfoTable::make(
         platform::Rect{0, kTitleY + 44, bounds.width, bounds.height - 44 - kTitleY}, this, this);
@@ -67,7 +68,7 @@ void EaccInfoViewController::downLoadFaild(HttpDownLoadData&) {
     const auto bounds = root.bounds();
     m_aiv.stop();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &EaccInfoViewController::tapPress), true);
+                       platform::whileAlive(this, &EaccInfoViewController::tapPress), true);
     Types::showFading(root, "数据获取失败", bounds.width, bounds.height);
 }
 

@@ -1,4 +1,5 @@
 #include "Oscava/account/InfoCell.h"
+#include "PXLibrary/TableRows.h"
 
 namespace oscava {
 namespace {
@@ -39,10 +40,7 @@ InfoCell::InfoCell(const std::string& reuseIdentifier)
 
 std::shared_ptr<InfoCell> InfoCell::dequeue(platform::TableView& tableView, const std::string& name,
                                             const std::string& data) {
-    auto cell = std::dynamic_pointer_cast<InfoCell>(
-        tableView.dequeueReusableCellWithIdentifier(kIdentifier));
-    if (!cell)
-        cell = std::make_shared<InfoCell>(kIdentifier);
+    auto cell = reusableCell<InfoCell>(tableView, kIdentifier);
     cell->m_nameLabel->setText(name);
     cell->m_dataLabel->setText(data);
     cell->m_dataLabel->setFont(dataFont());

@@ -4,7 +4,7 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/account/SeizedCell.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -59,7 +59,7 @@ void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
     const auto bounds = root.bounds();
     m_aiv.stop();
     m_faildImage.place(root, bounds.width, bounds.height - 50,
-                       weakAction(this, &NfixCard_ContentViewController::tapPress),
+                       platform::whileAlive(this, &NfixCard_ContentViewController::tapPress),
                        m_dataArray.empty());
     stepPageBack();
     m_mIsEglstDownLoad = true;

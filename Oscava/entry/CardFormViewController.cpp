@@ -3,7 +3,7 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/Types.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -18,8 +18,9 @@ void CardFormViewController::buildScreen(const std::string& titleImage) {
     auto& root = *view();
     const auto bounds = root.bounds();
     Nav::background(root);
-    root.addSubview(Nav::initWith2(
-        titleImage, bounds.width, weakAction(this, &CardFormViewController::barButtonItemClicked)));
+    root.addSubview(
+        Nav::initWith2(titleImage, bounds.width,
+                       platform::whileAlive(this, &CardFormViewController::barButtonItemClicked)));
 }
 
 std::shared_ptr<platform::TextField>

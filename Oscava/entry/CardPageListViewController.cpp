@@ -1,10 +1,11 @@
 #include "Oscava/entry/CardPageListViewController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -15,17 +16,16 @@ void CardPageListViewController::buildList(const std::string& title) {
     auto& root = *view();
     const auto bounds = root.bounds();
     auto background = Nav::background(root);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 44, bounds.width, bounds.height - 44});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView = TableFactory::make({.frame = {0, 44, bounds.width, bounds.height - 44},
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .backgroundColor = platform::Color::clearColor(),
+                                      .parent = background.get()});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    background->addSubview(m_tableView);
     root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction<CardListViewController>(
+                                   platform::whileAlive<CardListViewController>(
                                        this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(title, bounds.width));
 }

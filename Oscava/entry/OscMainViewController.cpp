@@ -8,8 +8,8 @@
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/OscButton.h"
 #include "Oscava/entry/Spinner.h"
-#include "Oscava/entry/WeakAction.h"
 #include "platform/Preferences.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -59,8 +59,8 @@ void OscMainViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
     root.setBackgroundColor(platform::Color::whiteColor());
-    root.addSubview(
-        Nav::initWith2("", bounds.width, weakAction(this, &OscMainViewController::backAction)));
+    root.addSubview(Nav::initWith2("", bounds.width,
+                                   platform::whileAlive(this, &OscMainViewController::backAction)));
 
     root.addSubview(Nav::titleLabel("校园一卡通", bounds.width));
 
@@ -101,7 +101,7 @@ void OscMainViewController::addTiles(platform::View& scrollView) {
         label->setTextColor(platform::Color::whiteColor());
         tile->addSubview(label);
 
-        auto click = weakAction(this, &OscMainViewController::btnClick);
+        auto click = platform::whileAlive(this, &OscMainViewController::btnClick);
         tile->addAction(platform::ControlEvent::TouchUpInside, [click, tag] { click(tag); });
         scrollView.addSubview(tile);
     }

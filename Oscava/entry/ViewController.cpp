@@ -2,7 +2,7 @@
 
 #include "Oscava/entry/Spinner.h"
 #include "Oscava/entry/TitleView.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -21,7 +21,7 @@ void ViewController::viewDidLoad() {
     back->setImage(platform::Image::named("Btn_Back_Off.png"));
     back->setImage(platform::Image::named("Btn_Back_On.png"), platform::StateSelected);
     back->addAction(platform::ControlEvent::TouchUpInside,
-                    weakAction(this, &ViewController::backAction));
+                    platform::whileAlive(this, &ViewController::backAction));
     navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withCustomView(back));
 
     auto& root = *view();

@@ -1,5 +1,7 @@
 #include "Oscava/entry/schoolcardViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+
 namespace oscava {
 namespace {
 constexpr double kTop = 64;
@@ -10,16 +12,15 @@ void schoolcardViewController::viewDidLoad() {
     InfoViewController::viewDidLoad();
     auto& root = *view();
     const auto bounds = root.bounds();
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{10, kTop, bounds.width - 20, bounds.height - kTop});
-    m_tableView->setName("tableView");
+    m_tableView = TableFactory::make({.frame = {10, kTop, bounds.width - 20, bounds.height - kTop},
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .backgroundColor = platform::Color::clearColor(),
+                                      .parent = &root});
     m_tableView->setHidden(true);
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
 }
 
 void schoolcardViewController::downLoadComplete(HttpDownLoad&) {}

@@ -1,17 +1,19 @@
 #include "Oscava/fees/FeeFormViewController.h"
 
 #include "Oscava/entry/CellParts.h"
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/Tool.h"
-#include "Oscava/entry/WeakAction.h"
 #include "Oscava/fees/FeeNotifications.h"
 #include "Oscava/fees/UnitNumberType.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/AmountInput.h"
 #include "Oscava/services/TextFieldCell.h"
+#include "PXLibrary/TableRows.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -100,12 +102,13 @@ void FeeFormViewController::viewDidLoad() {
     auto background = Nav::background(root);
     background->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     background->setUserInteractionEnabled(false);
-    root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction(this, &FeeFormViewController::barButtonItemClicked)));
+    root.addSubview(
+        Nav::initWith2("", bounds.width,
+                       platform::whileAlive(this, &FeeFormViewController::barButtonItemClicked)));
     auto title = Nav::titleLabel(m_form.title, bounds.width);
     title->setFont(platform::Font::fontWithName("Futura-Medium", 20));
     root.addSubview(title);
-    root.addTapHandler(weakAction(this, &FeeFormViewController::hidePanels));
+    root.addTapHandler(platform::whileAlive(this, &FeeFormViewController::hidePanels));
     initWithTableView();
     initWithtypeView();
 }
@@ -142,16 +145,15 @@ void FeeFormViewController::initWithTableView() {
     if (m_tableView)
         return;
     const auto bounds = view()->bounds();
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{10, 64, bounds.width - 20, bounds.height - 64});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView = TableFactory::make({.frame = {10, 64, bounds.width - 20, bounds.height - 64},
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .backgroundColor = platform::Color::clearColor(),
+                                      .parent = view().get()});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     m_tableView->setShowsVerticalScrollIndicator(false);
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
 }
 
 void FeeFormViewController::makePanel(Panel& panel, const std::string& title,
@@ -453,10 +455,7 @@ FeeFormViewController::inputCell(platform::TableView& tableView, int row) {
     if (row < 0 || row >= static_cast<int>(std::size(kInputs)))
         return nullptr;
     const auto& input = kInputs[row];
-    auto cell = std::dynamic_pointer_cast<TextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCell));
-    if (!cell)
-        cell = std::make_shared<TextFieldCell>(kFieldCell);
+    auto cell = reusableCell<TextFieldCell>(tableView, kFieldCell);
     auto& field = *cell->textField();
     field.setName(input.name);
     field.setPlaceholder(input.placeholder);
@@ -468,14 +467,12 @@ FeeFormViewController::inputCell(platform::TableView& tableView, int row) {
     field.setText(typed(input.input));
     std::weak_ptr<platform::TextField> weakField = cell->textField();
     const Input which = input.input;
-    std::weak_ptr<platform::ViewController> alive = weak_from_this();
     field.removeActions(platform::ControlEvent::EditingChanged);
-    field.addAction(platform::ControlEvent::EditingChanged, [this, alive, weakField, which] {
-        auto screen = alive.lock();
-        auto typedField = weakField.lock();
-        if (screen && typedField)
-            m_texts[which] = typedField->text();
-    });
+    field.addAction(platform::ControlEvent::EditingChanged,
+                    platform::whileAlive(this, [weakField, which](FeeFormViewController& screen) {
+                        if (auto typedField = weakField.lock())
+                            screen.m_texts[which] = typedField->text();
+                    }));
     return cell;
 }
 
@@ -544,7 +541,7 @@ void FeeFormViewController::confirm() {
                 buildingName() + "楼" + typed(Input::Room) + "房间充值" + typed(Input::Amount) +
                 "元吗",
             "", nullptr, "取消", std::vector<std::string>{"确定"});
-        auto pay = weakAction(this, &FeeFormViewController::pay);
+        auto pay = platform::whileAlive(this, &FeeFormViewController::pay);
         alert->setClickHandler([pay](int index) {
             if (index == 1)
                 pay();

@@ -4,8 +4,9 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/fees/FeeNotifications.h"
-#include "Oscava/entry/WeakAction.h"
+#include "PXLibrary/TableFactory.h"
 #include "platform/NotificationCenter.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
 
 namespace oscava {
@@ -20,12 +21,12 @@ void ListBoxView::viewDidLoad() {
     root.setBackgroundColor(platform::Color::whiteColor());
     m_dataDict.clear();
     m_dataArray.clear();
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 0, bounds.width, bounds.height - 44});
-    m_tableView->setName("listTableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView =
+        TableFactory::make({.frame = platform::Rect{0, 0, bounds.width, bounds.height - 44},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "listTableView",
+                            .flexible = true});
     m_tableView->setHidden(true);
     root.addSubview(m_tableView);
     m_aiv = std::make_shared<platform::ActivityIndicatorView>(
@@ -85,7 +86,7 @@ void ListBoxView::downLoadFailedButton(const nlohmann::json& reply) {
         m_failedButton->setTitle(reply.is_object() ? "数据为空" : "加载失败,点击重试");
         m_failedButton->setTitleColor(platform::Color::redColor());
         m_failedButton->addAction(platform::ControlEvent::TouchUpInside,
-                                  weakAction(this, &ListBoxView::downLoadFailedClicked));
+                                  platform::whileAlive(this, &ListBoxView::downLoadFailedClicked));
         view()->addSubview(m_failedButton);
     }
     m_failedButton->setHidden(false);

@@ -1,13 +1,14 @@
 #include "Oscava/fees/NetFareViewController.h"
 
-#include "Oscava/records/AmountInput.h"
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/Types.h"
-#include "Oscava/entry/WeakAction.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/AmountInput.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "PXLibrary/TableFactory.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 
@@ -112,7 +113,7 @@ void NetFareViewController::typesFailed() {
     auto& root = *view();
     const auto bounds = root.bounds();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &NetFareViewController::tapPress), true);
+                       platform::whileAlive(this, &NetFareViewController::tapPress), true);
     m_aiv.stop();
     Types::showFading(root, "数据加载失败", bounds.width, bounds.height);
 }
@@ -161,8 +162,9 @@ void NetFareViewController::toGenerateTheUIInterface(bool withChooser) {
             CellParts::picture(*m_typeButton, {cardWidth - 33 - 30, 0, 30, 30}, "drop_arr_active");
         arrow->setUserInteractionEnabled(false);
         m_typeButton->setTitle(CardJson::text(m_dataArray.front().Name()));
-        m_typeButton->addAction(platform::ControlEvent::TouchUpInside,
-                                weakAction(this, &NetFareViewController::buttonTypeClick));
+        m_typeButton->addAction(
+            platform::ControlEvent::TouchUpInside,
+            platform::whileAlive(this, &NetFareViewController::buttonTypeClick));
         card->addSubview(m_typeButton);
         m_typeItem = m_dataArray.front();
     }
@@ -181,7 +183,7 @@ void NetFareViewController::toGenerateTheUIInterface(bool withChooser) {
     for (const auto& field : {m_idTextfield, m_moneyTextfield, m_passTextfield})
         card->addSubview(field);
     card->addSubview(redButton({16.5, cardHeight - 67, fieldWidth, 37}, "确 定",
-                               weakAction(this, &NetFareViewController::buttonClicked)));
+                               platform::whileAlive(this, &NetFareViewController::buttonClicked)));
     m_scrollView->addSubview(card);
     if (m_typeTableView)
         m_scrollView->bringSubviewToFront(m_typeTableView.get());
@@ -190,13 +192,12 @@ void NetFareViewController::toGenerateTheUIInterface(bool withChooser) {
 void NetFareViewController::buttonTypeClick() {
     if (!m_typeTableView) {
         const double width = view()->bounds().width;
-        m_typeTableView =
-            std::make_shared<platform::TableView>(platform::Rect{30, 122, width - 61, 150});
-        m_typeTableView->setName("typeTableView");
+        m_typeTableView = TableFactory::make({.frame = {30, 122, width - 61, 150},
+                                              .dataSource = this,
+                                              .delegate = this,
+                                              .name = "typeTableView",
+                                              .parent = m_scrollView.get()});
         m_typeTableView->setHidden(true);
-        m_typeTableView->setDataSource(this);
-        m_typeTableView->setDelegate(this);
-        m_scrollView->addSubview(m_typeTableView);
     }
     m_typeTableView->setHidden(!m_typeTableView->isHidden());
     m_scrollView->bringSubviewToFront(m_typeTableView.get());
@@ -243,7 +244,7 @@ void NetFareViewController::buttonClicked() {
     auto alert = std::make_shared<platform::AlertView>(
         "您是否同意使用校园卡绑定的银行卡进行网费充值" + amount + "元？", "", nullptr, "取消",
         std::vector<std::string>{"确定"});
-    auto confirmed = weakAction(this, &NetFareViewController::confirmed);
+    auto confirmed = platform::whileAlive(this, &NetFareViewController::confirmed);
     alert->setClickHandler([confirmed](int index) {
         if (index == 1)
             confirmed();

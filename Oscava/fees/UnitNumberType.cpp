@@ -2,6 +2,7 @@
 
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/fees/FeeNotifications.h"
+#include "PXLibrary/TableFactory.h"
 #include "platform/NotificationCenter.h"
 
 namespace oscava {
@@ -12,12 +13,12 @@ constexpr const char* kCell = "cell";
 void UnitNumberType::viewDidLoad() {
     auto& root = *view();
     root.setBackgroundColor(platform::Color::blackColor());
-    m_tableView = std::make_shared<platform::TableView>(root.bounds());
-    m_tableView->setName("unitTableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = root.bounds(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "unitTableView",
+                                      .flexible = true,
+                                      .parent = &root});
 }
 
 int UnitNumberType::numberOfRowsInSection(platform::TableView&, int) {

@@ -4,7 +4,7 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -35,7 +35,7 @@ void CardLossViewController::viewDidLoad() {
         passwordField({16.5, 46, kPanelWidth - 33, 39}, "请输入校园卡查询密码", "passTextfield");
     middle->addSubview(m_passTextfield);
     middle->addSubview(redButton({16.5, 100, kPanelWidth - 33, 40}, m_style.buttonTitle,
-                                 weakAction(this, &CardLossViewController::bnClicked)));
+                                 platform::whileAlive(this, &CardLossViewController::bnClicked)));
     CellParts::picture(*m_mView, {0, 198, kPanelWidth, 7}, "formbj_bottom");
     root.addSubview(m_mView);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Oscava/entry/CellParts.h"
-#include "Oscava/entry/WeakAction.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -41,7 +41,7 @@ void ModifyPwdViewController::viewDidLoad() {
     for (auto* field : passwordFields())
         panel->addSubview(field->shared_from_this());
     panel->addSubview(redButton({16.5, 220, width - 33, 39}, kButton,
-                                weakAction(this, &ModifyPwdViewController::bnClicked)));
+                                platform::whileAlive(this, &ModifyPwdViewController::bnClicked)));
     // Above the background, below the top bar.
     root.insertSubview(m_scrollView, 1);
 }

@@ -1,11 +1,12 @@
 #include "Oscava/services/PaymentTypeView.h"
 
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/ClassUtils.h"
 #include "Oscava/records/GetsJSONValues.h"
+#include "PXLibrary/TableFactory.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
 
 namespace oscava {
@@ -27,18 +28,17 @@ void PaymentTypeView::viewDidLoad() {
     ViewController::viewDidLoad();
     auto& root = *view();
     const auto bounds = root.bounds();
-    root.addSubview(Nav::initWith2(
-        "", bounds.width,
-        weakAction(static_cast<ViewController*>(this), &ViewController::barButtonItemClicked)));
+    root.addSubview(Nav::initWith2("", bounds.width,
+                                   platform::whileAlive(static_cast<ViewController*>(this),
+                                                        &ViewController::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel(title(), bounds.width));
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 66, bounds.width, bounds.height - 66});
-    m_tableView->setName("tableView");
+    m_tableView = TableFactory::make({.frame = {0, 66, bounds.width, bounds.height - 66},
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .backgroundColor = platform::Color::clearColor(),
+                                      .parent = &root});
     m_tableView->setHidden(true);
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     root.bringSubviewToFront(aiv().get());
     startDownLoad(kAccountsTag);
 }

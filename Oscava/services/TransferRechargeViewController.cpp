@@ -4,7 +4,6 @@
 
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/AmountInput.h"
@@ -12,7 +11,9 @@
 #include "Oscava/records/TransferInfoModel.h"
 #include "Oscava/services/PaymentTypeView.h"
 #include "Oscava/services/TextFieldCell.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/Preferences.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -80,7 +81,8 @@ void TransferRechargeViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
     root.addSubview(Nav::initWith2(
-        "", bounds.width, weakAction(this, &TransferRechargeViewController::barButtonItemClicked)));
+        "", bounds.width,
+        platform::whileAlive(this, &TransferRechargeViewController::barButtonItemClicked)));
     auto title = Nav::titleLabel("转账充值", bounds.width);
     title->setFont(platform::Font::systemFont(22));
     root.addSubview(title);
@@ -237,10 +239,7 @@ TransferRechargeViewController::cellForRowAtIndexPath(platform::TableView& table
         const auto index = static_cast<std::size_t>(indexPath.row);
         if (index >= m_inputs.size())
             return nullptr;
-        auto cell = std::dynamic_pointer_cast<TextFieldCell>(
-            tableView.dequeueReusableCellWithIdentifier(kFieldCell));
-        if (!cell)
-            cell = std::make_shared<TextFieldCell>(kFieldCell);
+        auto cell = reusableCell<TextFieldCell>(tableView, kFieldCell);
         const auto& row = rowOf(m_inputs[index]);
         auto& field = *cell->textField();
         field.setName(row.name);
@@ -257,7 +256,7 @@ TransferRechargeViewController::cellForRowAtIndexPath(platform::TableView& table
         field.setText(typed(row.input));
         std::weak_ptr<platform::TextField> weakField = cell->textField();
         const Input input = row.input;
-        auto remember = weakAction(this, &TransferRechargeViewController::remember);
+        auto remember = platform::whileAlive(this, &TransferRechargeViewController::remember);
         field.removeActions(platform::ControlEvent::EditingChanged);
         field.addAction(platform::ControlEvent::EditingChanged, [weakField, input, remember] {
             if (auto typedField = weakField.lock())

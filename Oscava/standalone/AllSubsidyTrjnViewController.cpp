@@ -5,7 +5,8 @@
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/standalone/GlideCell.h"
 #include "Oscava/entry/Tool.h"
-#include "Oscava/entry/WeakAction.h"
+#include "PXLibrary/TableRows.h"
+#include "platform/WhileAlive.h"
 
 namespace oscava {
 namespace {
@@ -68,7 +69,7 @@ void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &AllSubsidyTrjnViewController::tapPress),
+                       platform::whileAlive(this, &AllSubsidyTrjnViewController::tapPress),
                        m_dataArray.empty());
     m_aiv.stop();
     stepPageBack();
@@ -97,10 +98,7 @@ AllSubsidyTrjnViewController::cellForRowAtIndexPath(platform::TableView& tableVi
         const auto row = static_cast<std::size_t>(indexPath.row);
         if (row >= m_dataArray.size())
             return nullptr;
-        auto cell = std::dynamic_pointer_cast<GlideCell>(
-            tableView.dequeueReusableCellWithIdentifier(kRecordCell));
-        if (!cell)
-            cell = std::make_shared<GlideCell>(kRecordCell);
+        auto cell = reusableCell<GlideCell>(tableView, kRecordCell);
         fillCell(*cell, m_dataArray[row]);
         return cell;
     }

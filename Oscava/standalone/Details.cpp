@@ -2,7 +2,7 @@
 
 #include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 
@@ -16,8 +16,8 @@ void Details::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
     Nav::background(root);
-    root.addSubview(
-        Nav::initWith2("", bounds.width, weakAction(this, &Details::barButtonItemClicked)));
+    root.addSubview(Nav::initWith2("", bounds.width,
+                                   platform::whileAlive(this, &Details::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel("详情", bounds.width));
     m_webView = std::make_shared<platform::WebView>(
         platform::Rect{0, 44, bounds.width, bounds.height - 44});

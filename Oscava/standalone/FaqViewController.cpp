@@ -1,16 +1,18 @@
 #include "Oscava/standalone/FaqViewController.h"
 
 #include "Oscava/entry/CellParts.h"
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
-#include "Oscava/net/CardServer.h"
-#include "Oscava/standalone/Details.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/entry/Nav.h"
-#include "Oscava/standalone/NoticeCell.h"
 #include "Oscava/entry/NoticeLabel.h"
-#include "Oscava/entry/WeakAction.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "Oscava/standalone/Details.h"
+#include "Oscava/standalone/NoticeCell.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/HttpForm.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 
@@ -53,21 +55,22 @@ void FaqViewController::viewDidLoad() {
     auto& root = *view();
     const auto bounds = root.bounds();
     Nav::background(root);
-    root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction(static_cast<CardListViewController*>(this),
-                                              &CardListViewController::leftBarButtonItemClicked)));
+    root.addSubview(
+        Nav::initWith2("", bounds.width,
+                       platform::whileAlive(static_cast<CardListViewController*>(this),
+                                            &CardListViewController::leftBarButtonItemClicked)));
     auto title = Nav::titleLabel(m_mTitle, bounds.width);
     title->setFrame({80, m_mH, bounds.width - 160, 44});
     root.addSubview(title);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, m_mH + 93.5, bounds.width, bounds.height - 93 - m_mH});
-    m_tableView->setName("tableView");
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
+    m_tableView =
+        TableFactory::make({.frame = {0, m_mH + 93.5, bounds.width, bounds.height - 93 - m_mH},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "tableView",
+                            .noEmptyRows = true,
+                            .backgroundColor = platform::Color::clearColor(),
+                            .parent = &root});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     m_mString = kLoadMore;
     m_mTypeNum = 0;
     m_datasDict.clear();
@@ -83,12 +86,10 @@ bool FaqViewController::usableParameters() const {
 void FaqViewController::startDownLoad(int flag) {
     if (!usableParameters()) {
         auto alert = std::make_shared<platform::AlertView>("", "系统异常!", nullptr, "确 定");
-        std::weak_ptr<platform::ViewController> weak = weak_from_this();
-        alert->setClickHandler([weak](int) {
-            if (auto screen = weak.lock())
-                if (auto* navigation = screen->navigationController())
-                    navigation->popToRootViewControllerAnimated(true);
-        });
+        alert->setClickHandler(platform::whileAlive(this, [](FaqViewController& screen, int) {
+            if (auto* navigation = screen.navigationController())
+                navigation->popToRootViewControllerAnimated(true);
+        }));
         alert->show();
         return;
     }
@@ -176,7 +177,7 @@ void FaqViewController::getOscNotice(const std::vector<CardNoticeTypeModel>& typ
         button->setTag(static_cast<int>(i));
         button->setBackgroundImage(platform::Image::named("tabliHover"),
                                    platform::StateHighlighted);
-        auto clicked = weakAction(this, &FaqViewController::buttonClicked);
+        auto clicked = platform::whileAlive(this, &FaqViewController::buttonClicked);
         const int tag = static_cast<int>(i);
         button->addAction(platform::ControlEvent::TouchUpInside, [clicked, tag] { clicked(tag); });
         strip->addSubview(button);
@@ -251,7 +252,8 @@ void FaqViewController::downLoadFaild(HttpDownLoadData&) {
     auto& root = *view();
     const auto bounds = root.bounds();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &FaqViewController::tapPress), m_shownList.empty());
+                       platform::whileAlive(this, &FaqViewController::tapPress),
+                       m_shownList.empty());
     m_spinner.stop();
     if (m_emptyLabel)
         m_emptyLabel->setHidden(true);
@@ -291,10 +293,7 @@ FaqViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<NoticeCell>(
-        tableView.dequeueReusableCellWithIdentifier(kNoticeCell));
-    if (!cell)
-        cell = std::make_shared<NoticeCell>(kNoticeCell);
+    auto cell = reusableCell<NoticeCell>(tableView, kNoticeCell);
     const auto& notice = m_shownList[row];
     const auto date = textOf(notice.StrCreateTime());
     cell->titleLabel()->setText(textOf(notice.Title()));
@@ -332,7 +331,7 @@ void FaqViewController::scrollViewDidScroll(platform::ScrollView& scrollView) {
     if ((offset != content - frame && content >= frame) || m_mString == kLoading)
         return;
     m_scrollTrigger = platform::Timer::scheduled(
-        kScrollDelay, false, weakAction(this, &FaqViewController::dataIsLoaded));
+        kScrollDelay, false, platform::whileAlive(this, &FaqViewController::dataIsLoaded));
 }
 
 } // namespace oscava

@@ -1,15 +1,17 @@
 #include "Oscava/standalone/MoreView.h"
 
 #include "Oscava/entry/CellParts.h"
+#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/standalone/UpdateCell.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/Bundle.h"
 #include "platform/Preferences.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -50,21 +52,21 @@ void MoreView::viewDidLoad() {
     const auto bounds = root.bounds();
     Nav::background(root)->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     root.addSubview(
-        Nav::initWith2("", bounds.width, weakAction(this, &MoreView::popButtonClicked)));
+        Nav::initWith2("", bounds.width, platform::whileAlive(this, &MoreView::popButtonClicked)));
     auto title = Nav::titleLabel("设置", bounds.width);
     title->setFrame({80, kTop, bounds.width - 160, 44});
     root.addSubview(title);
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kTop + 44, bounds.width, bounds.height - 44 - kTop},
-        platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
+    m_tableView =
+        TableFactory::make({.frame = {0, kTop + 44, bounds.width, bounds.height - 44 - kTop},
+                            .style = platform::TableViewStyle::Grouped,
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "tableView",
+                            .parent = &root});
     m_tableView->setAutoresizingMask(platform::FlexibleHeight);
     auto background = std::make_shared<platform::ImageView>(platform::Rect{});
     background->setImage(platform::Image::named("bgrepeat"));
     m_tableView->setBackgroundView(background);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     m_progress = std::make_shared<platform::ProgressView>();
     m_progress->setName("progressView");
     m_progress->setFrame({(bounds.width - 220) / 2, kTop + 450, 220, 20});
@@ -95,10 +97,7 @@ int MoreView::numberOfRowsInSection(platform::TableView&, int section) {
 std::shared_ptr<platform::TableViewCell>
 MoreView::cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) {
     if (indexPath.section == 0 && indexPath.row == updateRow()) {
-        auto cell = std::dynamic_pointer_cast<UpdateCell>(
-            tableView.dequeueReusableCellWithIdentifier(kUpdateCell));
-        if (!cell)
-            cell = std::make_shared<UpdateCell>(kUpdateCell);
+        auto cell = reusableCell<UpdateCell>(tableView, kUpdateCell);
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         cell->textLabel()->setText(m_mString);
         cell->imageView()->setImage(platform::Image::named("setup_replace"));
@@ -189,15 +188,13 @@ void MoreView::quit() {
     auto confirm = std::make_shared<platform::AlertView>("提示", "确定退出程序?", nullptr, "立即",
                                                          std::vector<std::string>{"稍后"});
     confirm->setTag(kQuitAlertTag);
-    std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    confirm->setClickHandler([weak](int index) {
-        auto screen = weak.lock();
-        if (index != 0 || !screen)
+    confirm->setClickHandler(platform::whileAlive(this, [](MoreView& screen, int index) {
+        if (index != 0)
             return;
         // The module closes; the app goes on.
-        if (auto* navigation = screen->navigationController())
+        if (auto* navigation = screen.navigationController())
             navigation->dismissViewController(true);
-    });
+    }));
     confirm->show();
 }
 

@@ -1,8 +1,8 @@
 #include "Oscava/transactions/DateChoiceViewController.h"
 
 #include "Oscava/entry/Nav.h"
-#include "Oscava/entry/WeakAction.h"
 #include "platform/DateFormatter.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -28,7 +28,7 @@ void DateChoiceViewController::viewDidLoad() {
     confirm->setBackgroundImage(platform::Image::named("orangebtn_1"));
     confirm->setBackgroundImage(platform::Image::named("orangebtn_2"), platform::StateHighlighted);
     confirm->addAction(platform::ControlEvent::TouchUpInside,
-                       weakAction(this, &DateChoiceViewController::dateChanged));
+                       platform::whileAlive(this, &DateChoiceViewController::dateChanged));
     background->addSubview(confirm);
 }
 

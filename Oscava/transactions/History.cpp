@@ -7,7 +7,7 @@
 #include "Oscava/entry/Nav.h"
 #include "Oscava/transactions/Result.h"
 #include "Oscava/transactions/StartTime.h"
-#include "Oscava/entry/WeakAction.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -33,7 +33,7 @@ void History::viewDidLoad() {
     const auto bounds = root.bounds();
     Nav::background(root);
     root.addSubview(Nav::initWith2("topbartext_mxg", bounds.width,
-                                   weakAction(this, &History::barButtonItemClicked)));
+                                   platform::whileAlive(this, &History::barButtonItemClicked)));
     root.addSubview(Nav::titleLabel("选择历史时间", bounds.width));
 
     m_vw = std::make_shared<platform::View>(platform::Rect{0, 84, bounds.width, 210});
@@ -52,7 +52,8 @@ void History::viewDidLoad() {
     query->setTitleColor(platform::Color::whiteColor());
     query->setBackgroundImage(platform::Image::named("orangebtn_1"));
     query->setBackgroundImage(platform::Image::named("orangebtn_2"), platform::StateHighlighted);
-    query->addAction(platform::ControlEvent::TouchUpInside, weakAction(this, &History::bnClicked));
+    query->addAction(platform::ControlEvent::TouchUpInside,
+                     platform::whileAlive(this, &History::bnClicked));
     panel->addSubview(query);
     m_vw->addSubview(panel);
     root.addSubview(m_vw);

@@ -5,13 +5,15 @@
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
-#include "Oscava/entry/WeakAction.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/AWeekAndHistoryModel.h"
 #include "Oscava/records/CommonTypeModel.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/transactions/AweekCell.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 
 namespace oscava {
@@ -66,21 +68,20 @@ void TrjnListViewController::viewDidLoad() {
     const auto bounds = root.bounds();
     Nav::background(root);
     root.addSubview(Nav::initWith2("", bounds.width,
-                                   weakAction<CardListViewController>(
+                                   platform::whileAlive<CardListViewController>(
                                        this, &CardListViewController::leftBarButtonItemClicked)));
     root.addSubview(Nav::titleLabel(m_style.title, bounds.width));
 
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 130, bounds.width, bounds.height - 130},
-        platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
+    m_tableView = TableFactory::make({.frame = {0, 130, bounds.width, bounds.height - 130},
+                                      .style = platform::TableViewStyle::Grouped,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .parent = &root});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     auto tableBackground = std::make_shared<platform::ImageView>(platform::Rect{});
     tableBackground->setImage(platform::Image::named("bgrepeat"));
     m_tableView->setBackgroundView(tableBackground);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    root.addSubview(m_tableView);
     buildHeader(root);
     // The header lies over the table's top: the first card starts below it.
     m_tableView->setContentInset({.top = kHeaderBottom - m_tableView->frame().y});
@@ -90,11 +91,11 @@ void TrjnListViewController::viewDidLoad() {
     m_typeImageView->setImage(platform::Image::named("droplist_bj"));
     m_typeImageView->setHidden(true);
     m_typeImageView->setUserInteractionEnabled(true);
-    m_typeTableView = std::make_shared<platform::TableView>(platform::Rect{5, 14, 155, 180});
-    m_typeTableView->setName("typeTableView");
-    m_typeTableView->setDataSource(this);
-    m_typeTableView->setDelegate(this);
-    m_typeImageView->addSubview(m_typeTableView);
+    m_typeTableView = TableFactory::make({.frame = platform::Rect{5, 14, 155, 180},
+                                          .dataSource = this,
+                                          .delegate = this,
+                                          .name = "typeTableView",
+                                          .parent = m_typeImageView.get()});
     root.addSubview(m_typeImageView);
 
     m_typeArray = {{kAllTypes, ""}};
@@ -119,7 +120,7 @@ void TrjnListViewController::buildHeader(platform::View& root) {
     button->setImage(platform::Image::named("kind_active"));
     button->setImage(platform::Image::named("kind_link"), platform::StateHighlighted);
     button->addAction(platform::ControlEvent::TouchUpInside,
-                      weakAction(this, &TrjnListViewController::buttonCLicked));
+                      platform::whileAlive(this, &TrjnListViewController::buttonCLicked));
     strip->addSubview(button);
     auto icon = std::make_shared<platform::ImageView>(platform::Rect{10, 1.5, 24, 24});
     icon->setImage(platform::Image::named("date_ico"));
@@ -261,7 +262,8 @@ void TrjnListViewController::downLoadFaild(HttpDownLoadData& client) {
     auto& root = *view();
     const auto bounds = root.bounds();
     m_faildImage.place(root, bounds.width, bounds.height,
-                       weakAction(this, &TrjnListViewController::tapPress), m_dataArray.empty());
+                       platform::whileAlive(this, &TrjnListViewController::tapPress),
+                       m_dataArray.empty());
     m_aiv.stop();
     m_mIsCellAiv = false;
     m_tableView->reloadData();
@@ -360,10 +362,7 @@ TrjnListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     }
     const auto section = static_cast<std::size_t>(indexPath.section);
     if (section < m_dataArray.size()) {
-        auto cell = std::dynamic_pointer_cast<AweekCell>(
-            tableView.dequeueReusableCellWithIdentifier(kCardCell));
-        if (!cell)
-            cell = std::make_shared<AweekCell>(kCardCell);
+        auto cell = reusableCell<AweekCell>(tableView, kCardCell);
         for (std::size_t i = 0; i < AweekCell::kLines; ++i)
             cell->line(i)->setText(m_dataArray[section][i]);
         return cell;

@@ -4,7 +4,8 @@
 #include "Oscava/transactions/History.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/transactions/ToDay.h"
-#include "Oscava/entry/WeakAction.h"
+#include "PXLibrary/TableFactory.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 
@@ -19,12 +20,13 @@ void TrjnQueryViewController::viewDidLoad() {
     auto background = Nav::background(root);
     root.addSubview(
         Nav::initWith2("topbartext_lscx", bounds.width,
-                       weakAction(this, &TrjnQueryViewController::barButtonItemClicked)));
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, 64, bounds.width, bounds.height - 64}, platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+                       platform::whileAlive(this, &TrjnQueryViewController::barButtonItemClicked)));
+    m_tableView =
+        TableFactory::make({.frame = platform::Rect{0, 64, bounds.width, bounds.height - 64},
+                            .style = platform::TableViewStyle::Grouped,
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "tableView"});
     auto footer = std::make_shared<platform::View>(platform::Rect{});
     footer->setBackgroundColor(platform::Color::blackColor());
     m_tableView->setTableFooterView(footer);

@@ -1,5 +1,6 @@
 #include "app/account/FormTableSource.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace {
@@ -10,13 +11,11 @@ FormTableSource::FormTableSource(std::vector<Section> sections) : m_sections(std
 
 std::shared_ptr<platform::TableView>
 FormTableSource::makeTable(const platform::Rect& frame, const std::string& name, double rowHeight) {
-    auto table = std::make_shared<platform::TableView>(frame);
-    table->setName(name);
+    auto table =
+        TableFactory::make({.frame = frame, .dataSource = this, .delegate = this, .name = name});
     table->setRowHeight(rowHeight);
     table->setScrollEnabled(false);
     table->setAllowsSelection(false);
-    table->setDataSource(this);
-    table->setDelegate(this);
     return table;
 }
 

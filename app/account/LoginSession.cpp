@@ -68,6 +68,53 @@ std::optional<LoginSession::Credentials> LoginSession::automaticCredentials() {
     return Credentials{std::move(*account), std::move(*pwd)};
 }
 
+std::shared_ptr<NetworkHeader> LoginSession::autoLogin(NetworkProtocol* delegate) {
+    const auto credentials = automaticCredentials();
+    if (!credentials)
+        return nullptr;
+    return gNetworkManager().login(credentials->account, credentials->pwd, delegate);
+}
+
+bool LoginSession::rememberPassword(const std::string& pwd) {
+    return platform::Keychain::shared().write(AccountKeys::kUserPwd, pwd);
+}
+
+void LoginSession::rememberAccount(const std::optional<std::string>& account) {
+    auto& store = platform::Preferences::standard();
+    store.setBool(AccountKeys::kRemember, account.has_value());
+    if (account) {
+        store.setString(AccountKeys::kUserName, *account);
+    } else {
+        store.removeObjectForKey(AccountKeys::kUserName);
+        forgetPassword();
+    }
+    store.synchronize();
+}
+
+void LoginSession::setAutomatic(bool automatic) {
+    auto& store = platform::Preferences::standard();
+    store.setBool(AccountKeys::kAutoLogin, automatic);
+    store.synchronize();
+}
+
+void LoginSession::rememberNewAccount(const std::string& account) {
+    auto& store = platform::Preferences::standard();
+    store.setString(AccountKeys::kUserName, account);
+    store.synchronize();
+    forgetPassword();
+}
+
+void LoginSession::forgetPassword() {
+    platform::Keychain::shared().remove(AccountKeys::kUserPwd);
+}
+
+void LoginSession::replacePassword(const std::string& pwd) {
+    auto& keychain = platform::Keychain::shared();
+    for (const char* item : {AccountKeys::kUserPwd, kSentPasswordItem})
+        if (keychain.read(item))
+            keychain.write(item, pwd);
+}
+
 std::shared_ptr<User> LoginSession::storeUser(const NetworkHeader& header) {
     auto user = reqTypeOf(header) == ReqType::Login ? header.dataRecord<User>() : nullptr;
     if (!user || user->userId().empty()) {

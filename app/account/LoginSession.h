@@ -31,6 +31,23 @@ public:
     // The remembered account and password (AccountKeys) when the automatic switch is
     // on and both are remembered: what an automatic sign-in sends.
     static std::optional<Credentials> automaticCredentials();
+    // Sends the automatic sign-in (ReqType::Login) for delegate when automaticCredentials()
+    // gives one; no password is kept with it. Nothing sent: nullptr.
+    std::shared_ptr<NetworkHeader> autoLogin(NetworkProtocol* delegate);
+
+    // The remember-me data of the sign-in form (AccountKeys), each write stored at once.
+    // Keeps pwd as the remembered password; false when the keychain refuses it.
+    static bool rememberPassword(const std::string& pwd);
+    // The remember switch on with account remembered; nothing: the switch off and the account
+    // and the password forgotten.
+    static void rememberAccount(const std::optional<std::string>& account);
+    static void setAutomatic(bool automatic);
+    // A new account fills the form next time, without a remembered password.
+    static void rememberNewAccount(const std::string& account);
+    static void forgetPassword();
+    // A changed password replaces the remembered one and the one kept for the card service,
+    // where either is kept.
+    static void replacePassword(const std::string& pwd);
 
     // Sends the sign-in (ReqType::Login) for delegate and keeps the password sent with it.
     std::shared_ptr<NetworkHeader> login(const std::string& account, const std::string& pwd,

@@ -219,23 +219,15 @@ void MsgViewController::loginAction() {
     m_loginId->resignFirstResponder();
     m_loginPwd->resignFirstResponder();
 
-    auto& keychain = platform::Keychain::shared();
-    if (m_rememberPWDBtn->isSelected() && !keychain.write(AccountKeys::kUserPwd, password)) {
+    if (m_rememberPWDBtn->isSelected() && !LoginSession::rememberPassword(password)) {
         // Without the keychain nothing is remembered: never a plaintext copy.
         m_autoLoginBtn->setSelected(false);
         setRememberLocked(false);
         Dialog::simpleToast("无法保存密码");
     }
-    if (m_rememberPWDBtn->isSelected()) {
-        store().setBool(AccountKeys::kRemember, true);
-        store().setString(AccountKeys::kUserName, account);
-    } else {
-        store().setBool(AccountKeys::kRemember, false);
-        store().removeObjectForKey(AccountKeys::kUserName);
-        keychain.remove(AccountKeys::kUserPwd);
-    }
-    store().setBool(AccountKeys::kAutoLogin, m_autoLoginBtn->isSelected());
-    store().synchronize();
+    LoginSession::rememberAccount(m_rememberPWDBtn->isSelected() ? std::optional(account)
+                                                                 : std::nullopt);
+    LoginSession::setAutomatic(m_autoLoginBtn->isSelected());
 
     m_handSignIn = LoginSession::shared().login(account, password, this);
     if (const auto& progress = waitProgress())
@@ -249,8 +241,7 @@ void MsgViewController::remenberActountAction() {
 void MsgViewController::autoLoginAction() {
     const bool automatic = !m_autoLoginBtn->isSelected();
     m_autoLoginBtn->setSelected(automatic);
-    store().setBool(AccountKeys::kAutoLogin, automatic);
-    store().synchronize();
+    LoginSession::setAutomatic(automatic);
     setRememberLocked(automatic);
 }
 

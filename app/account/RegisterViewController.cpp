@@ -3,15 +3,12 @@
 #include "app/account/EntryYears.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/LoginSession.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/base/HtmlViewerController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/ui/Dialog.h"
-#include "platform/Keychain.h"
-#include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -150,10 +147,7 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
     Dialog::simpleToast("注册成功");
     if (gSetting().loginUser())
         LoginSession::shared().signOut();
-    auto& store = platform::Preferences::standard();
-    store.setString(AccountKeys::kUserName, m_account);
-    store.synchronize();
-    platform::Keychain::shared().remove(AccountKeys::kUserPwd);
+    LoginSession::rememberNewAccount(m_account);
     if (auto* nav = navigationController())
         nav->popViewControllerAnimated(true);
 }

@@ -7,10 +7,8 @@
 #include "app/state/GlobalSetting.h"
 #include "app/api/ReplyParser.h"
 #include "app/state/User.h"
-#include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/LoginSession.h"
-#include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -68,10 +66,7 @@ void ResetPasswordViewController::networkFinished(const std::shared_ptr<NetworkH
     Dialog::simpleToast(
         platform::Preferences::standard().stringForKey(ReplyParser::kResetPwdMsg).value_or(""));
     // The next automatic and campus-card sign-ins use the new password
-    auto& keychain = platform::Keychain::shared();
-    for (const char* item : {AccountKeys::kUserPwd, LoginSession::kSentPasswordItem})
-        if (keychain.read(item))
-            keychain.write(item, m_sentPassword);
+    LoginSession::replacePassword(m_sentPassword);
 }
 
 void ResetPasswordViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -101,7 +101,7 @@ bool ResetPwdViewController::textFieldShouldReturn(platform::TextField& textFiel
 void ResetPwdViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {
     Dialog::simpleToast("修改密码成功，请重新登录！");
     LoginSession::shared().signOut();
-    platform::Keychain::shared().remove(AccountKeys::kUserPwd);
+    LoginSession::forgetPassword();
     if (auto* nav = navigationController())
         nav->popToRootViewControllerAnimated(true);
     auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());

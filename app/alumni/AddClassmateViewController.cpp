@@ -1,3 +1,4 @@
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/AddClassmateViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -215,10 +216,7 @@ int AddClassmateViewController::numberOfRowsInSection(platform::TableView&, int)
 std::shared_ptr<platform::TableViewCell>
 AddClassmateViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                   platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<ClassmateCell>(
-        tableView.dequeueReusableCellWithIdentifier(ClassmateCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<ClassmateCell>();
+    auto cell = reusableCell<ClassmateCell>(tableView);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_tableData.size())
         return cell;

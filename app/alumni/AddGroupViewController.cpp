@@ -1,3 +1,4 @@
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/AddGroupViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -162,14 +163,10 @@ int AddGroupViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 AddGroupViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                               platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<GroupCell>(
-        tableView.dequeueReusableCellWithIdentifier(GroupCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<GroupCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_tableData.size() || !m_tableData[row])
+    auto cell = reusableCell<GroupCell>(tableView);
+    const auto group = recordAt(m_tableData, indexPath);
+    if (!group)
         return cell;
-    const auto group = m_tableData[row];
     cell->reloadContent(*group, [this, group] { joinAction(group); });
     if (m_joining.contains(group->classId())) {
         cell->joinBtn()->setTitle(kApplying);
@@ -185,11 +182,11 @@ double AddGroupViewController::heightForRowAtIndexPath(platform::TableView&, pla
 void AddGroupViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                      platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_tableData.size() || !m_tableData[row])
+    const auto record = recordAt(m_tableData, indexPath);
+    if (!record)
         return;
     auto detail = std::make_shared<GroupDetialViewController>();
-    detail->setGroupDetial(m_tableData[row]);
+    detail->setGroupDetial(record);
     if (auto* nav = navigationController())
         nav->pushViewController(std::move(detail), true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Geometry.h"
+#include "PXLibrary/TableFactory.h"
 #include "platform/ui/TableView.h"
 
 #include <initializer_list>
@@ -29,14 +30,14 @@ public:
     template <class Screen>
     static std::shared_ptr<platform::TableView>
     addTable(Screen& screen, platform::TableViewStyle style, const platform::Rect& frame) {
-        auto table = std::make_shared<platform::TableView>(frame, style);
-        table->setName("tableView");
-        table->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-        table->setDataSource(&screen);
-        table->setDelegate(&screen);
-        table->setTableFooterView(std::make_shared<platform::View>());
-        screen.view()->addSubview(table);
-        return table;
+        return TableFactory::make({.frame = frame,
+                                   .style = style,
+                                   .dataSource = &screen,
+                                   .delegate = &screen,
+                                   .name = "tableView",
+                                   .flexible = true,
+                                   .noEmptyRows = true,
+                                   .parent = screen.view().get()});
     }
     // White border of 0.5 points, corner radius 8, clipped.
     static void roundAvatar(platform::ImageView& view);

@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/AlumnusViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -10,7 +12,7 @@
 #include "app/alumni/NamedScreen.h"
 #include "app/alumni/ParentCell.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/base/TableRows.h"
+#include "PXLibrary/TableRows.h"
 #include "app/model/AlumniTouchInfo.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
@@ -81,12 +83,12 @@ void AlumnusViewController::viewDidLoad() {
     m_linkBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { linkAction(); });
     view()->addSubview(m_linkBtn);
 
-    m_messageTable = std::make_shared<platform::TableView>(
-        Rect{0, kModeBarHeight, bounds.width, bounds.height - kModeBarHeight});
-    m_messageTable->setName("messageTable");
-    m_messageTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_messageTable->setDataSource(this);
-    m_messageTable->setDelegate(this);
+    m_messageTable = TableFactory::make(
+        {.frame = Rect{0, kModeBarHeight, bounds.width, bounds.height - kModeBarHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "messageTable",
+         .flexible = true});
     m_messageTable->setSectionHeaderHeight(0);
     m_messageTable->setSectionFooterHeight(0);
     m_messageTable->setTableFooterView(std::make_shared<platform::View>());
@@ -234,10 +236,7 @@ int AlumnusViewController::numberOfRowsInSection(platform::TableView&, int secti
 std::shared_ptr<platform::TableViewCell>
 AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, IndexPath indexPath) {
     if (isContactsMode() && indexPath.row == 0) {
-        auto cell = std::dynamic_pointer_cast<ParentCell>(
-            tableView.dequeueReusableCellWithIdentifier(ParentCell::kReuseIdentifier));
-        if (!cell)
-            cell = std::make_shared<ParentCell>();
+        auto cell = reusableCell<ParentCell>(tableView);
         const auto section = static_cast<std::size_t>(indexPath.section);
         cell->titleLabel()->setText(section < m_linkArray.size() && m_linkArray[section]
                                         ? m_linkArray[section]->name()
@@ -247,10 +246,7 @@ AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, Ind
         return cell;
     }
     if (isContactsMode()) {
-        auto cell = std::dynamic_pointer_cast<ChildCell>(
-            tableView.dequeueReusableCellWithIdentifier(ChildCell::kReuseIdentifier));
-        if (!cell)
-            cell = std::make_shared<ChildCell>();
+        auto cell = reusableCell<ChildCell>(tableView);
         const auto contact = static_cast<std::size_t>(indexPath.row - 1);
         if (contact < contactCount(indexPath.section)) {
             const auto& section = *m_linkArray[indexPath.section];

@@ -1,4 +1,5 @@
 #include "app/alumni/DonateViewController.h"
+#include "PXLibrary/TableFactory.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
@@ -113,13 +114,13 @@ void DonateViewController::viewDidLoad() {
     if (records->customView())
         records->customView()->setName("myDonateButton");
     navigationItem().setRightBarButtonItem(std::move(records));
-    m_tableView =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .style = platform::TableViewStyle::Grouped,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .parent = view().get()});
 
     m_anonymousHeader = std::make_shared<platform::View>(platform::Rect{0, 0, 320, 40});
     m_anonymousBtn =

@@ -1,4 +1,6 @@
 #include "app/alumni/MyDonateViewController.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
@@ -48,12 +50,12 @@ void MyDonateViewController::viewDidLoad() {
     m_topLabel->setFont(platform::Font::systemFont(14));
     view()->addSubview(m_topLabel);
 
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kTopHeight, bounds.width, bounds.height - kTopHeight});
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make(
+        {.frame = platform::Rect{0, kTopHeight, bounds.width, bounds.height - kTopHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "tableView",
+         .flexible = true});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
@@ -183,12 +185,9 @@ int MyDonateViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 MyDonateViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                               platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<MyDonateCell>(
-        tableView.dequeueReusableCellWithIdentifier(MyDonateCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<MyDonateCell>();
-    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size() && m_tableData[indexPath.row])
-        cell->reloadContent(*m_tableData[indexPath.row]);
+    auto cell = reusableCell<MyDonateCell>(tableView);
+    if (const auto record = recordAt(m_tableData, indexPath))
+        cell->reloadContent(*record);
     return cell;
 }
 

@@ -1,4 +1,5 @@
 #include "app/alumni/numberViewController.h"
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/AlumniLook.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -75,10 +76,7 @@ int numberViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 numberViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                             platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<MemberCell>(
-        tableView.dequeueReusableCellWithIdentifier(MemberCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<MemberCell>();
+    auto cell = reusableCell<MemberCell>(tableView);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row < m_tableData.size())
         cell->setMember(m_tableData[row].name, m_tableData[row].head);

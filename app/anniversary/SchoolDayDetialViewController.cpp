@@ -1,3 +1,4 @@
+#include "PXLibrary/TableFactory.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
@@ -26,13 +27,13 @@ void SchoolDayDetialViewController::viewDidLoad() {
     if (m_schoolDayDetial && !m_schoolDayDetial->navigationUrl().empty())
         m_titleArr.emplace_back("会议地图");
     m_imageViews.clear();
-    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
-    m_tableView->setName("DetialTableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "DetialTableView",
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
 }
 
 std::string SchoolDayDetialViewController::valueOfRow(int row) const {

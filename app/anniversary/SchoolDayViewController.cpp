@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/anniversary/SchoolDayViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -63,12 +65,12 @@ void SchoolDayViewController::viewDidLoad() {
     m_typeSC->setName("typeSC");
     view()->addSubview(m_typeSC);
 
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight});
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make(
+        {.frame = platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "tableView",
+         .flexible = true});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
@@ -252,10 +254,7 @@ int SchoolDayViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 SchoolDayViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<SchoolDayCell>(
-        tableView.dequeueReusableCellWithIdentifier(SchoolDayCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<SchoolDayCell>();
+    auto cell = reusableCell<SchoolDayCell>(tableView);
     m_noDataLabel->setHidden(true);
     if (static_cast<std::size_t>(indexPath.row) < m_tableData.size())
         cell->reloadContent(*m_tableData[static_cast<std::size_t>(indexPath.row)]);

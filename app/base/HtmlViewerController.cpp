@@ -5,6 +5,7 @@
 #include "app/ui/Dialog.h"
 #include "platform/HTTPCookieStorage.h"
 #include "platform/Log.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/URLHandoff.h"
 
@@ -141,18 +142,14 @@ void HtmlViewerController::loadUrlBulletinChildenName(const std::string& url,
                                                       const std::string& bulletinChildenName) {
     if (m_web)
         m_web->setDelegate(this);
-    std::weak_ptr<ViewController> weak = weak_from_this();
-    m_timers.push_back(Timer::scheduled(kTitleDelay, false, [this, weak, url, bulletinChildenName] {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        setTitle(bulletinChildenName);
-        m_uurl = url;
-        m_timers.push_back(Timer::scheduled(kLoadDelay, false, [this, weak] {
-            if (const auto alive = weak.lock())
-                doLoad();
-        }));
-    }));
+    m_timers.push_back(Timer::scheduled(
+        kTitleDelay, false,
+        platform::whileAlive(this, [url, bulletinChildenName](HtmlViewerController& self) {
+            self.setTitle(bulletinChildenName);
+            self.m_uurl = url;
+            self.m_timers.push_back(Timer::scheduled(
+                kLoadDelay, false, platform::whileAlive(&self, &HtmlViewerController::doLoad)));
+        })));
 }
 
 void HtmlViewerController::doLoad() {

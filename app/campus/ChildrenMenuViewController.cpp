@@ -1,7 +1,8 @@
 #include "app/campus/ChildrenMenuViewController.h"
 
 #include "app/base/HtmlViewerController.h"
-#include "app/base/TableRows.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/campus/ChildrenMenuCell.h"
 #include "app/model/Menu.h"
 #include "app/ui/CVUICreator.h"
@@ -13,13 +14,13 @@ void ChildrenMenuViewController::viewDidLoad() {
     CVBaseViewController::viewDidLoad();
     navigationItem().setLeftBarButtonItem(
         CVUICreator::createBackButtonItem(std::nullopt, [this] { backAction(); }));
-    m_tableView = std::make_shared<TableView>(view()->bounds());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<View>());
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
 }
 
 void ChildrenMenuViewController::backAction() {

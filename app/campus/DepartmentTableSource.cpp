@@ -1,7 +1,8 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/campus/DepartmentTableSource.h"
 
 #include "PXLibrary/PXTableCell.h"
-#include "app/base/TableRows.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/LayoutFactory.h"
 
@@ -11,12 +12,11 @@ DepartmentTableSource::DepartmentTableSource(std::string layoutName, RowHeight r
     : m_layoutName(std::move(layoutName)), m_rowHeight(std::move(rowHeight)) {}
 
 std::shared_ptr<TableView> DepartmentTableSource::makeTable(const Rect& frame) {
-    auto table = std::make_shared<TableView>(frame);
-    table->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setTableFooterView(std::make_shared<View>());
-    return table;
+    return TableFactory::make({.frame = frame,
+                               .dataSource = this,
+                               .delegate = this,
+                               .flexible = true,
+                               .noEmptyRows = true});
 }
 
 int DepartmentTableSource::numberOfRowsInSection(TableView&, int) {

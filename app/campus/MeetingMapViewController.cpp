@@ -1,5 +1,6 @@
 #include "app/campus/MeetingMapViewController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/ui/CVUICreator.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Image.h"
@@ -38,10 +39,10 @@ void MeetingMapViewController::viewDidLoad() {
     m_scrollView = std::make_shared<ScrollView>(bounds);
     m_scrollView->setName("scrollView");
     view()->addSubview(m_scrollView);
-    m_typeTableView = std::make_shared<TableView>(Rect{bounds.width - 130, 0, 130, 88});
-    m_typeTableView->setName("typeTableView");
-    m_typeTableView->setDataSource(this);
-    m_typeTableView->setDelegate(this);
+    m_typeTableView = TableFactory::make({.frame = Rect{bounds.width - 130, 0, 130, 88},
+                                          .dataSource = this,
+                                          .delegate = this,
+                                          .name = "typeTableView"});
     m_typeTableView->setBorder(1, Color::lightGrayColor());
     view()->addSubview(m_typeTableView);
     m_typeTableView->setHidden(true);

@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/campus/NewsViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -5,7 +7,6 @@
 #include "app/api/ReqType.h"
 #include "app/base/HtmlViewerController.h"
 #include "app/base/PullRefreshBands.h"
-#include "app/base/TableRows.h"
 #include "app/base/TypeTabStrip.h"
 #include "app/campus/CampusPicture.h"
 #include "app/campus/NewsTableViewCell.h"
@@ -113,10 +114,8 @@ void NewsViewController::viewDidLoad() {
     store().synchronize();
     setTitles();
 
-    m_tableView = std::make_shared<TableView>(view()->bounds());
-    m_tableView->setName("tableView");
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make(
+        {.frame = view()->bounds(), .dataSource = this, .delegate = this, .name = "tableView"});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setSeparatorStyle(TableViewCellSeparatorStyle::None);
     m_tableView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);

@@ -1,3 +1,4 @@
+#include "PXLibrary/TableFactory.h"
 #include "app/campus/YellowBookViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
@@ -49,14 +50,14 @@ void YellowBookViewController::viewDidLoad() {
         CVUICreator::createRightItemWithImage("sandwich", "", [this] { showTypeTableView(); }));
     const Rect bounds = view()->bounds();
 
-    m_yellowBookTableView = std::make_shared<TableView>(
-        Rect{0, SearchBar::kHeight, bounds.width, bounds.height - SearchBar::kHeight});
-    m_yellowBookTableView->setName("yellowBookTableView");
-    m_yellowBookTableView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    m_yellowBookTableView->setTableFooterView(std::make_shared<View>());
-    m_yellowBookTableView->setDataSource(this);
-    m_yellowBookTableView->setDelegate(this);
-    view()->addSubview(m_yellowBookTableView);
+    m_yellowBookTableView = TableFactory::make(
+        {.frame = Rect{0, SearchBar::kHeight, bounds.width, bounds.height - SearchBar::kHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "yellowBookTableView",
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
 
     m_hiddenBtn = std::make_shared<Button>(Rect{0, 0, 320, 524});
     m_hiddenBtn->setName("hiddenBtn");
@@ -67,12 +68,12 @@ void YellowBookViewController::viewDidLoad() {
                                          kDropDownFrame.width + 8, kDropDownFrame.height + 8});
     m_bgImgView->setImage(Image::named("droplist_bj.png"));
     view()->addSubview(m_bgImgView);
-    m_typeTableView = std::make_shared<TableView>(kDropDownFrame);
-    m_typeTableView->setName("typeTableView");
-    m_typeTableView->setTableFooterView(std::make_shared<View>());
-    m_typeTableView->setDataSource(this);
-    m_typeTableView->setDelegate(this);
-    view()->addSubview(m_typeTableView);
+    m_typeTableView = TableFactory::make({.frame = kDropDownFrame,
+                                          .dataSource = this,
+                                          .delegate = this,
+                                          .name = "typeTableView",
+                                          .noEmptyRows = true,
+                                          .parent = view().get()});
     hidddenAction();
 
     m_selectTypeBtn = std::make_shared<Button>(kCampusButtonFrame);

@@ -1,5 +1,6 @@
 #include "app/forum/ClubDetialViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/ui/CVUICreator.h"
 #include "app/ui/Dialog.h"
@@ -97,12 +98,9 @@ int ClubDetialViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ClubDetialViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<PostCell>(
-        tableView.dequeueReusableCellWithIdentifier(PostCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<PostCell>();
-    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size() && m_tableData[indexPath.row])
-        cell->configerCellByData(*m_tableData[indexPath.row]);
+    auto cell = reusableCell<PostCell>(tableView);
+    if (const auto record = recordAt(m_tableData, indexPath))
+        cell->configerCellByData(*record);
     return cell;
 }
 

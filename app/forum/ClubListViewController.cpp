@@ -9,6 +9,7 @@
 #include "app/forum/DetialsViewController.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/Club.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -44,14 +45,10 @@ void ClubListViewController::otherFinished(const std::shared_ptr<NetworkHeader>&
 void ClubListViewController::jionAction(const std::shared_ptr<Club>& club) {
     if (!club)
         return;
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    ClubJoin::confirm([self, club] {
-        auto screen = std::dynamic_pointer_cast<ClubListViewController>(self.lock());
-        if (!screen)
-            return;
-        if (const auto user = ForumUser::signedIn(*screen))
-            gNetworkManager().attentionClub(user->userId(), club->fid(), screen.get());
-    });
+    ClubJoin::confirm(platform::whileAlive(this, [club](ClubListViewController& screen) {
+        if (const auto user = ForumUser::signedIn(screen))
+            gNetworkManager().attentionClub(user->userId(), club->fid(), &screen);
+    }));
 }
 
 int ClubListViewController::numberOfRowsInSection(platform::TableView&, int) {

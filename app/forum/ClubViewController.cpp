@@ -1,5 +1,6 @@
 #include "app/forum/ClubViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/ui/CVUICreator.h"
 #include "app/ui/Dialog.h"
@@ -48,14 +49,11 @@ int ClubViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ClubViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<CulbListCell>(
-        tableView.dequeueReusableCellWithIdentifier(kCellId));
-    if (!cell)
-        cell = std::make_shared<CulbListCell>(kCellId);
+    auto cell = reusableCell<CulbListCell>(tableView, kCellId);
     cell->joinBtn()->setHidden(true);
     cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
-    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size() && m_tableData[indexPath.row])
-        cell->configerCellWithMyClub(*m_tableData[indexPath.row]);
+    if (const auto record = recordAt(m_tableData, indexPath))
+        cell->configerCellWithMyClub(*record);
     return cell;
 }
 

@@ -9,6 +9,7 @@
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/Club.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -59,15 +60,11 @@ void DetialsViewController::viewDidLoad() {
 void DetialsViewController::joinClick() {
     if (!m_club)
         return;
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    ClubJoin::confirm([self, fid = m_club->fid()] {
-        auto screen = self.lock();
-        if (!screen)
-            return;
-        if (const auto user = ForumUser::signedIn(*screen))
-            gNetworkManager().attentionClub(user->userId(), fid,
-                                            static_cast<DetialsViewController*>(screen.get()));
-    });
+    ClubJoin::confirm(
+        platform::whileAlive(this, [fid = m_club->fid()](DetialsViewController& screen) {
+            if (const auto user = ForumUser::signedIn(screen))
+                gNetworkManager().attentionClub(user->userId(), fid, &screen);
+        }));
 }
 
 void DetialsViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {

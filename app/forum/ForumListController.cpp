@@ -1,9 +1,11 @@
 #include "app/forum/ForumListController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/base/PullRefreshBands.h"
 #include "app/forum/ForumUser.h"
 #include "app/ui/Dialog.h"
 #include "platform/RunLoop.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/NavigationController.h"
 
 #include <algorithm>
@@ -20,11 +22,11 @@ platform::Rect ForumListController::tableFrame() {
 
 void ForumListController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView = std::make_shared<platform::TableView>(tableFrame());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make({.frame = tableFrame(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
@@ -52,17 +54,16 @@ void ForumListController::viewWillAppear(bool animated) {
 
 void ForumListController::leaveStack() {
     // After the transition that shows it: back to the screen below.
-    std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    platform::RunLoop::post([weak] {
-        const auto self = weak.lock();
-        auto* navigation = self ? self->navigationController() : nullptr;
+    platform::RunLoop::post(platform::whileAlive(this, [](ForumListController& self) {
+        auto* navigation = self.navigationController();
         if (!navigation)
             return;
         const auto& stack = navigation->viewControllers();
-        const auto it = std::find(stack.begin(), stack.end(), self);
+        const auto it = std::find_if(stack.begin(), stack.end(),
+                                     [&](const auto& screen) { return screen.get() == &self; });
         if (it != stack.end() && it != stack.begin())
             navigation->popToViewController(std::prev(it)->get(), true);
-    });
+    }));
 }
 
 bool ForumListController::isRefreshing() const {

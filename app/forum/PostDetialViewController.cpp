@@ -15,6 +15,7 @@
 #include "app/model/Post.h"
 #include "app/model/PostComment.h"
 #include "app/model/PostDetial.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -135,13 +136,11 @@ void PostDetialViewController::deleteComment(const std::shared_ptr<PostComment>&
         return;
     auto alert = std::make_shared<platform::AlertView>("确定删除此评论吗？", "", nullptr, "确定",
                                                        std::vector<std::string>{"取消"});
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    alert->setClickHandler([self, comment](int index) {
-        if (index != 0)
-            return;
-        if (auto screen = std::dynamic_pointer_cast<PostDetialViewController>(self.lock()))
-            screen->sendDelete(comment);
-    });
+    alert->setClickHandler(
+        platform::whileAlive(this, [comment](PostDetialViewController& screen, int index) {
+            if (index == 0)
+                screen.sendDelete(comment);
+        }));
     alert->show();
 }
 

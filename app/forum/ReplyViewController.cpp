@@ -1,5 +1,6 @@
 #include "app/forum/ReplyViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
 #include "app/forum/ForumFormat.h"
@@ -69,13 +70,9 @@ int ReplyViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ReplyViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                            platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<ReplyCell>(
-        tableView.dequeueReusableCellWithIdentifier(ReplyCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<ReplyCell>();
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < m_tableData.size() && m_tableData[row])
-        cell->configCellByData(*m_tableData[row]);
+    auto cell = reusableCell<ReplyCell>(tableView);
+    if (const auto record = recordAt(m_tableData, indexPath))
+        cell->configCellByData(*record);
     return cell;
 }
 

@@ -22,12 +22,13 @@
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/PXRichSegment.h"
 
+#include "platform/Clock.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/HttpForm.h"
-#include "platform/Keychain.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -76,22 +77,13 @@ std::shared_ptr<platform::ViewController> featureScreen(const HomeFeature& featu
     return std::make_shared<FeaturePlaceholderViewController>(feature.className, feature.title);
 }
 
-std::function<double()>& homeClock() {
-    static std::function<double()> source;
-    return source;
-}
-
 } // namespace
 
-void MainViewController::setClock(std::function<double()> source) {
-    homeClock() = std::move(source);
-}
-
-double MainViewController::now() {
-    return homeClock() ? homeClock()() : platform::DateFormatter::now();
-}
-
-MainViewController::MainViewController() {
+MainViewController::MainViewController()
+    : m_cardSession(
+          *this, {.wait = [this](const char* label) { wait()->showCenterProgressWithLabel(label); },
+                  .signInAgain = [this](const std::string& account) { pushSignIn(account); },
+                  .open = [this](const std::string& token) { openCard(token); }}) {
     setTitle(kTitle);
 }
 
@@ -115,7 +107,7 @@ int MainViewController::countdown(double now) {
 }
 
 int MainViewController::countdown() const {
-    return countdown(now());
+    return countdown(platform::Clock::now());
 }
 
 void MainViewController::connectOutlet(const std::string& name,
@@ -188,11 +180,7 @@ void MainViewController::viewDidDisappear(bool animated) {
 
 void MainViewController::startTimer() {
     // Fires at once, then every five seconds while the screen is shown.
-    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    auto tick = [weak] {
-        if (auto self = weak.lock())
-            static_cast<MainViewController&>(*self).scrollTimer();
-    };
+    auto tick = platform::whileAlive(this, &MainViewController::scrollTimer);
     platform::RunLoop::post(tick);
     m_adsTimer = platform::Timer::scheduled(kAdvertInterval, true, tick);
 }
@@ -398,9 +386,10 @@ void MainViewController::loadWebView(const std::string& url, const std::string& 
     }
     platform::DateFormatter time("yyyy-MM-dd HH:mm:ss Z");
     time.setTimeZone("UTC");
-    const std::string address =
-        url + "?userId=" + encoded(user->userId()) + "&userAcc=" + encoded(user->account()) +
-        "&userName=" + encoded(user->name()) + "&t=" + encoded(time.stringFromDate(now()));
+    const std::string address = url + "?userId=" + encoded(user->userId()) +
+                                "&userAcc=" + encoded(user->account()) +
+                                "&userName=" + encoded(user->name()) +
+                                "&t=" + encoded(time.stringFromDate(platform::Clock::now()));
     auto page = std::make_shared<HtmlViewerController>();
     push(page);
     page->loadUrlModuleName(address, title);
@@ -481,7 +470,7 @@ void MainViewController::open(const HomeFeature* feature) {
         Dialog::simpleToast("正在建设中，敬请期待~");
         break;
     case HomeFeature::Effect::CampusCard:
-        cardEntry();
+        m_cardSession.cardEntry();
         break;
     }
 }
@@ -510,6 +499,12 @@ void MainViewController::pushSignIn(const std::string& account) {
     push(centre);
 }
 
+void MainViewController::openCard(const std::string& token) {
+    auto entry = std::make_shared<oscava::OscavaViewController>(
+        "OscMain", token, gNetworkManager().serviceBases().card);
+    presentViewController(std::make_shared<platform::NavigationController>(entry), true);
+}
+
 void MainViewController::loginAction() {
     if (const auto strip = gMainTabSegment())
         strip->setSelectedIndex(1);
@@ -518,66 +513,6 @@ void MainViewController::loginAction() {
 void MainViewController::enterIM() {
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true, true);
-}
-
-// The campus-card entry.
-
-void MainViewController::cardEntry() {
-    if (m_cardPending)
-        return;
-    m_cardPending = true;
-    if (store().stringForKey(ReplyParser::kCardToken))
-        oneCardCheckToken();
-    else
-        oneCardLogin();
-}
-
-void MainViewController::oneCardCheckToken() {
-    gNetworkManager().oneCardCheckToken(store().stringForKey(ReplyParser::kCardToken).value_or(""),
-                                        this);
-    wait()->showCenterProgressWithLabel("正在验证...");
-}
-
-void MainViewController::oneCardLogin() {
-    const auto user = gSetting().loginUser();
-    const auto password = platform::Keychain::shared().read(LoginSession::kSentPasswordItem);
-    if (!user || !password) {
-        // Only a sign-in in the user centre keeps the password the card service needs: a user
-        // without it is signed out and signs in again there, the account already filled in.
-        m_cardPending = false;
-        if (user)
-            LoginSession::shared().signOut();
-        pushSignIn(user ? user->account() : std::string());
-        return;
-    }
-    gNetworkManager().oneCardLogin(user->account(), *password, "UIAS", this);
-    wait()->showCenterProgressWithLabel("一卡通登录...");
-}
-
-void MainViewController::entryOneCard() {
-    m_cardPending = false;
-    const std::string token = store().stringForKey(ReplyParser::kCardToken).value_or("");
-    if (token.empty()) {
-        Dialog::simpleToast(kCardSignInFailed);
-        return;
-    }
-    auto entry = std::make_shared<oscava::OscavaViewController>(
-        "OscMain", token, gNetworkManager().serviceBases().card);
-    presentViewController(std::make_shared<platform::NavigationController>(entry), true);
-}
-
-void MainViewController::cardReply(const NetworkHeader& header, bool succeeded) {
-    if (succeeded) {
-        entryOneCard();
-    } else if (reqTypeOf(header) == ReqType::CardCheckToken) {
-        oneCardLogin();
-    } else {
-        m_cardPending = false;
-        if (const std::string* text = header.dataText(); text && !text->empty())
-            Dialog::simpleToast(*text);
-        else if (header.msg().empty())
-            Dialog::simpleToast(kCardSignInFailed);
-    }
 }
 
 // Requests.
@@ -604,8 +539,7 @@ void MainViewController::foreGroundAction() {
 }
 
 void MainViewController::autoLogin() {
-    if (const auto credentials = LoginSession::automaticCredentials())
-        gNetworkManager().login(credentials->account, credentials->pwd, this);
+    LoginSession::shared().autoLogin(this);
 }
 
 void MainViewController::advertsArrived(const NetworkHeader& header) {
@@ -635,7 +569,7 @@ void MainViewController::networkFinished(const std::shared_ptr<NetworkHeader>& h
         break;
     case ReqType::CardLogin:
     case ReqType::CardCheckToken:
-        cardReply(*header, true);
+        m_cardSession.cardReply(*header, true);
         break;
     default:
         break;
@@ -657,7 +591,7 @@ void MainViewController::networkFailed(const std::shared_ptr<NetworkHeader>& hea
         break;
     case ReqType::CardLogin:
     case ReqType::CardCheckToken:
-        cardReply(*header, false);
+        m_cardSession.cardReply(*header, false);
         break;
     default:
         break;

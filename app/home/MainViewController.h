@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/account/CardSession.h"
 #include "app/base/CVBaseViewController.h"
 #include "app/home/PictureViewerDelegate.h"
 
@@ -8,7 +9,6 @@
 #include "platform/ui/LayoutFactory.h"
 #include "platform/ui/ScrollView.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +38,6 @@ public:
     // 1970) in the device's time zone.
     static int countdown(double now);
     int countdown() const;
-    // Where every home screen takes the current moment from (tests); nothing: the platform's
-    // clock.
-    static void setClock(std::function<double()> clock);
-    static double now();
 
     // Header.
     void showTop();
@@ -70,11 +66,7 @@ public:
     void loginAction();
     void enterIM();
 
-    // The campus-card entry.
-    void oneCardLogin();
-    void oneCardCheckToken();
-    void entryOneCard();
-    bool isCardSignInPending() const { return m_cardPending; }
+    bool isCardSignInPending() const { return m_cardSession.isPending(); }
 
     // Requests.
     void checkingAds();
@@ -94,8 +86,6 @@ public:
     const std::shared_ptr<platform::ScrollView>& topScrollView() const { return m_topScrollView; }
     const std::shared_ptr<platform::PageControl>& pageControl() const { return m_pageControl; }
 
-    static constexpr const char* kCardSignInFailed = "一卡通登录失败，请稍后再试";
-
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -107,9 +97,10 @@ private:
     bool passesGuards(const HomeFeature& feature);
     void push(std::shared_ptr<platform::ViewController> screen);
     void openWebPage(const std::string& title, const std::string& address);
-    void cardEntry();
     // The toast of needLogin and the user centre, its account field filled when given.
     void pushSignIn(const std::string& account);
+    // The campus-card module over the home screen, signed in with token.
+    void openCard(const std::string& token);
     void setNavigationBarHidden(bool hidden);
     void startTimer();
     void setCountdownLabels(const std::string& remain, const std::string& days,
@@ -117,7 +108,6 @@ private:
     void removeCarousel();
     void advertsArrived(const NetworkHeader& header);
     void markCrashPosted();
-    void cardReply(const NetworkHeader& header, bool succeeded);
 
     std::shared_ptr<platform::ScrollView> m_container;
     std::shared_ptr<platform::ScrollView> m_noAdsContenter;
@@ -132,5 +122,5 @@ private:
     std::unique_ptr<platform::Timer> m_adsTimer;
     long m_timeCount = 0;
     platform::Observation m_foreground;
-    bool m_cardPending = false;
+    CardSession m_cardSession;
 };

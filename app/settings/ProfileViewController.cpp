@@ -1,3 +1,4 @@
+#include "PXLibrary/TableFactory.h"
 #include "app/settings/ProfileViewController.h"
 
 #include "PXLibrary/ImageAddition.h"
@@ -84,13 +85,13 @@ void ProfileViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("个人资料");
     m_detial = std::make_shared<UserInfo>();
-    m_tableView =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .style = platform::TableViewStyle::Grouped,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .parent = view().get()});
 }
 
 void ProfileViewController::viewWillAppear(bool animated) {

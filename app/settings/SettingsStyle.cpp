@@ -1,3 +1,4 @@
+#include "PXLibrary/TableFactory.h"
 #include "app/settings/SettingsStyle.h"
 
 #include "PXLibrary/PXRichSegment.h"
@@ -6,16 +7,15 @@
 std::shared_ptr<platform::TableView>
 SettingsStyle::groupedTable(platform::View& view, platform::TableViewDataSource* dataSource,
                             platform::TableViewDelegate* delegate) {
-    auto table =
-        std::make_shared<platform::TableView>(view.bounds(), platform::TableViewStyle::Grouped);
-    table->setName("tableView");
-    table->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    table->setBackgroundColor(platform::Color(0.941, 0.945, 0.949, 1));
-    table->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
-    table->setDataSource(dataSource);
-    table->setDelegate(delegate);
-    view.addSubview(table);
-    return table;
+    return TableFactory::make({.frame = view.bounds(),
+                               .style = platform::TableViewStyle::Grouped,
+                               .dataSource = dataSource,
+                               .delegate = delegate,
+                               .name = "tableView",
+                               .flexible = true,
+                               .noEmptyRows = true,
+                               .backgroundColor = platform::Color(0.941, 0.945, 0.949, 1),
+                               .parent = &view});
 }
 
 void SettingsStyle::fitAboveTabStrip(platform::TableView& table, const platform::View& view) {

@@ -1,8 +1,9 @@
 #include "app/teaching/BusTimeViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
-#include "app/base/TableRows.h"
 #include "app/model/busTime.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/ListCell.h"
@@ -39,12 +40,12 @@ void BusTimeViewController::viewDidLoad() {
         view()->addSubview(heading);
     }
     const double top = kStripHeight + kHeadingHeight;
-    m_listTable = std::make_shared<platform::TableView>(
-        platform::Rect{0, top, bounds.width, bounds.height - top});
-    m_listTable->setName("listTable");
-    m_listTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_listTable->setDataSource(this);
-    m_listTable->setDelegate(this);
+    m_listTable =
+        TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "listTable",
+                            .flexible = true});
     m_listTable->setRowHeight(38);
     m_listTable->setTableHeaderView(std::make_shared<platform::View>());
     m_listTable->setTableFooterView(std::make_shared<platform::View>());

@@ -1,8 +1,9 @@
 #include "app/teaching/CalendarViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
-#include "app/base/TableRows.h"
 #include "app/model/Duty.h"
 #include "app/model/OnDuty.h"
 #include "app/teaching/CampusTime.h"
@@ -69,12 +70,12 @@ void CalendarViewController::viewDidLoad() {
     m_calendar->setDelegate(this);
     view()->addSubview(m_calendar);
     const double top = m_calendar->frame().height;
-    m_scheListShowView = std::make_shared<platform::TableView>(
-        platform::Rect{0, top, bounds.width, bounds.height - top - 40});
-    m_scheListShowView->setName("scheListShowView");
-    m_scheListShowView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_scheListShowView->setDataSource(this);
-    m_scheListShowView->setDelegate(this);
+    m_scheListShowView =
+        TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top - 40},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "scheListShowView",
+                            .flexible = true});
     m_scheListShowView->setRowHeight(44);
     m_scheListShowView->setBackgroundColor(platform::Color::clearColor());
     m_scheListShowView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);

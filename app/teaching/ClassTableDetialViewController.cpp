@@ -1,5 +1,6 @@
 #include "app/teaching/ClassTableDetialViewController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/model/ClassTable.h"
 #include "app/teaching/ValueRowHeight.h"
 #include "platform/ui/TableViewCell.h"
@@ -43,13 +44,13 @@ void ClassTableDetialViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     for (const Row& row : kRows)
         m_titleArr.emplace_back(row.title);
-    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
 }
 
 std::string ClassTableDetialViewController::valueOfRow(int row) const {

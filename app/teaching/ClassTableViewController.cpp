@@ -1,8 +1,9 @@
 #include "app/teaching/ClassTableViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
-#include "app/base/TableRows.h"
 #include "app/model/ClassTable.h"
 #include "app/model/SingleWeek.h"
 #include "app/model/TeachWeek.h"
@@ -49,12 +50,12 @@ void ClassTableViewController::viewDidLoad() {
 
     const auto bounds = view()->bounds();
     buildStrip();
-    m_classTableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight});
-    m_classTableView->setName("classTableView");
-    m_classTableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_classTableView->setDataSource(this);
-    m_classTableView->setDelegate(this);
+    m_classTableView = TableFactory::make(
+        {.frame = platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "classTableView",
+         .flexible = true});
     m_classTableView->setRowHeight(44);
     m_classTableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_classTableView);

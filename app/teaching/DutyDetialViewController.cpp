@@ -1,5 +1,6 @@
 #include "app/teaching/DutyDetialViewController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/model/Duty.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -40,13 +41,13 @@ DutyDetialViewController::~DutyDetialViewController() = default;
 
 void DutyDetialViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .style = platform::TableViewStyle::Grouped,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .parent = view().get()});
 }
 
 int DutyDetialViewController::numberOfSectionsInTableView(platform::TableView&) {

@@ -1,8 +1,9 @@
 #include "app/teaching/EmptyViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
-#include "app/base/TableRows.h"
 #include "app/model/FreeRoom.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialViewController.h"
@@ -29,14 +30,14 @@ void EmptyViewController::viewDidLoad() {
                                        {.name = "qingTongBtn", .title = "青桐校区"}},
         [this](int index) { index == YunShan ? yunShanAction() : qingTongAction(); });
     view()->addSubview(m_campuses->view());
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight});
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make(
+        {.frame = platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "tableView",
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     requestData();
     yunShanAction();
 }

@@ -1,5 +1,6 @@
 #include "app/teaching/MeetDetialVC.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/CampusTime.h"
 #include "app/teaching/ValueRowHeight.h"
@@ -31,12 +32,12 @@ void MeetDetialVC::viewDidLoad() {
     m_titleArr = {"会议主题", "主办单位", "时    间", "地    点"};
     if (isNow())
         m_titleArr.emplace_back("提醒时间");
-    m_detialTable =
-        std::make_shared<platform::TableView>(view()->bounds(), platform::TableViewStyle::Grouped);
-    m_detialTable->setName("DetialTable");
-    m_detialTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_detialTable->setDataSource(this);
-    m_detialTable->setDelegate(this);
+    m_detialTable = TableFactory::make({.frame = view()->bounds(),
+                                        .style = platform::TableViewStyle::Grouped,
+                                        .dataSource = this,
+                                        .delegate = this,
+                                        .name = "DetialTable",
+                                        .flexible = true});
     if (isNow()) {
         auto footer = std::make_shared<platform::View>(platform::Rect{0, 0, 320, 44});
         footer->setBackgroundColor(platform::Color::clearColor());

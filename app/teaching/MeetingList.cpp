@@ -1,6 +1,6 @@
 #include "app/teaching/MeetingList.h"
 
-#include "app/base/TableRows.h"
+#include "PXLibrary/TableRows.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/MeetingCell.h"
 

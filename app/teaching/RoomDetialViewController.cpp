@@ -1,8 +1,9 @@
 #include "app/teaching/RoomDetialViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
-#include "app/base/TableRows.h"
 #include "app/model/FreeRoom.h"
 #include "app/model/RoomDetial.h"
 #include "app/teaching/ButtonStrip.h"
@@ -64,12 +65,12 @@ void RoomDetialViewController::viewDidLoad() {
     m_numView->setBackgroundColor(platform::Color::whiteColor());
     view()->addSubview(m_numView);
     const double top = kPartsHeight + kHeaderHeight;
-    m_tableView = std::make_shared<platform::TableView>(
-        platform::Rect{0, top, bounds.width, bounds.height - top});
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView =
+        TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "tableView",
+                            .flexible = true});
     m_tableView->setRowHeight(44);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);

@@ -1,8 +1,9 @@
 #include "app/teaching/ScoreViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
-#include "app/base/TableRows.h"
 #include "app/model/SchoolYear.h"
 #include "app/model/Score.h"
 #include "app/teaching/ChoiceList.h"
@@ -39,11 +40,11 @@ void ScoreViewController::viewDidLoad() {
     navigationItem().setRightBarButtonItem(item);
 
     const auto bounds = view()->bounds();
-    m_tableView = std::make_shared<platform::TableView>(bounds);
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make({.frame = bounds,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true});
     m_tableView->setRowHeight(44);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);

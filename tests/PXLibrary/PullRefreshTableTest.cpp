@@ -69,7 +69,7 @@ public:
     }
 };
 
-std::shared_ptr<NetworkHeader> reply(const std::string& prefix, int count) {
+std::shared_ptr<NetworkHeader> rowsReply(const std::string& prefix, int count) {
     std::vector<std::shared_ptr<Row>> rows;
     for (int i = 0; i < count; ++i)
         rows.push_back(std::make_shared<Row>(prefix + std::to_string(i)));
@@ -103,7 +103,7 @@ protected:
     // A refresh or load-more answered with count rows.
     void load(bool more, int count) {
         ASSERT_TRUE(more ? list->more() : list->refresh());
-        list->networkFinished(reply(more ? "more-" : "row-", count));
+        list->networkFinished(rowsReply(more ? "more-" : "row-", count));
         UIDriver::settle();
     }
 
@@ -190,7 +190,7 @@ TEST_F(PullRefreshTableTest, BusyListRefusesAndFailuresKeepThePage) {
     ASSERT_TRUE(list->refresh());
     EXPECT_FALSE(list->refresh());
     EXPECT_EQ(list->refreshes, 1);
-    list->networkFinished(reply("row-", 20));
+    list->networkFinished(rowsReply("row-", 20));
 
     ASSERT_TRUE(list->more());
     EXPECT_FALSE(list->more());
@@ -226,7 +226,7 @@ TEST_F(PullRefreshTableTest, PullingPastTheThresholdStartsARefreshOrALoadMore) {
     UIDriver::settle();
     EXPECT_EQ(table->contentInset().top, PullRefreshView::kLoadingBand);
 
-    list->networkFinished(reply("row-", 20));
+    list->networkFinished(rowsReply("row-", 20));
     UIDriver::settle();
     EXPECT_EQ(table->contentInset().top, 0);
     EXPECT_EQ(list->refreshHeaderView()->statusLabel()->text(), "下拉刷新...");

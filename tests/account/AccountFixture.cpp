@@ -1,5 +1,7 @@
 #include "tests/account/AccountFixture.h"
 
+#include "tests/support/ScreenHarness.h"
+
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
@@ -25,14 +27,7 @@ void AccountFixture::TearDown() {
 }
 
 std::vector<nlohmann::json> AccountFixture::bodiesTo(const std::string& path) const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request : m_main.requests()) {
-        if (request.path != "/corvane" + path)
-            continue;
-        bodies.push_back(
-            nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false));
-    }
-    return bodies;
+    return ScreenHarness::bodiesTo(m_main, "/corvane" + path);
 }
 
 bool AccountFixture::waitForPath(const std::string& path, double timeoutSeconds) const {

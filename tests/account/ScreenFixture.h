@@ -13,6 +13,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The main service's bodies by path, and the harness's form that names its stand-in.
+    using SessionFixture::bodiesTo;
+    using ScreenHarness::bodiesTo;
+
     // Types account and password into the user centre's fields and taps the sign-in button.
     bool typeSignIn(const std::string& account, const std::string& password);
 };

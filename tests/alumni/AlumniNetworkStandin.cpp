@@ -45,15 +45,11 @@ AlumniNetworkStandin::~AlumniNetworkStandin() {
 }
 
 void AlumniNetworkStandin::reply(const std::string& path, const nlohmann::json& envelope) {
-    const std::string text = envelope.dump();
-    m_server.on("/corvane" + path, [text](const RecordedRequest&) { return Reply::json(text); });
+    ScreenHarness::reply(m_server, "/corvane" + path, envelope);
 }
 
 std::vector<nlohmann::json> AlumniNetworkStandin::bodiesTo(const std::string& path) const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request : ScreenHarness::requestsTo(m_server, "/corvane" + path))
-        bodies.push_back(ScreenHarness::ownFields(request));
-    return bodies;
+    return ScreenHarness::bodiesTo(m_server, "/corvane" + path, {"deviceId", "appVersion"});
 }
 
 std::shared_ptr<platform::NavigationController>

@@ -62,9 +62,7 @@ std::vector<nlohmann::json> ClassmateFixture::sent(const std::string& path) cons
 }
 
 void ClassmateFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    const std::string text = envelope.dump();
-    standin().on("/corvane" + path,
-                 [text](const RecordedRequest&) { return standin::Reply::json(text); });
+    ScreenHarness::reply(standin(), "/corvane" + path, envelope);
 }
 
 void ClassmateFixture::holdReplies(const std::string& path, const nlohmann::json& envelope) {

@@ -160,7 +160,7 @@ TEST_F(DonateScreenTest, ThePaymentServiceGetsTheExactSignedOrderAndEachResultSh
         EXPECT_EQ(payment.orderString.substr(payment.orderString.size() - tail.size()), tail);
         EXPECT_TRUE(payment.signatureValid);
         if (*c.toastText) {
-            EXPECT_TRUE(waitFor([&] { return toast() == c.toastText; })) << toast();
+            EXPECT_TRUE(waitForToast(c.toastText)) << toast();
         }
         if (c.thanks) {
             ASSERT_TRUE(waitFor([] { return !thankYou().empty(); }));
@@ -223,8 +223,7 @@ TEST_F(DonateScreenTest, PaysWithKeyFilesAsOpensslWritesThemAndRefusesOtherKeys)
             drive("tap \"确认捐赠\"");
             ASSERT_TRUE(
                 waitFor([&] { return requestsTo("/donate/generatorOrder").size() > asked; }));
-            EXPECT_TRUE(waitFor([] { return toast() == "订单签名失败，暂时无法支付！"; }))
-                << toast();
+            EXPECT_TRUE(waitForToast("订单签名失败，暂时无法支付！")) << toast();
             EXPECT_EQ(paymentCount(), paid);
             continue;
         }
@@ -353,7 +352,7 @@ TEST_F(DonateScreenTest, UnsafeOrdersMissingSettingsAndUnusableKeysPayNothing) {
         const auto asked = requestsTo("/donate/generatorOrder").size();
         drive("tap \"确认捐赠\"");
         ASSERT_TRUE(waitFor([&] { return requestsTo("/donate/generatorOrder").size() > asked; }));
-        EXPECT_TRUE(waitFor([&] { return toast() == c.toastText; })) << toast();
+        EXPECT_TRUE(waitForToast(c.toastText)) << toast();
     }
     EXPECT_EQ(paymentCount(), 0u);
 

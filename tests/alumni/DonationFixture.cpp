@@ -127,9 +127,7 @@ nlohmann::json DonationFixture::body(const standin::RecordedRequest& request) {
 }
 
 void DonationFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    const std::string text = envelope.dump();
-    m_main.on("/corvane" + path,
-              [text](const standin::RecordedRequest&) { return standin::Reply::json(text); });
+    ScreenHarness::reply(m_main, "/corvane" + path, envelope);
 }
 
 std::string DonationFixture::toast() {

@@ -168,7 +168,7 @@ TEST_F(MyDonateScreenTest, AFailedLoadMoreAsksForTheSamePageAgain) {
     auto& screen = openLoaded(15);
     reply("/donate/queryDonateList", {{"success", 0}, {"msg", "服务器繁忙"}});
     ASSERT_TRUE(loadMoreAndWait(screen, 2));
-    EXPECT_TRUE(waitFor([] { return toast() == "服务器繁忙"; }));
+    EXPECT_TRUE(waitForToast("服务器繁忙"));
     EXPECT_EQ(screen.tableData().size(), 15u);
     standin::DonationService::install(m_main);
     ASSERT_TRUE(loadMoreAndWait(screen, 3));
@@ -224,7 +224,7 @@ TEST_F(MyDonateScreenTest, AnUnpaidDonationIsPaidAgainAndTheRecordsReload) {
     EXPECT_TRUE(touchOutsidePopup());
     m_main.clearRequests();
     drive("tap \"等待付款\"");
-    EXPECT_TRUE(waitFor([] { return toast() == "操作已经取消！"; }));
+    EXPECT_TRUE(waitForToast("操作已经取消！"));
     platform::UIDriver::settle();
     EXPECT_TRUE(pageRequests().empty());
 }
@@ -239,7 +239,7 @@ TEST_F(MyDonateScreenTest, DeletingRemovesTheRowAtOnceAndARefusalBringsItBack) {
 
     screen.commitEditingStyle(table, platform::TableViewCellEditingStyle::Delete, {0, 0});
     EXPECT_EQ(screen.tableData().size(), 14u) << "gone before the reply";
-    EXPECT_TRUE(waitFor([] { return toast() == "删除成功！"; }));
+    EXPECT_TRUE(waitForToast("删除成功！"));
     const auto deletes = requestsTo("/donate/deleteDonate");
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(ownFields(deletes[0]), (json{{"userId", "10001"}, {"donorId", first->donorId()}}));
@@ -247,7 +247,7 @@ TEST_F(MyDonateScreenTest, DeletingRemovesTheRowAtOnceAndARefusalBringsItBack) {
     reply("/donate/deleteDonate", {{"success", 0}, {"msg", "删除失败"}});
     screen.commitEditingStyle(table, platform::TableViewCellEditingStyle::Delete, {0, 0});
     EXPECT_EQ(screen.tableData().size(), 13u);
-    EXPECT_TRUE(waitFor([] { return toast() == "删除失败"; }));
+    EXPECT_TRUE(waitForToast("删除失败"));
     ASSERT_EQ(screen.tableData().size(), 14u);
     EXPECT_EQ(screen.tableData()[0], second) << "back where it was";
 }

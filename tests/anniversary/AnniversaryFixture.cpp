@@ -27,18 +27,11 @@ void AnniversaryFixture::TearDown() {
 }
 
 void AnniversaryFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    standin().on("/corvane" + path,
-                 [text = envelope.dump()](const RecordedRequest&) { return Reply::json(text); });
+    ScreenHarness::reply(standin(), "/corvane" + path, envelope);
 }
 
 std::vector<nlohmann::json> AnniversaryFixture::bodies(const std::string& path) {
-    std::vector<nlohmann::json> found;
-    for (const auto& request : requestsTo(standin(), "/corvane" + path)) {
-        auto body =
-            nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
-        found.push_back(body.is_discarded() ? nlohmann::json() : body);
-    }
-    return found;
+    return ScreenHarness::bodiesTo(standin(), "/corvane" + path);
 }
 
 } // namespace test

@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "tests/support/DeviceSoundSink.h"
 #include "tests/support/HangWatch.h"
+#include "tests/support/SanitizerAllowance.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,8 @@ TEST_P(PlayerScreenTest, PlayPauseBackTwentyTimesAnswersAtOnce) {
     for (const double seconds : longest)
         figures += std::to_string(static_cast<int>(seconds * 1000)) + " ";
     std::printf("longest stall of each round (ms): %s\n", figures.c_str());
-    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0) << figures;
+    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0 * kSanitizerSlowdown)
+        << figures;
 }
 
 // Each test with an RTSP peer of its own, to freeze or kill.
@@ -377,7 +379,8 @@ TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPl
     for (const double seconds : longest)
         figures += std::to_string(static_cast<int>(seconds * 1000)) + " ";
     std::printf("longest stall of each round (ms): %s\n", figures.c_str());
-    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0) << figures;
+    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0 * kSanitizerSlowdown)
+        << figures;
 }
 
 std::string soundName(const ::testing::TestParamInfo<SoundOutput>& info) {

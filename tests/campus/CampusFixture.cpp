@@ -24,15 +24,7 @@ void CampusFixture::TearDown() {
 }
 
 std::vector<nlohmann::json> CampusFixture::bodiesTo(const std::string& path) const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request : requestsTo(path)) {
-        auto fields = body(request);
-        if (fields.is_object())
-            for (const char* common : {"deviceId", "appVersion", "userId"})
-                fields.erase(common);
-        bodies.push_back(std::move(fields));
-    }
-    return bodies;
+    return ScreenHarness::bodiesTo(m_main, "/corvane" + path, {"deviceId", "appVersion", "userId"});
 }
 
 std::vector<std::string> CampusFixture::handedOff() {

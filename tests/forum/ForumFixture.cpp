@@ -52,8 +52,7 @@ nlohmann::json ForumFixture::params(const RecordedRequest& request) {
 }
 
 void ForumFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    const std::string text = envelope.dump();
-    standin().on("/forum" + path, [text](const RecordedRequest&) { return Reply::json(text); });
+    ScreenHarness::reply(standin(), "/forum" + path, envelope);
 }
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "app/api/CVNetworkManager.h"
 #include "app/state/GlobalSetting.h"
+#include "app/account/CardSession.h"
 #include "app/account/MsgViewController.h"
 #include "app/home/FeaturePlaceholderViewController.h"
 
@@ -110,9 +111,9 @@ TEST_F(CardTileTest, FailuresShowAToastAndPresentNothing) {
     const Case cases[] = {
         {"wrong password", {}, "wrong", "一卡通账号或密码错误"},
         {"empty token", [] { return Reply::json(R"({"success":true,"msg":""})"); }, "lanyi123",
-         MainViewController::kCardSignInFailed},
+         CardSession::kCardSignInFailed},
         {"no token at all", [] { return Reply::json(R"({"success":true})"); }, "lanyi123",
-         MainViewController::kCardSignInFailed},
+         CardSession::kCardSignInFailed},
         {"garbage", [] { return Reply::text("<html>502</html>"); }, "lanyi123", "数据解析错误"},
         {"answer without a body", [] { return Reply::text("", 503); }, "lanyi123", "数据解析错误"},
         {"service down", {}, "lanyi123", "网络连接失败，请检查网络设置！"},

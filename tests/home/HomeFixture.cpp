@@ -4,6 +4,7 @@
 #include "app/home/HomeScreens.h"
 #include "app/state/GlobalSetting.h"
 
+#include "platform/Clock.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Preferences.h"
@@ -49,13 +50,13 @@ void HomeFixture::SetUp() {
 void HomeFixture::setToday(const std::string& day) {
     const double moment =
         platform::DateFormatter("yyyy-MM-dd HH:mm").dateFromString(day + " 09:00").value_or(0);
-    MainViewController::setClock([moment] { return moment; });
+    platform::Clock::setSource([moment] { return moment; });
 }
 
 void HomeFixture::TearDown() {
     m_shell.reset();
     gSetting().setLoginUser(nullptr);
-    MainViewController::setClock({});
+    platform::Clock::setSource({});
     ScreenTest::TearDown();
     setGNetworkManager(nullptr);
     platform::Configuration::setShared({});

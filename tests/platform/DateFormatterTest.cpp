@@ -1,4 +1,5 @@
 #include "platform/DateFormatter.h"
+#include "platform/Clock.h"
 #include "tests/support/DeviceZone.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,14 @@ TEST(DateFormatter, UnshowableMomentsGiveEmptyText) {
     formatter.setTimeZone(std::string("No/SuchZone"));
     EXPECT_EQ(formatter.stringFromDate(0), "");
     EXPECT_FALSE(formatter.dateFromString("1970-01-01").has_value());
+}
+
+TEST(DateFormatter, NowIsTheMomentOfTheClockATestSets) {
+    platform::Clock::setSource([] { return 1425171600.0; });
+    EXPECT_EQ(platform::DateFormatter::now(), 1425171600.0);
+    platform::Clock::setSource({});
+    // Back on the system clock: a moment of this century, not the one set.
+    const double now = platform::DateFormatter::now();
+    EXPECT_GT(now, 1.7e9);
+    EXPECT_NEAR(now, static_cast<double>(std::time(nullptr)), 5);
 }

@@ -66,8 +66,7 @@ std::vector<RecordedRequest> SettingsFixture::mainRequests(const std::string& pa
 }
 
 void SettingsFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    const std::string text = envelope.dump();
-    standin().on("/corvane" + path, [text](const RecordedRequest&) { return Reply::json(text); });
+    ScreenHarness::reply(standin(), "/corvane" + path, envelope);
 }
 
 void SettingsFixture::showTab(std::size_t index) {

@@ -107,14 +107,38 @@ std::vector<RecordedRequest> ScreenHarness::requestsTo(const HttpStandin& standi
     return found;
 }
 
-nlohmann::json ScreenHarness::ownFields(const RecordedRequest& request) {
+namespace {
+
+nlohmann::json fieldsWithout(const RecordedRequest& request,
+                             std::initializer_list<const char*> dropped) {
     auto fields = nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
     if (fields.is_discarded())
         return nullptr;
     if (fields.is_object())
-        for (const char* common : {"deviceId", "appVersion"})
-            fields.erase(common);
+        for (const char* name : dropped)
+            fields.erase(name);
     return fields;
+}
+
+} // namespace
+
+nlohmann::json ScreenHarness::ownFields(const RecordedRequest& request) {
+    return fieldsWithout(request, {"deviceId", "appVersion"});
+}
+
+std::vector<nlohmann::json> ScreenHarness::bodiesTo(const HttpStandin& standin,
+                                                    const std::string& path,
+                                                    std::initializer_list<const char*> dropped) {
+    std::vector<nlohmann::json> bodies;
+    for (const auto& request : requestsTo(standin, path))
+        bodies.push_back(fieldsWithout(request, dropped));
+    return bodies;
+}
+
+void ScreenHarness::reply(HttpStandin& standin, const std::string& path,
+                          const nlohmann::json& envelope) {
+    standin.on(path,
+               [text = envelope.dump()](const RecordedRequest&) { return Reply::json(text); });
 }
 
 } // namespace test

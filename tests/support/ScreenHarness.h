@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,13 @@ public:
     // A main-service request's "requestBody" without the fields every request carries (device
     // and app version); null when the body is no JSON.
     static nlohmann::json ownFields(const RecordedRequest& request);
+    // The "requestBody" of each request the stand-in received at path, in order, without the
+    // dropped fields; null where a body is no JSON.
+    static std::vector<nlohmann::json> bodiesTo(const HttpStandin& standin, const std::string& path,
+                                                std::initializer_list<const char*> dropped = {});
+    // Answers every later request at path with envelope.
+    static void reply(HttpStandin& standin, const std::string& path,
+                      const nlohmann::json& envelope);
 
     std::shared_ptr<platform::Window> window;
     std::unique_ptr<platform::UIDriver> driver;

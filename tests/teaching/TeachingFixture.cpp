@@ -35,19 +35,11 @@ void TeachingFixture::tapHome(const std::string& label) {
 }
 
 std::vector<nlohmann::json> TeachingFixture::bodiesTo(const std::string& path) const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request : requestsTo(path)) {
-        auto fields = body(request);
-        for (const char* common : {"deviceId", "appVersion", "userId"})
-            fields.erase(common);
-        bodies.push_back(std::move(fields));
-    }
-    return bodies;
+    return ScreenHarness::bodiesTo(m_main, "/corvane" + path, {"deviceId", "appVersion", "userId"});
 }
 
 void TeachingFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    const std::string text = envelope.dump();
-    m_main.on("/corvane" + path, [text](const RecordedRequest&) { return Reply::json(text); });
+    ScreenHarness::reply(m_main, "/corvane" + path, envelope);
 }
 
 bool TeachingFixture::waitForReplies() {

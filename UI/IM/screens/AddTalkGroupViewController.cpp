@@ -1,6 +1,7 @@
 #include "UI/IM/screens/AddTalkGroupViewController.h"
 
 #include "PXLibrary/PXRecordRule.h"
+#include "PXLibrary/TableFactory.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
@@ -8,6 +9,7 @@
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "app/ui/Dialog.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -58,15 +60,15 @@ void AddTalkGroupViewController::viewDidLoad() {
         platform::Image::named("input_kk.png").resizableImage({15, 7, 15, 7}));
     band->addSubview(m_groupName);
 
-    m_receiverTableView = std::make_shared<platform::TableView>(
-        Rect{0, kBandHeight, bounds.width, bounds.height - kBandHeight});
-    m_receiverTableView->setName("receiverTableView");
-    m_receiverTableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
+    m_receiverTableView = TableFactory::make(
+        {.frame = Rect{0, kBandHeight, bounds.width, bounds.height - kBandHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "receiverTableView",
+         .flexible = true,
+         .parent = view().get()});
     m_receiverTableView->setSectionHeaderHeight(0);
     m_receiverTableView->setSectionFooterHeight(0);
-    m_receiverTableView->setDataSource(this);
-    m_receiverTableView->setDelegate(this);
-    view()->addSubview(m_receiverTableView);
     requestDataById();
 }
 
@@ -231,12 +233,13 @@ void AddTalkGroupViewController::saveTalk() {
         Dialog::simpleToast("请选择讨论组成员");
         return;
     }
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
     IMMessageManager::shareMessageInstance().createGroup(
-        name, "1", "", [self, name, chosen = m_markObjects](const nlohmann::json& ack) {
-            if (auto screen = std::dynamic_pointer_cast<AddTalkGroupViewController>(self.lock()))
-                screen->created(ack, name, chosen);
-        });
+        name, "1", "",
+        platform::whileAlive(this,
+                             [name, chosen = m_markObjects](AddTalkGroupViewController& screen,
+                                                            const nlohmann::json& ack) {
+                                 screen.created(ack, name, chosen);
+                             }));
 }
 
 void AddTalkGroupViewController::created(const nlohmann::json& acknowledgement,

@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
@@ -14,6 +16,7 @@
 #include "app/ui/Dialog.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
+#include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -41,12 +44,12 @@ GroupMemberListViewController::GroupMemberListViewController() = default;
 void GroupMemberListViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     setTitle("成员列表");
-    m_memberTable = std::make_shared<platform::TableView>(view()->bounds());
-    m_memberTable->setName("memberTable");
-    m_memberTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_memberTable->setDataSource(this);
-    m_memberTable->setDelegate(this);
-    view()->addSubview(m_memberTable);
+    m_memberTable = TableFactory::make({.frame = view()->bounds(),
+                                        .dataSource = this,
+                                        .delegate = this,
+                                        .name = "memberTable",
+                                        .flexible = true,
+                                        .parent = view().get()});
 }
 
 void GroupMemberListViewController::viewWillAppear(bool animated) {
@@ -76,10 +79,7 @@ int GroupMemberListViewController::numberOfRowsInSection(platform::TableView&, i
 std::shared_ptr<platform::TableViewCell>
 GroupMemberListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                      platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<MemberTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(MemberTableViewCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<MemberTableViewCell>();
+    auto cell = reusableCell<MemberTableViewCell>(tableView);
     const auto shown = group();
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (!shown || row >= shown->mems().size())
@@ -194,13 +194,12 @@ void GroupMemberListViewController::clickedButtonAtIndex(platform::AlertOverlay&
                                                          int buttonIndex) {
     if (buttonIndex != 1)
         return;
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    auto answer = [self](const char* toast) {
-        return [self, toast](const nlohmann::json& ack) {
-            auto screen = std::dynamic_pointer_cast<GroupMemberListViewController>(self.lock());
-            if (screen && succeeded(ack))
-                screen->left(toast);
-        };
+    auto answer = [this](const char* toast) {
+        return platform::whileAlive(
+            this, [toast](GroupMemberListViewController& screen, const nlohmann::json& ack) {
+                if (succeeded(ack))
+                    screen.left(toast);
+            });
     };
     auto& chat = IMMessageManager::shareMessageInstance();
     if (alert.tag() == kDissolveAlert)

@@ -6,7 +6,7 @@
 #include "UI/IM/screens/WCRecentListCell.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/RecentChatCellMaker.h"
-#include "app/base/TableRows.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/ui/ScreenFactory.h"
 
 #include <mutex>

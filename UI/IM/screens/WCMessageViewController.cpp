@@ -1,5 +1,7 @@
 #include "UI/IM/screens/WCMessageViewController.h"
 
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/WCRecentListCell.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/ChatViewOjb.h"
@@ -85,13 +87,13 @@ void WCMessageViewController::viewDidLoad() {
     m_talkGroupBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { groupAction(); });
     view()->addSubview(m_talkGroupBtn);
 
-    m_messageTable = std::make_shared<platform::TableView>(
-        Rect{0, kTabBarHeight, bounds.width, bounds.height - kTabBarHeight});
-    m_messageTable->setName("messageTable");
-    // Laid out before the navigation bar takes its share of the screen: sized with the view
-    m_messageTable->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_messageTable->setDataSource(this);
-    m_messageTable->setDelegate(this);
+    m_messageTable = TableFactory::make(
+        {.frame = Rect{0, kTabBarHeight, bounds.width, bounds.height - kTabBarHeight},
+         .dataSource = this,
+         .delegate = this,
+         .name = "messageTable",
+         // Laid out before the navigation bar takes its share of the screen: sized with the view
+         .flexible = true});
     m_messageTable->setRowHeight(WCRecentListCell::kRowHeight);
     m_messageTable->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     m_messageTable->setBackgroundColor(platform::Color::clearColor());
@@ -180,10 +182,7 @@ int WCMessageViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 WCMessageViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<WCRecentListCell>(
-        tableView.dequeueReusableCellWithIdentifier(WCRecentListCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<WCRecentListCell>();
+    auto cell = reusableCell<WCRecentListCell>(tableView);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_recentPeople.size())
         return cell;

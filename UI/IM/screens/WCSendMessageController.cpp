@@ -1,3 +1,5 @@
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 
 #include "PXLibrary/PXUtil.h"
@@ -20,6 +22,7 @@
 #include "app/ui/ViewAnimation.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
+#include "platform/WhileAlive.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/CafFile.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -101,12 +104,12 @@ void WCSendMessageController::viewDidLoad() {
     markRead();
     const auto bounds = view()->bounds();
 
-    m_tableView = std::make_shared<platform::TableView>(
-        Rect{0, 0, bounds.width, bounds.height - kInputBarHeight});
-    m_tableView->setName("chatTable");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView =
+        TableFactory::make({.frame = Rect{0, 0, bounds.width, bounds.height - kInputBarHeight},
+                            .dataSource = this,
+                            .delegate = this,
+                            .name = "chatTable",
+                            .flexible = true});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setBackgroundColor(platform::Color::clearColor());
@@ -527,11 +530,9 @@ void WCSendMessageController::openCamera() {
 void WCSendMessageController::didFinishPickingImage(platform::ImagePickerController& picker,
                                                     const platform::Image& image,
                                                     const nlohmann::json&) {
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
-    picker.dismissViewController(true, [self, image] {
-        if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
-            screen->uploadPicture(image);
-    });
+    picker.dismissViewController(
+        true, platform::whileAlive(
+                  this, [image](WCSendMessageController& screen) { screen.uploadPicture(image); }));
 }
 
 void WCSendMessageController::uploadPicture(const platform::Image& image) {
@@ -672,10 +673,7 @@ int WCSendMessageController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<WCMessageCell>(
-        tableView.dequeueReusableCellWithIdentifier(WCMessageCell::kReuseIdentifier));
-    if (!cell)
-        cell = std::make_shared<WCMessageCell>();
+    auto cell = reusableCell<WCMessageCell>(tableView);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= m_msgRecords.size())
         return cell;
@@ -708,11 +706,10 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     }
     if (message.msgType() == "3") {
         cell->setMessageContent(message.duration() + "''");
-        std::weak_ptr<platform::ViewController> self = weak_from_this();
-        cell->setTextTap([self, voice = record.message] {
-            if (auto screen = std::dynamic_pointer_cast<WCSendMessageController>(self.lock()))
-                screen->playVoice(*voice);
-        });
+        cell->setTextTap(
+            platform::whileAlive(this, [voice = record.message](WCSendMessageController& screen) {
+                screen.playVoice(*voice);
+            }));
     } else {
         cell->setTextTap(nullptr);
     }

@@ -4,6 +4,7 @@
 #include "PXLibrary/DownLoadQueue.h"
 #include "platform/ui/ImageView.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
+#include "tests/support/SanitizerAllowance.h"
 
 #include <sys/resource.h>
 
@@ -18,6 +19,9 @@ void collectPictures(const platform::View& view, std::vector<const platform::Ima
     for (const auto& sub : view.subviews())
         collectPictures(*sub, found);
 }
+
+// The app's bound, and the sanitizer build's quarantine on top.
+constexpr double kPeakMegabytes = 300 + test::kSanitizerQuarantineMegabytes;
 
 double peakMegabytes() {
     rusage usage{};
@@ -77,5 +81,5 @@ TEST_F(ChatPictureLimitsTest, PicturesThatWouldDecodeToGigabytesShowAsFailed) {
         for (const auto* view : views)
             EXPECT_LT(view->image().size().width, 1000);
     }
-    EXPECT_LT(peakMegabytes(), 300);
+    EXPECT_LT(peakMegabytes(), kPeakMegabytes);
 }

@@ -144,10 +144,11 @@ TEST_F(CardTransferTest, ConfigurationDecidesTheRows) {
 
 // Two accounts of one name are two rows: only the one tapped is ticked.
 TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
-    card.on("/Api/Card/GetEaccInfo", [](const test::RecordedRequest&) {
-        return Reply::json(R"({"success":true,"obj":[{"name":"补助账户","acctype":"211"},
-            {"name":"补助账户","acctype":"212"}]})");
-    });
+    test::ScreenHarness::reply(card, "/Api/Card/GetEaccInfo",
+                               {{"success", true},
+                                {"obj",
+                                 {{{"name", "补助账户"}, {"acctype", "211"}},
+                                  {{"name", "补助账户"}, {"acctype", "212"}}}}});
     auto* form = open();
     ASSERT_TRUE(form);
     ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));

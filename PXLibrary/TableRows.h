@@ -4,6 +4,7 @@
 #include "platform/ui/TableView.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // A free cell of the table under the cell's reuse identifier, else a new one.
@@ -11,6 +12,14 @@ template <class Cell> std::shared_ptr<Cell> reusableCell(platform::TableView& ta
     auto cell = std::dynamic_pointer_cast<Cell>(
         tableView.dequeueReusableCellWithIdentifier(Cell::kReuseIdentifier));
     return cell ? cell : std::make_shared<Cell>();
+}
+
+// A free cell of the table under identifier, else a new one made with it.
+template <class Cell, class Identifier>
+std::shared_ptr<Cell> reusableCell(platform::TableView& tableView, const Identifier& identifier) {
+    auto cell =
+        std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
+    return cell ? cell : std::make_shared<Cell>(identifier);
 }
 
 // The record of the row, or nullptr when the row lies outside the list.
