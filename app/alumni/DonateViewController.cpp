@@ -212,15 +212,15 @@ DonateViewController::cellForRowAtIndexPath(platform::TableView&, platform::Inde
     auto& field = fieldAt(indexPath);
     if (indexPath.section == 0) {
         cell->textLabel()->setText("金额:");
-        if (!field) {
+        if (!field)
             field = makeField("amountTF", platform::KeyboardType::DecimalPad);
-            field->setDelegate(this);
-        }
     } else {
         cell->textLabel()->setText(kLabels[indexPath.row]);
         if (!field)
             field = makeField(kFields[indexPath.row].name, kFields[indexPath.row].keyboard);
     }
+    // Every field tells the screen when it is edited: each carries the done bar.
+    field->setDelegate(this);
     field->removeFromSuperview();
     cell->contentView()->addSubview(field);
     return cell;

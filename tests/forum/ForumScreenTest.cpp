@@ -662,7 +662,8 @@ TEST_F(ForumScreenTest, AnUnusablePictureIsRefusedWithAMessageAndNothingGoesForI
         platform::ImagePickerController::queueAnswer(file);
         ASSERT_TRUE(drive("tap @picButton"));
         EXPECT_TRUE(waitForToast("无法读取所选图片，请换一张"));
-        ASSERT_TRUE(waitFor([&] { return top() == &screen; }));
+        ASSERT_TRUE(
+            waitFor([&] { return top() == &screen && !platform::ToastOverlay::current(); }));
         EXPECT_TRUE(screen.commentBar()->picture().empty());
     }
     ASSERT_TRUE(drive("type @textView \"只有文字\"\ntap @sendButton"));
