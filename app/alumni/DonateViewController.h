@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+class KeyboardDoneBar;
 class PayOrder;
 
 namespace platform {
@@ -59,6 +60,8 @@ public:
                                  platform::IndexPath indexPath) override;
     bool shouldChangeCharactersInRange(platform::TextField& textField, platform::TextRange range,
                                        const std::string& replacementString) override;
+    void textFieldDidBeginEditing(platform::TextField& textField) override;
+    void textFieldDidEndEditing(platform::TextField& textField) override;
 
 protected:
     void viewDidLoad() override;
@@ -79,4 +82,5 @@ private:
     std::shared_ptr<platform::TextField> m_telTF;
     std::shared_ptr<platform::TextField> m_classesTF;
     WriteAction m_ordering; // taps do nothing while it is pending
+    std::unique_ptr<KeyboardDoneBar> m_doneBar;
 };

@@ -21,6 +21,9 @@ public:
     void faceBoardHide();
     ForumCommentBar* commentBar() const { return m_bar.get(); }
 
+    void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
+    void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
+
 protected:
     // What a comment goes with: the topic, its club and the comment it replies to ("" for none).
     struct CommentTarget {
@@ -39,4 +42,5 @@ private:
     std::unique_ptr<ForumCommentBar> m_bar;
     ForumPicturePicker m_picker;
     WriteAction m_commenting; // taps do nothing while it is pending
+    CurrentRequest m_comment; // whose reply clears or keeps the bar
 };
