@@ -1,6 +1,7 @@
 #include "PXLibrary/DownLoadFileTool.h"
 
 #include "platform/Paths.h"
+#include "platform/WhileAlive.h"
 
 using namespace platform;
 
@@ -13,23 +14,18 @@ void DownLoadFileTool::main() {
         return;
     HttpRequest request;
     request.url = m_strFileURL;
-    std::weak_ptr<DownLoadFileTool> weak = weak_from_this();
     m_requestId = m_client.send(
         std::move(request),
-        [weak](const HttpResponse& response) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            self->m_requestId.reset();
-            const bool ok = response.status >= 200 && response.status < 300;
-            if (ok && !response.body.empty() &&
-                writeFileAtomically(self->m_FilePath, response.body))
-                self->DoneDownLoad(self->m_FilePath);
-        },
-        [weak](const HttpError&) {
-            if (auto self = weak.lock())
-                self->m_requestId.reset();
-        });
+        platform::whileAlive(this,
+                             [](DownLoadFileTool& self, const HttpResponse& response) {
+                                 self.m_requestId.reset();
+                                 const bool ok = response.status >= 200 && response.status < 300;
+                                 if (ok && !response.body.empty() &&
+                                     writeFileAtomically(self.m_FilePath, response.body))
+                                     self.DoneDownLoad(self.m_FilePath);
+                             }),
+        platform::whileAlive(
+            this, [](DownLoadFileTool& self, const HttpError&) { self.m_requestId.reset(); }));
 }
 
 void DownLoadFileTool::cancel() {

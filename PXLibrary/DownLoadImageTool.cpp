@@ -2,6 +2,7 @@
 
 #include "PXLibrary/ImageAddition.h"
 #include "platform/Paths.h"
+#include "platform/WhileAlive.h"
 
 #include <cstdio>
 
@@ -86,28 +87,23 @@ void DownLoadImageTool::start(HttpClient& client, std::function<void()> done) {
     HttpRequest request;
     request.url = escapedUrl(m_strImageURL);
     m_client = &client;
-    std::weak_ptr<DownLoadImageTool> weak = weak_from_this();
-    m_requestId = client.send(
-        std::move(request),
-        [weak](const HttpResponse& response) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            self->m_requestId.reset();
-            self->m_finished = true;
-            // Only a 2xx answer can hold the picture; anything else is a failed download.
-            if (response.status >= 200 && response.status < 300)
-                self->didGetImage(Image::fromData(response.body));
-            self->end();
-        },
-        [weak](const HttpError&) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            self->m_requestId.reset();
-            self->m_finished = true;
-            self->end();
-        });
+    m_requestId =
+        client.send(std::move(request),
+                    platform::whileAlive(this,
+                                         [](DownLoadImageTool& self, const HttpResponse& response) {
+                                             self.m_requestId.reset();
+                                             self.m_finished = true;
+                                             // Only a 2xx answer can hold the picture; anything
+                                             // else is a failed download.
+                                             if (response.status >= 200 && response.status < 300)
+                                                 self.didGetImage(Image::fromData(response.body));
+                                             self.end();
+                                         }),
+                    platform::whileAlive(this, [](DownLoadImageTool& self, const HttpError&) {
+                        self.m_requestId.reset();
+                        self.m_finished = true;
+                        self.end();
+                    }));
 }
 
 void DownLoadImageTool::didGetImage(const Image& image) {

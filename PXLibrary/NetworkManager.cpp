@@ -255,6 +255,7 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
     const auto entry = m_core->take(serial);
     if (!entry)
         return;
+    entry->header->setRequest({}); // answered: no longer pending
     platform::Log::debug("received " + entry->url + " status " + std::to_string(response.status));
     const auto& header = entry->header;
     if (!header->isDownload())
@@ -272,6 +273,7 @@ void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpErr
     const auto entry = m_core->take(serial);
     if (!entry)
         return;
+    entry->header->setRequest({}); // failed: no longer pending
     platform::Log::debug("failed " + entry->url + ": " + error.description);
     const auto& header = entry->header;
     if (!header->isDownload())

@@ -136,9 +136,16 @@ void PullRefreshView::startLoading(ScrollView& scrollView, double extra) {
 }
 
 void PullRefreshView::finishLoading(ScrollView& scrollView, bool animated) {
-    if (animated)
-        View::animate(kCloseSeconds, [&] { setBand(scrollView, 0); });
-    else
+    // The scroll that opened the band may still be under way (a quick reply): it ends where the
+    // closed band leaves the content, or it would pull the band back into sight.
+    const auto close = [&] {
         setBand(scrollView, 0);
+        if (!scrollView.isDragging())
+            scrollView.setContentOffset(scrollView.clampedOffset(scrollView.contentOffset()));
+    };
+    if (animated)
+        View::animate(kCloseSeconds, close);
+    else
+        close();
     setState(PullRefreshState::Normal);
 }

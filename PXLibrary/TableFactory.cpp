@@ -1,18 +1,18 @@
 #include "PXLibrary/TableFactory.h"
 
-std::shared_ptr<platform::TableView> TableFactory::make(const Spec& spec) {
-    auto table = std::make_shared<platform::TableView>(spec.frame, spec.style);
-    if (spec.name)
-        table->setName(*spec.name);
-    if (spec.flexible)
+std::shared_ptr<platform::TableView> TableFactory::make(const Options& options) {
+    auto table = std::make_shared<platform::TableView>(options.frame, options.style);
+    if (options.name)
+        table->setName(*options.name);
+    if (options.flexible)
         table->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    if (spec.backgroundColor)
-        table->setBackgroundColor(*spec.backgroundColor);
-    if (spec.noEmptyRows)
+    if (options.backgroundColor)
+        table->setBackgroundColor(*options.backgroundColor);
+    if (options.noEmptyRows)
         table->setTableFooterView(std::make_shared<platform::View>());
-    table->setDataSource(spec.dataSource);
-    table->setDelegate(spec.delegate);
-    if (spec.parent)
-        spec.parent->addSubview(table);
+    table->setDataSource(options.dataSource);
+    table->setDelegate(options.delegate);
+    if (options.parent)
+        options.parent->addSubview(table);
     return table;
 }

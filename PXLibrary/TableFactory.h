@@ -13,7 +13,7 @@ class TableFactory final {
 public:
     TableFactory() = delete;
 
-    struct Spec {
+    struct Options {
         platform::Rect frame{};
         platform::TableViewStyle style = platform::TableViewStyle::Plain;
         platform::TableViewDataSource* dataSource = nullptr;
@@ -29,5 +29,5 @@ public:
         platform::View* parent = nullptr;
     };
 
-    static std::shared_ptr<platform::TableView> make(const Spec& spec);
+    static std::shared_ptr<platform::TableView> make(const Options& options);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/DownloadFile.h"
 #include "platform/HttpForm.h"
+#include "platform/OneShotBody.h"
 #include "platform/RunLoop.h"
 
 #include <QNetworkAccessManager>
@@ -41,6 +42,28 @@ bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
            (status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499)));
 }
 
+// As many as a browser follows.
+constexpr int kMaxRedirects = 20;
+
+bool isFollowedRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+int portOf(const QUrl& url) {
+    return url.port(url.scheme().toLower() == "https" ? 443 : 80);
+}
+
+bool sameOrigin(const QUrl& from, const QUrl& to) {
+    return from.scheme().toLower() == to.scheme().toLower() &&
+           from.host().toLower() == to.host().toLower() && portOf(from) == portOf(to);
+}
+
+// http or https to https, or http to http.
+bool noLessSafe(const QUrl& from, const QUrl& to) {
+    const QString scheme = to.scheme().toLower();
+    return scheme == "https" || (scheme == "http" && from.scheme().toLower() == "http");
+}
+
 std::optional<std::int64_t> rangeStart(const QByteArray& contentRange) {
     // "bytes START-END/TOTAL"
     const QByteArray value = contentRange.trimmed();
@@ -60,30 +83,42 @@ bool HttpTransfer::isValidUrl(const std::string& url) {
 
 HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& request, Done done,
                            HttpClient::Progress uploadProgress)
-    : m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)), m_done(std::move(done)),
-      m_uploadProgress(std::move(uploadProgress)) {
-    QNetworkRequest req(toQUrl(request.url));
-    req.setRawHeader("Connection", "close");
-    if (request.sameOriginRedirects || request.method == HttpRequest::Method::Post)
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
+    : m_manager(manager), m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)),
+      m_done(std::move(done)), m_uploadProgress(std::move(uploadProgress)) {
+    m_url = toQUrl(request.url);
+    m_request.setRawHeader("Connection", "close");
+    // Each redirect is judged and sent again here (follow), as a request of its own.
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::ManualRedirectPolicy);
+    m_sameOriginOnly = request.sameOriginRedirects || request.method == HttpRequest::Method::Post;
     for (const auto& [name, value] : request.headers)
-        req.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        m_request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     if (request.downloadTo) {
         m_file = std::make_unique<DownloadFile>(*request.downloadTo, request.allowResume);
         // ranges of a compressed body would not fit the partial file
-        req.setRawHeader("Accept-Encoding", "identity");
+        m_request.setRawHeader("Accept-Encoding", "identity");
         if (m_file->resumeOffset() > 0)
-            req.setRawHeader("Range", "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
+            m_request.setRawHeader("Range",
+                                   "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
     }
+    m_verb = "GET";
     if (request.method == HttpRequest::Method::Post) {
         const HttpForm form(request.form);
-        req.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArray::fromStdString(form.contentType()));
-        m_reply = manager.post(req, QByteArray::fromStdString(form.body()));
-    } else {
-        m_reply = manager.get(req);
+        m_request.setHeader(QNetworkRequest::ContentTypeHeader,
+                            QByteArray::fromStdString(form.contentType()));
+        m_verb = "POST";
+        m_body = QByteArray::fromStdString(form.body());
     }
+    send();
+}
+
+void HttpTransfer::send() {
+    QNetworkRequest request = m_request;
+    request.setUrl(m_url);
+    // Every request, a GET too, goes with a body that cannot be sent twice.
+    auto* body = new OneShotBody(m_body, nullptr);
+    m_reply = m_manager.sendCustomRequest(request, m_verb, body);
+    body->setParent(m_reply);
     m_timeout = new QTimer(m_reply);
     m_timeout->setSingleShot(true);
     m_timeout->setTimerType(Qt::PreciseTimer);
@@ -130,11 +165,36 @@ void HttpTransfer::restartTimeout() {
         m_timeout->start(m_timeoutMs);
 }
 
+void HttpTransfer::follow(int status, const QByteArray& location) {
+    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location), QUrl::TolerantMode));
+    if (++m_redirects > kMaxRedirects) {
+        fail(HttpError::Kind::Transport, "Too many redirects");
+        return;
+    }
+    if (!isValidUrl(target.toString().toStdString()) ||
+        !(m_sameOriginOnly ? sameOrigin(m_url, target) : noLessSafe(m_url, target))) {
+        fail(HttpError::Kind::Transport, "The redirect leaves the allowed origin");
+        return;
+    }
+    // 307 and 308 keep the method and the body; the others go on as a GET without a body.
+    if (status != 307 && status != 308 && m_verb != "GET") {
+        m_verb = "GET";
+        m_body.clear();
+        m_request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+    }
+    m_url = target;
+    detach();
+    send();
+}
+
 void HttpTransfer::onMetaData() {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isFollowedRedirect(status) && m_reply->hasRawHeader("Location")) {
+        follow(status, m_reply->rawHeader("Location"));
+        return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if ((status < 300 || status >= 400) && length.isValid() &&
-        length.toLongLong() > HttpClient::kMaxBodyBytes)
+    if (length.isValid() && length.toLongLong() > HttpClient::kMaxBodyBytes)
         fail(HttpError::Kind::TooLarge, "The reply body is larger than the limit");
 }
 
@@ -175,7 +235,11 @@ void HttpTransfer::onFinished() {
     const auto error = m_reply->error();
     const QVariant statusAttribute = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttribute.isValid() || !isHttpAnswer(error, statusAttribute.toInt())) {
-        fail(HttpError::Kind::Transport, m_reply->errorString().toStdString());
+        // Qt would have sent the request again and could not read its body a second time
+        fail(HttpError::Kind::Transport,
+             error == QNetworkReply::ContentReSendError
+                 ? "The connection closed before the reply; the request is not sent again"
+                 : m_reply->errorString().toStdString());
         return;
     }
     onReadyRead();

@@ -9,7 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include <QByteArray>
 #include <QMetaObject>
+#include <QNetworkRequest>
+#include <QUrl>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -19,8 +22,10 @@ namespace platform {
 
 class DownloadFile;
 
-// One request on the wire: sends it, reads the answer into memory or a file, watches the
-// time-out and the body limit, and reports the outcome once. Main thread only.
+// One request on the wire: sends it once (never again by itself: a connection that closes before
+// the reply is a failure), follows the redirects it allows with a fresh request each, reads the
+// answer into memory or a file, watches the time-out and the body limit, and reports the outcome
+// once. Main thread only.
 class HttpTransfer final {
 public:
     using Outcome = std::variant<HttpResponse, HttpError>;
@@ -38,6 +43,8 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
 private:
+    void send();
+    void follow(int status, const QByteArray& location);
     void onMetaData();
     void onReadyRead();
     void onFinished();
@@ -47,8 +54,15 @@ private:
     void detach();
     bool bodyIsComplete() const;
 
+    QNetworkAccessManager& m_manager;
+    QNetworkRequest m_request;        // headers of every hop
+    QByteArray m_verb;                // of the next hop
+    QByteArray m_body;                // of the next hop
     QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
     QTimer* m_timeout = nullptr;      // a child of the reply
+    QUrl m_url;                       // where the request is now, after the redirects followed
+    int m_redirects = 0;
+    bool m_sameOriginOnly = false;
     int m_timeoutMs = 0;
     Done m_done;
     HttpClient::Progress m_uploadProgress;

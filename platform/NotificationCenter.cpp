@@ -64,8 +64,9 @@ Observation NotificationCenter::addObserver(const std::string& name,
     return Observation(id);
 }
 
-void NotificationCenter::post(const std::string& name, std::any object) {
-    const Notification notification{name, std::move(object)};
+void NotificationCenter::post(const std::string& name, std::any object,
+                              std::map<std::string, std::string> userInfo) {
+    const Notification notification{name, std::move(object), std::move(userInfo)};
     std::vector<unsigned long long> ids;
     {
         std::lock_guard lock(m_impl->mutex);

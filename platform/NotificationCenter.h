@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace platform {
 struct Notification {
     std::string name;
     std::any object; // what the poster passed (empty for "no object")
+    std::map<std::string, std::string> userInfo;
 };
 
 // Keeps an observation alive; destroying it removes the observer, so a destroyed observer
@@ -36,7 +38,8 @@ public:
     [[nodiscard]] Observation addObserver(const std::string& name,
                                           std::function<void(const Notification&)> handler);
     // Delivers synchronously on the calling thread, in the order observers were added.
-    void post(const std::string& name, std::any object = {});
+    void post(const std::string& name, std::any object = {},
+              std::map<std::string, std::string> userInfo = {});
 
 private:
     friend class Observation;

@@ -541,10 +541,11 @@ void FeeFormViewController::confirm() {
                 buildingName() + "楼" + typed(Input::Room) + "房间充值" + typed(Input::Amount) +
                 "元吗",
             "", nullptr, "取消", std::vector<std::string>{"确定"});
+        // what the alert shows is what goes, whatever the fields hold after
         auto pay = platform::whileAlive(this, &FeeFormViewController::pay);
-        alert->setClickHandler([pay](int index) {
+        alert->setClickHandler([pay, fields = paymentFields()](int index) {
             if (index == 1)
-                pay();
+                pay(fields);
         });
         alert->show();
     } else {
@@ -553,34 +554,37 @@ void FeeFormViewController::confirm() {
     m_tableView->reloadData();
 }
 
-void FeeFormViewController::pay() {
+void FeeFormViewController::pay(const CardForm& fields) {
     m_wait.show(*view(), "");
-    startDownLoad(m_form.payTag);
+    startDownLoad(m_form.payTag, fields);
 }
 
-void FeeFormViewController::startDownLoad(int tag) {
+CardForm FeeFormViewController::paymentFields() const {
+    const bool typedBuilding = m_isBuildType;
+    const auto text = [](const std::optional<HttpDataItem>& item, bool name) {
+        return FeeRow::text(item ? (name ? item->obj1() : item->obj()) : std::nullopt);
+    };
+    return {
+        platform::FormField::text("paytypeCode", text(m_typeitem, false)),
+        platform::FormField::text("xiaoquName", text(m_schoolTypeitem, true)),
+        platform::FormField::text("xiaoqu", text(m_schoolTypeitem, false)),
+        platform::FormField::text("unit", std::to_string(count())),
+        platform::FormField::text("build",
+                                  typedBuilding ? buildingName() : text(m_buildTypeItem, false)),
+        platform::FormField::text("buildName", typedBuilding ? "" : text(m_buildTypeItem, true)),
+        platform::FormField::text("room", typed(Input::Room)),
+        platform::FormField::text("amount", typed(Input::Amount)),
+        platform::FormField::text("pwd", typed(Input::Password)),
+        CardServer::tokenField()};
+}
+
+void FeeFormViewController::startDownLoad(int tag, const CardForm& fields) {
     auto& client = m_dataDict[tag];
     if (!client) {
         client = std::make_unique<HttpDownLoadData>();
         client->setDelegate(this);
     }
-    const bool typedBuilding = m_isBuildType;
-    const auto text = [](const std::optional<HttpDataItem>& item, bool name) {
-        return FeeRow::text(item ? (name ? item->obj1() : item->obj()) : std::nullopt);
-    };
-    client->downLoadDataWithUrl(
-        CardServer::url(m_form.payPath),
-        {platform::FormField::text("paytypeCode", text(m_typeitem, false)),
-         platform::FormField::text("xiaoquName", text(m_schoolTypeitem, true)),
-         platform::FormField::text("xiaoqu", text(m_schoolTypeitem, false)),
-         platform::FormField::text("unit", std::to_string(count())),
-         platform::FormField::text("build",
-                                   typedBuilding ? buildingName() : text(m_buildTypeItem, false)),
-         platform::FormField::text("buildName", typedBuilding ? "" : text(m_buildTypeItem, true)),
-         platform::FormField::text("room", typed(Input::Room)),
-         platform::FormField::text("amount", typed(Input::Amount)),
-         platform::FormField::text("pwd", typed(Input::Password)), CardServer::tokenField()},
-        tag);
+    client->downLoadDataWithUrl(CardServer::url(m_form.payPath), fields, tag);
 }
 
 void FeeFormViewController::downLoadComplete(HttpDownLoadData& client) {

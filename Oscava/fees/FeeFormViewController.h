@@ -51,8 +51,8 @@ public:
         kSections
     };
 
-    // Sends the payment with tag.
-    void startDownLoad(int tag);
+    // Sends the payment with tag and these fields.
+    void startDownLoad(int tag, const CardForm& fields);
     void downLoadComplete(HttpDownLoadData& client) override;
     void downLoadFaild(HttpDownLoadData& client) override;
     bool textFieldShouldReturn(platform::TextField& textField) override;
@@ -121,7 +121,9 @@ private:
     void confirm();
     // Why the form cannot go, or empty when it can.
     std::string refusal() const;
-    void pay();
+    // The payment's form as the fields show it now.
+    CardForm paymentFields() const;
+    void pay(const CardForm& fields);
     void endOfPayment();
     std::string typed(Input input) const;
     std::string buildingName() const;

@@ -51,23 +51,29 @@ void NetFareViewController::startDownLoad(int tag) {
         post("/Api/OscNetFee/GetNetFeeType", {platform::FormField::text("", "")}, kTypesTag);
         return;
     }
-    const auto code = m_typeItem ? CardJson::text(m_typeItem->Code()) : std::string();
+    if (!m_payment)
+        return;
+    const auto& payment = *m_payment;
+    const auto code = payment.type ? CardJson::text(payment.type->Code()) : std::string();
     send("/Api/OscNetFee/DoPay",
          {platform::FormField::text("paytype", code), platform::FormField::text("xiaoqu", code),
           platform::FormField::text("xiaoquName",
-                                    m_typeItem ? CardJson::text(m_typeItem->Name()) : ""),
-          platform::FormField::text("pwd", m_passTextfield->text()),
-          platform::FormField::text("account", m_idTextfield->text()),
-          platform::FormField::text("amount", m_moneyTextfield->text()), CardServer::tokenField(),
+                                    payment.type ? CardJson::text(payment.type->Name()) : ""),
+          platform::FormField::text("pwd", payment.pwd),
+          platform::FormField::text("account", payment.account),
+          platform::FormField::text("amount", payment.amount), CardServer::tokenField(),
           platform::FormField::text("clientType", "IOS")},
          kPayTag, "");
 }
 
 void NetFareViewController::isExists() {
-    const auto code = m_typeItem ? CardJson::text(m_typeItem->Code()) : std::string();
+    if (!m_payment)
+        return;
+    const auto& payment = *m_payment;
+    const auto code = payment.type ? CardJson::text(payment.type->Code()) : std::string();
     send("/Api/OscNetFee/IsExists",
          {platform::FormField::text("paytype", code), platform::FormField::text("xiaoqu", code),
-          platform::FormField::text("account", m_idTextfield->text())},
+          platform::FormField::text("account", payment.account)},
          kExistsTag, "");
 }
 
@@ -90,11 +96,13 @@ void NetFareViewController::downLoadComplete(HttpDownLoadData& client) {
             startDownLoad(kPayTag);
             break;
         }
+        m_payment.reset();
         endWait();
         alert(CardJson::message(reply, "该账号无法缴费"), "确 定");
         m_passTextfield->setText("");
         break;
     default:
+        m_payment.reset();
         endWait();
         alert(CardJson::message(reply, "服务端错误!"), "确 定");
         emptyPasswords();
@@ -103,10 +111,12 @@ void NetFareViewController::downLoadComplete(HttpDownLoadData& client) {
 }
 
 void NetFareViewController::downLoadFaild(HttpDownLoadData& client) {
-    if (client.mNumber() == kTypesTag)
+    if (client.mNumber() == kTypesTag) {
         typesFailed();
-    else
-        CardFormViewController::downLoadFaild(client);
+        return;
+    }
+    m_payment.reset();
+    CardFormViewController::downLoadFaild(client);
 }
 
 void NetFareViewController::typesFailed() {
@@ -240,29 +250,35 @@ void NetFareViewController::scrollViewWillBeginDragging(platform::ScrollView&) {
 }
 
 void NetFareViewController::buttonClicked() {
-    const auto amount = m_moneyTextfield ? m_moneyTextfield->text() : std::string();
+    const auto text = [](const std::shared_ptr<platform::TextField>& field) {
+        return field ? field->text() : std::string();
+    };
+    const Payment payment{.account = text(m_idTextfield),
+                          .amount = text(m_moneyTextfield),
+                          .pwd = text(m_passTextfield),
+                          .type = m_typeItem};
     auto alert = std::make_shared<platform::AlertView>(
-        "您是否同意使用校园卡绑定的银行卡进行网费充值" + amount + "元？", "", nullptr, "取消",
-        std::vector<std::string>{"确定"});
+        "您是否同意使用校园卡绑定的银行卡进行网费充值" + payment.amount + "元？", "", nullptr,
+        "取消", std::vector<std::string>{"确定"});
     auto confirmed = platform::whileAlive(this, &NetFareViewController::confirmed);
-    alert->setClickHandler([confirmed](int index) {
+    alert->setClickHandler([confirmed, payment](int index) {
         if (index == 1)
-            confirmed();
+            confirmed(payment);
     });
     alert->show();
 }
 
-void NetFareViewController::confirmed() {
-    if (m_idTextfield->text().empty() || m_moneyTextfield->text().empty() ||
-        m_passTextfield->text().empty()) {
+void NetFareViewController::confirmed(const Payment& payment) {
+    if (payment.account.empty() || payment.amount.empty() || payment.pwd.empty()) {
         plainAlert("", "亲,输入不能为空");
         return;
     }
-    const auto amount = AmountInput::hundredths(m_moneyTextfield->text());
+    const auto amount = AmountInput::hundredths(payment.amount);
     if (!amount || *amount <= 0) {
         plainAlert("", "转账金额只能是数字且只能有两位小数点!");
         return;
     }
+    m_payment = payment;
     isExists();
 }
 

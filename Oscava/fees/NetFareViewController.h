@@ -57,8 +57,17 @@ protected:
     std::string failureText() const override;
 
 private:
+    // What the confirmation showed: the check and the payment send exactly this, whatever the
+    // fields hold later.
+    struct Payment {
+        std::string account;
+        std::string amount;
+        std::string pwd;
+        std::optional<CommonTypeModel> type;
+    };
+
     // After the confirmation: refuses empty or bad input, else checks the account.
-    void confirmed();
+    void confirmed(const Payment& payment);
     void typesFailed();
     std::shared_ptr<platform::TextField> inputField(const platform::Rect& frame,
                                                     const std::string& placeholder,
@@ -77,6 +86,7 @@ private:
     Spinner m_aiv;
     bool m_mIsSelectRow = true;
     std::optional<CommonTypeModel> m_typeItem;
+    std::optional<Payment> m_payment; // the confirmed one, from the check to the payment's end
 };
 
 } // namespace oscava

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Oscava/entry/CellParts.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/entry/CellParts.h"
 #include "platform/WhileAlive.h"
 
 namespace oscava {
@@ -91,9 +91,9 @@ void ModifyPwdViewController::downLoadComplete(HttpDownLoadData& client) {
     endWait();
     const auto& bytes = client.mData();
     const auto reply = CardJson::parse(bytes);
-    // An empty body or the JSON null says nothing; anything else shows its message.
-    const bool saysNothing = bytes.empty() || (reply.is_null() && nlohmann::json::accept(bytes));
-    if (!saysNothing) {
+    // The JSON null says nothing; anything else, an empty body too, shows its message (none
+    // when it has none).
+    if (!reply.is_null() || !nlohmann::json::accept(bytes)) {
         const auto& message = CardJson::member(reply, "msg");
         alert(message.is_string() ? message.get<std::string>() : std::string(), kButton);
     }

@@ -58,6 +58,10 @@ void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {
     m_paymentTypes = {campusCard()};
     for (auto& account : GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mDownLoadData()))
         m_paymentTypes.push_back(std::move(account));
+    m_checkedRow.reset();
+    for (std::size_t row = 0; row < m_paymentTypes.size() && !m_checkedRow; ++row)
+        if (CardJson::text(m_paymentTypes[row].name()) == m_checkmark)
+            m_checkedRow = row;
     m_tableView->reloadData();
     m_tableView->setHidden(false);
     aiv()->stopAnimating();
@@ -84,7 +88,7 @@ PaymentTypeView::cellForRowAtIndexPath(platform::TableView& tableView,
             std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCell);
     const auto name = CardJson::text(m_paymentTypes[row].name());
     cell->textLabel()->setText(name);
-    cell->setAccessoryType(name == m_checkmark ? platform::TableViewCellAccessoryType::Checkmark
+    cell->setAccessoryType(row == m_checkedRow ? platform::TableViewCellAccessoryType::Checkmark
                                                : platform::TableViewCellAccessoryType::None);
     return cell;
 }
@@ -96,6 +100,7 @@ void PaymentTypeView::didSelectRowAtIndexPath(platform::TableView& tableView,
         return;
     const auto account = m_paymentTypes[row];
     m_checkmark = CardJson::text(account.name());
+    m_checkedRow = row;
     tableView.reloadData();
     if (auto* delegate = m_delegate.get())
         delegate->paymentType(account);

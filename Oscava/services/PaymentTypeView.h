@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "Oscava/records/EaccInfoModel.h"
-#include "Oscava/net/HttpDownLoad.h"
-#include "Oscava/services/PaymentTypeDelegate.h"
 #include "Oscava/entry/ViewController.h"
+#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/records/EaccInfoModel.h"
+#include "Oscava/services/PaymentTypeDelegate.h"
 #include "platform/ui/TableView.h"
 
 namespace oscava {
@@ -36,6 +37,9 @@ public:
     void setCheckmark(std::string name) { m_checkmark = std::move(name); }
     void setPaymentTypeDelegate(PaymentTypeDelegate* delegate) { m_delegate = delegate; }
     const std::vector<EaccInfoModel>& paymentTypes() const { return m_paymentTypes; }
+    // The ticked row: the first whose name is checkmark when the accounts came, then the one
+    // tapped (two accounts of one name are two rows).
+    std::optional<std::size_t> checkedRow() const { return m_checkedRow; }
 
     // The campus card as an account: name "校园卡", acctype "card".
     static EaccInfoModel campusCard();
@@ -48,6 +52,7 @@ private:
     std::string m_checkmark;
     platform::DelegateRef<PaymentTypeDelegate> m_delegate;
     std::vector<EaccInfoModel> m_paymentTypes;
+    std::optional<std::size_t> m_checkedRow;
     std::unique_ptr<HttpDownLoad> m_hd;
 };
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "Oscava/records/AmountInput.h"
+#include "Oscava/entry/CellParts.h"
+#include "Oscava/entry/Nav.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/entry/CellParts.h"
+#include "Oscava/records/AmountInput.h"
 #include "Oscava/records/GetsJSONValues.h"
-#include "Oscava/entry/Nav.h"
+#include "Oscava/records/TransferInfoModel.h"
 #include "Oscava/services/PaymentTypeView.h"
 #include "Oscava/services/TextFieldCell.h"
-#include "Oscava/records/TransferInfoModel.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/Preferences.h"
 #include "platform/WhileAlive.h"
@@ -27,8 +27,6 @@ using Input = TransferRechargeViewController::Input;
 constexpr const char* kCell = "Cell";
 constexpr const char* kFieldCell = "TextFieldCell";
 constexpr double kToastSeconds = 3;
-constexpr double kLift = -100;
-constexpr double kLiftSeconds = 0.3;
 
 struct InputRow {
     Input input;
@@ -209,26 +207,8 @@ void TransferRechargeViewController::confirm() {
     tableView()->reloadData();
 }
 
-void TransferRechargeViewController::textFieldDidBeginEditing(platform::TextField&) {
-    std::weak_ptr<platform::View> weak = view();
-    platform::View::animate(kLiftSeconds, [weak] {
-        if (auto root = weak.lock()) {
-            auto frame = root->frame();
-            frame.y = kLift;
-            root->setFrame(frame);
-        }
-    });
-}
-
+// No on-screen keyboard covers the form here: it stays where it is while a field is edited.
 void TransferRechargeViewController::viewControllerRestore() {
-    std::weak_ptr<platform::View> weak = view();
-    platform::View::animate(kLiftSeconds, [weak] {
-        if (auto root = weak.lock()) {
-            auto frame = root->frame();
-            frame.y = 0;
-            root->setFrame(frame);
-        }
-    });
     for (const auto& weakField : m_textFieldArray)
         if (auto field = weakField.lock())
             field->resignFirstResponder();

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Oscava/records/EaccInfoModel.h"
-#include "Oscava/net/HttpDownLoad.h"
-#include "Oscava/services/PaymentTypeDelegate.h"
-#include "Oscava/services/RestoreDelegate.h"
 #include "Oscava/entry/WaitIndicator.h"
 #include "Oscava/entry/schoolcardViewController.h"
+#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/records/EaccInfoModel.h"
+#include "Oscava/services/PaymentTypeDelegate.h"
+#include "Oscava/services/RestoreDelegate.h"
 #include "platform/ui/TextField.h"
 
 namespace oscava {
@@ -38,7 +38,6 @@ public:
     void paymentType(const EaccInfoModel& account) override;
     void viewControllerRestore() override;
 
-    void textFieldDidBeginEditing(platform::TextField& textField) override;
     void scrollViewWillBeginDragging(platform::ScrollView& scrollView) override;
     void scrollViewWillBeginDecelerating(platform::ScrollView& scrollView) override;
 

@@ -70,7 +70,8 @@ void MoreView::viewDidLoad() {
     m_progress = std::make_shared<platform::ProgressView>();
     m_progress->setName("progressView");
     m_progress->setFrame({(bounds.width - 220) / 2, kTop + 450, 220, 20});
-    m_progress->setProgress(0.5);
+    m_progress->setIndeterminate(true);
+    m_progress->setAnimationDuration(1.5);
     m_progress->setHidden(true);
     root.addSubview(m_progress);
     m_mString = kIdle;

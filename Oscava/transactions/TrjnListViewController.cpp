@@ -208,10 +208,7 @@ void TrjnListViewController::pageReply(const std::string& bytes) {
     m_aiv.stop();
     m_mIsCellAiv = false;
     m_mIsEglstDownLoad = true;
-    if (bytes.empty()) {
-        m_tableView->reloadData();
-        return;
-    }
+    // An empty body, like one that is no JSON, is a page without records.
     std::vector<Lines> page;
     if (m_style.readsModels) {
         for (const auto& r : GetsJSONValues::tranHttpDataToModel<AWeekAndHistoryModel>(bytes))

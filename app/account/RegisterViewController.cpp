@@ -149,7 +149,7 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
         LoginSession::shared().signOut();
     LoginSession::rememberNewAccount(m_account);
     if (auto* nav = navigationController())
-        nav->popViewControllerAnimated(true);
+        nav->popViewController(*this, true);
 }
 
 void RegisterViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -46,6 +46,8 @@ bool CreatClassViewController::shouldChangeCharactersInRange(platform::TextField
 }
 
 void CreatClassViewController::save() {
+    if (m_creating.isPending())
+        return;
     const std::string name = m_nameTF ? m_nameTF->text() : std::string();
     if (name.empty()) {
         Dialog::simpleToast("班级名称不能为空哦");
@@ -56,7 +58,8 @@ void CreatClassViewController::save() {
         SignInPrompt::show();
         return;
     }
-    gNetworkManager().addClass(m_year, m_fid, user->account(), user->userId(), name, this);
+    m_creating.track(
+        gNetworkManager().addClass(m_year, m_fid, user->account(), user->userId(), name, this));
 }
 
 void CreatClassViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
@@ -64,7 +67,7 @@ void CreatClassViewController::networkFinished(const std::shared_ptr<NetworkHead
         return;
     Dialog::simpleToast("创建成功！");
     if (auto* nav = navigationController())
-        nav->popViewControllerAnimated(true);
+        nav->popViewController(*this, true);
 }
 
 void CreatClassViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -1,18 +1,20 @@
-#include "PXLibrary/TableFactory.h"
 #include "app/alumni/DonateViewController.h"
+#include "PXLibrary/TableFactory.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReqType.h"
-#include "app/state/User.h"
-#include "app/ui/ViewAnimation.h"
 #include "app/alumni/DonationAmount.h"
 #include "app/alumni/PaymentOrder.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
+#include "app/api/ReqType.h"
 #include "app/model/PayOrder.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/KeyboardDoneBar.h"
+#include "app/ui/ViewAnimation.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
@@ -117,6 +119,7 @@ void DonateViewController::viewDidLoad() {
                                       .dataSource = this,
                                       .delegate = this,
                                       .name = "tableView",
+                                      .flexible = true,
                                       .parent = view().get()});
 
     m_anonymousHeader = std::make_shared<platform::View>(platform::Rect{0, 0, 320, 40});
@@ -128,6 +131,7 @@ void DonateViewController::viewDidLoad() {
     m_anonymousBtn->setTitleFont(platform::Font::systemFont(15));
     m_anonymousBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { anonymous(); });
     m_anonymousHeader->addSubview(m_anonymousBtn);
+    m_doneBar = std::make_unique<KeyboardDoneBar>(*view(), [this] { dismissKeyBoard(); });
 }
 
 void DonateViewController::anonymous() {
@@ -139,6 +143,17 @@ void DonateViewController::anonymous() {
 void DonateViewController::dismissKeyBoard() {
     if (auto* responder = platform::TextInput::firstResponder())
         responder->resignFirstResponder();
+    // A form that pays an unpaid order is never shown and has no bar.
+    if (m_doneBar)
+        m_doneBar->place(false);
+}
+
+void DonateViewController::textFieldDidBeginEditing(platform::TextField&) {
+    m_doneBar->place(true);
+}
+
+void DonateViewController::textFieldDidEndEditing(platform::TextField&) {
+    m_doneBar->place(platform::TextInput::firstResponder() != nullptr);
 }
 
 void DonateViewController::myDonate() {
@@ -197,15 +212,15 @@ DonateViewController::cellForRowAtIndexPath(platform::TableView&, platform::Inde
     auto& field = fieldAt(indexPath);
     if (indexPath.section == 0) {
         cell->textLabel()->setText("金额:");
-        if (!field) {
+        if (!field)
             field = makeField("amountTF", platform::KeyboardType::DecimalPad);
-            field->setDelegate(this);
-        }
     } else {
         cell->textLabel()->setText(kLabels[indexPath.row]);
         if (!field)
             field = makeField(kFields[indexPath.row].name, kFields[indexPath.row].keyboard);
     }
+    // Every field tells the screen when it is edited: each carries the done bar.
+    field->setDelegate(this);
     field->removeFromSuperview();
     cell->contentView()->addSubview(field);
     return cell;
@@ -250,6 +265,8 @@ bool DonateViewController::shouldChangeCharactersInRange(platform::TextField& te
 }
 
 void DonateViewController::confirm() {
+    if (m_ordering.isPending())
+        return;
     const std::string amount = m_amountTF ? m_amountTF->text() : "";
     const auto text = [](const std::shared_ptr<platform::TextField>& field) {
         return field ? field->text() : std::string();
@@ -277,8 +294,8 @@ void DonateViewController::confirm() {
         }
     }
     const auto user = gSetting().loginUser();
-    gNetworkManager().payOrderByUid(user ? user->userId() : "", amount, m_isAnonymous ? "1" : "0",
-                                    name, classes, tel, this);
+    m_ordering.track(gNetworkManager().payOrderByUid(
+        user ? user->userId() : "", amount, m_isAnonymous ? "1" : "0", name, classes, tel, this));
     if (waitProgress())
         waitProgress()->showCenterProgressWithLabel("请稍候...");
 }
@@ -299,7 +316,9 @@ void DonateViewController::networkFinished(const std::shared_ptr<NetworkHeader>&
 void DonateViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (waitProgress())
         waitProgress()->hideProgress();
-    if (const auto* text = header ? header->dataText() : nullptr; text && !text->empty())
+    if (header && reqTypeOf(*header) == ReqType::PayOrder && ReplyParser::isMisshapen(*header))
+        Dialog::simpleToast("获取订单信息失败！");
+    else if (const auto* text = header ? header->dataText() : nullptr; text && !text->empty())
         Dialog::simpleToast(*text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+class KeyboardDoneBar;
 class PayOrder;
 
 namespace platform {
@@ -58,6 +60,8 @@ public:
                                  platform::IndexPath indexPath) override;
     bool shouldChangeCharactersInRange(platform::TextField& textField, platform::TextRange range,
                                        const std::string& replacementString) override;
+    void textFieldDidBeginEditing(platform::TextField& textField) override;
+    void textFieldDidEndEditing(platform::TextField& textField) override;
 
 protected:
     void viewDidLoad() override;
@@ -77,4 +81,6 @@ private:
     std::shared_ptr<platform::TextField> m_nameTF;
     std::shared_ptr<platform::TextField> m_telTF;
     std::shared_ptr<platform::TextField> m_classesTF;
+    WriteAction m_ordering; // taps do nothing while it is pending
+    std::unique_ptr<KeyboardDoneBar> m_doneBar;
 };

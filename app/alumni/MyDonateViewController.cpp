@@ -1,18 +1,20 @@
+#include "app/alumni/MyDonateViewController.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
-#include "app/alumni/MyDonateViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/base/PullRefreshBands.h"
-#include "app/api/ReqType.h"
-#include "app/state/User.h"
+#include "PXLibrary/PXUtil.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateCell.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
+#include "app/api/ReqType.h"
+#include "app/base/PullRefreshBands.h"
 #include "app/model/MyPayList.h"
 #include "app/model/PayOrder.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -52,7 +54,8 @@ void MyDonateViewController::viewDidLoad() {
         {.frame = platform::Rect{0, kTopHeight, bounds.width, bounds.height - kTopHeight},
          .dataSource = this,
          .delegate = this,
-         .name = "tableView"});
+         .name = "tableView",
+         .flexible = true});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
@@ -130,17 +133,31 @@ void MyDonateViewController::showPage(const std::shared_ptr<NetworkHeader>& head
         const std::string& count = orZero(page.totalCount());
         const std::string& fee = count == "0" ? count : orZero(page.totalFee());
         const bool signedIn = gSetting().loginUser() != nullptr;
-        m_topLabel->setText(std::string(signedIn ? "" : "匿名用户") + "至今已捐出" + count +
-                            "笔善款，金额" + fee + "元");
+        showTotals(signedIn ? "" : "匿名用户", count, fee);
     }
     m_bands->finish();
     m_tableView->reloadData();
 }
 
+void MyDonateViewController::showTotals(const std::string& donor, const std::string& count,
+                                        const std::string& fee) {
+    // The count and the amount stand out; positions in characters of the text.
+    const std::string text = donor + "至今已捐出" + count + "笔善款，金额" + fee + "元";
+    const std::size_t countAt = PXUtil::utf16Length(donor) + 5;
+    const std::size_t feeAt = countAt + PXUtil::utf16Length(count) + 6;
+    const platform::Color accent = platform::Color::fromRGB(32, 148, 174);
+    m_topLabel->setAttributedText(text, {{countAt, PXUtil::utf16Length(count), accent},
+                                         {feeAt, PXUtil::utf16Length(fee), accent}});
+}
+
 void MyDonateViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
     if (waitProgress())
         waitProgress()->hideProgress();
-    toastData(header);
+    // A page of the wrong shape is no page, not a message of the service.
+    if (header && reqTypeOf(*header) == ReqType::MyOrderList && ReplyParser::isMisshapen(*header))
+        Dialog::simpleToast("暂无新数据");
+    else
+        toastData(header);
     if (!header)
         return;
     if (reqTypeOf(*header) == ReqType::DeleteWait) {

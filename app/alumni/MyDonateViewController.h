@@ -34,6 +34,7 @@ public:
     int pageIndex() const { return m_pageIndex; }
     bool isLoading() const;
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
+    const PullRefreshBands& bands() const { return *m_bands; }
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
     void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
@@ -69,6 +70,7 @@ private:
     static std::string userId();
     void requestPage();
     void showPage(const std::shared_ptr<NetworkHeader>& header);
+    void showTotals(const std::string& donor, const std::string& count, const std::string& fee);
     bool isUnpaid(platform::IndexPath indexPath) const;
 
     std::shared_ptr<platform::TableView> m_tableView;

@@ -130,7 +130,9 @@ void SchoolDayViewController::typeClicked(std::size_t index) {
     if (index >= m_typeArr.size())
         return;
     const PatyType* type = m_typeArr[index].get();
+    // The earlier tab's rows go at once, not when the new page comes.
     m_tableData.clear();
+    m_tableView->reloadData();
     m_bulletinTypeId = std::to_string(type ? intValue(type->typeId()) : 0);
     if (m_bulletinTypeId == kNoMonthType)
         navigationItem().setRightBarButtonItem(nullptr);

@@ -49,6 +49,7 @@ public:
     int monthIndex() const { return m_monthIndex; }
     const std::shared_ptr<platform::ScrollView>& typeSC() const { return m_typeSC; }
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
+    const PullRefreshBands& bands() const { return *m_bands; }
     const std::shared_ptr<platform::Label>& noDataLabel() const { return m_noDataLabel; }
     const std::shared_ptr<platform::StringPickerSheet>& monthPicker() const { return m_picker; }
 

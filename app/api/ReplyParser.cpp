@@ -133,6 +133,14 @@ std::optional<std::string> ReplyParser::messageForCode(const std::string& code) 
     return it->second;
 }
 
+bool ReplyParser::isMisshapen(const NetworkHeader& header) {
+    const std::string* text = header.dataText();
+    if (!text)
+        return false;
+    const json root = PXJsonText::parse(*text);
+    return root.is_object() && succeeded(root);
+}
+
 bool ReplyParser::filter(NetworkHeader& header) {
     try {
         return parse(header);

@@ -12,6 +12,10 @@ public:
     // Reads the reply text in the record's data; true when the reply counts as success.
     static bool filter(NetworkHeader& header);
 
+    // Whether a failed record came from a reply that succeeded but whose "items" had the wrong
+    // shape for its request type (its data is still the reply text): no message of the service.
+    static bool isMisshapen(const NetworkHeader& header);
+
     // The message of a reply code, or nothing for a code outside the table.
     static std::optional<std::string> messageForCode(const std::string& code);
 

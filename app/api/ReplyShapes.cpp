@@ -164,6 +164,8 @@ std::shared_ptr<PostDetial> postDetial(const json& element) {
     auto post = std::make_shared<PostDetial>(element);
     if (const json* dtos = PXRecordRule::list(element, "attachmentDtos"); dtos && !dtos->empty()) {
         for (const json& dto : *dtos) {
+            if (!dto.is_object())
+                continue;
             platform::Log::debug("attachmentD:" +
                                  dto.dump(-1, ' ', false, json::error_handler_t::replace));
             post->setPostAttachmentDto(std::make_shared<AttachmentDto>(dto));

@@ -29,6 +29,13 @@ PullRefreshBands::PullRefreshBands(const std::shared_ptr<TableView>& table, Acti
     m_footer->restyle(Color::blackColor(), Image::named("blackArrowUp.png"),
                       ActivityIndicatorViewStyle::Gray);
     m_footer->setHidden(!m_actions.more);
+    // Whatever changes the rows, the load-more band follows the end of the content.
+    table->addContentSizeObserver(
+        [weakTable = std::weak_ptr<TableView>(table), weakFooter = std::weak_ptr(m_footer)] {
+            if (const auto band = weakFooter.lock())
+                if (const auto shown = weakTable.lock())
+                    placeFooter(*shown, *band);
+        });
 }
 
 PullRefreshBands::~PullRefreshBands() {
@@ -71,13 +78,11 @@ void PullRefreshBands::stamp() {
     m_lastRefresh = DateFormatter::now();
 }
 
-void PullRefreshBands::placeFooter() {
-    const auto table = m_table.lock();
-    if (!table)
-        return;
-    const Rect frame = m_footer->frame();
-    const double below = std::max(table->contentSize().height, table->bounds().height);
-    m_footer->setFrame({frame.x, below, frame.width, frame.height});
+void PullRefreshBands::placeFooter(const TableView& table, View& footer) {
+    const Rect frame = footer.frame();
+    const double below = std::max(table.contentSize().height, table.bounds().height);
+    if (frame.y != below)
+        footer.setFrame({frame.x, below, frame.width, frame.height});
 }
 
 void PullRefreshBands::scrollViewDidScroll(ScrollView& scrollView) {

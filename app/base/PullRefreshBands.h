@@ -11,6 +11,7 @@ class RefreshTableHeaderView;
 
 namespace platform {
 class ScrollView;
+class View;
 class TableView;
 } // namespace platform
 
@@ -43,8 +44,6 @@ public:
     void cancel();
     // The present becomes the last refresh time, for a screen that stamps every load.
     void stamp();
-    // Keeps the load-more band below the last row after the rows changed.
-    void placeFooter();
 
     // The table's scroll events, handed on by its delegate.
     void scrollViewDidScroll(platform::ScrollView& scrollView);
@@ -58,6 +57,9 @@ public:
     const std::shared_ptr<LoadMoreTableFooterView>& footer() const { return m_footer; }
 
 private:
+    // The load-more band below the last row; the table's rows change it through its content size.
+    static void placeFooter(const platform::TableView& table, platform::View& footer);
+
     std::weak_ptr<platform::TableView> m_table;
     Actions m_actions;
     std::shared_ptr<RefreshTableHeaderView> m_header;

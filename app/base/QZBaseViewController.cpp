@@ -23,8 +23,9 @@ void QZBaseViewController::viewDidLoad() {
 }
 
 void QZBaseViewController::backAction() {
+    // A late reply may call this while another screen is on top: only this one goes.
     if (auto* nav = navigationController())
-        nav->popViewControllerAnimated(true);
+        nav->popViewController(*this, true);
 }
 
 void QZBaseViewController::showWaitProgress() {

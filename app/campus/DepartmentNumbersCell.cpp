@@ -23,6 +23,8 @@ DepartmentNumbersCell::numberLabel(const Rect& frame, const std::string& text, d
     label->setFont(Font::systemFont(fontSize));
     label->setTextColor(Color::fromRGB(70, 71, 69));
     label->setText(text);
+    // A long number shows whole in a smaller font rather than cut.
+    label->setAdjustsFontSizeToFitWidth(true);
     label->setUserInteractionEnabled(false);
     return label;
 }

@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 constexpr EdgeInsets kCaps{.top = 10, .left = 8, .bottom = 10, .right = 8};
-constexpr double kFontSize = 12;
+constexpr double kFontSize = 13;
 
 const std::vector<std::string>& noNumbers() {
     static const std::vector<std::string> none;
@@ -58,9 +58,8 @@ void DetialCell::reloadContent(const std::shared_ptr<PXTableBean>& bean) {
         button->setName("callBtn" + std::to_string(i));
         button->setBackgroundImage(Image::named("telBG_n").resizableImage(kCaps));
         button->setBackgroundImage(Image::named("telBG_P").resizableImage(kCaps), StateHighlighted);
-        // Wider than the classic frames, so that an eleven-digit number shows whole.
-        button->addSubview(numberLabel({8, 4, 126, 20}, "电话：" + phones[i], kFontSize));
-        button->addSubview(numberLabel({136, 4, 104, 20}, shortText, kFontSize));
+        button->addSubview(numberLabel({12, 4, 110, 20}, "电话：" + phones[i], kFontSize));
+        button->addSubview(numberLabel({135, 4, 125, 20}, shortText, kFontSize));
         auto icon = std::make_shared<Button>(Rect{240, 4, 20, 20});
         icon->setImage(Image::named("tel.png"));
         icon->setImage(Image::named("tel.png"), StateHighlighted);

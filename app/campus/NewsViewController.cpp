@@ -261,7 +261,11 @@ void NewsViewController::typeClicked(std::size_t index) {
         return;
     const BulletinType& type = *m_typeArr[index];
     const int tag = leadingInteger(type.bulletinTypeId());
+    // The rows and paging anchors of the earlier tab go at once, not when the new page comes.
     m_tableData.clear();
+    m_minId.reset();
+    m_maxId.reset();
+    m_tableView->reloadData();
     const std::string title = type.name();
     store().setString(kNewsTypeNameKey, title);
     if (tag != 0)
@@ -296,7 +300,6 @@ void NewsViewController::showPage(const NetworkHeader& header) {
         m_tableView->setSeparatorStyle(TableViewCellSeparatorStyle::SingleLine);
     }
     m_tableView->reloadData();
-    m_bands->placeFooter();
 }
 
 int NewsViewController::numberOfRowsInSection(TableView&, int) {

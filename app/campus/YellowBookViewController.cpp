@@ -3,16 +3,16 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRichSegment.h"
-#include "app/shell/AppDelegate.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/campus/CampusLayouts.h"
 #include "app/campus/CampusSearch.h"
 #include "app/campus/DetialViewController.h"
 #include "app/model/Campas.h"
 #include "app/model/DepPage.h"
+#include "app/shell/AppDelegate.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -123,7 +123,7 @@ void YellowBookViewController::setDropDownHidden(bool hidden) {
 }
 
 void YellowBookViewController::showTypeTableView() {
-    m_typeTableView->setBorder(1, Color(0, 0, 0, 0.6));
+    m_typeTableView->setShadow({.offset = {5, 3}, .opacity = 0.6});
     setDropDownHidden(false);
     view()->bringSubviewToFront(m_hiddenBtn.get());
     view()->bringSubviewToFront(m_bgImgView.get());

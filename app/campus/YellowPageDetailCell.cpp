@@ -2,6 +2,7 @@
 
 #include "app/campus/CampusLayouts.h"
 #include "app/model/DepPage.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -52,11 +53,13 @@ void YellowPageDetailCell::reloadContent(const std::shared_ptr<PXTableBean>& bea
         row->addSubview(call);
         addCallButton(call, phones[i]);
         addNumberView(row);
-    }
-    if (!phones.empty()) {
         m_cellHight = 28 + 28 * static_cast<int>(phones.size());
-    } else if (!shorts.empty()) {
+        NotificationCenter::defaultCenter().post(kUpDateHeightForRow, {},
+                                                 {{kHeightKey, std::to_string(m_cellHight)}});
+    }
+    if (phones.empty() && !shorts.empty()) {
         addNumberView(numberLabel({12, 30, 296, 20}, "短号:" + joined(shorts), kFontSize));
         m_cellHight = 28 + 28 * static_cast<int>(shorts.size());
+        NotificationCenter::defaultCenter().post(kUpDateHeightForRow, std::to_string(m_cellHight));
     }
 }

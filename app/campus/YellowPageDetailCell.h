@@ -9,6 +9,10 @@
 class YellowPageDetailCell final : public DepartmentNumbersCell {
 public:
     static constexpr const char* kLayoutName = "YellowPageDetailCell";
+    // Posted with the height the content needs: after each phone row in the user info under
+    // kHeightKey, or once as the object (decimal text) when there are only short numbers.
+    static constexpr const char* kUpDateHeightForRow = "upDateHeightForRow";
+    static constexpr const char* kHeightKey = "heightForRow";
 
     YellowPageDetailCell();
     static void registerLayout();

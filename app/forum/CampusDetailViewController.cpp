@@ -1,7 +1,7 @@
 #include "app/forum/CampusDetailViewController.h"
 
-#include "app/ui/CVUICreator.h"
 #include "app/model/Campus.h"
+#include "app/ui/CVUICreator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextView.h"
@@ -19,6 +19,7 @@ void CampusDetailViewController::viewDidLoad() {
     m_desc = std::make_shared<platform::TextView>(
         platform::Rect{10, 48, width - 20, view()->bounds().height - 58});
     m_desc->setName("desc");
+    m_desc->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_desc->setEditable(false);
     m_desc->setFont(platform::Font::systemFont(15));
     view()->addSubview(m_desc);

@@ -45,9 +45,10 @@ void ClubListViewController::otherFinished(const std::shared_ptr<NetworkHeader>&
 void ClubListViewController::jionAction(const std::shared_ptr<Club>& club) {
     if (!club)
         return;
-    ClubJoin::confirm(platform::whileAlive(this, [club](ClubListViewController& screen) {
+    m_join.confirm(platform::whileAlive(this, [club](ClubListViewController& screen,
+                                                     WriteAction& joining) {
         if (const auto user = ForumUser::signedIn(screen))
-            gNetworkManager().attentionClub(user->userId(), club->fid(), &screen);
+            joining.track(gNetworkManager().attentionClub(user->userId(), club->fid(), &screen));
     }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forum/ClubJoin.h"
 #include "app/forum/ForumListController.h"
 
 class Club;
@@ -25,8 +26,10 @@ protected:
     std::shared_ptr<NetworkHeader> requestPage(const std::string& page,
                                                const std::string& more) override;
     void pageArrived(const std::shared_ptr<NetworkHeader>& header, bool more) override;
+    bool needsSignedInUser() const override { return true; }
     void otherFinished(const std::shared_ptr<NetworkHeader>& header) override;
 
 private:
     std::vector<std::shared_ptr<Club>> m_tableData;
+    ClubJoin m_join;
 };

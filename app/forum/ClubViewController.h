@@ -24,6 +24,7 @@ protected:
     std::shared_ptr<NetworkHeader> requestPage(const std::string& page,
                                                const std::string& more) override;
     void pageArrived(const std::shared_ptr<NetworkHeader>& header, bool more) override;
+    bool needsSignedInUser() const override { return true; }
     bool pagesMore() const override { return false; }
 
 private:

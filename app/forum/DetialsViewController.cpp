@@ -60,10 +60,10 @@ void DetialsViewController::viewDidLoad() {
 void DetialsViewController::joinClick() {
     if (!m_club)
         return;
-    ClubJoin::confirm(
-        platform::whileAlive(this, [fid = m_club->fid()](DetialsViewController& screen) {
+    m_join.confirm(platform::whileAlive(
+        this, [fid = m_club->fid()](DetialsViewController& screen, WriteAction& joining) {
             if (const auto user = ForumUser::signedIn(screen))
-                gNetworkManager().attentionClub(user->userId(), fid, &screen);
+                joining.track(gNetworkManager().attentionClub(user->userId(), fid, &screen));
         }));
 }
 
@@ -72,5 +72,5 @@ void DetialsViewController::networkFinished(const std::shared_ptr<NetworkHeader>
         return;
     Dialog::simpleToast("申请加入成功！");
     if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
+        navigation->popViewController(*this, true);
 }

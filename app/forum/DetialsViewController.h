@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/base/QZBaseViewController.h"
+#include "app/forum/ClubJoin.h"
 
 #include <memory>
 
@@ -34,4 +35,5 @@ private:
     std::shared_ptr<platform::Label> m_nameLabel;
     std::shared_ptr<platform::TextView> m_textView;
     std::shared_ptr<platform::Button> m_redJoinBtn;
+    ClubJoin m_join;
 };

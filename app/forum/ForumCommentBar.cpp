@@ -72,12 +72,15 @@ void ForumCommentBar::setPicture(const platform::Image& image, std::string bytes
     m_picButton->setImage(m_picture.empty() ? platform::Image::named("add") : image);
 }
 
-void ForumCommentBar::clear() {
-    m_textView->setText("");
-    setPicture(platform::Image(), {});
+void ForumCommentBar::endComposing() {
     platform::TextInput::endEditing(m_host, true);
     if (m_showsFaces)
         faceBoardClick();
+}
+
+void ForumCommentBar::clear() {
+    m_textView->setText("");
+    setPicture(platform::Image(), {});
 }
 
 void ForumCommentBar::faceBoardClick() {

@@ -30,7 +30,9 @@ public:
     // The chosen picture's bytes; empty without one.
     const std::string& picture() const { return m_picture; }
     void setPicture(const platform::Image& image, std::string bytes);
-    // After sending: no text, no picture, the system keyboard.
+    // On sending: editing ends and the system keyboard comes back.
+    void endComposing();
+    // Once the comment is taken: no text, no picture.
     void clear();
     // Switches between the face board and the system keyboard.
     void faceBoardClick();

@@ -3,9 +3,10 @@
 #include "PXLibrary/PXUtil.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/User.h"
+#include "app/api/ReplyParser.h"
 #include "app/forum/ForumUser.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 
 ForumCommentScreen::ForumCommentScreen()
     : m_picker(*this, 320, [this](const platform::Image& image, const std::string& bytes) {
@@ -31,7 +32,7 @@ void ForumCommentScreen::viewDidLoad() {
 }
 
 void ForumCommentScreen::faceBoardHide() {
-    if (!m_bar)
+    if (!m_bar || m_commenting.isPending())
         return;
     const std::string text = m_bar->text();
     if (PXUtil::isEmptyString(text)) {
@@ -45,11 +46,35 @@ void ForumCommentScreen::faceBoardHide() {
     if (!user)
         return;
     const std::string& picture = m_bar->picture();
-    gNetworkManager().addPostComment(target->tid, target->fid, target->ppid, user->account(),
-                                     user->userId(), CreateChatMsgView::forumStringToFaceGif(text),
-                                     picture.empty() ? std::nullopt
-                                                     : std::optional<std::string>(picture),
-                                     picture.empty() ? "NO" : "YES", this);
+    const auto request = gNetworkManager().addPostComment(
+        target->tid, target->fid, target->ppid, user->account(), user->userId(),
+        CreateChatMsgView::forumStringToFaceGif(text),
+        picture.empty() ? std::nullopt : std::optional<std::string>(picture),
+        picture.empty() ? "NO" : "YES", this);
+    m_commenting.track(request);
+    m_comment.track(request);
     showProgress();
-    m_bar->clear();
+    m_bar->endComposing();
+}
+
+void ForumCommentScreen::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
+    if (header && m_comment.isCurrent(*header)) {
+        m_comment.clear();
+        m_bar->clear();
+    }
+    ForumListController::networkFinished(header);
+}
+
+void ForumCommentScreen::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
+    // A refused comment stays in the bar to be sent again, with the service's word on it.
+    if (header && m_comment.isCurrent(*header)) {
+        m_comment.clear();
+        const std::string* given = header->dataText();
+        const std::string message = given && !given->empty() && !ReplyParser::isMisshapen(*header)
+                                        ? *given
+                                        : header->failureMessage();
+        if (!message.empty())
+            Dialog::simpleToast(message);
+    }
+    ForumListController::networkFailed(header);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentBar.h"
 #include "app/forum/ForumListController.h"
 #include "app/forum/ForumPicturePicker.h"
@@ -20,6 +21,9 @@ public:
     void faceBoardHide();
     ForumCommentBar* commentBar() const { return m_bar.get(); }
 
+    void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
+    void networkFailed(const std::shared_ptr<NetworkHeader>& header) override;
+
 protected:
     // What a comment goes with: the topic, its club and the comment it replies to ("" for none).
     struct CommentTarget {
@@ -37,4 +41,6 @@ protected:
 private:
     std::unique_ptr<ForumCommentBar> m_bar;
     ForumPicturePicker m_picker;
+    WriteAction m_commenting; // taps do nothing while it is pending
+    CurrentRequest m_comment; // whose reply clears or keeps the bar
 };

@@ -1,8 +1,16 @@
 #include "app/forum/ForumListController.h"
 
 #include "PXLibrary/TableFactory.h"
-#include "app/ui/Dialog.h"
 #include "app/base/PullRefreshBands.h"
+#include "app/forum/ForumUser.h"
+#include "app/ui/Dialog.h"
+#include "platform/RunLoop.h"
+#include "platform/WhileAlive.h"
+#include "platform/ui/NavigationController.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 ForumListController::ForumListController() = default;
 
@@ -33,10 +41,29 @@ void ForumListController::viewDidLoad() {
 
 void ForumListController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
+    const bool again = std::exchange(m_appeared, true);
+    if (again && needsSignedInUser() && !ForumUser::current()) {
+        leaveStack();
+        return;
+    }
     if (m_bands->isRefreshing() || !refreshesOnAppear())
         return;
     m_bands->showRefreshing();
     refreshTable();
+}
+
+void ForumListController::leaveStack() {
+    // After the transition that shows it: back to the screen below.
+    platform::RunLoop::post(platform::whileAlive(this, [](ForumListController& self) {
+        auto* navigation = self.navigationController();
+        if (!navigation)
+            return;
+        const auto& stack = navigation->viewControllers();
+        const auto it = std::find_if(stack.begin(), stack.end(),
+                                     [&](const auto& screen) { return screen.get() == &self; });
+        if (it != stack.end() && it != stack.begin())
+            navigation->popToViewController(std::prev(it)->get(), true);
+    }));
 }
 
 bool ForumListController::isRefreshing() const {

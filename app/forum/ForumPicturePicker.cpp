@@ -1,6 +1,7 @@
 #include "app/forum/ForumPicturePicker.h"
 
 #include "PXLibrary/ImageAddition.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/ActionSheet.h"
 
 #include <memory>
@@ -40,6 +41,16 @@ void ForumPicturePicker::didFinishPickingImage(platform::ImagePickerController& 
     if (bytes.empty())
         bytes = square.jpegData(1.0);
     picker.dismissViewController(true);
+    if (bytes.empty()) {
+        Dialog::simpleToast(kUnusablePicture);
+        return;
+    }
     if (m_picked)
         m_picked(image, bytes);
+}
+
+void ForumPicturePicker::didFailPickingImage(platform::ImagePickerController& picker,
+                                             const std::filesystem::path&) {
+    picker.dismissViewController(true);
+    Dialog::simpleToast(kUnusablePicture);
 }

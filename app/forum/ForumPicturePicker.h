@@ -20,6 +20,10 @@ public:
     void didFinishPickingImage(platform::ImagePickerController& picker,
                                const platform::Image& image,
                                const nlohmann::json& editingInfo) override;
+    void didFailPickingImage(platform::ImagePickerController& picker,
+                             const std::filesystem::path& file) override;
+
+    static constexpr const char* kUnusablePicture = "无法读取所选图片，请换一张";
 
 private:
     platform::ViewController& m_host;

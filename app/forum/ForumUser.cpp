@@ -1,14 +1,18 @@
 #include "app/forum/ForumUser.h"
 
-#include "app/ui/Dialog.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 
-std::shared_ptr<User> ForumUser::signedIn(platform::ViewController& screen) {
+std::shared_ptr<User> ForumUser::current() {
     auto user = gSetting().loginUser();
-    if (user && !user->account().empty() && !user->userId().empty())
+    return user && !user->account().empty() && !user->userId().empty() ? user : nullptr;
+}
+
+std::shared_ptr<User> ForumUser::signedIn(platform::ViewController& screen) {
+    if (auto user = current())
         return user;
     Dialog::simpleToast("需要登录后才能查看哦~");
     if (auto* navigation = screen.navigationController())

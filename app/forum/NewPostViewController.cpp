@@ -3,13 +3,14 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
-#include "app/state/User.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/MyClub.h"
+#include "app/state/User.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/KeyboardDoneBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -84,16 +85,7 @@ void NewPostViewController::viewDidLoad() {
     m_emjoyBtn->setImage(platform::Image::named("biaoqing"));
     view()->addSubview(m_emjoyBtn);
 
-    m_keyboardBar = std::make_shared<platform::View>(Rect{0, 0, width, kKeyboardBarHeight});
-    m_keyboardBar->setName("keyboardBar");
-    m_keyboardBar->setBackgroundColor(platform::Color::fromRGB(240, 240, 240));
-    auto done = std::make_shared<platform::Button>(Rect{width - 60, 0, 60, kKeyboardBarHeight});
-    done->setName("dismissKeyBoard");
-    done->setTitle("完成");
-    done->setTitleColor(platform::Color::fromRGB(40, 120, 220));
-    done->addAction(platform::ControlEvent::TouchUpInside, [this] { dismissKeyBoard(); });
-    m_keyboardBar->addSubview(done);
-    view()->addSubview(m_keyboardBar);
+    m_keyboardBar = std::make_unique<KeyboardDoneBar>(*view(), [this] { dismissKeyBoard(); });
     placeInputs();
 }
 
@@ -109,11 +101,7 @@ void NewPostViewController::layoutTitle() {
 }
 
 void NewPostViewController::placeInputs() {
-    const bool editing = m_titleTV->isFirstResponder() || m_contentTV->isFirstResponder();
-    m_keyboardBar->setFrame({0, view()->bounds().height - kKeyboardBarHeight,
-                             view()->bounds().width, kKeyboardBarHeight});
-    m_keyboardBar->setHidden(!editing);
-    view()->bringSubviewToFront(m_keyboardBar.get());
+    m_keyboardBar->place(m_titleTV->isFirstResponder() || m_contentTV->isFirstResponder());
 }
 
 void NewPostViewController::dismissKeyBoard() {
@@ -139,6 +127,8 @@ void NewPostViewController::takePic() {
 }
 
 void NewPostViewController::newPost() {
+    if (m_posting.isPending())
+        return;
     const std::string subject = m_titleTV->text();
     const std::string content = m_contentTV->text();
     if (subject.empty()) {
@@ -154,8 +144,9 @@ void NewPostViewController::newPost() {
     const auto user = ForumUser::signedIn(*this);
     if (!user)
         return;
-    gNetworkManager().addNewPost(m_currentMyCulb->fid(), user->account(), user->userId(), subject,
-                                 content, m_imgData, m_imgData.empty() ? "NO" : "YES", this);
+    m_posting.track(gNetworkManager().addNewPost(m_currentMyCulb->fid(), user->account(),
+                                                 user->userId(), subject, content, m_imgData,
+                                                 m_imgData.empty() ? "NO" : "YES", this));
     if (waitProgress())
         waitProgress()->showProgress(*this);
 }
@@ -169,8 +160,7 @@ void NewPostViewController::networkFinished(const std::shared_ptr<NetworkHeader>
     hideProgress();
     if (!header || reqTypeOf(*header) != ReqType::AddNewPost)
         return;
-    if (auto* navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
+    backAction();
 }
 
 void NewPostViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/forum/ForumPicturePicker.h"
+#include "app/ui/KeyboardDoneBar.h"
 #include "platform/ui/TextView.h"
 
 #include <memory>
@@ -20,7 +22,6 @@ class ImageView;
 class NewPostViewController final : public QZBaseViewController, public platform::TextViewDelegate {
 public:
     static constexpr double kContentBottom = 365;
-    static constexpr double kKeyboardBarHeight = 30;
 
     NewPostViewController();
     ~NewPostViewController() override;
@@ -56,7 +57,8 @@ private:
     std::shared_ptr<platform::ImageView> m_iconImgV;
     std::shared_ptr<platform::Button> m_picBtn;
     std::shared_ptr<platform::Button> m_emjoyBtn;
-    std::shared_ptr<platform::View> m_keyboardBar;
+    std::unique_ptr<KeyboardDoneBar> m_keyboardBar;
     std::string m_imgData;
     ForumPicturePicker m_picker;
+    WriteAction m_posting; // taps do nothing while it is pending
 };

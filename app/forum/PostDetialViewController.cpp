@@ -145,10 +145,11 @@ void PostDetialViewController::deleteComment(const std::shared_ptr<PostComment>&
 }
 
 void PostDetialViewController::sendDelete(const std::shared_ptr<PostComment>& comment) {
-    if (!ForumUser::signedIn(*this))
+    if (m_deleting.isPending() || !ForumUser::signedIn(*this))
         return;
     auto request = gNetworkManager().deleteComment(comment->tid(), comment->fid(), comment->pid(),
                                                    comment->authorid(), this);
+    m_deleting.track(request);
     if (request)
         m_pendingDeletes.push_back({.request = request, .pid = comment->pid()});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentScreen.h"
 
 #include <vector>
@@ -49,4 +50,5 @@ private:
     std::shared_ptr<PostDetial> m_postDetial;
     std::vector<std::shared_ptr<PostComment>> m_tableData;
     std::vector<PendingDelete> m_pendingDeletes;
+    WriteAction m_deleting; // taps do nothing while it is pending
 };

@@ -2,12 +2,12 @@
 
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumHead.h"
 #include "app/forum/ReplyCell.h"
 #include "app/model/PostComment.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Label.h"
 
 void ReplyViewController::viewDidLoad() {
@@ -49,12 +49,10 @@ void ReplyViewController::otherFinished(const std::shared_ptr<NetworkHeader>& he
 }
 
 void ReplyViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
-    if (header) {
-        // A reply is sent by a tap: one that gets no answer at all says so
-        const bool sent = reqTypeOf(*header) == ReqType::AddPostCommentReply;
-        if (const auto message = sent ? header->failureMessage() : header->msg(); !message.empty())
+    // The reply sent from the bar is told of by the bar's screen.
+    if (header && reqTypeOf(*header) != ReqType::AddPostCommentReply)
+        if (const auto& message = header->msg(); !message.empty())
             Dialog::simpleToast(message);
-    }
     ForumCommentScreen::networkFailed(header);
 }
 

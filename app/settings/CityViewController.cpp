@@ -25,12 +25,14 @@ void CityViewController::viewDidLoad() {
 }
 
 void CityViewController::didChoose(std::size_t, const Choice& choice) {
+    if (m_saving.isPending())
+        return;
     const auto user = SignInPrompt::signedInUser();
     if (!user) {
         SignInPrompt::show();
         return;
     }
-    gNetworkManager().editProfile(user->userId(), "districtId", choice.id, this);
+    m_saving.track(gNetworkManager().editProfile(user->userId(), "districtId", choice.id, this));
 }
 
 void CityViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {

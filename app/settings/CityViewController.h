@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/settings/ChoiceListViewController.h"
 
 #include <string>
@@ -26,4 +27,5 @@ protected:
 private:
     std::string m_areaId;
     std::string m_areaName;
+    WriteAction m_saving; // taps do nothing while it is pending
 };

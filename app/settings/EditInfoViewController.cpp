@@ -92,6 +92,8 @@ void EditInfoViewController::viewDidLoad() {
 }
 
 void EditInfoViewController::save() {
+    if (m_saving.isPending())
+        return;
     m_content = m_textFiled->text();
     std::erase(m_content, ' ');
     if (m_content.empty()) {
@@ -114,7 +116,7 @@ void EditInfoViewController::save() {
         SignInPrompt::show();
         return;
     }
-    gNetworkManager().editProfile(user->userId(), field->key, m_content, this);
+    m_saving.track(gNetworkManager().editProfile(user->userId(), field->key, m_content, this));
 }
 
 void EditInfoViewController::createClass() {
@@ -132,8 +134,8 @@ void EditInfoViewController::createClass() {
         SignInPrompt::show();
         return;
     }
-    gNetworkManager().addClass(m_editInfo->inYear(), m_editInfo->facultyId(), user->account(),
-                               user->userId(), m_content, this);
+    m_saving.track(gNetworkManager().addClass(m_editInfo->inYear(), m_editInfo->facultyId(),
+                                              user->account(), user->userId(), m_content, this));
 }
 
 bool EditInfoViewController::textFieldShouldReturn(platform::TextField& textField) {
@@ -144,8 +146,11 @@ bool EditInfoViewController::textFieldShouldReturn(platform::TextField& textFiel
 void EditInfoViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     switch (reqTypeOf(*header)) {
     case ReqType::AddClass:
-        if (const auto user = SignInPrompt::signedInUser())
-            gNetworkManager().editProfile(user->userId(), "className", m_content, this);
+        if (!m_joinsNewClass)
+            backAction();
+        else if (const auto user = SignInPrompt::signedInUser())
+            m_saving.track(
+                gNetworkManager().editProfile(user->userId(), "className", m_content, this));
         else
             SignInPrompt::show();
         break;

@@ -105,6 +105,7 @@ void FacultyViewController::doEdit() {
         record->setInYear(m_inYearStr);
         record->setFacultyId(m_majorIdStr);
         editor->setEditInfo(std::move(record));
+        editor->setJoinsNewClass(false);
     } else {
         editor->setEditInfo(m_myDetial);
     }
@@ -164,7 +165,7 @@ void FacultyViewController::saveAnswered(const NetworkHeader& header, bool succe
         // The old class belongs to the old faculty.
         save("className", kNoClass, Saving::ClassName);
     } else if (auto* nav = navigationController()) {
-        nav->popViewControllerAnimated(true);
+        nav->popViewController(*this, true);
     }
 }
 

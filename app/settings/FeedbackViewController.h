@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 
 #include <memory>
@@ -25,4 +26,5 @@ protected:
 
 private:
     std::shared_ptr<UIPlaceHolderTextView> m_content;
+    WriteAction m_submitting; // taps do nothing while it is pending
 };

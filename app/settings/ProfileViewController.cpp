@@ -263,10 +263,9 @@ void ProfileViewController::openSexSheet() {
     sheet->setClickHandler([this, sheet](int index) {
         const std::string title = sheet->buttonTitleAtIndex(index);
         const std::string code = title == "男" ? "1" : title == "女" ? "2" : "";
-        if (code.empty())
+        if (code.empty() || !save("sex", code, m_savingSex))
             return;
         m_sex = code;
-        save("sex", code);
         m_detial->setSex(code);
     });
     if (auto* window = platform::Window::keyWindow())
@@ -283,22 +282,25 @@ void ProfileViewController::openYearPicker(platform::IndexPath indexPath) {
     m_sheetPicker = platform::StringPickerSheet::showPickerWithTitle(
         "入学年份", m_yearArr, 0,
         [this](int, const std::string& year, platform::View*) {
-            if (year.empty())
+            if (year.empty() || !save("inYear", year, m_savingYear))
                 return;
             m_startYear = year;
-            save("inYear", year);
             m_detial->setInYear(year);
         },
         [](platform::View*) {}, m_tableView->cellForRowAtIndexPath(indexPath));
 }
 
-void ProfileViewController::save(const std::string& key, const std::string& value) {
+bool ProfileViewController::save(const std::string& key, const std::string& value,
+                                 WriteAction& write) {
+    if (write.isPending())
+        return false;
     const auto user = SignInPrompt::signedInUser();
     if (!user) {
         SignInPrompt::show();
-        return;
+        return false;
     }
-    gNetworkManager().editProfile(user->userId(), key, value, this);
+    write.track(gNetworkManager().editProfile(user->userId(), key, value, this));
+    return true;
 }
 
 void ProfileViewController::openCamral() {
@@ -338,7 +340,7 @@ void ProfileViewController::pick(platform::ImagePickerSourceType sourceType) {
 void ProfileViewController::didFinishPickingImage(platform::ImagePickerController& picker,
                                                   const platform::Image& image,
                                                   const nlohmann::json&) {
-    if (!image.isNull()) {
+    if (!image.isNull() && !m_uploadingAvatar.isPending()) {
         if (m_headerImg)
             m_headerImg->setImage(image);
         uploadHeaderByImage(ImageAddition::resizeImageTo(image, {kAvatarSide, kAvatarSide}));
@@ -347,6 +349,8 @@ void ProfileViewController::didFinishPickingImage(platform::ImagePickerControlle
 }
 
 void ProfileViewController::uploadHeaderByImage(const platform::Image& image) {
+    if (m_uploadingAvatar.isPending())
+        return;
     const auto user = SignInPrompt::signedInUser();
     if (!user) {
         SignInPrompt::show();
@@ -366,8 +370,8 @@ void ProfileViewController::uploadHeaderByImage(const platform::Image& image) {
     form[uploadFieldName(extension)] = PostBytes{std::move(bytes)};
     form["uploadParam"] = uploadParam.dump();
     waitProgress()->showCenterProgressWithLabel("正在上传头像，请稍等...");
-    gNetworkManager().uploadHeaderFile(RequestCatalogue::row(ReqType::UploadHeader).path,
-                                       ReqType::UploadHeader, form, this);
+    m_uploadingAvatar.track(gNetworkManager().uploadHeaderFile(
+        RequestCatalogue::row(ReqType::UploadHeader).path, ReqType::UploadHeader, form, this));
 }
 
 void ProfileViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {

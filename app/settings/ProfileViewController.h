@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/TableView.h"
@@ -76,8 +77,9 @@ private:
     void openClassPicker();
     void pushFaculty(const std::string& typeFlag, bool withProfile);
     void pick(platform::ImagePickerSourceType sourceType);
-    // Saves one field of the profile (request 126).
-    void save(const std::string& key, const std::string& value);
+    // Saves one field of the profile (request 126) as write; false when nothing went out (the
+    // write is still pending, or nobody is signed in).
+    bool save(const std::string& key, const std::string& value, WriteAction& write);
     void fillAvatar(platform::TableViewCell& cell);
 
     std::shared_ptr<UserInfo> m_detial;
@@ -89,4 +91,8 @@ private:
     std::shared_ptr<platform::ActionSheet> m_sexActionSheet;
     std::shared_ptr<platform::ActionSheet> m_imageActionSheet;
     std::shared_ptr<platform::StringPickerSheet> m_sheetPicker;
+    // taps do nothing while they are pending
+    WriteAction m_savingSex;
+    WriteAction m_savingYear;
+    WriteAction m_uploadingAvatar;
 };

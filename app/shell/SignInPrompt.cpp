@@ -18,12 +18,9 @@ std::shared_ptr<User> SignInPrompt::signedInUser() {
 
 void SignInPrompt::show() {
     Dialog::simpleToast("需要登录后才能查看哦~");
-    // The one-shot timer keeps itself until it has fired.
-    auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
-    *timer = platform::Timer::scheduled(kPromptSeconds, false, [timer] {
-        loginAction();
-        platform::RunLoop::post([timer] { timer->reset(); });
-    });
+    // One pending prompt: a second one before it fires replaces it.
+    static std::unique_ptr<platform::Timer> pending;
+    pending = platform::Timer::scheduled(kPromptSeconds, false, [] { loginAction(); });
 }
 
 void SignInPrompt::loginAction() {

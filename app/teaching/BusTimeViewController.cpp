@@ -3,11 +3,11 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/model/busTime.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/ListCell.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -44,7 +44,8 @@ void BusTimeViewController::viewDidLoad() {
         TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top},
                             .dataSource = this,
                             .delegate = this,
-                            .name = "listTable"});
+                            .name = "listTable",
+                            .flexible = true});
     m_listTable->setRowHeight(38);
     m_listTable->setTableHeaderView(std::make_shared<platform::View>());
     m_listTable->setTableFooterView(std::make_shared<platform::View>());

@@ -3,9 +3,6 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
-#include "app/ui/PhoneHandoff.h"
 #include "app/api/ReqType.h"
 #include "app/model/Duty.h"
 #include "app/model/OnDuty.h"
@@ -15,6 +12,9 @@
 #include "app/teaching/DutyDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/OnDutyCell.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/PhoneHandoff.h"
 #include "platform/Preferences.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -74,7 +74,8 @@ void CalendarViewController::viewDidLoad() {
         TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top - 40},
                             .dataSource = this,
                             .delegate = this,
-                            .name = "scheListShowView"});
+                            .name = "scheListShowView",
+                            .flexible = true});
     m_scheListShowView->setRowHeight(44);
     m_scheListShowView->setBackgroundColor(platform::Color::clearColor());
     m_scheListShowView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);

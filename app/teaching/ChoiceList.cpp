@@ -15,7 +15,10 @@ ChoiceList::ChoiceList(Style style, ChooseHandler onChoose)
     m_table->setRowHeight(m_style.rowHeight);
     m_table->setTableFooterView(std::make_shared<platform::View>());
     m_table->setBackgroundColor(platform::Color::whiteColor());
-    m_table->setBorder(0.5, platform::Color::lightGrayColor());
+    if (m_style.shadow)
+        m_table->setShadow(*m_style.shadow);
+    else
+        m_table->setBorder(0.5, platform::Color::lightGrayColor());
     if (m_style.covering) {
         m_cover = std::make_shared<platform::Button>();
         m_cover->setName("hiddenBtn");

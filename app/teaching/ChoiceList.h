@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
         double rowHeight = 44;
         double fontSize = 15;
         bool covering = true; // a covering button under the list, over the whole host
+        // Set off from the content by this shadow, else by a thin border.
+        std::optional<platform::Shadow> shadow = std::nullopt;
     };
     using ChooseHandler = std::function<void(int row)>;
 

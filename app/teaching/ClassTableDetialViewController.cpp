@@ -48,6 +48,7 @@ void ClassTableDetialViewController::viewDidLoad() {
                                       .dataSource = this,
                                       .delegate = this,
                                       .name = "tableView",
+                                      .flexible = true,
                                       .noEmptyRows = true,
                                       .parent = view().get()});
 }

@@ -3,8 +3,6 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/model/ClassTable.h"
 #include "app/model/SingleWeek.h"
@@ -15,6 +13,8 @@
 #include "app/teaching/ClassTableDetialViewController.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/Periods.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/DateFormatter.h"
 #include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
@@ -54,7 +54,8 @@ void ClassTableViewController::viewDidLoad() {
         {.frame = platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight},
          .dataSource = this,
          .delegate = this,
-         .name = "classTableView"});
+         .name = "classTableView",
+         .flexible = true});
     m_classTableView->setRowHeight(44);
     m_classTableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_classTableView);

@@ -46,6 +46,7 @@ void DutyDetialViewController::viewDidLoad() {
                                       .dataSource = this,
                                       .delegate = this,
                                       .name = "tableView",
+                                      .flexible = true,
                                       .parent = view().get()});
 }
 

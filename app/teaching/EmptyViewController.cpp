@@ -3,11 +3,11 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/model/FreeRoom.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialViewController.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -35,6 +35,7 @@ void EmptyViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "tableView",
+         .flexible = true,
          .noEmptyRows = true,
          .parent = view().get()});
     requestData();

@@ -36,7 +36,8 @@ void MeetDetialVC::viewDidLoad() {
                                         .style = platform::TableViewStyle::Grouped,
                                         .dataSource = this,
                                         .delegate = this,
-                                        .name = "DetialTable"});
+                                        .name = "DetialTable",
+                                        .flexible = true});
     if (isNow()) {
         auto footer = std::make_shared<platform::View>(platform::Rect{0, 0, 320, 44});
         footer->setBackgroundColor(platform::Color::clearColor());

@@ -8,6 +8,7 @@ MeetingList::MeetingList(const std::string& name, const platform::Rect& frame, H
     : m_handlers(std::move(handlers)) {
     m_tableView = std::make_shared<platform::TableView>(frame);
     m_tableView->setName(name);
+    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setRowHeight(70);
@@ -34,7 +35,6 @@ void MeetingList::endLoading() {
     m_bands->stamp();
     m_bands->finish();
     m_tableView->reloadData();
-    m_bands->placeFooter();
 }
 
 void MeetingList::stopIndicators() {

@@ -3,13 +3,13 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/model/FreeRoom.h"
 #include "app/model/RoomDetial.h"
 #include "app/teaching/ButtonStrip.h"
 #include "app/teaching/RoomDetialCell.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -69,7 +69,8 @@ void RoomDetialViewController::viewDidLoad() {
         TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top},
                             .dataSource = this,
                             .delegate = this,
-                            .name = "tableView"});
+                            .name = "tableView",
+                            .flexible = true});
     m_tableView->setRowHeight(44);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);

@@ -3,14 +3,14 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
 #include "app/model/SchoolYear.h"
 #include "app/model/Score.h"
 #include "app/teaching/ChoiceList.h"
 #include "app/teaching/LoginAccount.h"
 #include "app/teaching/ScoreCell.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <charconv>
@@ -40,8 +40,11 @@ void ScoreViewController::viewDidLoad() {
     navigationItem().setRightBarButtonItem(item);
 
     const auto bounds = view()->bounds();
-    m_tableView = TableFactory::make(
-        {.frame = bounds, .dataSource = this, .delegate = this, .name = "tableView"});
+    m_tableView = TableFactory::make({.frame = bounds,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true});
     m_tableView->setRowHeight(44);
     m_tableView->setTableFooterView(std::make_shared<platform::View>());
     view()->addSubview(m_tableView);
@@ -50,7 +53,8 @@ void ScoreViewController::viewDidLoad() {
         ChoiceList::Style{.name = "typeTableView",
                           .frame = {bounds.width - kTermListWidth, 0, kTermListWidth, 44 * 6},
                           .rowHeight = 44,
-                          .fontSize = 14},
+                          .fontSize = 14,
+                          .shadow = platform::Shadow{.offset = {5, 3}, .opacity = 0.6}},
         [this](int row) { chooseTerm(row); });
     m_termList->addTo(*view());
     hiddenAction();

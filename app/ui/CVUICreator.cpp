@@ -3,7 +3,6 @@
 #include "app/ui/MainTabView.h"
 
 #include "PXLibrary/PXRichSegment.h"
-#include "PXLibrary/PXUtil.h"
 
 #include "platform/Log.h"
 #include "platform/ui/BarButtonItem.h"
@@ -43,10 +42,6 @@ CVUICreator::createBackButtonItem(const std::optional<std::string>& value, Actio
     return BarButtonItem::withCustomView(createBackButton(value, std::move(Selector)));
 }
 
-double CVUICreator::rightItemImageInset(const std::string& title) {
-    return PXUtil::utf16Length(title) < 8 ? 70 : 92;
-}
-
 std::shared_ptr<BarButtonItem> CVUICreator::createRightButtonItem(const std::string& title,
                                                                   const std::string& imageName,
                                                                   Action Selector) {
@@ -55,10 +50,12 @@ std::shared_ptr<BarButtonItem> CVUICreator::createRightButtonItem(const std::str
     button->setTitleFont(platform::Font::systemFont(15));
     const Image image = Image::named(imageName);
     button->setImage(image);
-    button->setImageEdgeInsets({0, rightItemImageInset(title), 0, 0});
-    // Sized to fit the title and the picture side by side.
+    // Sized to fit the title and the picture side by side, the picture after the title and
+    // inside the button.
     const platform::Size text = button->titleFont().sizeOfText(title);
     const platform::Size picture = image.size();
+    button->setImageEdgeInsets({0, text.width, 0, -text.width});
+    button->setTitleEdgeInsets({0, -picture.width, 0, picture.width});
     button->setFrame({0, 0, text.width + picture.width, std::max(text.height, picture.height)});
     return BarButtonItem::withCustomView(button);
 }

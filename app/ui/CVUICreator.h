@@ -40,8 +40,4 @@ public:
     static std::shared_ptr<platform::BarButtonItem>
     createRightItemWithImage(const std::string& imageName, const std::string& backgroundImage,
                              Action Selector);
-
-    // The picture inset of createRightButtonItem: 70 points for titles shorter than 8 UTF-16
-    // units, else 92.
-    static double rightItemImageInset(const std::string& title);
 };

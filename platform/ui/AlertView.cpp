@@ -1,5 +1,6 @@
 #include "platform/ui/AlertView.h"
 
+#include "platform/ui/InputCover.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void AlertOverlay::show() {
     auto self = std::static_pointer_cast<AlertOverlay>(shared_from_this());
     shownOverlays().push_back(self);
     window->addOverlay(self);
+    InputCover::add(*this);
     animateIn();
 }
 
@@ -78,6 +80,7 @@ void AlertOverlay::dismissWithClickedButtonIndex(int index, bool) {
         auto s = w.lock();
         return !s || s.get() == this;
     });
+    InputCover::remove(*this);
     removeFromSuperview();
     if (auto* d = m_delegate.get())
         d->didDismissWithButtonIndex(*this, index);

@@ -20,6 +20,8 @@ public:
     double pointSize() const { return m_size; }
     bool isBold() const { return m_bold; }
     double lineHeight() const;
+    // The same font at another size.
+    Font withSize(double size) const { return Font(m_family, size, m_bold); }
 
     // The size the text takes: one line when maxWidth <= 0, else wrapped at maxWidth.
     Size sizeOfText(const std::string& text, double maxWidth = 0) const;

@@ -18,6 +18,11 @@ void ImagePickerControllerDelegate::imagePickerControllerDidCancel(ImagePickerCo
     picker.dismissViewController(true);
 }
 
+void ImagePickerControllerDelegate::didFailPickingImage(ImagePickerController& picker,
+                                                        const std::filesystem::path&) {
+    imagePickerControllerDidCancel(picker);
+}
+
 ImagePickerController::ImagePickerController() : m_chooser(std::make_unique<Chooser>()) {}
 
 ImagePickerController::~ImagePickerController() = default;
@@ -92,7 +97,10 @@ void ImagePickerController::pickFile(const std::filesystem::path& file) {
     const Image image = Image::fromFile(file);
     if (image.isNull()) {
         Log::debug("The chosen file is no picture: " + file.string());
-        cancelPicking();
+        m_done = true;
+        auto keep = shared_from_this();
+        if (auto* delegate = m_delegate.get())
+            delegate->didFailPickingImage(*this, file);
         return;
     }
     m_done = true;

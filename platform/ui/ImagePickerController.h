@@ -24,12 +24,17 @@ public:
                                        const nlohmann::json& editingInfo) = 0;
     // Without an override the picker dismisses itself.
     virtual void imagePickerControllerDidCancel(ImagePickerController& picker);
+    // The chosen file is no picture this machine can read (corrupt, another kind of file, too
+    // large to decode). Without an override: as a cancel.
+    virtual void didFailPickingImage(ImagePickerController& picker,
+                                     const std::filesystem::path& file);
 };
 
 // The stand-in of the platform's image picker: once on screen it opens a file chooser for
 // pictures (this machine has no camera). A chosen picture that decodes goes to the delegate, cut
 // to the centred square when editing is allowed (as the platform's editor proposes); closing the
-// chooser, or a file that is no picture, cancels. Tests queue answers instead of the chooser.
+// chooser cancels; a file that is no picture is told to the delegate. Tests queue answers instead
+// of the chooser.
 class ImagePickerController final : public ViewController {
 public:
     ImagePickerController();

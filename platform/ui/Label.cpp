@@ -42,7 +42,44 @@ Label::Label(const Rect& frame) : View(frame) {
 
 void Label::setText(const std::string& text) {
     m_text = text;
+    m_ranges.clear();
     setNeedsDisplay();
+}
+
+void Label::setAttributedText(const std::string& text, std::vector<ColoredRange> ranges) {
+    m_text = text;
+    m_ranges = std::move(ranges);
+    setNeedsDisplay();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    m_adjustsFontSize = adjusts;
+    setNeedsDisplay();
+}
+
+const Color& Label::colorAt(std::size_t index) const {
+    for (auto it = m_ranges.rbegin(); it != m_ranges.rend(); ++it)
+        if (index >= it->start && index < it->start + it->length)
+            return it->color;
+    return m_textColor;
+}
+
+Font Label::fittedFont() const {
+    const double width = bounds().width;
+    if (!m_adjustsFontSize || m_lines != 1 || m_text.empty() || width <= 0)
+        return m_font;
+    const double needed =
+        QFontMetricsF(detail::toQFont(m_font)).horizontalAdvance(detail::qs(m_text));
+    if (needed <= width)
+        return m_font;
+    // Half-point steps down until the line fits, or half the size.
+    const double smallest = m_font.pointSize() / 2;
+    double size = std::floor(m_font.pointSize() * width / needed * 2) / 2;
+    for (; size > smallest; size -= 0.5)
+        if (QFontMetricsF(detail::toQFont(m_font.withSize(size)))
+                .horizontalAdvance(detail::qs(m_text)) <= width)
+            break;
+    return m_font.withSize(std::max(size, smallest));
 }
 
 void Label::setFont(const Font& font) {
@@ -80,7 +117,13 @@ Size Label::sizeThatFits(const Size& maxSize) const {
     if (m_text.empty())
         return {0, 0};
     const double width = m_lines == 1 ? 0 : maxSize.width;
-    const LaidOut l = layOut(m_text, m_font, width, m_lines, LineBreakMode::WordWrap);
+    LaidOut l = layOut(m_text, m_font, width, m_lines, LineBreakMode::WordWrap);
+    // A height asked for holds only the whole lines that fit in it.
+    if (maxSize.height > 0 && l.lineHeight > 0) {
+        const auto fit = static_cast<qsizetype>(std::floor(maxSize.height / l.lineHeight));
+        if (fit < l.lines.size())
+            l.lines = l.lines.mid(0, fit);
+    }
     const QFontMetricsF fm(detail::toQFont(m_font));
     double w = 0;
     for (const QString& line : l.lines)
@@ -104,9 +147,12 @@ void Label::drawRect(GraphicsContext& context, const Rect&) {
     if (m_text.empty())
         return;
     const Rect b = bounds();
-    const LaidOut l = layOut(m_text, m_font, b.width, m_lines, m_lineBreak);
+    const Font font = fittedFont();
+    const LaidOut l = layOut(m_text, font, b.width, m_lines, m_lineBreak);
     QPainter* painter = detail::GraphicsContextAccess::painter(context);
-    const QFont qfont = detail::toQFont(m_font);
+    const QFont qfont = detail::toQFont(font);
+    const QString whole = detail::qs(m_text);
+    qsizetype cursor = 0;
     const QFontMetricsF fm(qfont);
     const double total = l.lineHeight * double(l.lines.size());
     double y = (b.height - total) / 2;
@@ -126,8 +172,26 @@ void Label::drawRect(GraphicsContext& context, const Rect&) {
             painter->setPen(detail::toQColor(m_shadowColor));
             painter->drawText(base + QPointF(m_shadowOffset.x, m_shadowOffset.y), line);
         }
-        painter->setPen(detail::toQColor(m_textColor));
-        painter->drawText(base, line);
+        // Each character in the colour of its range, where the line is a piece of the text as
+        // it stands (an elided line is drawn plain).
+        const qsizetype start = m_ranges.empty() ? -1 : whole.indexOf(line, cursor);
+        if (start < 0) {
+            painter->setPen(detail::toQColor(m_textColor));
+            painter->drawText(base, line);
+        } else {
+            cursor = start + line.size();
+            qsizetype from = 0;
+            while (from < line.size()) {
+                const Color& color = colorAt(static_cast<std::size_t>(start + from));
+                qsizetype to = from + 1;
+                while (to < line.size() && colorAt(static_cast<std::size_t>(start + to)) == color)
+                    ++to;
+                painter->setPen(detail::toQColor(color));
+                painter->drawText(base + QPointF(fm.horizontalAdvance(line.left(from)), 0),
+                                  line.mid(from, to - from));
+                from = to;
+            }
+        }
         y += l.lineHeight;
     }
     painter->restore();

@@ -113,6 +113,22 @@ std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(
     return from;
 }
 
+std::shared_ptr<ViewController>
+NavigationController::popViewController(const ViewController& controller, bool animated) {
+    const auto it = std::find_if(m_stack.begin(), m_stack.end(),
+                                 [&](const auto& vc) { return vc.get() == &controller; });
+    if (it == m_stack.end() || it == m_stack.begin())
+        return nullptr;
+    if (it + 1 == m_stack.end())
+        return popViewControllerAnimated(animated);
+    // Covered by others: it leaves from under them, and they stay.
+    auto popped = *it;
+    auto rest = m_stack;
+    rest.erase(rest.begin() + (it - m_stack.begin()));
+    setViewControllers(std::move(rest), false);
+    return popped;
+}
+
 std::vector<std::shared_ptr<ViewController>>
 NavigationController::popToViewController(const ViewController* controller, bool animated) {
     auto it = std::find_if(m_stack.begin(), m_stack.end(),

@@ -18,6 +18,10 @@ public:
 
     void pushViewController(std::shared_ptr<ViewController> controller, bool animated);
     std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
+    // Takes controller off the stack, and only it: the screens above it stay. Nothing for the
+    // root or a controller not on the stack.
+    std::shared_ptr<ViewController> popViewController(const ViewController& controller,
+                                                      bool animated);
     std::vector<std::shared_ptr<ViewController>>
     popToViewController(const ViewController* controller, bool animated);
     std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);

@@ -1,6 +1,7 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "platform/RunLoop.h"
+#include "platform/ui/InputCover.h"
 
 #include <algorithm>
 #include <numbers>
@@ -21,6 +22,7 @@ ProgressHUD::ProgressHUD(const Rect& frame) : View(frame) {
 }
 
 ProgressHUD::~ProgressHUD() {
+    InputCover::remove(*this);
     if (m_worker.joinable())
         m_worker.join();
 }
@@ -136,6 +138,8 @@ void ProgressHUD::show(bool animated) {
     m_hideTimer.reset();
     m_showing = true;
     setHidden(false);
+    if (m_mode != Mode::Text) // a toast covers nothing
+        InputCover::add(*this);
     startSpinning();
     if (!animated) {
         setAlpha(1);
@@ -156,6 +160,7 @@ void ProgressHUD::hide(bool animated) {
     if (!m_showing)
         return;
     m_showing = false;
+    InputCover::remove(*this);
     if (!animated) {
         removeAllAnimations();
         setAlpha(0);

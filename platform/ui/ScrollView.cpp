@@ -49,10 +49,16 @@ Rect ScrollView::bounds() const {
 
 void ScrollView::setContentSize(const Size& size) {
     m_contentSize = size;
+    for (const auto& observer : std::vector(m_contentSizeObservers))
+        observer();
     if (m_tracking || m_decelerating)
         return;
     if (const Point clamped = clampedOffset(m_offset); clamped != m_offset)
         setContentOffset(clamped);
+}
+
+void ScrollView::addContentSizeObserver(std::function<void()> observer) {
+    m_contentSizeObservers.push_back(std::move(observer));
 }
 
 void ScrollView::applyOffset(Point offset) {

@@ -3,7 +3,9 @@
 #include "platform/ui/Delegate.h"
 #include "platform/ui/View.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +43,8 @@ public:
     Size contentSize() const { return m_contentSize; }
     // Outside a drag or a bounce, an offset past the new size moves back in.
     void setContentSize(const Size& size);
+    // Called whenever the content size is set (the table's layout), for views kept at its end.
+    void addContentSizeObserver(std::function<void()> observer);
     Point contentOffset() const { return m_offset; }
     // Animated: over 0.3 s, telling did-scroll on the way and did-end-scrolling-animation at the
     // end. Inside View::animate it follows that animation.
@@ -49,6 +53,8 @@ public:
     // Outside a drag, an offset the new inset leaves out of range moves back in (animated
     // inside View::animate).
     void setContentInset(const EdgeInsets& inset);
+    // The offset moved into the range the content size and insets allow.
+    Point clampedOffset(Point offset) const;
     // Scrolls as little as needed to show rect (content coordinates).
     void scrollRectToVisible(const Rect& rect, bool animated);
 
@@ -99,8 +105,6 @@ protected:
     virtual void contentOffsetDidChange() {}
     // A touch that ended without dragging, at a point in content coordinates.
     virtual void contentTapped(Point /*point*/) {}
-    // The offset moved into the range the content size and insets allow.
-    Point clampedOffset(Point offset) const;
 
 private:
     struct Impl;
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<Impl> m_impl;
     DelegateRef<ScrollViewDelegate> m_delegate;
     Size m_contentSize;
+    std::vector<std::function<void()>> m_contentSizeObservers;
     Point m_offset;
     EdgeInsets m_inset;
     bool m_scrollEnabled = true;

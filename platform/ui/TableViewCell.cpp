@@ -304,8 +304,17 @@ void TableViewCell::layoutSubviews() {
         break;
     }
     case TableViewCellStyle::Value1: {
-        const double dw =
-            hasDetail ? std::min(width, m_detailLabel->sizeThatFits({0, 0}).width) : 0;
+        // The title keeps its width; a value too long for the rest wraps there.
+        const double tw = hasText ? std::min(width, m_textLabel->sizeThatFits({0, 0}).width) : 0;
+        const double room = std::max(0.0, width - (tw > 0 ? tw + 5 : 0));
+        double dw = 0;
+        if (hasDetail) {
+            dw = m_detailLabel->sizeThatFits({0, 0}).width;
+            if (dw > room) {
+                dw = room;
+                m_detailLabel->setNumberOfLines(0);
+            }
+        }
         place(m_detailLabel, {x + width - dw, 0, dw, h});
         place(m_textLabel, {x, 0, std::max(0.0, width - dw - 5), h});
         break;

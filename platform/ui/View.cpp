@@ -21,19 +21,31 @@ namespace detail {
 
 namespace {
 
-// Alpha and scale of a view with its subviews.
+// Alpha, scale and shadow of a view with its subviews.
 class ViewEffect final : public QGraphicsEffect {
 public:
     double opacity = 1;
     double sx = 1;
     double sy = 1;
+    Shadow shadow;
+
+    // After a change of the fields: the area drawn may have grown or shrunk.
+    void changed() {
+        updateBoundingRect();
+        update();
+    }
 
 protected:
     QRectF boundingRectFor(const QRectF& rect) const override {
         const double f = std::max({1.0, sx, sy});
         const QPointF c = rect.center();
-        return {c.x() - rect.width() * f / 2, c.y() - rect.height() * f / 2, rect.width() * f,
-                rect.height() * f};
+        const QRectF scaled(c.x() - rect.width() * f / 2, c.y() - rect.height() * f / 2,
+                            rect.width() * f, rect.height() * f);
+        if (shadow.opacity <= 0)
+            return scaled;
+        const double r = std::max(0.0, shadow.radius);
+        return scaled.united(
+            scaled.translated(shadow.offset.width, shadow.offset.height).adjusted(-r, -r, r, r));
     }
     void draw(QPainter* painter) override {
         QPoint offset;
@@ -45,8 +57,41 @@ protected:
         painter->translate(c);
         painter->scale(sx, sy);
         painter->translate(-c);
+        if (shadow.opacity > 0)
+            drawShadow(*painter, pixmap, offset);
         painter->drawPixmap(offset, pixmap);
         painter->restore();
+    }
+
+private:
+    // The drawn pixels' outline in the shadow's colour, blurred by drawing it small and
+    // stretching it back, with room for the blur around it.
+    void drawShadow(QPainter& painter, const QPixmap& pixmap, QPoint at) const {
+        const double dpr = pixmap.devicePixelRatio();
+        const int pad = int(std::ceil(std::max(0.0, shadow.radius) * dpr));
+        QImage outline(pixmap.size() + QSize(2 * pad, 2 * pad),
+                       QImage::Format_ARGB32_Premultiplied);
+        outline.fill(Qt::transparent);
+        QColor color = toQColor(shadow.color);
+        color.setAlphaF(color.alphaF() * std::clamp(shadow.opacity, 0.0, 1.0));
+        {
+            QImage drawn = pixmap.toImage();
+            drawn.setDevicePixelRatio(1); // pixel for pixel
+            QPainter tint(&outline);
+            tint.drawImage(QPoint(pad, pad), drawn);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(outline.rect(), color);
+        }
+        if (pad >= 1) {
+            const QSize small(std::max(1, outline.width() / pad),
+                              std::max(1, outline.height() / pad));
+            outline = outline.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .scaled(outline.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        outline.setDevicePixelRatio(dpr);
+        painter.drawImage(QPointF(at.x() + shadow.offset.width - pad / dpr,
+                                  at.y() + shadow.offset.height - pad / dpr),
+                          outline);
     }
 };
 
@@ -409,7 +454,8 @@ void View::setTransformScale(double sx, double sy) {
 void View::updateEffect() {
     if (!m_widget)
         return;
-    const bool plain = m_presentedAlpha >= 1 && m_presentedScale == Size{1, 1};
+    const bool plain =
+        m_presentedAlpha >= 1 && m_presentedScale == Size{1, 1} && m_shadow.opacity <= 0;
     auto* effect = dynamic_cast<detail::ViewEffect*>(m_widget->graphicsEffect());
     if (plain) {
         if (effect)
@@ -423,7 +469,8 @@ void View::updateEffect() {
     effect->opacity = m_presentedAlpha;
     effect->sx = m_presentedScale.width;
     effect->sy = m_presentedScale.height;
-    effect->update();
+    effect->shadow = m_shadow;
+    effect->changed();
 }
 
 void View::setBackgroundColor(const Color& color) {
@@ -446,6 +493,11 @@ void View::setBorder(double width, const Color& color) {
     m_borderWidth = width;
     m_borderColor = color;
     setNeedsDisplay();
+}
+
+void View::setShadow(const Shadow& shadow) {
+    m_shadow = shadow;
+    updateEffect();
 }
 
 Point View::convertToWindow(Point p) const {

@@ -38,6 +38,15 @@ struct AnimationOptions {
     AnimationCurve curve = AnimationCurve::EaseInOut;
 };
 
+// A shadow cast by what a view draws (with its subviews), outside its frame too.
+struct Shadow {
+    Color color = Color::blackColor();
+    Size offset{0, -3};
+    double opacity = 0; // none
+    double radius = 3;  // blur
+    bool operator==(const Shadow&) const = default;
+};
+
 // A rectangle on screen with ordered subviews. Views are always made with std::make_shared; a
 // superview holds its subviews. Frames are in points in the superview's coordinates.
 class View : public std::enable_shared_from_this<View> {
@@ -90,6 +99,8 @@ public:
     double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
     void setBorder(double width, const Color& color);
+    const Shadow& shadow() const { return m_shadow; }
+    void setShadow(const Shadow& shadow);
 
     // Scale transform about the centre (drawing only; touches keep the frame).
     Size transformScale() const { return m_scale; }
@@ -188,6 +199,7 @@ private:
     double m_cornerRadius = 0;
     double m_borderWidth = 0;
     Color m_borderColor;
+    Shadow m_shadow;
 
     struct TapHandler {
         std::function<void()> handler;

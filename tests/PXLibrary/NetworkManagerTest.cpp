@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -169,7 +171,8 @@ TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads
 }
 
 // Redirects are followed within the origin only: a form is never re-sent to another host, and a
-// redirect away fails like a transport failure.
+// redirect away fails like a transport failure. Each hop is a request of its own, sent once: a
+// 307 or 308 carries the form again, the others go on as a GET without it.
 TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
     HttpStandin elsewhere;
     elsewhere.on("/moved", [](const test::RecordedRequest&) { return Reply::json("{}"); });
@@ -180,6 +183,7 @@ TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
         int status;
         std::string target;
         bool followed;
+        const char* movedMethod = "GET"; // of the followed request
     };
     const Case cases[] = {
         {.name = "form, 307 away",
@@ -206,6 +210,18 @@ TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
          .post = true,
          .status = 307,
          .target = standin.url("/moved"),
+         .followed = true,
+         .movedMethod = "POST"},
+        {.name = "form, 308 same origin, relative",
+         .post = true,
+         .status = 308,
+         .target = "/moved",
+         .followed = true,
+         .movedMethod = "POST"},
+        {.name = "form, 303 same origin",
+         .post = true,
+         .status = 303,
+         .target = standin.url("/moved"),
          .followed = true},
         {.name = "get, 302 same origin",
          .post = false,
@@ -227,15 +243,46 @@ TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
                                               {{"passwd", std::string("s3cret")}}, &recorder)
                    : manager.addGetOperation(standin.url("/redirect"), 100, &recorder);
         ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+        const auto requests = standin.requests();
+        const auto moved = std::find_if(requests.begin(), requests.end(),
+                                        [](const auto& r) { return r.path == "/moved"; });
+        EXPECT_EQ(requests.size(), c.followed ? 2u : 1u) << "each hop once";
         if (c.followed) {
             ASSERT_EQ(recorder.finished.size(), 1u);
             EXPECT_EQ(*header->dataText(), "{\"a\":2}");
+            ASSERT_NE(moved, requests.end());
+            EXPECT_EQ(moved->method, c.movedMethod);
+            const bool keepsForm = std::string(c.movedMethod) == "POST";
+            EXPECT_EQ(moved->field("passwd"),
+                      keepsForm ? std::optional<std::string>("s3cret") : std::nullopt);
         } else {
             ASSERT_EQ(recorder.failed.size(), 1u);
             EXPECT_EQ(header->replyType(), 2u);
         }
     }
     EXPECT_TRUE(elsewhere.requests().empty()) << "nothing reached the other host";
+}
+
+// A followed 307 whose connection then closes before the reply: the form went once to each
+// address and the request fails.
+TEST_F(NetworkManagerTest, AFormRedirectedToAClosedConnectionIsSentOncePerHop) {
+    standin.on("/redirect", [this](const test::RecordedRequest&) {
+        Reply reply = Reply::text("moved", 307);
+        reply.headers.emplace("Location", standin.url("/closes"));
+        return reply;
+    });
+    standin.on("/closes", [](const test::RecordedRequest&) { return Reply::closeConnection(); });
+    Recorder recorder;
+    const auto header = manager.addPostOperation(standin.url("/redirect"), 105,
+                                                 {{"fee", std::string("30")}}, &recorder);
+    ASSERT_TRUE(settle([&] { return recorder.calls() == 1; }));
+    ASSERT_EQ(recorder.failed.size(), 1u);
+    EXPECT_EQ(header->failureMessage(), "网络连接失败，请检查网络设置！");
+    const auto requests = standin.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/redirect");
+    EXPECT_EQ(requests[1].path, "/closes");
+    EXPECT_EQ(requests[1].field("fee"), "30");
 }
 
 TEST_F(NetworkManagerTest, ARequestSentFromAWorkerThreadRepliesOnTheMainThread) {

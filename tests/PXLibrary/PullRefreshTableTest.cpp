@@ -2,10 +2,13 @@
 #include "PXLibrary/PXCacheManager.h"
 #include "PXLibrary/PXTableCell.h"
 #include "PXLibrary/PXTableController.h"
+#include "PXLibrary/PullRefreshView.h"
+#include "platform/RunLoop.h"
 #include "tests/support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +239,39 @@ TEST_F(PullRefreshTableTest, PullingPastTheThresholdStartsARefreshOrALoadMore) {
     EXPECT_EQ(list->refreshFooterView()->statusLabel()->text(), "正在载入...");
     UIDriver::settle();
     EXPECT_EQ(table->contentInset().bottom, PullRefreshView::kLoadingBand);
+}
+
+TEST_F(PullRefreshTableTest, ABandOpenedForALoadClosesWhateverTheReplysTimingAgainstItsOpening) {
+    // Animations at their own pace: the reply lands before, during or after the opening scroll.
+    RunLoop::setTimeScale(1);
+    load(false, 3);
+    auto table = list->tableView();
+    auto header = list->refreshHeaderView();
+    struct Case {
+        const char* name;
+        std::function<bool()> replyWhen;
+    };
+    const Case cases[] = {
+        {"before the scroll moved", [] { return true; }},
+        {"while it moves",
+         [&] { return table->contentOffset().y < 0 && table->contentOffset().y > -60; }},
+        {"after it ended",
+         [] {
+             UIDriver::settle();
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        header->startLoading(*table);
+        ASSERT_TRUE(waitFor(c.replyWhen, 5));
+        header->finishLoading(*table);
+        UIDriver::settle();
+        EXPECT_EQ(table->contentOffset().y, 0);
+        EXPECT_EQ(table->contentInset().top, 0);
+        EXPECT_TRUE(run("expect-not \"下拉刷新...\"").ok);
+        EXPECT_EQ(header->state(), PullRefreshState::Normal);
+    }
 }
 
 TEST_F(PullRefreshTableTest, RowsAreDrawnByFreshCellsAndTapsGoToTheHost) {

@@ -199,6 +199,9 @@ TEST_F(ClassmateScreenTest, TheClassPickerCreatesAClassOfTheSearchedYearAndFacul
                                                        {"createrName", "2010110101"},
                                                        {"createrId", "10001"},
                                                        {"name", "2010级临床医学5班"}}));
+    // Made, the class leaves the signed-in user's own profile as it was.
+    ASSERT_TRUE(waitFor([&] { return top() == classes; }));
+    EXPECT_TRUE(sent("/user/update/userinfo").empty());
 }
 
 TEST_F(ClassmateScreenTest, ThePickersModesForTheSearches) {

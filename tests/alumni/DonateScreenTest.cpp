@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextInput.h"
 #include "tests/alumni/OpensslCommand.h"
 #include "tools/standin/PaymentKeys.h"
 
@@ -267,6 +268,24 @@ TEST_F(DonateScreenTest, FormChecksStopBeforeAnyRequest) {
     drive("expect \"12.5\"\nexpect \"林晓岚\"\nexpect \"12345\"\nexpect \"1班\"");
 }
 
+// Each field carries the done bar: "完成" at the foot while a field is edited, ending editing.
+TEST_F(DonateScreenTest, EachFieldCarriesTheDoneBar) {
+    auto& screen = openDonate();
+    drive("expect-not @keyboardBar");
+    for (const char* field : {"amountTF", "nameTF", "telTF", "classesTF"}) {
+        SCOPED_TRACE(field);
+        drive(std::string("tap @") + field + "\nexpect \"完成\"");
+        const auto bar = driver->find("@keyboardBar");
+        ASSERT_TRUE(bar);
+        const platform::Rect shown = screen.view()->convertRect(screen.view()->bounds(), nullptr);
+        const platform::Rect drawn = bar->convertRect(bar->bounds(), nullptr);
+        EXPECT_EQ(drawn.height, 30);
+        EXPECT_EQ(drawn.maxY(), shown.maxY());
+        drive("tap \"完成\"\nexpect-not @keyboardBar");
+        EXPECT_EQ(platform::TextInput::firstResponder(), nullptr);
+    }
+}
+
 TEST_F(DonateScreenTest, AmountFieldJudgesTheTextAfterTheChange) {
     auto& screen = openDonate();
     drive("type @amountTF \"\"");
@@ -319,6 +338,10 @@ TEST_F(DonateScreenTest, UnsafeOrdersMissingSettingsAndUnusableKeysPayNothing) {
         {"no trade number", fixedOrder({{"outTradeNo", ""}}), "获取订单信息失败！"},
         {"bad amount", fixedOrder({{"totalFee", "100.001"}}), "获取订单信息失败！"},
         {"no order", {{"success", 1}, {"items", json::array()}}, "获取订单信息失败！"},
+        {"items not a list",
+         {{"success", 1}, {"items", {{"outTradeNo", "LC1"}}}},
+         "获取订单信息失败！"},
+        {"items a text", {{"success", 1}, {"items", "LC1"}}, "获取订单信息失败！"},
         {"service refusal", {{"success", 0}, {"msg", "捐款金额不正确"}}, "捐款金额不正确"},
     };
     fillForm("100");

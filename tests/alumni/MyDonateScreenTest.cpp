@@ -1,12 +1,16 @@
 #include "tests/alumni/DonationFixture.h"
 
+#include "PXLibrary/LoadMoreTableFooterView.h"
+#include "PXLibrary/PXUtil.h"
 #include "app/alumni/MyDonateCell.h"
 #include "app/alumni/MyDonateViewController.h"
+#include "app/base/PullRefreshBands.h"
 #include "app/model/PayOrder.h"
 #include "app/state/GlobalSetting.h"
 #include "app/ui/Dialog.h"
 #include "platform/PaymentService.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 #include "tools/standin/DonationService.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +31,21 @@ protected:
     std::string topLine() const {
         auto label = std::dynamic_pointer_cast<platform::Label>(driver->find("@topLabel"));
         return label ? label->text() : "(none)";
+    }
+    // The pieces of the totals line drawn in the accent colour.
+    std::vector<std::string> colouredParts() const {
+        std::vector<std::string> parts;
+        auto label = std::dynamic_pointer_cast<platform::Label>(driver->find("@topLabel"));
+        if (!label)
+            return parts;
+        for (const auto& range : label->coloredRanges()) {
+            EXPECT_EQ(range.color, platform::Color::fromRGB(32, 148, 174));
+            const auto start = static_cast<std::uint32_t>(range.start);
+            const auto end = static_cast<std::uint32_t>(range.start + range.length);
+            parts.push_back(PXUtil::prefixUtf16(label->text(), end)
+                                .substr(PXUtil::prefixUtf16(label->text(), start).size()));
+        }
+        return parts;
     }
     std::vector<json> pageRequests() const {
         std::vector<json> bodies;
@@ -87,6 +106,31 @@ TEST_F(MyDonateScreenTest, PagesOfFifteenWithTheTotalsOfTheDonor) {
     }
 }
 
+TEST_F(MyDonateScreenTest, TheLastDonationScrollsIntoSightWithTheLoadMoreBandBelowIt) {
+    signInAs("2010110101");
+    auto& screen = openLoaded(15);
+    const auto& table = *screen.tableView();
+    const platform::Rect shown = screen.view()->convertRect(screen.view()->bounds(), nullptr);
+    EXPECT_LE(table.convertRect(table.bounds(), nullptr).maxY(), shown.maxY())
+        << "the list ends inside its screen";
+    // Dragged to the end and let go short of a load-more: the last row in sight, the band
+    // right below it.
+    ASSERT_TRUE(waitFor([&] { return !screen.isLoading(); }));
+    const double end = table.contentSize().height - table.bounds().height;
+    drive("scroll @tableView 0 -" + std::to_string(static_cast<int>(end)));
+    EXPECT_FALSE(screen.isLoading());
+    const int rows = static_cast<int>(screen.tableData().size());
+    const platform::Rect last = table.rectForRowAtIndexPath({0, rows - 1});
+    const platform::Rect lastOnScreen = table.convertRect(last, nullptr);
+    EXPECT_LE(lastOnScreen.maxY(), shown.maxY());
+    EXPECT_LE(lastOnScreen.maxY(), table.convertRect(table.bounds(), nullptr).maxY());
+    EXPECT_GE(lastOnScreen.y, shown.y);
+    const auto& footer = *screen.bands().footer();
+    EXPECT_EQ(footer.frame().y, last.maxY());
+    for (int row = 0; row < rows; ++row)
+        EXPECT_LE(table.rectForRowAtIndexPath({0, row}).maxY(), footer.frame().y) << row;
+}
+
 TEST_F(MyDonateScreenTest, TotalsLineReadsZeroForWhatIsMissing) {
     const json donation = {
         {"donorId", 1}, {"totalFee", "10.00"}, {"tradeStatus", "2"}, {"gmtCreate", "not a time"}};
@@ -94,14 +138,19 @@ TEST_F(MyDonateScreenTest, TotalsLineReadsZeroForWhatIsMissing) {
         const char* name;
         json reply;
         const char* totals;
+        std::vector<std::string> coloured; // the count and the amount
     };
     const Case cases[] = {
-        {"no total", page(nullptr, {donation}), "至今已捐出0笔善款，金额0元"},
-        {"empty total", page(json::object(), {donation}), "至今已捐出0笔善款，金额0元"},
-        {"count 0, a fee", page({{"totalCount", 0}, {"totalFee", 12}}, {donation}),
-         "至今已捐出0笔善款，金额0元"},
-        {"numbers as text", page({{"totalCount", "2"}, {"totalFee", "30.5"}}, {donation}),
-         "至今已捐出2笔善款，金额30.5元"},
+        {"no total", page(nullptr, {donation}), "至今已捐出0笔善款，金额0元", {"0", "0"}},
+        {"empty total", page(json::object(), {donation}), "至今已捐出0笔善款，金额0元", {"0", "0"}},
+        {"count 0, a fee",
+         page({{"totalCount", 0}, {"totalFee", 12}}, {donation}),
+         "至今已捐出0笔善款，金额0元",
+         {"0", "0"}},
+        {"numbers as text",
+         page({{"totalCount", "12"}, {"totalFee", "30.5"}}, {donation}),
+         "至今已捐出12笔善款，金额30.5元",
+         {"12", "30.5"}},
     };
     signInAs("2010110101");
     for (const Case& c : cases) {
@@ -109,6 +158,7 @@ TEST_F(MyDonateScreenTest, TotalsLineReadsZeroForWhatIsMissing) {
         reply("/donate/queryDonateList", c.reply);
         openLoaded(1);
         EXPECT_EQ(topLine(), c.totals);
+        EXPECT_EQ(colouredParts(), c.coloured);
         drive("back");
     }
 }
@@ -124,6 +174,24 @@ TEST_F(MyDonateScreenTest, AFailedLoadMoreAsksForTheSamePageAgain) {
     ASSERT_TRUE(loadMoreAndWait(screen, 3));
     EXPECT_EQ(pageRequests()[2].value("pageIndex", ""), "2");
     EXPECT_EQ(screen.tableData().size(), 18u);
+}
+
+TEST_F(MyDonateScreenTest, APageOfTheWrongShapeIsNoPageNotTheReplysText) {
+    signInAs("2010110101");
+    auto& screen = openLoaded(15);
+    const json shapes[] = {{{"success", 1}, {"items", {{"donates", json::array()}}}},
+                           {{"success", 1}, {"items", "15"}}};
+    for (const json& shape : shapes) {
+        SCOPED_TRACE(shape.dump());
+        Dialog::hideSimpleToast();
+        reply("/donate/queryDonateList", shape);
+        const auto asked = pageRequests().size();
+        screen.refreshTable();
+        ASSERT_TRUE(waitFor([&] { return pageRequests().size() > asked; }));
+        EXPECT_TRUE(waitFor([] { return toast() == "暂无新数据"; })) << toast();
+        EXPECT_TRUE(waitFor([&] { return !screen.bands().isLoading(); }));
+        EXPECT_EQ(screen.tableData().size(), 15u);
+    }
 }
 
 TEST_F(MyDonateScreenTest, AnUnpaidDonationIsPaidAgainAndTheRecordsReload) {

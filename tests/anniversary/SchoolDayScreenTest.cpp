@@ -1,8 +1,9 @@
 #include "tests/anniversary/AnniversaryFixture.h"
 
-#include "app/api/CVNetworkManager.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 #include "app/anniversary/SchoolDayViewController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/base/PullRefreshBands.h"
 #include "app/model/PatyType.h"
 #include "app/model/SchoolDay.h"
 #include "platform/ui/BarButtonItem.h"
@@ -94,6 +95,43 @@ TEST_F(SchoolDayScreenTest, TypesBecomeTabsAndEachTypeLoadsItsEventsByMonth) {
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_FALSE(eventRequests()[2].contains("ym"));
     EXPECT_EQ(monthButton(screen), "(none)");
+}
+
+TEST_F(SchoolDayScreenTest, ATabSwitchThatIsSlowOrFailsShowsNoRowOfTheTabLeft) {
+    struct Case {
+        const char* name;
+        bool hold;
+        test::Reply reply;
+    };
+    const Case cases[] = {
+        {"slow", true, test::Reply::json(R"({"success":1,"items":[]})")},
+        {"refused", false, test::Reply::json(R"({"success":0,"code":"9999","msg":"忙"})")},
+        {"server error", false, test::Reply::text("", 500)},
+    };
+    const std::string path = "/corvane/xqSchedule/loadScheduleByType";
+    const auto sample = standin().handlerFor(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin().on(path, sample);
+        auto& screen = openProgramme();
+        drive("wait \"岚川医科大学建校七十周年庆祝大会\"");
+        standin().on(path, [&](const test::RecordedRequest&) {
+            if (c.hold)
+                standin().holdUntilReleased();
+            return c.reply;
+        });
+        const std::size_t sent = eventRequests().size();
+        drive("tap \"庆典活动\"");
+        ASSERT_TRUE(waitForRequests(sent + 1));
+        if (c.hold)
+            ASSERT_TRUE(standin().waitForHeld(1));
+        else
+            ASSERT_TRUE(waitFor([&] { return !screen.bands().isLoading(); }));
+        drive("expect-not \"岚川医科大学建校七十周年庆祝大会\"");
+        EXPECT_EQ(screen.tableView()->visibleCells().size(), 0u);
+        standin().release();
+        ASSERT_TRUE(waitFor([&] { return !screen.bands().isLoading(); }));
+    }
 }
 
 TEST_F(SchoolDayScreenTest, TheStripFitsThreeTypesAndScrollsFromFourWithAnArrowAfterFive) {

@@ -1,6 +1,5 @@
 #include "tests/campus/CampusFixture.h"
 
-#include "app/ui/PhoneHandoff.h"
 #include "app/campus/AddressBookTableController.h"
 #include "app/campus/AddressBookViewController.h"
 #include "app/campus/YellowPageDetailCell.h"
@@ -9,6 +8,8 @@
 #include "app/campus/YellowPageViewController.h"
 #include "app/model/AddressBook.h"
 #include "app/model/DepPage.h"
+#include "app/ui/PhoneHandoff.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/URLHandoff.h"
 
@@ -120,26 +121,44 @@ TEST_F(DirectoryScreensTest, TheYellowPagesListTheFirstCampusAndItsSubDepartment
 }
 
 TEST_F(DirectoryScreensTest, YellowPageCellsMeasureTheirNumbers) {
+    // What "upDateHeightForRow" carried: the object's text or the user info's height.
+    struct Posted {
+        std::string object;
+        std::string userInfoHeight;
+        bool operator==(const Posted&) const = default;
+    };
     struct Case {
         const char* name;
         json details;
         int height;
         std::size_t buttons;
+        std::vector<Posted> posted;
     };
     const Case cases[] = {
         {"three phones, one short number",
          {{"depTel", {"1", "2", "3"}}, {"depShortTel", {"601"}}},
          112,
-         3},
-        {"two short numbers only", {{"depShortTel", {"601", "602"}}}, 84, 0},
-        {"nothing", json::object(), 0, 0},
+         3,
+         {{"", "112"}, {"", "112"}, {"", "112"}}},
+        {"two short numbers only", {{"depShortTel", {"601", "602"}}}, 84, 0, {{"84", ""}}},
+        {"nothing", json::object(), 0, 0, {}},
     };
+    std::vector<Posted> posted;
+    const auto observation = platform::NotificationCenter::defaultCenter().addObserver(
+        YellowPageDetailCell::kUpDateHeightForRow, [&](const platform::Notification& note) {
+            const auto* object = std::any_cast<std::string>(&note.object);
+            const auto height = note.userInfo.find(YellowPageDetailCell::kHeightKey);
+            posted.push_back(
+                {object ? *object : "", height == note.userInfo.end() ? "" : height->second});
+        });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        posted.clear();
         YellowPageDetailCell cell;
         cell.reloadContent(
             std::make_shared<DepPage>(json{{"name", "门诊部"}, {"details", c.details}}));
         EXPECT_EQ(cell.cellHight(), c.height);
+        EXPECT_TRUE(posted == c.posted);
         ASSERT_EQ(cell.callButtons().size(), c.buttons);
         for (std::size_t i = 0; i < c.buttons; ++i)
             EXPECT_EQ(cell.callButtons()[i]->superview()->frame().y, 28 + 28 * double(i));

@@ -11,6 +11,7 @@
 #include "app/model/Bulletin.h"
 #include "app/model/BulletinType.h"
 #include "platform/Preferences.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -147,6 +148,72 @@ TEST_F(NewsScreenTest, AReplyForTheTabLeftBehindIsDropped) {
     EXPECT_EQ(platform::Preferences::standard().stringForKey("NewsTypeName"), "校友风采");
     EXPECT_EQ(platform::Preferences::standard().stringForKey("NewsTypeID"), "6");
     drive("expect-not \"迟到的通知\"");
+}
+
+TEST_F(NewsScreenTest, ATabSwitchThatIsSlowOrFailsShowsNoRowOfTheTabLeft) {
+    struct Case {
+        const char* name;
+        bool hold;
+        Reply reply;
+    };
+    Reply cut = Reply::json(json{{"success", 1}, {"items", {item("9", "半截")}}}.dump());
+    cut.cutAfter = 5;
+    const Case cases[] = {
+        {"slow", true, Reply::json(json{{"success", 1}, {"items", {item("9", "慢来的")}}}.dump())},
+        {"refused", false, Reply::json(R"({"success":0,"code":"9999","msg":"服务器繁忙"})")},
+        {"server error", false, Reply::text("", 500)},
+        {"connection cut", false, cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto handler = m_main.handlerFor("/corvane/bulletin/list");
+        home().menuAction(1001);
+        ASSERT_TRUE(loaded(10));
+        const std::string oldRow = news().tableData().front()->title();
+        drive("expect \"" + oldRow + "\"");
+        m_main.clearRequests();
+        m_main.on("/corvane/bulletin/list", [&](const RecordedRequest&) {
+            if (c.hold)
+                m_main.holdUntilReleased();
+            return c.reply;
+        });
+        drive("tap \"通知公告\"");
+        if (c.hold)
+            ASSERT_TRUE(m_main.waitForHeld(1));
+        else
+            ASSERT_TRUE(waitFor([&] { return !news().bands().isLoading(); }));
+        drive("expect-not \"" + oldRow + "\"");
+        EXPECT_EQ(news().tableView()->visibleCells().size(), 0u);
+        EXPECT_FALSE(news().minId());
+        EXPECT_FALSE(news().maxId());
+        m_main.release();
+        if (!c.hold) {
+            // Pulled down after the failure: the new tab's newest page, not the old tab's anchor.
+            news().refreshTable();
+            ASSERT_TRUE(waitFor([&] { return requestsTo("/bulletin/list").size() == 2; }));
+            EXPECT_EQ(bodiesTo("/bulletin/list")[1].value("pointId", ""), "0");
+        }
+        ASSERT_TRUE(waitFor([&] { return !news().bands().isLoading(); }));
+        m_main.on("/corvane/bulletin/list", handler);
+        drive("back");
+    }
+}
+
+TEST_F(NewsScreenTest, ThePullDownBandClosesAfterAQuickFirstLoadEveryTime) {
+    // Animations at their own pace: the loopback reply lands while the band still opens.
+    platform::RunLoop::setTimeScale(1);
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        pressHomeButton("heartNewsAction");
+        ASSERT_TRUE(loaded(3));
+        const auto& table = *news().tableView();
+        EXPECT_EQ(table.contentOffset().y, 0);
+        EXPECT_EQ(table.contentInset().top, 0);
+        EXPECT_TRUE(this->run("expect-not \"下拉刷新...\"").ok);
+        const platform::Rect band = news().bands().header()->frame();
+        EXPECT_LE(band.maxY(), table.contentOffset().y) << "the band lies above what is seen";
+        drive("back");
+    }
 }
 
 TEST_F(NewsScreenTest, TheHistoryPageOpensTheTwoHistoryLists) {

@@ -92,6 +92,8 @@ TEST_F(YellowBookScreenTest, AnotherCampusListsItsDepartmentsAndALateReplyIsDrop
                 .dump());
     });
     book.showTypeTableView();
+    EXPECT_TRUE(book.typeTableView()->shadow() ==
+                (platform::Shadow{.offset = {5, 3}, .opacity = 0.6}));
     drive("tap \"青桐校区\"");
     ASSERT_TRUE(m_main.waitForHeld(1));
     EXPECT_TRUE(book.typeTableView()->isHidden());
@@ -167,6 +169,34 @@ TEST_F(YellowBookScreenTest, RowsOfSubDepartmentsFollowTheirNumbers) {
         collect(*cell.contentView());
         EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(cell.nameLabel()->text(), "门诊部");
+    }
+}
+
+TEST_F(YellowBookScreenTest, NumbersSitInTheirFramesAndShowWhole) {
+    const json details = {{"depTel", {"13957100001", "0571-88610231"}},
+                          {"depShortTel", {"660231", "660232"}}};
+    DetialCell cell;
+    cell.reloadContent(std::make_shared<DepPage>(json{{"name", "门诊部"}, {"details", details}}));
+    std::vector<const platform::Label*> labels;
+    std::function<void(const platform::View&)> collect = [&](const platform::View& view) {
+        for (const auto& sub : view.subviews()) {
+            if (const auto* label = dynamic_cast<const platform::Label*>(sub.get());
+                label && label != cell.nameLabel().get())
+                labels.push_back(label);
+            collect(*sub);
+        }
+    };
+    collect(*cell.contentView());
+    ASSERT_EQ(labels.size(), 4u);
+    const platform::Rect frames[] = {
+        {12, 4, 110, 20}, {135, 4, 125, 20}, {12, 4, 110, 20}, {135, 4, 125, 20}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(labels[i]->text());
+        EXPECT_EQ(labels[i]->frame(), frames[i]);
+        EXPECT_EQ(labels[i]->font(), platform::Font::systemFont(13));
+        // Drawn in the font that fits: no "…" at the end.
+        EXPECT_LE(labels[i]->fittedFont().sizeOfText(labels[i]->text()).width,
+                  labels[i]->frame().width + 1);
     }
 }
 

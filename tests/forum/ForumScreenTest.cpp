@@ -1,17 +1,18 @@
 #include "tests/forum/ForumFixture.h"
 
-#include "app/state/GlobalSetting.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/ClubViewController.h"
 #include "app/forum/CommentCell.h"
 #include "app/forum/ForumCommentBar.h"
+#include "app/forum/ForumCommentScreen.h"
 #include "app/forum/NewPostViewController.h"
 #include "app/forum/PostDetialViewController.h"
 #include "app/forum/ReplyViewController.h"
 #include "app/model/MyClub.h"
 #include "app/model/Post.h"
 #include "app/model/PostComment.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Paths.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Label.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -567,6 +569,138 @@ TEST_F(ForumScreenTest, AReplyThatGetsNoAnswerSaysSoAndARefreshWithoutOneStaysSi
     ASSERT_TRUE(drive("type @textView \"同意\"\ntap @sendButton"));
     EXPECT_TRUE(waitForToast(kNoNetwork));
     EXPECT_EQ(screen->tableData().size(), rows);
+}
+
+TEST_F(ForumScreenTest, ARefusedCommentOrReplyStaysInTheBarWithTheServicesWord) {
+    struct Case {
+        const char* name;
+        bool reply; // from the replies screen, else from the topic
+        json answer;
+        const char* toastText;
+    };
+    const Case cases[] = {
+        {"comment refused with a message",
+         false,
+         {{"success", 0}, {"code", "0001"}, {"msg", "内容含有敏感词"}},
+         "内容含有敏感词"},
+        {"reply refused with a message",
+         true,
+         {{"success", 0}, {"code", "0001"}, {"msg", "内容含有敏感词"}},
+         "内容含有敏感词"},
+        {"reply refused by a code alone", true, {{"success", 0}, {"code", "0001"}}, "注册失败"},
+        {"comment of the wrong shape", false, {{"success", 1}, {"items", "x"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restoreForum();
+        if (c.reply)
+            openReplies();
+        else
+            openTopic();
+        reply("/post/tevo/add", c.answer);
+        platform::ToastOverlay::clearShownStatuses();
+        const auto sent = forumRequests("/post/tevo/add").size();
+        ASSERT_TRUE(drive("type @textView \"周末一起去拍银杏\"\ntap @sendButton"));
+        ASSERT_TRUE(waitFor([&] { return forumRequests("/post/tevo/add").size() == sent + 1; }));
+        if (c.toastText) {
+            EXPECT_TRUE(waitForToast(c.toastText));
+        }
+        auto* screen = dynamic_cast<ForumCommentScreen*>(top());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(waitFor([&] { return !screen->isRefreshing(); }));
+        platform::UIDriver::settle();
+        EXPECT_EQ(screen->commentBar()->text(), "周末一起去拍银杏");
+        const auto& shown = platform::ToastOverlay::shownStatuses();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "注册失败"), 0);
+        for (const auto& text : shown)
+            EXPECT_EQ(text.find("success"), std::string::npos) << text;
+    }
+    // Taken: the bar empties.
+    restoreForum();
+    openTopic();
+    ASSERT_TRUE(drive("type @textView \"沙发\"\ntap @sendButton"));
+    auto* screen = dynamic_cast<ForumCommentScreen*>(top());
+    ASSERT_TRUE(waitFor([&] { return screen->commentBar()->text().empty(); }));
+}
+
+// A PNG whose header claims a picture of side by side pixels, far more than can be decoded.
+std::string oversizedPng(std::uint32_t side) {
+    std::string png = pngBytes(4, 4);
+    // The IHDR chunk: length at 8, type at 12, width at 16, height at 20, its CRC at 29.
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = png[20 + i] = static_cast<char>((side >> (24 - 8 * i)) & 0xff);
+    }
+    std::uint32_t crc = 0xffffffff;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<std::uint8_t>(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffff;
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<char>((crc >> (24 - 8 * i)) & 0xff);
+    return png;
+}
+
+TEST_F(ForumScreenTest, AnUnusablePictureIsRefusedWithAMessageAndNothingGoesForIt) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string good = pngBytes(40, 30);
+    const Case cases[] = {
+        {"not a picture", "这不是图片，只是文字。"},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"too large to decode", oversizedPng(60000)},
+    };
+    auto& screen = openTopic();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = platform::Paths::temporary() / "unusable.png";
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        platform::ToastOverlay::clearShownStatuses();
+        platform::ImagePickerController::queueAnswer(file);
+        ASSERT_TRUE(drive("tap @picButton"));
+        EXPECT_TRUE(waitForToast("无法读取所选图片，请换一张"));
+        ASSERT_TRUE(
+            waitFor([&] { return top() == &screen && !platform::ToastOverlay::current(); }));
+        EXPECT_TRUE(screen.commentBar()->picture().empty());
+    }
+    ASSERT_TRUE(drive("type @textView \"只有文字\"\ntap @sendButton"));
+    ASSERT_TRUE(waitFor([&] { return forumRequests("/post/tevo/add").size() == 1; }));
+    const auto sent = forumRequests("/post/tevo/add");
+    EXPECT_EQ(params(sent[0]).value("havePic", ""), "NO");
+    EXPECT_EQ(sent[0].part("file"), nullptr);
+}
+
+TEST_F(ForumScreenTest, ATopicOfFiveThousandCharactersIsDrawn) {
+    std::string content;
+    for (int i = 0; i < 1000; ++i)
+        content += "银杏叶落。";
+    reply("/topic/detail", {{"success", 1},
+                            {"items",
+                             {{{"tid", "102"},
+                               {"fid", "1"},
+                               {"subject", "银杏大道的秋天"},
+                               {"content", content},
+                               {"nickName", "周明远"},
+                               {"replies", "3"}}}}});
+    auto screen = std::make_shared<PostDetialViewController>();
+    screen->setPost(ginkgoTopic());
+    show(screen);
+    ASSERT_TRUE(drive("wait @headContent\nexpect @headTitle"));
+    auto text = std::dynamic_pointer_cast<platform::Label>(driver->find("@headContent"));
+    ASSERT_TRUE(text);
+    // The height asked for the text is at most 1000 points: the head stays a drawable size.
+    EXPECT_LE(text->frame().height, 1010);
+    EXPECT_GT(text->frame().height, 900);
+    const auto header = screen->tableView()->tableHeaderView();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->frame().height, text->frame().maxY());
+    // Its first lines are drawn where the screen shows them.
+    const platform::Rect seen{0, 0, text->frame().width, 100};
+    const auto blank = std::make_shared<platform::Label>(text->frame());
+    EXPECT_NE(text->snapshot().cropped(seen).pngData(), blank->snapshot().cropped(seen).pngData());
 }
 
 TEST_F(ForumScreenTest, TheClubDirectoryWithIntroductions) {

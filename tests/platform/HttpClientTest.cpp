@@ -227,6 +227,39 @@ TEST_F(HttpClientTest, FormsGoUrlEncodedOrMultipartWhenAFieldIsAFile) {
     EXPECT_EQ(file->content, picture);
 }
 
+// A connection that closes after the request and before any byte of the reply: the service may
+// have acted on it, so the request is never sent again.
+TEST_F(HttpClientTest, AConnectionClosedBeforeTheReplyFailsWithoutSendingTwice) {
+    standin.setFallback([](const RecordedRequest&) { return Reply::closeConnection(); });
+    const fs::path target = platform::Paths::temporary() / "closed-download";
+    struct Case {
+        std::string name;
+        HttpRequest request;
+    };
+    HttpRequest download = get(standin.url("/download"));
+    download.downloadTo = target;
+    const std::vector<Case> cases = {
+        {"get", get(standin.url("/get"))},
+        {"form", post(standin.url("/form"), {FormField::text("fee", "30")})},
+        {"empty form", post(standin.url("/empty"), {})},
+        {"multipart",
+         post(standin.url("/upload"), {FormField::file("file", "jpeg", "a.jpg", "image/jpeg")})},
+        {"download", download},
+    };
+    HttpClient client(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin.clearRequests();
+        auto outcome = send(client, c.request);
+        ASSERT_TRUE(arrived(outcome));
+        EXPECT_EQ(outcome->calls, 1);
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error->kind, HttpError::Kind::Transport);
+        EXPECT_EQ(standin.requestCount(), 1u);
+    }
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(HttpClientTest, HeadersGoOutAndComeBackWithLowerCaseNames) {
     standin.on("/h", [](const RecordedRequest& r) {
         Reply reply = Reply::text(r.header("X-Client").value_or("missing"));

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableViewCell.h"
 
 using namespace platform;
 
@@ -88,6 +89,25 @@ TEST_F(ControlsTest, AViewWithASingleTapHandlerAnswersEveryQuickTap) {
     EXPECT_EQ(taps, 3);
 }
 
+TEST_F(ControlsTest, AShadowFallsBesideTheViewOnTheSideOfItsOffset) {
+    // A white list on a white page: only its shadow shows where it lies.
+    auto page = std::make_shared<View>(Rect{0, 0, 120, 120});
+    page->setBackgroundColor(Color::whiteColor());
+    auto list = std::make_shared<View>(Rect{20, 20, 60, 60});
+    list->setBackgroundColor(Color::whiteColor());
+    page->addSubview(list);
+    const Rect right{81, 30, 8, 40}, below{30, 81, 40, 6}, left{8, 30, 10, 40};
+    const Image bare = page->snapshot();
+    list->setShadow({.offset = {5, 3}, .opacity = 0.6});
+    const Image shaded = page->snapshot();
+    for (const Rect& strip : {right, below})
+        EXPECT_NE(shaded.cropped(strip).pngData(), bare.cropped(strip).pngData());
+    EXPECT_EQ(shaded.cropped(left).pngData(), bare.cropped(left).pngData())
+        << "nothing on the side away from the offset";
+    list->setShadow({});
+    EXPECT_EQ(page->snapshot().pngData(), bare.pngData());
+}
+
 TEST(LabelTest, MeasuresWrappedText) {
     Label label;
     label.setFont(Font::systemFont(14));
@@ -102,6 +122,64 @@ TEST(LabelTest, MeasuresWrappedText) {
     EXPECT_NEAR(label.sizeThatFits({100, 0}).height, 2 * Font::systemFont(14).lineHeight(), 1);
     label.setText("");
     EXPECT_EQ(label.sizeThatFits({100, 0}), (Size{0, 0}));
+}
+
+TEST(LabelTest, AHeightAskedForHoldsTheWholeLinesThatFit) {
+    Label label;
+    label.setFont(Font::systemFont(14));
+    label.setNumberOfLines(0);
+    std::string text;
+    for (int i = 0; i < 834; ++i)
+        text += "岚川医科大学";
+    label.setText(text);
+    const double line = Font::systemFont(14).lineHeight();
+    struct Case {
+        double asked;
+        double most; // the height answered is at most this
+    };
+    for (const Case& c : {Case{1000, 1000}, Case{line * 3, line * 3 + 1}, Case{line / 2, 0}}) {
+        SCOPED_TRACE(c.asked);
+        const Size fits = label.sizeThatFits({300, c.asked});
+        EXPECT_LE(fits.height, c.most);
+        EXPECT_GT(fits.height, c.most - line - 1);
+        EXPECT_LE(fits.width, 300);
+    }
+    EXPECT_GT(label.sizeThatFits({300, 0}).height, 1000) << "no height asked: all of it";
+}
+
+TEST(TableViewCellTest, ATwoLabelRowKeepsItsTitleWhateverTheValue) {
+    struct Case {
+        const char* name;
+        std::string value;
+        int valueLines;
+    };
+    std::string longValue;
+    for (int i = 0; i < 12; ++i)
+        longValue += "岚川医科大学附属医院";
+    const Case cases[] = {
+        {"short value", "岚川医科大学", 1},
+        {"long value on one line", longValue, 1},
+        {"long value of many lines", longValue, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shared = std::make_shared<TableViewCell>(TableViewCellStyle::Value1, "cell");
+        TableViewCell& cell = *shared;
+        cell.setFrame({0, 0, 320, 80});
+        cell.textLabel()->setText("工作单位");
+        cell.detailTextLabel()->setNumberOfLines(c.valueLines);
+        cell.detailTextLabel()->setText(c.value);
+        cell.setNeedsLayout();
+        const Rect title = cell.textLabel()->frame();
+        const Rect value = cell.detailTextLabel()->frame();
+        EXPECT_GE(title.width, cell.textLabel()->sizeThatFits({0, 0}).width);
+        EXPECT_LE(title.maxX(), value.x);
+        EXPECT_LE(value.maxX(), cell.contentView()->bounds().width);
+        EXPECT_GT(value.width, 0);
+        // What the value shows fits its frame: it wraps there rather than running on.
+        const Size needs = cell.detailTextLabel()->sizeThatFits({value.width, 0});
+        EXPECT_LE(needs.width, value.width);
+    }
 }
 
 } // namespace

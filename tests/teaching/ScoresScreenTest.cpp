@@ -62,6 +62,9 @@ TEST_F(ScoresScreenTest, ScoresByTermWithFailingOnesInRed) {
                                 {"体育（二）", "1", "优秀", true},
                             }));
 
+    // The term list stands off the scores by its shadow.
+    EXPECT_TRUE(screen.termList().tableView()->shadow() ==
+                (platform::Shadow{.offset = {5, 3}, .opacity = 0.6}));
     drive("tap @termListButton\nwait @typeTableView\ntap \"2013-2014 下学期\"\n"
           "expect-not @typeTableView\nwait \"医学物理学\"");
     ASSERT_TRUE(waitForReplies());

@@ -2,6 +2,9 @@
 // ephemeral), a deployment settings file for the app, the ports printed one per line.
 // Usage: standin [--config-out FILE] [--data DIR] [--main-port N] [--forum-port N]
 //                [--card-port N] [--media-port N] [--chat-port N] [--stream-base URL]
+//                [--close-without-reply PATH]...
+// A path given with --close-without-reply reads each request and closes its connection before
+// any byte of a reply, on every service; each such request prints "closed PATH".
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
 #include "tools/standin/AccountService.h"
@@ -29,6 +32,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +103,7 @@ std::optional<int> port(const std::string& text) {
 int usage() {
     std::cerr << "usage: standin [--config-out FILE] [--data DIR] [--main-port N] "
                  "[--forum-port N] [--card-port N] [--media-port N] [--chat-port N] "
-                 "[--stream-base URL]\n";
+                 "[--stream-base URL] [--close-without-reply PATH]...\n";
     return 2;
 }
 } // namespace
@@ -107,6 +111,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::map<std::string, int> ports; // service name -> requested port
     std::optional<std::filesystem::path> configOut;
+    std::vector<std::string> closedPaths;
     std::filesystem::path data = standin::CardService::defaultDataDirectory().parent_path();
     int chatPort = platform::Configuration{}.chatPort;
     for (int i = 1; i < argc; ++i) {
@@ -118,6 +123,8 @@ int main(int argc, char** argv) {
             configOut = value;
         } else if (arg == "--data") {
             data = value;
+        } else if (arg == "--close-without-reply") {
+            closedPaths.push_back(value);
         } else if (arg == "--stream-base") {
             streamBase() = value;
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 7 &&
@@ -152,6 +159,13 @@ int main(int argc, char** argv) {
         }
         if (service.install)
             service.install(*server, data);
+        for (const auto& path : closedPaths)
+            server->on(path, [path](const standin::RecordedRequest&) {
+                static std::mutex printing;
+                std::lock_guard lock(printing);
+                std::cout << "closed " << path << std::endl;
+                return standin::Reply::closeConnection();
+            });
         std::cout << service.name << " " << server->port() << "\n";
         servers[service.name] = std::move(server);
     }

@@ -11,6 +11,9 @@
 #include <sstream>
 #include <thread>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace standin {
 namespace {
 constexpr std::size_t kWorkerThreads = 32;
@@ -56,7 +59,39 @@ RecordedRequest record(const httplib::Request& req) {
     return r;
 }
 
+int portOf(int fd, int (*name)(int, sockaddr*, socklen_t*)) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (name(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.sin_family != AF_INET)
+        return -1;
+    return ntohs(address.sin_port);
+}
+
+// httplib keeps the socket to itself: the connection is found by its two ports and shut, so the
+// reply httplib writes afterwards goes nowhere.
+void shutConnection(const httplib::Request& req) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (portOf(fd, ::getsockname) == req.local_port &&
+            portOf(fd, ::getpeername) == req.remote_port) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
 void apply(const Reply& reply, const httplib::Request& req, httplib::Response& res) {
+    if (reply.closeWithoutReply) {
+        shutConnection(req);
+        return;
+    }
     res.status = reply.status;
     for (const auto& [name, value] : reply.headers)
         res.set_header(name, value);
@@ -123,6 +158,12 @@ Reply Reply::json(const std::string& text, int status) {
 
 Reply Reply::notFound() {
     return Reply::text("Not Found", 404);
+}
+
+Reply Reply::closeConnection() {
+    Reply r;
+    r.closeWithoutReply = true;
+    return r;
 }
 
 struct StandinServer::Impl {

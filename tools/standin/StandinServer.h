@@ -43,10 +43,13 @@ struct Reply {
     std::multimap<std::string, std::string> headers;
     // Declares the whole body's length but sends only this many bytes, then drops the connection.
     std::optional<std::size_t> cutAfter;
+    // Reads the request and closes the connection before any byte of a reply.
+    bool closeWithoutReply = false;
 
     static Reply text(const std::string& text, int status = 200);
     static Reply json(const std::string& text, int status = 200);
     static Reply notFound();
+    static Reply closeConnection();
 };
 
 // An HTTP server on 127.0.0.1 in its own thread: records every request and answers from handlers

@@ -276,6 +276,6 @@ void AddTalkGroupViewController::created(const nlohmann::json& acknowledgement,
             }
             auto screen = self.lock();
             if (auto* nav = screen ? screen->navigationController() : nullptr)
-                nav->popViewControllerAnimated(true);
+                nav->popViewController(*screen, true);
         });
 }

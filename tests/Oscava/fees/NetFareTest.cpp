@@ -1,9 +1,10 @@
 #include "tests/Oscava/CardScreenTest.h"
 
-#include "Oscava/net/CardJson.h"
 #include "Oscava/fees/NetFareViewController.h"
+#include "Oscava/net/CardJson.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/KeyTyping.h"
 #include "tools/standin/CardActionService.h"
 
 using oscava::NetFareViewController;
@@ -166,6 +167,56 @@ TEST_F(NetFareTest, DroppedPaymentEmptiesAccountAndPassword) {
     EXPECT_EQ(fieldText("idTextfield"), "");
     EXPECT_EQ(fieldText("passTextfield"), "");
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+}
+
+// The service reads the payment and closes the connection without a reply: it was paid once, and
+// the user sees the failure.
+TEST_F(NetFareTest, APaymentWhoseConnectionClosesIsSentOnceAndFails) {
+    card.on(kPay, [](const test::RecordedRequest&) { return Reply::closeConnection(); });
+    auto* screen = open();
+    ASSERT_TRUE(screen);
+    drive("wait @moneyTextfield");
+    pay("20", CardActionService::kQueryPassword);
+    ASSERT_TRUE(waitForShown("缴费失败"));
+    EXPECT_EQ(requestsTo(kExists).size(), 1u);
+    EXPECT_EQ(requestsTo(kPay).size(), 1u);
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+}
+
+// Keys typed on the keyboard while the confirmation and then the wait are up change nothing: the
+// amount field under them has lost the keyboard, and the check and the payment carry exactly
+// what the confirmation showed.
+TEST_F(NetFareTest, KeysTypedUnderTheConfirmationChangeNothingSent) {
+    card.on(kExists, held([] { return Reply::json(R"({"success":"1"})"); }));
+    auto* screen = open();
+    ASSERT_TRUE(screen);
+    drive("wait @moneyTextfield\ntype @passTextfield \"" +
+          std::string(CardActionService::kQueryPassword) + "\"\ntap @moneyTextfield");
+    auto money = std::dynamic_pointer_cast<platform::TextField>(driver->find("@moneyTextfield"));
+    ASSERT_TRUE(money && money->isFirstResponder());
+    test::typeKeysIntoWindow(*window, "30");
+    ASSERT_EQ(fieldText("moneyTextfield"), "30") << "keys reach the field being edited";
+
+    drive("tap \"确 定\"");
+    const auto alerts = platform::AlertOverlay::visibleOverlays();
+    ASSERT_EQ(alerts.size(), 1u);
+    const auto* confirmation = dynamic_cast<platform::AlertView*>(alerts.back().get());
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->title(), "您是否同意使用校园卡绑定的银行卡进行网费充值30元？");
+    EXPECT_FALSE(money->isFirstResponder());
+    test::typeKeysIntoWindow(*window, "00");
+    test::typeKeysInto(*money, "9x");
+    EXPECT_EQ(fieldText("moneyTextfield"), "30");
+
+    drive("alert \"确定\"");
+    ASSERT_TRUE(card.waitForHeld(1));
+    test::typeKeysIntoWindow(*window, "9");
+    test::typeKeysInto(*money, "9");
+    EXPECT_EQ(fieldText("moneyTextfield"), "30");
+    card.release();
+    drive("wait \"网费缴纳成功，请稍后查看到账情况\"\nalert \"确 定\"");
+    ASSERT_EQ(requestsTo(kPay).size(), 1u);
+    EXPECT_EQ(requestsTo(kPay).at(0).field("amount"), "30");
 }
 
 } // namespace

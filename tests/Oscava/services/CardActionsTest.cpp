@@ -183,6 +183,19 @@ TEST_F(CardActionsTest, PasswordFieldsTakeSixCharactersAndEmptyAfterANullReply) 
     ASSERT_TRUE(waitFor([&] { return form->passTextfield()->text().empty(); }));
     EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
     EXPECT_EQ(field.text(), "");
+
+    // An empty body is no JSON null: its alert (with no message) tells the wait is over.
+    card.clearRequests();
+    card.on("/Api/Card/ChangeQueryPwd",
+            [](const test::RecordedRequest&) { return Reply::text(""); });
+    form->passTextfield()->setText("1");
+    field.setText("987654");
+    form->sureNewPassTextfield()->setText("987654");
+    drive("tap \"确 定\"");
+    ASSERT_TRUE(waitFor([&] { return !requestsTo("/Api/Card/ChangeQueryPwd").empty(); }));
+    ASSERT_TRUE(waitFor([] { return !platform::AlertOverlay::visibleOverlays().empty(); }));
+    drive("alert \"确 定\"");
+    EXPECT_EQ(form->passTextfield()->text(), "");
 }
 
 // After loss, cancelling, a password change and a transfer, nothing under the data root nor in

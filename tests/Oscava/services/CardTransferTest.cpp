@@ -77,6 +77,19 @@ TEST_F(CardTransferTest, AmountsWithinTheLimitOfTheLastRecord) {
     EXPECT_EQ(amount->text(), "500");
 }
 
+// No on-screen keyboard here: editing any field leaves the form (and its top bar) in place.
+TEST_F(CardTransferTest, EditingAFieldKeepsTheFormInPlace) {
+    auto* form = open();
+    ASSERT_TRUE(form);
+    const platform::Rect before = form->view()->convertRect(form->view()->bounds(), nullptr);
+    for (const char* field : {"amountField", "passwordField", "bankNoField", "bankPassField"}) {
+        SCOPED_TRACE(field);
+        drive(std::string("tap @") + field);
+        platform::UIDriver::settle();
+        EXPECT_EQ(form->view()->convertRect(form->view()->bounds(), nullptr), before);
+    }
+}
+
 // Configurations of every kind: the rows and what goes as the bank fields.
 TEST_F(CardTransferTest, ConfigurationDecidesTheRows) {
     struct Case {
@@ -129,6 +142,35 @@ TEST_F(CardTransferTest, ConfigurationDecidesTheRows) {
     }
 }
 
+// Two accounts of one name are two rows: only the one tapped is ticked.
+TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
+    test::ScreenHarness::reply(card, "/Api/Card/GetEaccInfo",
+                               {{"success", true},
+                                {"obj",
+                                 {{{"name", "补助账户"}, {"acctype", "211"}},
+                                  {{"name", "补助账户"}, {"acctype", "212"}}}}});
+    auto* form = open();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
+    drive("tap \"校园卡\"");
+    platform::UIDriver::settle();
+    auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
+    for (std::size_t tapped : {std::size_t(2), std::size_t(1)}) {
+        SCOPED_TRACE(tapped);
+        picker->didSelectRowAtIndexPath(*table(), {0, static_cast<int>(tapped)});
+        platform::UIDriver::settle();
+        for (std::size_t row = 0; row < 3; ++row) {
+            const auto cell = cellAt<platform::TableViewCell>({0, static_cast<int>(row)});
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->accessoryType() == platform::TableViewCellAccessoryType::Checkmark,
+                      row == tapped)
+                << row;
+        }
+    }
+}
+
 TEST_F(CardTransferTest, TargetAccountFromThePicker) {
     auto* form = open();
     ASSERT_TRUE(form);
@@ -173,6 +215,26 @@ TEST_F(CardTransferTest, EmptyRowsAndFailures) {
         const auto& shown = platform::ToastOverlay::shownStatuses();
         return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
     }));
+    EXPECT_TRUE(form->view()->isUserInteractionEnabled());
+}
+
+// The service reads the transfer and closes the connection without a reply: the transfer reached
+// it once, whatever the HTTP layer would have sent again, and the user sees the failure.
+TEST_F(CardTransferTest, ATransferWhoseConnectionClosesIsSentOnceAndFails) {
+    auto* form = open();
+    ASSERT_TRUE(form);
+    card.on(kTransfer, [](const test::RecordedRequest&) { return test::Reply::closeConnection(); });
+    type("amountField", "20");
+    type("passwordField", "1");
+    type("bankNoField", "1");
+    type("bankPassField", "1");
+    platform::ToastOverlay::clearShownStatuses();
+    confirm();
+    ASSERT_TRUE(waitFor([] {
+        const auto& shown = platform::ToastOverlay::shownStatuses();
+        return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
+    }));
+    EXPECT_EQ(requestsTo(kTransfer).size(), 1u);
     EXPECT_TRUE(form->view()->isUserInteractionEnabled());
 }
 

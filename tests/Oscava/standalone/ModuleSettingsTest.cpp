@@ -1,12 +1,14 @@
 #include "tests/Oscava/CardScreenTest.h"
 
+#include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/standalone/MoreView.h"
 #include "Oscava/standalone/OSCAppDelegate.h"
-#include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/standalone/UpdateCell.h"
 #include "platform/Application.h"
 #include "platform/Bundle.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/ProgressView.h"
 
 using oscava::MoreView;
 using test::Reply;
@@ -84,6 +86,28 @@ TEST_F(ModuleSettingsTest, VersionCheck) {
     card.on(kUpgrade, [](const test::RecordedRequest&) { return dropped(); });
     drive("tap \"检查更新\"\nwait \"网络错误,连接失败\"\nalert \"确 定\"");
     EXPECT_EQ(stored(MoreView::kNewKey), "0") << "a failed check keeps the mark";
+}
+
+// While the service keeps the check waiting, the bar shows activity, not a fixed share.
+TEST_F(ModuleSettingsTest, TheBarSweepsWhileTheCheckWaits) {
+    auto* screen = open();
+    ASSERT_TRUE(screen);
+    card.on(kUpgrade, [this](const test::RecordedRequest&) {
+        card.holdUntilReleased();
+        return Reply::json(R"({"obj":{"Vesion":""}})");
+    });
+    drive("tap \"检查更新\"");
+    ASSERT_TRUE(card.waitForHeld(1));
+    auto bar = std::dynamic_pointer_cast<platform::ProgressView>(driver->find("@progressView"));
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_TRUE(bar->isIndeterminate());
+    const std::string first = bar->snapshot().pngData();
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return bar->snapshot().pngData() != first; }, 5))
+        << "the drawn bar moves on its own";
+    card.release();
+    ASSERT_TRUE(waitFor([&] { return !screen->isChecking(); }));
+    drive("alert \"确 定\"");
 }
 
 TEST_F(ModuleSettingsTest, BlankRowWhileKXXIsOn) {

@@ -1,9 +1,9 @@
 #include "tests/Oscava/CardScreenTest.h"
 
+#include "Oscava/records/GetsDate.h"
 #include "Oscava/transactions/Aweek.h"
 #include "Oscava/transactions/AweekCell.h"
 #include "Oscava/transactions/EndTime.h"
-#include "Oscava/records/GetsDate.h"
 #include "Oscava/transactions/History.h"
 #include "Oscava/transactions/Result.h"
 #include "Oscava/transactions/StartTime.h"
@@ -226,6 +226,7 @@ TEST_F(CardQueryTest, CountAndPageRepliesOfEveryKind) {
         platform::UIDriver::settle();
         EXPECT_EQ(requestsTo(kToday).size(), c.pageAsked ? 1u : 0u);
         EXPECT_EQ(list->dataArray().size(), c.records);
+        EXPECT_EQ(run("expect \"没有您要查询的记录\"").ok, c.pageAsked && c.records == 0);
         if (c.records == 2) {
             EXPECT_EQ(list->dataArray()[0][1], "") << "null shows an empty line";
             EXPECT_EQ(list->dataArray()[0][5], "0.00");

@@ -1,5 +1,4 @@
 #include "app/api/ReplyParser.h"
-#include "app/state/User.h"
 #include "app/model/AddressBook.h"
 #include "app/model/AlumniTouchInfo.h"
 #include "app/model/Balance.h"
@@ -13,6 +12,7 @@
 #include "app/model/PostDetial.h"
 #include "app/model/SchoolDay.h"
 #include "app/model/TeachWeek.h"
+#include "app/state/User.h"
 
 #include "platform/Preferences.h"
 
@@ -324,8 +324,8 @@ TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
                                       const auto& post = *posts[0];
                                       EXPECT_EQ(post.tid(), "t1");
                                       ASSERT_NE(post.postAttachmentDto(), nullptr);
-                                      EXPECT_EQ(post.postAttachmentDto()->pid(), "")
-                                          << "the last element stays";
+                                      EXPECT_EQ(post.postAttachmentDto()->pid(), "a2")
+                                          << "the last dictionary, whatever follows it";
                                       ASSERT_EQ(post.attachmentList().size(), 3u);
                                       EXPECT_EQ(std::get<json>(post.attachmentList()[0]),
                                                 json("kept"));

@@ -3,6 +3,7 @@
 #include "app/ui/CVUICreator.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <functional>
 
@@ -54,7 +55,7 @@ TEST_F(CVUICreatorTest, EveryButtonHasItsFrameAndActsOncePerTap) {
     }
 }
 
-TEST_F(CVUICreatorTest, TitleItemIsWhiteBoldAndRightItemInsetFollowsTheTitleLength) {
+TEST_F(CVUICreatorTest, TitleItemIsWhiteBoldAndTheRightItemsArrowIsDrawnAfterItsTitle) {
     auto item = CVUICreator::createRightItemWithTitle("保存", {});
     auto button = std::dynamic_pointer_cast<Button>(item->customView());
     ASSERT_TRUE(button);
@@ -62,13 +63,23 @@ TEST_F(CVUICreatorTest, TitleItemIsWhiteBoldAndRightItemInsetFollowsTheTitleLeng
     EXPECT_EQ(button->currentTitleColor(), Color::whiteColor());
     EXPECT_EQ(button->titleFont(), Font::boldSystemFont(15));
 
-    // Length counts UTF-16 units: Chinese characters one each.
-    EXPECT_EQ(CVUICreator::rightItemImageInset("2014-05"), 70);
-    EXPECT_EQ(CVUICreator::rightItemImageInset("2014-5-1"), 92);
-    EXPECT_EQ(CVUICreator::rightItemImageInset("二〇一四年五月"), 70);
-    EXPECT_EQ(CVUICreator::rightItemImageInset("二〇一四年五月一"), 92);
-    auto dated = CVUICreator::createRightButtonItem("2014-05", "downArrow", {});
-    EXPECT_EQ(std::dynamic_pointer_cast<Button>(dated->customView())->currentTitle(), "2014-05");
+    // The arrow is drawn inside the button, in the strip after the title, for short and long
+    // titles alike.
+    for (const char* title : {"2014.05", "2014.5.1", "二〇一四年五月一日"}) {
+        SCOPED_TRACE(title);
+        auto dated = CVUICreator::createRightButtonItem(title, "downArrow", {});
+        auto shown = std::dynamic_pointer_cast<Button>(dated->customView());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->currentTitle(), title);
+        shown->setTitleColor(Color::clearColor());
+        const Size arrow = Image::named("downArrow").size();
+        ASSERT_GT(arrow.width, 0);
+        const Rect frame = shown->frame();
+        const Rect strip{frame.width - arrow.width, 0, arrow.width, frame.height};
+        const auto blank = std::make_shared<View>(Rect{0, 0, frame.width, frame.height});
+        EXPECT_NE(shown->snapshot().cropped(strip).pngData(),
+                  blank->snapshot().cropped(strip).pngData());
+    }
 }
 
 } // namespace
