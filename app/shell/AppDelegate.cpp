@@ -7,6 +7,7 @@
 #include "app/state/GlobalSetting.h"
 #include "app/ui/CVUICreator.h"
 #include "app/ui/Dialog.h"
+#include "app/ui/MainTabView.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -48,13 +49,12 @@ std::weak_ptr<PXRichSegment>& mainTabSegment() {
 constexpr std::array<const char*, 4> kTabRoots{"MainViewController", "MsgViewController",
                                                "AboutViewController", "MoreViewController"};
 
-// Every navigation bar gets the app's background and white title over a light status bar.
+// Every navigation bar gets the app's white title over a light status bar; its background picture
+// comes with the pictures the first frame does not show (loadHiddenPictures).
 void styleBars() {
     platform::NavigationBar::setDefaultTitleTextAttributes(
         {platform::Font::fontWithName("HelveticaNeue-CondensedBlack", 20),
          platform::Color::whiteColor()});
-    platform::NavigationBar::setDefaultBackgroundImage(
-        platform::Image::named("top7.png").resizableImage({0, 4, 0, 4}));
     platform::StatusBar::setStyle(platform::StatusBarStyle::LightContent);
 }
 
@@ -109,6 +109,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
                                                    platform::Application::kAlert);
     const std::string version = platform::Bundle::mainBundle().version();
     auto recordLaunch = m_lifetime.guard([this, version] {
+        loadHiddenPictures();
         isFirstLunch(version);
         if (platform::Preferences::standard().boolForKey(kFirstLaunch + version))
             checkUpdate();
@@ -116,8 +117,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
     if (m_window) {
         m_window->setBackgroundColor(platform::Color::blackColor());
         showMainView();
-        // The first-launch flags and the version check show nothing and write to disk: they
-        // follow the first frame.
+        // The pictures the first frame does not show, the first-launch flags and the version
+        // check (which write to disk) follow the first frame.
         m_window->afterFirstFrame(recordLaunch);
     } else {
         recordLaunch();
@@ -127,8 +128,16 @@ bool AppDelegate::didFinishLaunchingWithOptions(platform::Application& applicati
 
 void AppDelegate::initGlobals() {
     gNetworkManager();
-    gCacheManager().initStretchImages();
+    gCacheManager();
     gSetting();
+}
+
+void AppDelegate::loadHiddenPictures() {
+    gCacheManager().initStretchImages();
+    platform::NavigationBar::setDefaultBackgroundImage(
+        platform::Image::named("top7.png").resizableImage({0, 4, 0, 4}));
+    if (m_mainTabSegment)
+        MainTabView::loadOtherPictures(*m_mainTabSegment);
 }
 
 void AppDelegate::showMainView() {

@@ -56,7 +56,11 @@ public:
     // Lets the shell go while the window still exists.
     void applicationWillTerminate(platform::Application& application) override;
 
+    // The network manager, the picture cache and the settings.
     void initGlobals();
+    // What the first frame does not show: the screens' common background, the navigation bars'
+    // picture and the tab strip's pictures of the states it does not open in.
+    void loadHiddenPictures();
     // Builds the four-tab shell into the window and selects the first tab.
     void showMainView();
     // A navigation stack whose root is a new screen of the class (an empty screen when no screen

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -36,12 +37,27 @@ constexpr double kTitleDrop = 15; // the title's centre below the button's
 const platform::Color kIdle = platform::Color::fromRGB(150, 160, 172);
 const platform::Color kActive = platform::Color::fromRGB(64, 172, 240);
 
-// The icon above the title: the button puts them side by side, the insets stack them.
-void stack(platform::Button& button, const std::string& title) {
+// The icon above the title: the button puts them side by side, the insets stack them. Both
+// pictures of a tab have the icon's size.
+void stack(platform::Button& button, const std::string& title, double iconWidth) {
     const double titleWidth = button.titleFont().sizeOfText(title).width;
-    const double iconWidth = button.imageForState(platform::StateNormal).size().width;
     button.setImageEdgeInsets({-kIconLift, titleWidth / 2, kIconLift, -titleWidth / 2});
     button.setTitleEdgeInsets({kTitleDrop, -iconWidth / 2, -kTitleDrop, iconWidth / 2});
+}
+
+// The tab's picture when not selected.
+platform::Image setNormalPicture(platform::Button& button, const Tab& tab) {
+    const platform::Image picture = platform::Image::named(std::string(tab.picture) + ".png");
+    button.setImage(picture);
+    return picture;
+}
+
+// The tab's picture when selected or touched.
+platform::Image setSelectedPicture(platform::Button& button, const Tab& tab) {
+    const platform::Image picture = platform::Image::named(std::string(tab.picture) + "_on.png");
+    for (const unsigned state : {platform::StateSelected, platform::StateHighlighted})
+        button.setImage(picture, state);
+    return picture;
 }
 
 std::vector<std::shared_ptr<platform::View>> build(platform::LayoutOwner*) {
@@ -58,17 +74,15 @@ std::vector<std::shared_ptr<platform::View>> build(platform::LayoutOwner*) {
         button->setName(kTabs[i].name);
         button->setTag(static_cast<int>(i) + 1);
         button->setAdjustsImageWhenHighlighted(false);
-        const std::string picture = kTabs[i].picture;
-        button->setImage(platform::Image::named(picture + ".png"));
-        const platform::Image selected = platform::Image::named(picture + "_on.png");
         button->setTitleFont(platform::Font::systemFont(10));
         button->setTitle(kTabs[i].title);
-        for (const unsigned state : {platform::StateSelected, platform::StateHighlighted}) {
-            button->setImage(selected, state);
+        for (const unsigned state : {platform::StateSelected, platform::StateHighlighted})
             button->setTitleColor(kActive, state);
-        }
         button->setTitleColor(kIdle);
-        stack(*button, kTabs[i].title);
+        // The strip opens on the first tab: each button decodes the picture it shows then.
+        const platform::Image shown =
+            i == 0 ? setSelectedPicture(*button, kTabs[i]) : setNormalPicture(*button, kTabs[i]);
+        stack(*button, kTabs[i].title, shown.size().width);
         strip->addSubview(button);
     }
     strip->awakeFromNib();
@@ -76,6 +90,14 @@ std::vector<std::shared_ptr<platform::View>> build(platform::LayoutOwner*) {
 }
 
 } // namespace
+
+void MainTabView::loadOtherPictures(PXRichSegment& strip) {
+    const auto& buttons = strip.buttons();
+    for (std::size_t i = 0; i < std::min(buttons.size(), kTabs.size()); ++i) {
+        setNormalPicture(*buttons[i], kTabs[i]);
+        setSelectedPicture(*buttons[i], kTabs[i]);
+    }
+}
 
 void MainTabView::registerLayout() {
     static std::once_flag once;

@@ -14,8 +14,7 @@ constexpr double kMargin = 8;
 } // namespace
 
 NavigationBar::NavigationBar(const Rect& frame)
-    : View(frame), m_background(defaultBackground()),
-      m_titleAttributes(defaultAttributes().value_or(TitleTextAttributes{})),
+    : View(frame), m_titleAttributes(defaultAttributes().value_or(TitleTextAttributes{})),
       m_titleLabel(std::make_shared<Label>()) {
     setName("navigationBar");
     setAutoresizingMask(FlexibleWidth);
@@ -36,6 +35,10 @@ void NavigationBar::setDefaultTitleTextAttributes(const TitleTextAttributes& att
 void NavigationBar::setBackgroundImage(const Image& image) {
     m_background = image;
     setNeedsDisplay();
+}
+
+const Image& NavigationBar::backgroundImage() const {
+    return m_background ? *m_background : defaultBackground();
 }
 
 void NavigationBar::setBarTintColor(const Color& color) {
@@ -181,8 +184,8 @@ void NavigationBar::layoutSubviews() {
 
 void NavigationBar::drawRect(GraphicsContext& context, const Rect&) {
     const Rect b = bounds();
-    if (m_background)
-        context.drawImage(m_background, b);
+    if (const Image& background = backgroundImage())
+        context.drawImage(background, b);
     else
         context.fillRect(b, m_tint);
     context.fillRect({0, b.height - 0.5, b.width, 0.5}, Color::withWhite(0, 0.3));

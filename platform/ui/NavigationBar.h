@@ -28,14 +28,16 @@ public:
     explicit NavigationBar(const Rect& frame = {0, 0, 320, kHeight});
 
     void setBackgroundImage(const Image& image);
-    const Image& backgroundImage() const { return m_background; }
+    // Its own picture once set, else the default picture.
+    const Image& backgroundImage() const;
     void setBarTintColor(const Color& color);
     void setTitleTextAttributes(const TitleTextAttributes& attributes);
     const TitleTextAttributes& titleTextAttributes() const { return m_titleAttributes; }
     bool isTranslucent() const { return m_translucent; }
     void setTranslucent(bool translucent);
 
-    // Every bar made afterwards starts with these (the app's bar styling).
+    // The app's bar styling: every bar without a picture of its own draws the default picture
+    // (from its next paint on), and every bar made afterwards starts with the title attributes.
     static void setDefaultBackgroundImage(const Image& image);
     static void setDefaultTitleTextAttributes(const TitleTextAttributes& attributes);
 
@@ -60,7 +62,7 @@ private:
     void rebuild();
     std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) const;
 
-    Image m_background;
+    std::optional<Image> m_background; // none: the default picture
     Color m_tint = Color::fromRGB(247, 247, 247);
     TitleTextAttributes m_titleAttributes;
     bool m_translucent = false;

@@ -17,9 +17,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ToastOverlay.h"
+#include "platform/ui/UIDriver.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/DeviceZone.h"
@@ -29,6 +31,8 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -135,6 +139,41 @@ TEST_F(HomeScreenTest, TheFirstFrameHasTheFirstScreenOfButtonsAndTheRestFollows)
     ASSERT_TRUE(waitFor([&] { return buttons(home().noAdsContenter()) == all; }));
     EXPECT_EQ(buttons(home().container()), all);
     EXPECT_TRUE(waitFor([&] { return requestsTo("/ad/getAds").size() == 1; }));
+}
+
+// Launched into a window, the app decodes the tab pictures its first frame shows; the others (and
+// the bars' picture) follow the frame and change nothing on it.
+TEST_F(HomeScreenTest, PicturesTheFirstFrameDoesNotShowFollowItAndChangeNothingOnIt) {
+    // The adverts answer, which changes the screen, waits till the end.
+    m_main.on("/corvane/ad/getAds", [this](const RecordedRequest&) {
+        m_main.holdUntilReleased();
+        return Reply::json(R"({"success":1,"code":"0000","msg":"","items":[]})");
+    });
+    m_shell = std::make_unique<AppDelegate>();
+    m_shell->setWindow(window.get());
+    ASSERT_TRUE(
+        m_shell->didFinishLaunchingWithOptions(platform::Application::shared(), json::object()));
+    const auto strip = gMainTabSegment();
+    ASSERT_TRUE(strip);
+    const auto& tabs = strip->buttons();
+    ASSERT_EQ(tabs.size(), 4u);
+    const auto pictures = [&](unsigned state) {
+        std::vector<bool> decoded;
+        for (const auto& tab : tabs)
+            decoded.push_back(!tab->imageForState(state).isNull());
+        return decoded;
+    };
+    EXPECT_EQ(pictures(platform::StateSelected), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(pictures(platform::StateNormal), (std::vector<bool>{false, true, true, true}));
+    const std::string firstFrame = window->screenshot().pngData();
+
+    ASSERT_TRUE(m_main.waitForHeld(1)) << "the adverts are asked for after the first frame";
+    platform::UIDriver::settle();
+    EXPECT_EQ(pictures(platform::StateSelected), std::vector<bool>(4, true));
+    EXPECT_EQ(pictures(platform::StateNormal), std::vector<bool>(4, true));
+    EXPECT_FALSE(platform::NavigationBar().backgroundImage().isNull());
+    EXPECT_TRUE(window->screenshot().pngData() == firstFrame) << "the home screen changed";
+    m_main.release();
 }
 
 TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
