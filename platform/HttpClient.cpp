@@ -85,14 +85,12 @@ struct HttpClient::Impl {
             impl->manager = nullptr;
         }
     }
-    static std::mutex& liveLock() {
-        static std::mutex lock;
-        return lock;
-    }
-    static std::set<Impl*>& live() {
-        static std::set<Impl*> clients;
-        return clients;
-    }
+    // Made before main, so that they outlive the clients held by function-local statics (which
+    // go before them at exit).
+    static std::mutex& liveLock() { return s_liveLock; }
+    static std::set<Impl*>& live() { return s_live; }
+    inline static std::mutex s_liveLock;
+    inline static std::set<Impl*> s_live;
 
     // Runs fn on the main thread, later; dropped when the client is gone.
     void later(std::function<void()> fn) {
