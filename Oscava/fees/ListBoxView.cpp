@@ -1,9 +1,9 @@
 #include "Oscava/fees/ListBoxView.h"
 
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/fees/FeeNotifications.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
 #include "PXLibrary/TableFactory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/WhileAlive.h"

@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/alumni/AlumnusViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/service/ContactFiling.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
@@ -12,7 +12,6 @@
 #include "app/alumni/NamedScreen.h"
 #include "app/alumni/ParentCell.h"
 #include "app/api/CVNetworkManager.h"
-#include "PXLibrary/TableRows.h"
 #include "app/model/AlumniTouchInfo.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"

@@ -1,9 +1,9 @@
 #include "app/alumni/MyDonateViewController.h"
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateCell.h"
 #include "app/api/CVNetworkManager.h"

@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/anniversary/SchoolDayViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/anniversary/SchoolDayCell.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 #include "app/api/CVNetworkManager.h"

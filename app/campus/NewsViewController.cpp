@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/campus/NewsViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
 #include "app/base/HtmlViewerController.h"

@@ -1,9 +1,9 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/screens/ChatRecorderView.h"
 #include "UI/IM/screens/WCChatSelectionView.h"
