@@ -26,9 +26,9 @@ void ListBoxView::viewDidLoad() {
                             .dataSource = this,
                             .delegate = this,
                             .name = "listTableView",
-                            .flexible = true});
+                            .flexible = true,
+                            .parent = &root});
     m_tableView->setHidden(true);
-    root.addSubview(m_tableView);
     m_aiv = std::make_shared<platform::ActivityIndicatorView>(
         platform::ActivityIndicatorViewStyle::WhiteLarge);
     m_aiv->setName("aiv");

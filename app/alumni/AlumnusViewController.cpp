@@ -87,11 +87,11 @@ void AlumnusViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "messageTable",
-         .flexible = true});
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     m_messageTable->setSectionHeaderHeight(0);
     m_messageTable->setSectionFooterHeight(0);
-    m_messageTable->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_messageTable);
 
     m_tempBtn = std::make_shared<platform::Button>(bounds);
     m_tempBtn->setName("tempBtn");

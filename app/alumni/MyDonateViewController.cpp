@@ -55,10 +55,10 @@ void MyDonateViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "tableView",
-         .flexible = true});
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
 
     m_bands = std::make_unique<PullRefreshBands>(
         m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); },

@@ -26,10 +26,10 @@ void ForumListController::viewDidLoad() {
                                       .dataSource = this,
                                       .delegate = this,
                                       .name = "tableView",
-                                      .flexible = true});
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
 
     std::function<void()> more;
     if (pagesMore())
