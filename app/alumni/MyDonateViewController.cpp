@@ -142,9 +142,11 @@ void MyDonateViewController::showPage(const std::shared_ptr<NetworkHeader>& head
 void MyDonateViewController::showTotals(const std::string& donor, const std::string& count,
                                         const std::string& fee) {
     // The count and the amount stand out; positions in characters of the text.
-    const std::string text = donor + "至今已捐出" + count + "笔善款，金额" + fee + "元";
-    const std::size_t countAt = PXUtil::utf16Length(donor) + 5;
-    const std::size_t feeAt = countAt + PXUtil::utf16Length(count) + 6;
+    const std::string beforeCount = donor + "至今已捐出";
+    const std::string beforeFee = beforeCount + count + "笔善款，金额";
+    const std::string text = beforeFee + fee + "元";
+    const std::size_t countAt = PXUtil::utf16Length(beforeCount);
+    const std::size_t feeAt = PXUtil::utf16Length(beforeFee);
     const platform::Color accent = platform::Color::fromRGB(32, 148, 174);
     m_topLabel->setAttributedText(text, {{countAt, PXUtil::utf16Length(count), accent},
                                          {feeAt, PXUtil::utf16Length(fee), accent}});
