@@ -15,6 +15,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <set>
 
 namespace platform {
 namespace {
@@ -62,6 +63,35 @@ struct HttpClient::Impl {
         context = std::make_unique<QObject>();
         if (QCoreApplication::instance())
             context->moveToThread(QCoreApplication::instance()->thread());
+        static std::once_flag once;
+        std::call_once(once, [] { qAddPostRoutine(&Impl::endAll); });
+        std::lock_guard lock(liveLock());
+        live().insert(this);
+    }
+
+    ~Impl() {
+        std::lock_guard lock(liveLock());
+        live().erase(this);
+    }
+
+    // Main thread, as the application ends: transfers still on the wire are aborted while Qt's
+    // network thread can still free what they leave behind, and no request starts after.
+    static void endAll() {
+        std::lock_guard lock(liveLock());
+        for (Impl* impl : live()) {
+            impl->ended = true;
+            impl->transfers.clear();
+            delete impl->manager;
+            impl->manager = nullptr;
+        }
+    }
+    static std::mutex& liveLock() {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::set<Impl*>& live() {
+        static std::set<Impl*> clients;
+        return clients;
     }
 
     // Runs fn on the main thread, later; dropped when the client is gone.
@@ -71,6 +101,8 @@ struct HttpClient::Impl {
 
     // Main thread: starts waiting requests while slots are free.
     void pump() {
+        if (ended)
+            return;
         std::vector<std::pair<RequestId, HttpRequest>> starting;
         {
             std::lock_guard lock(mutex);
@@ -187,6 +219,7 @@ struct HttpClient::Impl {
     std::unique_ptr<QObject> context;
     QNetworkAccessManager* manager = nullptr; // a child of context, made on first use
     std::map<RequestId, std::unique_ptr<HttpTransfer>> transfers;
+    bool ended = false; // the application has ended
 };
 
 HttpClient::HttpClient(int queueWidth) : m_impl(std::make_unique<Impl>(queueWidth)) {}

@@ -162,8 +162,10 @@ bool UIDriver::isVisible(const View& view) const {
     for (const View* v = &view; v; v = v->superview()) {
         if (v->isHidden() || v->alpha() <= 0.01 || !v->widget())
             return false;
+        // The view's own frame; an ancestor's widget may have grown over what it does not clip.
         const QWidget* w = v->widget();
-        const QRectF r(w->mapTo(top, QPoint(0, 0)), QSizeF(w->size()));
+        const QSizeF size = first ? detail::toQRectF(v->frame()).size() : QSizeF(w->size());
+        const QRectF r(w->mapTo(top, QPoint(0, 0)), size);
         area = first ? r : area.intersected(r);
         first = false;
     }
@@ -227,7 +229,7 @@ std::optional<std::string> UIDriver::touch(const View& view, int qtEventType) {
     QWidget* top = m_window.widget();
     QWidget* target = view.widget();
     const QPointF center = QPointF(target->mapTo(top, QPoint(0, 0))) +
-                           QPointF(target->width() / 2.0, target->height() / 2.0);
+                           QPointF(view.frame().width / 2.0, view.frame().height / 2.0);
     auto hitAtCenter = [&] {
         QWidget* hit = top->childAt(center.toPoint());
         return hit ? hit : top;

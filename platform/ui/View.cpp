@@ -9,6 +9,7 @@
 #include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -204,11 +205,53 @@ void View::setFrame(const Rect& frame) {
 
 void View::applyPresentationFrame(const Rect& frame) {
     m_presentedFrame = frame;
+    placeWidget();
+}
+
+// A widget always clips its children, so the widget of a view that does not clip grows over
+// the subviews that reach past its right or bottom edge; its mask keeps the rest of that area
+// drawn and touched by whatever lies below.
+void View::placeWidget() {
     if (!m_widget)
         return;
     const Point origin = m_superview ? m_superview->containerOrigin() : Point{};
-    m_widget->setGeometry(
-        detail::toQRect({frame.x + origin.x, frame.y + origin.y, frame.width, frame.height}));
+    const Rect& f = m_presentedFrame;
+    QRect placed = detail::toQRect({f.x + origin.x, f.y + origin.y, f.width, f.height});
+    const QRect own(QPoint(0, 0), placed.size());
+    QRegion beyond;
+    if (!m_clipsToBounds && m_superview && containerWidget() == m_widget) {
+        const QRect reachable(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        for (const auto& sub : m_subviews)
+            if (sub->m_widget && !sub->m_hidden && !own.contains(sub->m_widget->geometry()))
+                beyond += sub->m_widget->geometry().intersected(reachable);
+    }
+    const bool overflows = !beyond.isEmpty();
+    if (overflows)
+        placed.setSize(own.united(beyond.boundingRect()).size());
+    m_widget->setGeometry(placed);
+    if (overflows)
+        m_widget->setMask(beyond + own);
+    else if (m_widgetOverflows)
+        m_widget->clearMask();
+    m_widgetOverflows = overflows;
+    superviewToCover();
+}
+
+// The superview grows or shrinks its widget when this one reaches past it or did before.
+void View::superviewToCover() {
+    View* super = m_superview;
+    if (!super || !m_widget || super->containerWidget() != super->m_widget)
+        return;
+    const QRect area(QPoint(0, 0), detail::toQRect(super->m_presentedFrame).size());
+    if (super->m_widgetOverflows || (!m_hidden && !area.contains(m_widget->geometry())))
+        super->placeWidget();
+}
+
+void View::setClipsToBounds(bool clips) {
+    if (clips == m_clipsToBounds)
+        return;
+    m_clipsToBounds = clips;
+    placeWidget();
 }
 
 void View::setCenter(Point center) {
@@ -285,8 +328,10 @@ void View::attachWidget(View* superview) {
 }
 
 void View::updateVisibility() {
-    if (m_widget && (m_superview || dynamic_cast<Window*>(this)))
+    if (m_widget && (m_superview || dynamic_cast<Window*>(this))) {
         m_widget->setVisible(!m_hidden);
+        superviewToCover();
+    }
 }
 
 void View::addSubview(std::shared_ptr<View> view) {
@@ -369,6 +414,8 @@ void View::removeFromSuperview() {
         subs.end());
     m_superview = nullptr;
     attachWidget(nullptr);
+    if (super->m_widgetOverflows)
+        super->placeWidget();
     didMoveToSuperview();
     notifyMovedToWindow();
 }

@@ -91,7 +91,9 @@ public:
     const Color& backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const Color& color);
     bool clipsToBounds() const { return m_clipsToBounds; }
-    void setClipsToBounds(bool clips) { m_clipsToBounds = clips; } // children are always clipped
+    // Unclipped, subviews that reach past the right or bottom edge are drawn and touched there
+    // too; a subview's part above or left of the view is always clipped.
+    void setClipsToBounds(bool clips);
     bool isUserInteractionEnabled() const { return m_userInteraction; }
     void setUserInteractionEnabled(bool enabled);
     unsigned autoresizingMask() const { return m_autoresizing; }
@@ -172,6 +174,8 @@ private:
     void paint(void* painter);
     void attachWidget(View* superview);
     void updateVisibility();
+    void placeWidget();
+    void superviewToCover();
     void updateEffect();
     void autoresizeSubviews(const Size& oldSize);
     void notifyMovedToWindow();
@@ -194,6 +198,7 @@ private:
     bool m_hidden = false;
     Color m_backgroundColor;
     bool m_clipsToBounds = false;
+    bool m_widgetOverflows = false; // the widget is larger than the frame, for its subviews
     bool m_userInteraction = true;
     unsigned m_autoresizing = AutoresizingNone;
     double m_cornerRadius = 0;

@@ -1,6 +1,10 @@
 #include "tests/support/ScreenTest.h"
 
 #include "platform/ui/Label.h"
+#include "platform/ui/internal/ViewWidget.h"
+
+#include <QImage>
+#include <QWidget>
 
 using namespace platform;
 
@@ -104,6 +108,75 @@ TEST_F(ViewTest, ConvertsPointsBetweenViews) {
     EXPECT_EQ(a->convertPoint({16, 26}, b.get()), (Point{11, 21}));
     EXPECT_EQ(b->window(), window.get());
     a->removeFromSuperview();
+}
+
+// A table footer 44 points high with a 40-point button 10 points down: the button's last 6
+// points lie below the footer and are drawn and taken there; beside the button, what lies below
+// the footer still takes the touch.
+TEST_F(ViewTest, SubviewsPastTheBottomAndRightEdgeShowUnlessTheViewClips) {
+    auto below = std::make_shared<View>(Rect{0, 144, 320, 60});
+    below->setBackgroundColor(Color::blueColor());
+    auto footer = std::make_shared<View>(Rect{0, 100, 320, 44});
+    auto button = std::make_shared<View>(Rect{10, 10, 300, 40});
+    button->setBackgroundColor(Color::redColor());
+    auto nested = std::make_shared<View>(Rect{290, 30, 40, 20}); // past the footer's right edge too
+    nested->setBackgroundColor(Color(0, 1, 0));
+    button->addSubview(nested);
+    footer->addSubview(button);
+    window->addSubview(below);
+    window->addSubview(footer);
+    QWidget* top = window->widget();
+    auto ownerAt = [&](int x, int y) -> const View* {
+        for (QWidget* w = top->childAt(x, y); w; w = w->parentWidget())
+            if (auto* v = dynamic_cast<detail::ViewWidget*>(w); v && v->owner())
+                return v->owner();
+        return nullptr;
+    };
+    auto colorAt = [&](int x, int y) {
+        const std::string png = window->snapshot().pngData();
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
+                                              static_cast<int>(png.size()));
+        const double scale = image.width() / window->frame().width;
+        return image.pixelColor(int(x * scale), int(y * scale)).name().toStdString();
+    };
+    struct Case {
+        int x, y;
+        const View* unclipped;
+        const View* clipped;
+    };
+    const std::vector<Case> cases = {
+        {160, 147, button.get(), below.get()},  // the button below the footer's bottom edge
+        {5, 147, below.get(), below.get()},     // beside it: the view below
+        {160, 160, below.get(), below.get()},   // below the button
+        {315, 142, nested.get(), footer.get()}, // past the button's and the footer's right edge
+        {318, 147, nested.get(), below.get()},
+    };
+    for (bool clips : {false, true}) {
+        footer->setClipsToBounds(clips);
+        button->setClipsToBounds(clips);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "clips " << clips << " at " << c.x << "," << c.y);
+            const View* expected = clips ? c.clipped : c.unclipped;
+            EXPECT_EQ(ownerAt(c.x, c.y), expected);
+            if (expected != footer.get()) {
+                const Color& fill = expected->backgroundColor();
+                EXPECT_EQ(
+                    colorAt(c.x, c.y),
+                    QColor::fromRgbF(float(fill.red()), float(fill.green()), float(fill.blue()))
+                        .name()
+                        .toStdString());
+            }
+        }
+    }
+    // Hiding or removing what reaches past the edge gives the area back.
+    footer->setClipsToBounds(false);
+    button->setClipsToBounds(false);
+    button->setHidden(true);
+    EXPECT_EQ(ownerAt(160, 147), below.get());
+    button->setHidden(false);
+    EXPECT_EQ(ownerAt(160, 147), button.get());
+    button->removeFromSuperview();
+    EXPECT_EQ(ownerAt(160, 147), below.get());
 }
 
 } // namespace
