@@ -85,13 +85,15 @@ struct HttpClient::Impl {
             impl->manager = nullptr;
         }
     }
+    // Never destroyed: a client held by a static object leaves this list at exit, after the
+    // statics made before it are gone.
     static std::mutex& liveLock() {
-        static std::mutex lock;
-        return lock;
+        static auto* lock = new std::mutex;
+        return *lock;
     }
     static std::set<Impl*>& live() {
-        static std::set<Impl*> clients;
-        return clients;
+        static auto* clients = new std::set<Impl*>;
+        return *clients;
     }
 
     // Runs fn on the main thread, later; dropped when the client is gone.
