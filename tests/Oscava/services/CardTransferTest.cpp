@@ -27,6 +27,19 @@ protected:
     void type(const std::string& field, const std::string& text) {
         drive("type @" + field + " \"" + text + "\"");
     }
+    // The account picker, opened from the form's target row, once its three accounts came.
+    oscava::PaymentTypeView* openPicker() {
+        if (!cellAt<platform::TableViewCell>({1, 0}))
+            return nullptr;
+        drive("tap \"校园卡\"");
+        platform::UIDriver::settle();
+        auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+        if (picker) {
+            drive("expect \"选择绑定卡\"");
+            EXPECT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
+        }
+        return picker;
+    }
     void confirm() {
         ASSERT_TRUE(cellAt<platform::TableViewCell>({3, 0}));
         drive("tap \"确认转账\"");
@@ -151,12 +164,8 @@ TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
                                   {{"name", "补助账户"}, {"acctype", "212"}}}}});
     auto* form = open();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
-    drive("tap \"校园卡\"");
-    platform::UIDriver::settle();
-    auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+    auto* picker = openPicker();
     ASSERT_TRUE(picker);
-    ASSERT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
     for (std::size_t tapped : {std::size_t(2), std::size_t(1)}) {
         SCOPED_TRACE(tapped);
         picker->didSelectRowAtIndexPath(*table(), {0, static_cast<int>(tapped)});
@@ -174,13 +183,8 @@ TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
 TEST_F(CardTransferTest, TargetAccountFromThePicker) {
     auto* form = open();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
-    drive("tap \"校园卡\"");
-    platform::UIDriver::settle();
-    auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+    auto* picker = openPicker();
     ASSERT_TRUE(picker);
-    drive("expect \"选择绑定卡\"");
-    ASSERT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
     EXPECT_EQ(picker->checkmark(), "校园卡");
     table()->selectRowAtIndexPath({0, 2}, false, platform::TableViewScrollPosition::None);
     picker->didSelectRowAtIndexPath(*table(), {0, 2});
