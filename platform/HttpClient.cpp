@@ -85,13 +85,14 @@ struct HttpClient::Impl {
             impl->manager = nullptr;
         }
     }
+    // Never destroyed: clients held by other statics end after every static made later.
     static std::mutex& liveLock() {
-        static std::mutex lock;
-        return lock;
+        static auto* lock = new std::mutex;
+        return *lock;
     }
     static std::set<Impl*>& live() {
-        static std::set<Impl*> clients;
-        return clients;
+        static auto* clients = new std::set<Impl*>;
+        return *clients;
     }
 
     // Runs fn on the main thread, later; dropped when the client is gone.
