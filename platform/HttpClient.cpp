@@ -85,8 +85,7 @@ struct HttpClient::Impl {
             impl->manager = nullptr;
         }
     }
-    // Never destroyed: a client held by a static object leaves this list at exit, after the
-    // statics made before it are gone.
+    // Never destroyed: clients held by other statics end after every static made later.
     static std::mutex& liveLock() {
         static auto* lock = new std::mutex;
         return *lock;
