@@ -85,12 +85,15 @@ struct HttpClient::Impl {
             impl->manager = nullptr;
         }
     }
-    // Made before main, so that they outlive the clients held by function-local statics (which
-    // go before them at exit).
-    static std::mutex& liveLock() { return s_liveLock; }
-    static std::set<Impl*>& live() { return s_live; }
-    inline static std::mutex s_liveLock;
-    inline static std::set<Impl*> s_live;
+    // Never destroyed: clients held by other statics end after every static made later.
+    static std::mutex& liveLock() {
+        static auto* lock = new std::mutex;
+        return *lock;
+    }
+    static std::set<Impl*>& live() {
+        static auto* clients = new std::set<Impl*>;
+        return *clients;
+    }
 
     // Runs fn on the main thread, later; dropped when the client is gone.
     void later(std::function<void()> fn) {

@@ -1,10 +1,10 @@
 #include "Oscava/entry/CardPageListViewController.h"
 
-#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
+#include "PXLibrary/TableFactory.h"
 #include "platform/WhileAlive.h"
 
 namespace oscava {

@@ -1,7 +1,6 @@
 #include "Oscava/fees/FeeFormViewController.h"
 
 #include "Oscava/entry/CellParts.h"
-#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
@@ -12,6 +11,7 @@
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/AmountInput.h"
 #include "Oscava/services/TextFieldCell.h"
+#include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"

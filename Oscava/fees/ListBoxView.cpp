@@ -1,9 +1,9 @@
 #include "Oscava/fees/ListBoxView.h"
 
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/fees/FeeNotifications.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
 #include "PXLibrary/TableFactory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/WhileAlive.h"
@@ -26,9 +26,9 @@ void ListBoxView::viewDidLoad() {
                             .dataSource = this,
                             .delegate = this,
                             .name = "listTableView",
-                            .flexible = true});
+                            .flexible = true,
+                            .parent = &root});
     m_tableView->setHidden(true);
-    root.addSubview(m_tableView);
     m_aiv = std::make_shared<platform::ActivityIndicatorView>(
         platform::ActivityIndicatorViewStyle::WhiteLarge);
     m_aiv->setName("aiv");

@@ -4,7 +4,7 @@
 
 namespace oscava {
 
-// Puts a form lifted for the keyboard back in place and closes the keyboard.
+// Ends the editing of a form's fields.
 class RestoreDelegate : public platform::DelegateAnchor {
 public:
     virtual void viewControllerRestore() = 0;

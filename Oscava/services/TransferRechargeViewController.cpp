@@ -207,7 +207,8 @@ void TransferRechargeViewController::confirm() {
     tableView()->reloadData();
 }
 
-// No on-screen keyboard covers the form here: it stays where it is while a field is edited.
+// The form stays in place while edited (no on-screen keyboard covers it): restoring ends the
+// editing.
 void TransferRechargeViewController::viewControllerRestore() {
     for (const auto& weakField : m_textFieldArray)
         if (auto field = weakField.lock())

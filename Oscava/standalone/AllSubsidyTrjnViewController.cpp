@@ -1,10 +1,10 @@
 #include "Oscava/standalone/AllSubsidyTrjnViewController.h"
 
+#include "Oscava/entry/Tool.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/standalone/GlideCell.h"
-#include "Oscava/entry/Tool.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 

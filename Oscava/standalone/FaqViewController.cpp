@@ -1,7 +1,6 @@
 #include "Oscava/standalone/FaqViewController.h"
 
 #include "Oscava/entry/CellParts.h"
-#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
@@ -10,6 +9,7 @@
 #include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/standalone/Details.h"
 #include "Oscava/standalone/NoticeCell.h"
+#include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/HttpForm.h"
 #include "platform/WhileAlive.h"

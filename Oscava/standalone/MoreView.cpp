@@ -1,13 +1,13 @@
 #include "Oscava/standalone/MoreView.h"
 
 #include "Oscava/entry/CellParts.h"
-#include "PXLibrary/TableFactory.h"
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/standalone/UpdateCell.h"
+#include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/Bundle.h"
 #include "platform/Preferences.h"

@@ -1,8 +1,8 @@
 #include "Oscava/transactions/TrjnQueryViewController.h"
 
+#include "Oscava/entry/Nav.h"
 #include "Oscava/transactions/Aweek.h"
 #include "Oscava/transactions/History.h"
-#include "Oscava/entry/Nav.h"
 #include "Oscava/transactions/ToDay.h"
 #include "PXLibrary/TableFactory.h"
 #include "platform/WhileAlive.h"

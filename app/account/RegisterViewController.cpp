@@ -148,8 +148,7 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
     if (gSetting().loginUser())
         LoginSession::shared().signOut();
     LoginSession::rememberNewAccount(m_account);
-    if (auto* nav = navigationController())
-        nav->popViewController(*this, true);
+    backAction();
 }
 
 void RegisterViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Geometry.h"
 #include "PXLibrary/TableFactory.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/TableView.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/alumni/AlumnusViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/service/ContactFiling.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
@@ -12,7 +12,6 @@
 #include "app/alumni/NamedScreen.h"
 #include "app/alumni/ParentCell.h"
 #include "app/api/CVNetworkManager.h"
-#include "PXLibrary/TableRows.h"
 #include "app/model/AlumniTouchInfo.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
@@ -88,11 +87,11 @@ void AlumnusViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "messageTable",
-         .flexible = true});
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     m_messageTable->setSectionHeaderHeight(0);
     m_messageTable->setSectionFooterHeight(0);
-    m_messageTable->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_messageTable);
 
     m_tempBtn = std::make_shared<platform::Button>(bounds);
     m_tempBtn->setName("tempBtn");

@@ -9,7 +9,6 @@
 #include "app/shell/SignInPrompt.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/NavigationController.h"
 
 CreatClassViewController::CreatClassViewController() = default;
 
@@ -66,8 +65,7 @@ void CreatClassViewController::networkFinished(const std::shared_ptr<NetworkHead
     if (reqTypeOf(*header) != ReqType::AddClass)
         return;
     Dialog::simpleToast("创建成功！");
-    if (auto* nav = navigationController())
-        nav->popViewController(*this, true);
+    backAction();
 }
 
 void CreatClassViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -1,8 +1,8 @@
 #include "app/alumni/DonateViewController.h"
-#include "PXLibrary/TableFactory.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
+#include "PXLibrary/TableFactory.h"
 #include "app/alumni/DonationAmount.h"
 #include "app/alumni/PaymentOrder.h"
 #include "app/api/CVNetworkManager.h"

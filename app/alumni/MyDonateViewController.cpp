@@ -1,9 +1,9 @@
 #include "app/alumni/MyDonateViewController.h"
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateCell.h"
 #include "app/api/CVNetworkManager.h"
@@ -55,10 +55,10 @@ void MyDonateViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "tableView",
-         .flexible = true});
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
 
     m_bands = std::make_unique<PullRefreshBands>(
         m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); },
@@ -142,9 +142,11 @@ void MyDonateViewController::showPage(const std::shared_ptr<NetworkHeader>& head
 void MyDonateViewController::showTotals(const std::string& donor, const std::string& count,
                                         const std::string& fee) {
     // The count and the amount stand out; positions in characters of the text.
-    const std::string text = donor + "至今已捐出" + count + "笔善款，金额" + fee + "元";
-    const std::size_t countAt = PXUtil::utf16Length(donor) + 5;
-    const std::size_t feeAt = countAt + PXUtil::utf16Length(count) + 6;
+    const std::string beforeCount = donor + "至今已捐出";
+    const std::string beforeFee = beforeCount + count + "笔善款，金额";
+    const std::string text = beforeFee + fee + "元";
+    const std::size_t countAt = PXUtil::utf16Length(beforeCount);
+    const std::size_t feeAt = PXUtil::utf16Length(beforeFee);
     const platform::Color accent = platform::Color::fromRGB(32, 148, 174);
     m_topLabel->setAttributedText(text, {{countAt, PXUtil::utf16Length(count), accent},
                                          {feeAt, PXUtil::utf16Length(fee), accent}});

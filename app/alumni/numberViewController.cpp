@@ -1,14 +1,14 @@
 #include "app/alumni/numberViewController.h"
-#include "PXLibrary/TableRows.h"
 #include "app/alumni/AlumniLook.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/MemberCell.h"
 #include "app/alumni/UserInfoViewController.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/model/AlumunsMember.h"
 #include "app/model/SchoolMan.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/NavigationController.h"
 
 namespace {

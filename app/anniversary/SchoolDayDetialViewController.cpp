@@ -1,7 +1,7 @@
-#include "PXLibrary/TableFactory.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
+#include "PXLibrary/TableFactory.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/SchoolDay.h"

@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/anniversary/SchoolDayViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/anniversary/SchoolDayCell.h"
 #include "app/anniversary/SchoolDayDetialViewController.h"
 #include "app/api/CVNetworkManager.h"
@@ -70,10 +70,10 @@ void SchoolDayViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "tableView",
-         .flexible = true});
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
     m_bands = std::make_unique<PullRefreshBands>(
         m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); }, .more = {}});
 

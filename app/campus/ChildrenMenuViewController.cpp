@@ -1,8 +1,8 @@
 #include "app/campus/ChildrenMenuViewController.h"
 
-#include "app/base/HtmlViewerController.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
+#include "app/base/HtmlViewerController.h"
 #include "app/campus/ChildrenMenuCell.h"
 #include "app/model/Menu.h"
 #include "app/ui/CVUICreator.h"

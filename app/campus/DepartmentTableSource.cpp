@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/campus/DepartmentTableSource.h"
 
 #include "PXLibrary/PXTableCell.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/LayoutFactory.h"
 

@@ -42,9 +42,9 @@ void MeetingMapViewController::viewDidLoad() {
     m_typeTableView = TableFactory::make({.frame = Rect{bounds.width - 130, 0, 130, 88},
                                           .dataSource = this,
                                           .delegate = this,
-                                          .name = "typeTableView"});
+                                          .name = "typeTableView",
+                                          .parent = view().get()});
     m_typeTableView->setBorder(1, Color::lightGrayColor());
-    view()->addSubview(m_typeTableView);
     m_typeTableView->setHidden(true);
     m_imageV = std::make_shared<ImageView>();
     m_imageV->setName("imageV");

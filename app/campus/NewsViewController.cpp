@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "app/campus/NewsViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
 #include "app/base/HtmlViewerController.h"
@@ -114,12 +114,14 @@ void NewsViewController::viewDidLoad() {
     store().synchronize();
     setTitles();
 
-    m_tableView = TableFactory::make(
-        {.frame = view()->bounds(), .dataSource = this, .delegate = this, .name = "tableView"});
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .parent = view().get()});
     m_tableView->setAlwaysBounceVertical(true);
     m_tableView->setSeparatorStyle(TableViewCellSeparatorStyle::None);
-    m_tableView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    view()->addSubview(m_tableView);
     m_bands = std::make_unique<PullRefreshBands>(
         m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); },
                                                .more = [this] { loadMoreDataToTable(); }});

@@ -1,8 +1,8 @@
-#include "PXLibrary/TableFactory.h"
 #include "app/campus/YellowBookViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRichSegment.h"
+#include "PXLibrary/TableFactory.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReqType.h"
 #include "app/campus/CampusLayouts.h"

@@ -13,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextView.h"
 
 using platform::Rect;
@@ -71,6 +70,5 @@ void DetialsViewController::networkFinished(const std::shared_ptr<NetworkHeader>
     if (!header || reqTypeOf(*header) != ReqType::AttentionClub)
         return;
     Dialog::simpleToast("申请加入成功！");
-    if (auto* navigation = navigationController())
-        navigation->popViewController(*this, true);
+    backAction();
 }

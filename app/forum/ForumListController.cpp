@@ -6,10 +6,7 @@
 #include "app/ui/Dialog.h"
 #include "platform/RunLoop.h"
 #include "platform/WhileAlive.h"
-#include "platform/ui/NavigationController.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 ForumListController::ForumListController() = default;
@@ -26,10 +23,10 @@ void ForumListController::viewDidLoad() {
                                       .dataSource = this,
                                       .delegate = this,
                                       .name = "tableView",
-                                      .flexible = true});
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
 
     std::function<void()> more;
     if (pagesMore())
@@ -54,16 +51,8 @@ void ForumListController::viewWillAppear(bool animated) {
 
 void ForumListController::leaveStack() {
     // After the transition that shows it: back to the screen below.
-    platform::RunLoop::post(platform::whileAlive(this, [](ForumListController& self) {
-        auto* navigation = self.navigationController();
-        if (!navigation)
-            return;
-        const auto& stack = navigation->viewControllers();
-        const auto it = std::find_if(stack.begin(), stack.end(),
-                                     [&](const auto& screen) { return screen.get() == &self; });
-        if (it != stack.end() && it != stack.begin())
-            navigation->popToViewController(std::prev(it)->get(), true);
-    }));
+    platform::RunLoop::post(
+        platform::whileAlive(this, [](ForumListController& self) { self.backAction(); }));
 }
 
 bool ForumListController::isRefreshing() const {

@@ -1,5 +1,6 @@
 #include "app/settings/ChoiceListViewController.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "app/settings/TitleCell.h"
 
 ChoiceListViewController::ChoiceListViewController() = default;
@@ -8,13 +9,13 @@ ChoiceListViewController::~ChoiceListViewController() = default;
 
 void ChoiceListViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView = std::make_shared<platform::TableView>(view()->bounds());
-    m_tableView->setName("tableView");
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>(platform::Rect{}));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    view()->addSubview(m_tableView);
+    m_tableView = TableFactory::make({.frame = view()->bounds(),
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = "tableView",
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
 }
 
 void ChoiceListViewController::addChoices(const std::vector<Choice>& choices) {

@@ -164,8 +164,8 @@ void FacultyViewController::saveAnswered(const NetworkHeader& header, bool succe
     if (step == Saving::Faculty) {
         // The old class belongs to the old faculty.
         save("className", kNoClass, Saving::ClassName);
-    } else if (auto* nav = navigationController()) {
-        nav->popViewController(*this, true);
+    } else {
+        backAction();
     }
 }
 

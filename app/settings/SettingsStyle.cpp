@@ -1,7 +1,7 @@
-#include "PXLibrary/TableFactory.h"
 #include "app/settings/SettingsStyle.h"
 
 #include "PXLibrary/PXRichSegment.h"
+#include "PXLibrary/TableFactory.h"
 #include "app/shell/AppDelegate.h"
 
 std::shared_ptr<platform::TableView>

@@ -45,11 +45,11 @@ void BusTimeViewController::viewDidLoad() {
                             .dataSource = this,
                             .delegate = this,
                             .name = "listTable",
-                            .flexible = true});
+                            .flexible = true,
+                            .noEmptyRows = true,
+                            .parent = view().get()});
     m_listTable->setRowHeight(38);
     m_listTable->setTableHeaderView(std::make_shared<platform::View>());
-    m_listTable->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_listTable);
     m_destinations->select(YunShan);
     loadData();
 }

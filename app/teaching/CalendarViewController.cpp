@@ -75,11 +75,11 @@ void CalendarViewController::viewDidLoad() {
                             .dataSource = this,
                             .delegate = this,
                             .name = "scheListShowView",
-                            .flexible = true});
+                            .flexible = true,
+                            .backgroundColor = platform::Color::clearColor(),
+                            .parent = view().get()});
     m_scheListShowView->setRowHeight(44);
-    m_scheListShowView->setBackgroundColor(platform::Color::clearColor());
     m_scheListShowView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    view()->addSubview(m_scheListShowView);
     m_areaList = std::make_unique<ChoiceList>(ChoiceList::Style{.name = "areaTableView",
                                                                 .frame = {0, 0, bounds.width, 88},
                                                                 .rowHeight = 44,

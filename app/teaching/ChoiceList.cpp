@@ -1,5 +1,6 @@
 #include "app/teaching/ChoiceList.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace {
@@ -8,13 +9,13 @@ constexpr const char* kCellId = "choiceCellId";
 
 ChoiceList::ChoiceList(Style style, ChooseHandler onChoose)
     : m_style(std::move(style)), m_onChoose(std::move(onChoose)) {
-    m_table = std::make_shared<platform::TableView>(m_style.frame);
-    m_table->setName(m_style.name);
-    m_table->setDataSource(this);
-    m_table->setDelegate(this);
+    m_table = TableFactory::make({.frame = m_style.frame,
+                                  .dataSource = this,
+                                  .delegate = this,
+                                  .name = m_style.name,
+                                  .noEmptyRows = true,
+                                  .backgroundColor = platform::Color::whiteColor()});
     m_table->setRowHeight(m_style.rowHeight);
-    m_table->setTableFooterView(std::make_shared<platform::View>());
-    m_table->setBackgroundColor(platform::Color::whiteColor());
     if (m_style.shadow)
         m_table->setShadow(*m_style.shadow);
     else

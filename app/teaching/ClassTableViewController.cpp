@@ -55,10 +55,10 @@ void ClassTableViewController::viewDidLoad() {
          .dataSource = this,
          .delegate = this,
          .name = "classTableView",
-         .flexible = true});
+         .flexible = true,
+         .noEmptyRows = true,
+         .parent = view().get()});
     m_classTableView->setRowHeight(44);
-    m_classTableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_classTableView);
 
     m_weekList = std::make_unique<ChoiceList>(
         ChoiceList::Style{.name = "weekTableView",

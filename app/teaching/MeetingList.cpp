@@ -1,19 +1,20 @@
 #include "app/teaching/MeetingList.h"
 
+#include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/MeetingCell.h"
 
 MeetingList::MeetingList(const std::string& name, const platform::Rect& frame, Handlers handlers)
     : m_handlers(std::move(handlers)) {
-    m_tableView = std::make_shared<platform::TableView>(frame);
-    m_tableView->setName(name);
-    m_tableView->setAutoresizingMask(platform::FlexibleWidth | platform::FlexibleHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TableFactory::make({.frame = frame,
+                                      .dataSource = this,
+                                      .delegate = this,
+                                      .name = name,
+                                      .flexible = true,
+                                      .noEmptyRows = true});
     m_tableView->setRowHeight(70);
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
     m_bands = std::make_unique<PullRefreshBands>(m_tableView, std::move(m_handlers.pulls));
 }
 

@@ -70,10 +70,10 @@ void RoomDetialViewController::viewDidLoad() {
                             .dataSource = this,
                             .delegate = this,
                             .name = "tableView",
-                            .flexible = true});
+                            .flexible = true,
+                            .noEmptyRows = true,
+                            .parent = view().get()});
     m_tableView->setRowHeight(44);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
     forenoonAction();
 
     const std::string today =

@@ -44,10 +44,10 @@ void ScoreViewController::viewDidLoad() {
                                       .dataSource = this,
                                       .delegate = this,
                                       .name = "tableView",
-                                      .flexible = true});
+                                      .flexible = true,
+                                      .noEmptyRows = true,
+                                      .parent = view().get()});
     m_tableView->setRowHeight(44);
-    m_tableView->setTableFooterView(std::make_shared<platform::View>());
-    view()->addSubview(m_tableView);
 
     m_termList = std::make_unique<ChoiceList>(
         ChoiceList::Style{.name = "typeTableView",

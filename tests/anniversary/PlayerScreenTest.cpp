@@ -81,18 +81,27 @@ public:
               m_longest = std::max(m_longest, now - m_last);
               m_last = now;
           })) {}
-    // The longest stall since the last call.
-    double take() {
+    // Ends a round: its longest stall is kept.
+    void endRound() {
         const double now = steadySeconds();
-        const double longest = std::max(m_longest, now - m_last);
+        m_rounds.push_back(std::max(m_longest, now - m_last));
         m_longest = 0;
         m_last = now;
-        return longest;
+    }
+    // Prints the longest stall of each round and expects none of them to reach the limit.
+    void expectEveryRoundUnder(double seconds) const {
+        std::string figures;
+        for (const double round : m_rounds)
+            figures += std::to_string(static_cast<int>(round * 1000)) + " ";
+        std::printf("longest stall of each round (ms): %s\n", figures.c_str());
+        ASSERT_FALSE(m_rounds.empty());
+        EXPECT_LT(*std::max_element(m_rounds.begin(), m_rounds.end()), seconds) << figures;
     }
 
 private:
     double m_last;
     double m_longest = 0;
+    std::vector<double> m_rounds;
     std::unique_ptr<platform::Timer> m_timer;
 };
 
@@ -271,7 +280,6 @@ TEST_P(PlayerScreenTest, AnAddressThatCannotPlayLeavesThePlayerIdleWithAWorkingB
 TEST_P(PlayerScreenTest, PlayPauseBackTwentyTimesAnswersAtOnce) {
     HangWatch watch(60);
     StallMeter stalls;
-    std::vector<double> longest;
     drive("wait \"七十年校庆宣传片\"");
     for (int round = 1; round <= 20; ++round) {
         SCOPED_TRACE(round);
@@ -285,14 +293,9 @@ TEST_P(PlayerScreenTest, PlayPauseBackTwentyTimesAnswersAtOnce) {
         watch.step("round " + std::to_string(round) + ": back");
         drive("tap @backBtn");
         ASSERT_TRUE(waitFor([&] { return dynamic_cast<VideoViewController*>(top()) != nullptr; }));
-        longest.push_back(stalls.take());
+        stalls.endRound();
     }
-    std::string figures;
-    for (const double seconds : longest)
-        figures += std::to_string(static_cast<int>(seconds * 1000)) + " ";
-    std::printf("longest stall of each round (ms): %s\n", figures.c_str());
-    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0 * kSanitizerSlowdown)
-        << figures;
+    stalls.expectEveryRoundUnder(1.0 * kSanitizerSlowdown);
 }
 
 // Each test with an RTSP peer of its own, to freeze or kill.
@@ -353,7 +356,6 @@ TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPl
     HangWatch watch(60);
     drive("wait \"七十年校庆宣传片\"");
     StallMeter stalls;
-    std::vector<double> longest;
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(round);
         watch.step("frozen peer, round " + std::to_string(round));
@@ -362,7 +364,7 @@ TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPl
         EXPECT_TRUE(screen.playButton()->isSelected());
         ASSERT_TRUE(backToTheList());
         m_peer.thaw();
-        longest.push_back(stalls.take());
+        stalls.endRound();
     }
     watch.step("killed peer");
     auto& screen = playThen([&] { m_peer.kill(); });
@@ -373,14 +375,9 @@ TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPl
     drive("tap \"七十年校庆宣传片\"");
     EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
     ASSERT_TRUE(backToTheList());
-    longest.push_back(stalls.take());
+    stalls.endRound();
 
-    std::string figures;
-    for (const double seconds : longest)
-        figures += std::to_string(static_cast<int>(seconds * 1000)) + " ";
-    std::printf("longest stall of each round (ms): %s\n", figures.c_str());
-    EXPECT_LT(*std::max_element(longest.begin(), longest.end()), 1.0 * kSanitizerSlowdown)
-        << figures;
+    stalls.expectEveryRoundUnder(1.0 * kSanitizerSlowdown);
 }
 
 std::string soundName(const ::testing::TestParamInfo<SoundOutput>& info) {

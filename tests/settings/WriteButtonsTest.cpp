@@ -54,6 +54,12 @@ protected:
         screen->setEditInfo(info);
         return screen;
     }
+    static std::shared_ptr<platform::ViewController> classCreator() {
+        auto screen = std::make_shared<CreatClassViewController>();
+        screen->setYear("2010");
+        screen->setFid("3");
+        return screen;
+    }
 };
 
 // The second tap comes while the first one's request is on its way: nothing more goes out.
@@ -88,13 +94,7 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
          .button = "\"保存\"",
          .path = "/corvane/classInfo/insert"},
         {.name = "class creation",
-         .make =
-             [] {
-                 auto screen = std::make_shared<CreatClassViewController>();
-                 screen->setYear("2010");
-                 screen->setFid("3");
-                 return screen;
-             },
+         .make = classCreator,
          .fill = "type @nameTF \"临床2010级4班\"",
          .button = "\"确定\"",
          .path = "/corvane/classInfo/insert"},
@@ -181,13 +181,7 @@ TEST_F(WriteButtonsTest, AScreenLeavingOnItsReplyPopsOnlyItself) {
          .write = "type @textFiled \"天天向上\"\ntap \"保存\"",
          .path = "/corvane/user/update/userinfo"},
         {.name = "class creation",
-         .make =
-             [] {
-                 auto screen = std::make_shared<CreatClassViewController>();
-                 screen->setYear("2010");
-                 screen->setFid("3");
-                 return screen;
-             },
+         .make = classCreator,
          .write = "type @nameTF \"临床2010级4班\"\ntap \"确定\"",
          .path = "/corvane/classInfo/insert"},
     };

@@ -1,12 +1,12 @@
 #include "UI/IM/screens/IMScreens.h"
 
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/AddTalkGroupViewController.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 #include "UI/IM/screens/WCMessageViewController.h"
 #include "UI/IM/screens/WCRecentListCell.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/RecentChatCellMaker.h"
-#include "PXLibrary/TableRows.h"
 #include "platform/ui/ScreenFactory.h"
 
 #include <mutex>

@@ -93,11 +93,11 @@ void WCMessageViewController::viewDidLoad() {
          .delegate = this,
          .name = "messageTable",
          // Laid out before the navigation bar takes its share of the screen: sized with the view
-         .flexible = true});
+         .flexible = true,
+         .backgroundColor = platform::Color::clearColor(),
+         .parent = view().get()});
     m_messageTable->setRowHeight(WCRecentListCell::kRowHeight);
     m_messageTable->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
-    m_messageTable->setBackgroundColor(platform::Color::clearColor());
-    view()->addSubview(m_messageTable);
 
     m_btn = platform::Button::systemButton({bounds.width - 110, bounds.height - 50, 100, 40});
     m_btn->setName("btn");

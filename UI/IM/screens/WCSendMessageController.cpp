@@ -1,9 +1,9 @@
-#include "PXLibrary/TableFactory.h"
-#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 
 #include "PXLibrary/PXUtil.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
+#include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/screens/ChatRecorderView.h"
 #include "UI/IM/screens/WCChatSelectionView.h"
@@ -109,11 +109,11 @@ void WCSendMessageController::viewDidLoad() {
                             .dataSource = this,
                             .delegate = this,
                             .name = "chatTable",
-                            .flexible = true});
+                            .flexible = true,
+                            .backgroundColor = platform::Color::clearColor(),
+                            .parent = view().get()});
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
     m_tableView->setAlwaysBounceVertical(true);
-    m_tableView->setBackgroundColor(platform::Color::clearColor());
-    view()->addSubview(m_tableView);
 
     const double height = m_tableView->bounds().height;
     m_refreshHeader =

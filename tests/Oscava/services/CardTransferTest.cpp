@@ -27,6 +27,19 @@ protected:
     void type(const std::string& field, const std::string& text) {
         drive("type @" + field + " \"" + text + "\"");
     }
+    // The account picker, opened from the form's target row, once its three accounts came.
+    oscava::PaymentTypeView* openPicker() {
+        if (!cellAt<platform::TableViewCell>({1, 0}))
+            return nullptr;
+        drive("tap \"校园卡\"");
+        platform::UIDriver::settle();
+        auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+        if (picker) {
+            drive("expect \"选择绑定卡\"");
+            EXPECT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
+        }
+        return picker;
+    }
     void confirm() {
         ASSERT_TRUE(cellAt<platform::TableViewCell>({3, 0}));
         drive("tap \"确认转账\"");
@@ -151,12 +164,8 @@ TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
                                   {{"name", "补助账户"}, {"acctype", "212"}}}}});
     auto* form = open();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
-    drive("tap \"校园卡\"");
-    platform::UIDriver::settle();
-    auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+    auto* picker = openPicker();
     ASSERT_TRUE(picker);
-    ASSERT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
     for (std::size_t tapped : {std::size_t(2), std::size_t(1)}) {
         SCOPED_TRACE(tapped);
         picker->didSelectRowAtIndexPath(*table(), {0, static_cast<int>(tapped)});
@@ -174,13 +183,8 @@ TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
 TEST_F(CardTransferTest, TargetAccountFromThePicker) {
     auto* form = open();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(cellAt<platform::TableViewCell>({1, 0}));
-    drive("tap \"校园卡\"");
-    platform::UIDriver::settle();
-    auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
+    auto* picker = openPicker();
     ASSERT_TRUE(picker);
-    drive("expect \"选择绑定卡\"");
-    ASSERT_TRUE(waitFor([&] { return picker->paymentTypes().size() == 3; }));
     EXPECT_EQ(picker->checkmark(), "校园卡");
     table()->selectRowAtIndexPath({0, 2}, false, platform::TableViewScrollPosition::None);
     picker->didSelectRowAtIndexPath(*table(), {0, 2});
@@ -198,44 +202,43 @@ TEST_F(CardTransferTest, TargetAccountFromThePicker) {
     drive("wait \"查询密码错误，请重新输入\"\nalert \"好的\"");
 }
 
-TEST_F(CardTransferTest, EmptyRowsAndFailures) {
+TEST_F(CardTransferTest, EmptyRowsAreRefused) {
     auto* form = open();
     ASSERT_TRUE(form);
     platform::ToastOverlay::clearShownStatuses();
     type("amountField", "20");
     confirm();
     EXPECT_EQ(platform::ToastOverlay::shownStatuses(), (std::vector<std::string>{"输入不能为空"}));
-    card.on(kTransfer, [](const test::RecordedRequest&) { return dropped(); });
-    type("passwordField", "1");
-    type("bankNoField", "1");
-    type("bankPassField", "1");
-    platform::ToastOverlay::clearShownStatuses();
-    confirm();
-    ASSERT_TRUE(waitFor([] {
-        const auto& shown = platform::ToastOverlay::shownStatuses();
-        return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
-    }));
-    EXPECT_TRUE(form->view()->isUserInteractionEnabled());
+    EXPECT_TRUE(requestsTo(kTransfer).empty());
 }
 
-// The service reads the transfer and closes the connection without a reply: the transfer reached
-// it once, whatever the HTTP layer would have sent again, and the user sees the failure.
-TEST_F(CardTransferTest, ATransferWhoseConnectionClosesIsSentOnceAndFails) {
+// A reply cut short, or the connection closed after the service read the transfer: the transfer
+// reached it once, whatever the HTTP layer would have sent again, and the user sees the failure
+// with the form usable.
+TEST_F(CardTransferTest, ATransferWithoutAWholeReplyIsSentOnceAndFails) {
+    struct Case {
+        const char* name;
+        Reply (*reply)();
+    };
     auto* form = open();
     ASSERT_TRUE(form);
-    card.on(kTransfer, [](const test::RecordedRequest&) { return test::Reply::closeConnection(); });
-    type("amountField", "20");
-    type("passwordField", "1");
-    type("bankNoField", "1");
-    type("bankPassField", "1");
-    platform::ToastOverlay::clearShownStatuses();
-    confirm();
-    ASSERT_TRUE(waitFor([] {
-        const auto& shown = platform::ToastOverlay::shownStatuses();
-        return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
-    }));
-    EXPECT_EQ(requestsTo(kTransfer).size(), 1u);
-    EXPECT_TRUE(form->view()->isUserInteractionEnabled());
+    for (const Case& c : {Case{"cut short", &dropped}, Case{"closed", &Reply::closeConnection}}) {
+        SCOPED_TRACE(c.name);
+        card.clearRequests();
+        card.on(kTransfer, [&c](const test::RecordedRequest&) { return c.reply(); });
+        type("amountField", "20");
+        type("passwordField", "1");
+        type("bankNoField", "1");
+        type("bankPassField", "1");
+        platform::ToastOverlay::clearShownStatuses();
+        confirm();
+        ASSERT_TRUE(waitFor([] {
+            const auto& shown = platform::ToastOverlay::shownStatuses();
+            return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
+        }));
+        EXPECT_EQ(requestsTo(kTransfer).size(), 1u);
+        EXPECT_TRUE(form->view()->isUserInteractionEnabled());
+    }
 }
 
 } // namespace
