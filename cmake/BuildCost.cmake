@@ -44,7 +44,7 @@ set(ILANYI_PCH_CORE
     <algorithm> <filesystem> <functional> <map> <memory> <mutex> <optional> <span> <string>
     <string_view> <vector> <nlohmann/json.hpp>)
 set(ILANYI_PCH_CORE_LIBS ilanyi_options nlohmann_json::nlohmann_json)
-set(ILANYI_PCH_QT ${ILANYI_PCH_CORE} <QtCore> <QtGui> <QtNetwork>)
+set(ILANYI_PCH_QT ${ILANYI_PCH_CORE} <QtCore> <QtGui>)
 set(ILANYI_PCH_WIDGETS ${ILANYI_PCH_QT} <QtWidgets>)
 set(ILANYI_PCH_TEST ${ILANYI_PCH_CORE} <gtest/gtest.h> <gmock/gmock.h>)
 set(ILANYI_PCH_TEST_LIBS ${ILANYI_PCH_CORE_LIBS} GTest::gtest GTest::gmock)

@@ -1,18 +1,19 @@
 #include "platform/HttpClient.h"
 
-#include "platform/HTTPCookieJar.h"
-#include "platform/HttpTransfer.h"
+#include "platform/HttpForm.h"
+#include "platform/HttpNetwork.h"
+#include "platform/HttpUrl.h"
 #include "platform/RunLoop.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QStringDecoder>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -32,6 +33,46 @@ std::string charsetOf(const std::string& contentType) {
                                  [](char c) { return c == '"' || c == '\'' || c == ' '; }),
                   charset.end());
     return charset;
+}
+
+// A shortened time scale (tests) leaves a request at least this long: a loaded machine can take
+// that to answer one on loopback.
+constexpr double kShortestScaledTimeout = 2.0;
+
+int timeoutMilliseconds(double seconds) {
+    if (!(seconds > 0))
+        seconds = HttpRequest{}.timeoutSeconds;
+    const double scaled =
+        std::max(RunLoop::scaledSeconds(seconds), std::min(seconds, kShortestScaledTimeout));
+    const double ms = std::ceil(scaled * 1000.0);
+    return static_cast<int>(std::clamp(ms, 1.0, 2147483647.0));
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+// The request with its form encoded and its time-out scaled.
+detail::HttpWireRequest wireRequest(const HttpRequest& request) {
+    detail::HttpWireRequest wire;
+    wire.url = request.url;
+    wire.post = request.method == HttpRequest::Method::Post;
+    wire.headers = request.headers;
+    if (wire.post) {
+        const HttpForm form(request.form);
+        std::erase_if(wire.headers, [](const auto& header) {
+            return equalsIgnoringCase(header.first, "content-type");
+        });
+        wire.headers["Content-Type"] = form.contentType();
+        wire.body = form.body();
+    }
+    wire.timeoutMs = timeoutMilliseconds(request.timeoutSeconds);
+    wire.sameOriginRedirects = request.sameOriginRedirects;
+    wire.downloadTo = request.downloadTo;
+    wire.allowResume = request.allowResume;
+    return wire;
 }
 } // namespace
 
@@ -81,8 +122,7 @@ struct HttpClient::Impl {
         for (Impl* impl : live()) {
             impl->ended = true;
             impl->transfers.clear();
-            delete impl->manager;
-            impl->manager = nullptr;
+            impl->session.reset();
         }
     }
     // Never destroyed: clients held by other statics end after every static made later.
@@ -116,14 +156,18 @@ struct HttpClient::Impl {
                 starting.emplace_back(id, entry.request);
             }
         }
-        if (!starting.empty() && !manager) {
-            manager = new QNetworkAccessManager(context.get());
-            detail::useSharedCookies(*manager);
+        if (!starting.empty() && !session) {
+            if (detail::HttpNetwork* network = detail::HttpNetwork::shared())
+                session = network->openSession();
         }
         for (auto& [id, request] : starting) {
-            transfers[id] = std::make_unique<HttpTransfer>(
-                *manager, request,
-                [this, id = id](HttpTransfer::Outcome outcome) { onDone(id, std::move(outcome)); },
+            if (!session) {
+                onDone(id, HttpError{HttpError::Kind::Transport, kUnavailable});
+                continue;
+            }
+            transfers[id] = session->send(
+                wireRequest(request),
+                [this, id = id](detail::HttpOutcome outcome) { onDone(id, std::move(outcome)); },
                 [this, id = id](std::int64_t done, std::int64_t total) {
                     later([this, id, done, total] { progress(id, done, total); });
                 });
@@ -131,7 +175,7 @@ struct HttpClient::Impl {
     }
 
     // Main thread, from inside the transfer: frees the slot and hands the outcome on later.
-    void onDone(RequestId id, HttpTransfer::Outcome outcome) {
+    void onDone(RequestId id, detail::HttpOutcome outcome) {
         {
             std::lock_guard lock(mutex);
             const auto it = pending.find(id);
@@ -146,7 +190,7 @@ struct HttpClient::Impl {
     }
 
     // Main thread: calls the request's callback once, unless it was cancelled.
-    void deliver(RequestId id, const HttpTransfer::Outcome& outcome) {
+    void deliver(RequestId id, const detail::HttpOutcome& outcome) {
         Pending entry;
         {
             std::lock_guard lock(mutex);
@@ -218,8 +262,8 @@ struct HttpClient::Impl {
 
     // main thread only
     std::unique_ptr<QObject> context;
-    QNetworkAccessManager* manager = nullptr; // a child of context, made on first use
-    std::map<RequestId, std::unique_ptr<HttpTransfer>> transfers;
+    std::unique_ptr<detail::HttpSession> session; // made with the first request
+    std::map<RequestId, std::unique_ptr<detail::HttpWireTransfer>> transfers;
     bool ended = false; // the application has ended
 };
 
@@ -234,14 +278,15 @@ HttpClient::~HttpClient() {
     }
     RunLoop::postAndWait([this] {
         m_impl->transfers.clear();
-        m_impl->context.reset(); // drops every queued call and the manager
+        m_impl->session.reset();
+        m_impl->context.reset(); // drops every queued call
     });
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Finished onFinished, Failed onFailed,
                                        Progress onUploadProgress) {
     const RequestId id = m_impl->nextId++;
-    const bool valid = HttpTransfer::isValidUrl(request.url);
+    const bool valid = detail::isValidHttpUrl(request.url);
     const std::string url = request.url;
     {
         std::lock_guard lock(m_impl->mutex);

@@ -79,6 +79,8 @@ public:
     int waitingCount() const;
 
     static constexpr std::int64_t kMaxBodyBytes = 64LL * 1024 * 1024;
+    // A transport failure's description when the network module does not load.
+    static constexpr const char* kUnavailable = "The network library could not be loaded";
 
 private:
     struct Impl;

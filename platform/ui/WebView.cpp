@@ -1,6 +1,5 @@
 #include "platform/ui/WebView.h"
 
-#include "platform/HTTPCookieJar.h"
 #include "platform/HTTPCookieStorage.h"
 #include "platform/Log.h"
 #include "platform/ModuleLibrary.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/internal/WebEngineBackend.h"
 
 #include <QWidget>
-
 
 namespace platform {
 
@@ -30,25 +28,25 @@ class CookieBridge final : public detail::WebCookieEvents {
 public:
     explicit CookieBridge(detail::WebEngine& engine) : m_engine(engine) {
         for (const auto& cookie : HTTPCookieStorage::shared().cookies())
-            m_engine.setCookie(detail::toQt(cookie));
+            m_engine.setCookie(cookie);
         HTTPCookieStorage::shared().addObserver([this](const HTTPCookie& cookie, bool added) {
             if (m_fromEngine)
                 return;
             if (added)
-                m_engine.setCookie(detail::toQt(cookie));
+                m_engine.setCookie(cookie);
             else
-                m_engine.deleteCookie(detail::toQt(cookie));
+                m_engine.deleteCookie(cookie);
         });
         m_engine.setCookieEvents(this);
     }
-    void cookieAdded(const QNetworkCookie& cookie) override {
+    void cookieAdded(const HTTPCookie& cookie) override {
         m_fromEngine = true;
-        HTTPCookieStorage::shared().setCookie(detail::fromQt(cookie));
+        HTTPCookieStorage::shared().setCookie(cookie);
         m_fromEngine = false;
     }
-    void cookieRemoved(const QNetworkCookie& cookie) override {
+    void cookieRemoved(const HTTPCookie& cookie) override {
         m_fromEngine = true;
-        HTTPCookieStorage::shared().deleteCookie(detail::fromQt(cookie));
+        HTTPCookieStorage::shared().deleteCookie(cookie);
         m_fromEngine = false;
     }
 

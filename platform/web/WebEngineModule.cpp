@@ -1,4 +1,5 @@
 // Qt WebEngine behind the web view's seam (platform/ui/internal/WebEngineBackend.h).
+#include "platform/http/QtCookie.h"
 #include "platform/ui/internal/WebEngineBackend.h"
 
 #include <QWebEngineCookieStore>
@@ -124,12 +125,12 @@ public:
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, store,
                          [this](const QNetworkCookie& cookie) {
                              if (m_cookieEvents)
-                                 m_cookieEvents->cookieAdded(cookie);
+                                 m_cookieEvents->cookieAdded(platform::detail::fromQt(cookie));
                          });
         QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, store,
                          [this](const QNetworkCookie& cookie) {
                              if (m_cookieEvents)
-                                 m_cookieEvents->cookieRemoved(cookie);
+                                 m_cookieEvents->cookieRemoved(platform::detail::fromQt(cookie));
                          });
     }
 
@@ -140,11 +141,13 @@ public:
     void setCookieEvents(platform::detail::WebCookieEvents* events) override {
         m_cookieEvents = events;
     }
-    void setCookie(const QNetworkCookie& cookie) override {
-        m_profile->cookieStore()->setCookie(cookie, originOf(cookie));
+    void setCookie(const platform::HTTPCookie& cookie) override {
+        const QNetworkCookie qt = platform::detail::toQt(cookie);
+        m_profile->cookieStore()->setCookie(qt, originOf(qt));
     }
-    void deleteCookie(const QNetworkCookie& cookie) override {
-        m_profile->cookieStore()->deleteCookie(cookie, originOf(cookie));
+    void deleteCookie(const platform::HTTPCookie& cookie) override {
+        const QNetworkCookie qt = platform::detail::toQt(cookie);
+        m_profile->cookieStore()->deleteCookie(qt, originOf(qt));
     }
     void deleteAllCookies() override { m_profile->cookieStore()->deleteAllCookies(); }
 

@@ -33,8 +33,9 @@ TEST(Install, TheInstalledAppStartsFromItsPrefixToTheHomeScreen) {
 
     for (const char* file :
          {"bin/ilanyi", "lib/ilanyi/libplatform_audio.so", "lib/ilanyi/libplatform_sqlite.so",
-          "lib/ilanyi/libplatform_websocket.so", "lib/ilanyi/libplatform_keychain.so",
-          "share/ilanyi/resources/bg@2x.png", "share/ilanyi/resources/_expression_cn.json",
+          "lib/ilanyi/libplatform_http.so", "lib/ilanyi/libplatform_websocket.so",
+          "lib/ilanyi/libplatform_keychain.so", "share/ilanyi/resources/bg@2x.png",
+          "share/ilanyi/resources/_expression_cn.json",
           "share/applications/cn.edu.lanyi.ilanyi.desktop",
           "share/icons/hicolor/256x256/apps/cn.edu.lanyi.ilanyi.png"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
@@ -59,7 +60,8 @@ TEST(Install, TheInstalledAppStartsFromItsPrefixToTheHomeScreen) {
     // Started from elsewhere, with nothing in the environment that names the build's files.
     const auto run = test::CommandRun::of(
         "cd / && env -u ILANYI_RESOURCES -u ILANYI_WEB_MODULE -u ILANYI_AUDIO_MODULE "
-        "-u ILANYI_SQLITE_MODULE -u ILANYI_WEBSOCKET_MODULE -u ILANYI_KEYCHAIN_MODULE "
+        "-u ILANYI_SQLITE_MODULE -u ILANYI_HTTP_MODULE -u ILANYI_WEBSOCKET_MODULE -u "
+        "ILANYI_KEYCHAIN_MODULE "
         "QT_QPA_PLATFORM=offscreen " +
             test::shellQuoted((prefix / "bin/ilanyi").string()) + " --config " +
             test::shellQuoted((dir / "settings.json").string()) + " --home " +

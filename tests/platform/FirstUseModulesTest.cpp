@@ -1,6 +1,9 @@
-// SQLite, the keychain and the WebSocket library open with their first use; when one cannot be
-// loaded its service fails as it does without a database, a secret service or a network, and
-// the process goes on. Each case runs in a process of its own: a module loads once per process.
+// SQLite, the keychain, the network and the WebSocket library open with their first use; when one
+// cannot be loaded its service fails as it does without a database, a secret service or a
+// network, and the process goes on. Each case runs in a process of its own: a module loads once per
+// process.
+#include "platform/HTTPCookieStorage.h"
+#include "platform/HttpClient.h"
 #include "platform/Keychain.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -40,6 +43,27 @@ bool keychainFails() {
            !keychain.read("userPwd") && !keychain.remove("userPwd");
 }
 
+bool httpFails() {
+    platform::HttpClient client(2);
+    std::optional<platform::HttpError> error;
+    bool answered = false;
+    platform::HttpRequest request;
+    request.url = "http://127.0.0.1:9/";
+    client.send(
+        request, [&](const platform::HttpResponse&) { answered = true; },
+        [&](const platform::HttpError& e) { error = e; });
+    platform::RunLoop::runUntil([&] { return error.has_value(); }, 10);
+    auto& cookies = platform::HTTPCookieStorage::shared();
+    platform::HTTPCookie cookie;
+    cookie.name = "JSESSIONID";
+    cookie.value = "1";
+    cookie.domain = "127.0.0.1";
+    cookies.setCookie(cookie);
+    return !answered && error && error->kind == platform::HttpError::Kind::Transport &&
+           error->description == platform::HttpClient::kUnavailable && cookies.cookies().empty() &&
+           cookies.cookiesForURL("http://127.0.0.1/").empty();
+}
+
 bool webSocketFails() {
     platform::WebSocket socket;
     std::optional<std::string> error;
@@ -57,6 +81,7 @@ TEST(FirstUseModulesDeathTest, AMissingModuleFailsItsServiceAndNothingElse) {
     const MissingModule cases[] = {
         {.environment = "ILANYI_SQLITE_MODULE", .fails = sqliteFails},
         {.environment = "ILANYI_KEYCHAIN_MODULE", .fails = keychainFails},
+        {.environment = "ILANYI_HTTP_MODULE", .fails = httpFails},
         {.environment = "ILANYI_WEBSOCKET_MODULE", .fails = webSocketFails},
     };
     for (const auto& c : cases) {

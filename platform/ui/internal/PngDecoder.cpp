@@ -2,8 +2,6 @@
 
 #include "platform/ui/internal/PictureLimits.h"
 
-#include <QRgb>
-
 #include <png.h>
 
 #include <bit>
@@ -32,12 +30,7 @@ QImage finishRead(png_image& png) {
         png_image_free(&png);
         return {};
     }
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qPremultiply(line[x]);
-    }
-    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied); // in place, vectorised
     return image;
 }
 

@@ -4,7 +4,8 @@
 // library loaded on the first web view so that the engine stays out of the app's start. Only
 // Qt types and plain C++ cross it: the library links nothing of platform/.
 
-#include <QNetworkCookie>
+#include "platform/HTTPCookieStorage.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -49,8 +50,8 @@ public:
 class WebCookieEvents {
 public:
     virtual ~WebCookieEvents() = default;
-    virtual void cookieAdded(const QNetworkCookie& cookie) = 0;
-    virtual void cookieRemoved(const QNetworkCookie& cookie) = 0;
+    virtual void cookieAdded(const platform::HTTPCookie& cookie) = 0;
+    virtual void cookieRemoved(const platform::HTTPCookie& cookie) = 0;
 };
 
 // The engine: one per process, made on first use and kept until the process ends.
@@ -59,8 +60,8 @@ public:
     virtual ~WebEngine() = default;
     virtual std::unique_ptr<WebPage> makePage(QWidget* parent, WebPageEvents& events) = 0;
     virtual void setCookieEvents(WebCookieEvents* events) = 0;
-    virtual void setCookie(const QNetworkCookie& cookie) = 0;
-    virtual void deleteCookie(const QNetworkCookie& cookie) = 0;
+    virtual void setCookie(const platform::HTTPCookie& cookie) = 0;
+    virtual void deleteCookie(const platform::HTTPCookie& cookie) = 0;
     virtual void deleteAllCookies() = 0;
 };
 

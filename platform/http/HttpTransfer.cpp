@@ -1,9 +1,8 @@
-#include "platform/HttpTransfer.h"
+#include "platform/http/HttpTransfer.h"
 
-#include "platform/DownloadFile.h"
-#include "platform/HttpForm.h"
-#include "platform/OneShotBody.h"
-#include "platform/RunLoop.h"
+#include "platform/HttpUrl.h"
+#include "platform/http/DownloadFile.h"
+#include "platform/http/OneShotBody.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,29 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-#include <cmath>
-
 namespace platform {
 namespace {
-QUrl toQUrl(const std::string& url) {
-    return QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())),
-                QUrl::TolerantMode);
-}
-
-// A shortened time scale (tests) leaves a request at least this long: a loaded machine can take
-// that to answer one on loopback.
-constexpr double kShortestScaledTimeout = 2.0;
-
-int timeoutMilliseconds(double seconds) {
-    if (!(seconds > 0))
-        seconds = HttpRequest{}.timeoutSeconds;
-    const double scaled =
-        std::max(RunLoop::scaledSeconds(seconds), std::min(seconds, kShortestScaledTimeout));
-    const double ms = std::ceil(scaled * 1000.0);
-    return static_cast<int>(std::clamp(ms, 1.0, 2147483647.0));
-}
-
 // Qt reports 4xx and 5xx statuses as content and server errors: those are HTTP answers. Any
 // other error (transport, protocol, a body that fails to decompress) is a failure.
 bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
@@ -75,22 +53,16 @@ std::optional<std::int64_t> rangeStart(const QByteArray& contentRange) {
 }
 } // namespace
 
-bool HttpTransfer::isValidUrl(const std::string& url) {
-    const QUrl parsed = toQUrl(url);
-    const QString scheme = parsed.scheme().toLower();
-    return parsed.isValid() && (scheme == "http" || scheme == "https") && !parsed.host().isEmpty();
-}
-
-HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& request, Done done,
-                           HttpClient::Progress uploadProgress)
-    : m_manager(manager), m_timeoutMs(timeoutMilliseconds(request.timeoutSeconds)),
-      m_done(std::move(done)), m_uploadProgress(std::move(uploadProgress)) {
-    m_url = toQUrl(request.url);
+HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const detail::HttpWireRequest& request,
+                           Done done, HttpClient::Progress uploadProgress)
+    : m_manager(manager), m_timeoutMs(request.timeoutMs), m_done(std::move(done)),
+      m_uploadProgress(std::move(uploadProgress)) {
+    m_url = detail::toQUrl(request.url);
     m_request.setRawHeader("Connection", "close");
     // Each redirect is judged and sent again here (follow), as a request of its own.
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                            QNetworkRequest::ManualRedirectPolicy);
-    m_sameOriginOnly = request.sameOriginRedirects || request.method == HttpRequest::Method::Post;
+    m_sameOriginOnly = request.sameOriginRedirects || request.post;
     for (const auto& [name, value] : request.headers)
         m_request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     if (request.downloadTo) {
@@ -101,14 +73,8 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
             m_request.setRawHeader("Range",
                                    "bytes=" + QByteArray::number(m_file->resumeOffset()) + "-");
     }
-    m_verb = "GET";
-    if (request.method == HttpRequest::Method::Post) {
-        const HttpForm form(request.form);
-        m_request.setHeader(QNetworkRequest::ContentTypeHeader,
-                            QByteArray::fromStdString(form.contentType()));
-        m_verb = "POST";
-        m_body = QByteArray::fromStdString(form.body());
-    }
+    m_verb = request.post ? "POST" : "GET";
+    m_body = QByteArray::fromStdString(request.body);
     send();
 }
 
@@ -171,7 +137,7 @@ void HttpTransfer::follow(int status, const QByteArray& location) {
         fail(HttpError::Kind::Transport, "Too many redirects");
         return;
     }
-    if (!isValidUrl(target.toString().toStdString()) ||
+    if (!detail::isValidHttpUrl(target) ||
         !(m_sameOriginOnly ? sameOrigin(m_url, target) : noLessSafe(m_url, target))) {
         fail(HttpError::Kind::Transport, "The redirect leaves the allowed origin");
         return;

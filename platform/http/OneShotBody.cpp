@@ -1,4 +1,4 @@
-#include "platform/OneShotBody.h"
+#include "platform/http/OneShotBody.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/DownloadFile.h"
+#include "platform/http/DownloadFile.h"
 
 #include <atomic>
 #include <fcntl.h>

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/HttpClient.h"
+#include "platform/HttpNetwork.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
-#include <variant>
 #include <vector>
 
 #include <QByteArray>
@@ -26,19 +24,17 @@ class DownloadFile;
 // the reply is a failure), follows the redirects it allows with a fresh request each, reads the
 // answer into memory or a file, watches the time-out and the body limit, and reports the outcome
 // once. Main thread only.
-class HttpTransfer final {
+class HttpTransfer final : public detail::HttpWireTransfer {
 public:
-    using Outcome = std::variant<HttpResponse, HttpError>;
+    using Outcome = detail::HttpOutcome;
     using Done = std::function<void(Outcome)>;
 
     // Sends at once; the time-out starts now. done runs later (never inside the constructor),
     // at most once; the owner may destroy the transfer inside it.
-    HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& request, Done done,
+    HttpTransfer(QNetworkAccessManager& manager, const detail::HttpWireRequest& request, Done done,
                  HttpClient::Progress uploadProgress);
-    ~HttpTransfer(); // aborts silently when still running
+    ~HttpTransfer() override; // aborts silently when still running
 
-    // An absolute http or https address with a host.
-    static bool isValidUrl(const std::string& url);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
