@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace platform {
@@ -365,6 +367,20 @@ QDateTime inZone(const QDate& date, const QTime& time, const std::optional<std::
     return QDateTime(date, time, zoneFor(zone));
 }
 
+// The moment on the device's clock, with its offset. The C library reads the device's zone once
+// (and again after tzset()); Qt's own local time looks at the zone file several times a call.
+QDateTime onDeviceClock(qint64 msecs) {
+    const qint64 seconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return {};
+    return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                     QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                           static_cast<int>(msecs - seconds * 1000)),
+                     Qt::OffsetFromUTC, static_cast<int>(local.tm_gmtoff));
+}
+
 } // namespace
 
 DateFormatter::DateFormatter(std::string pattern) : m_pattern(std::move(pattern)) {}
@@ -383,7 +399,7 @@ std::string DateFormatter::stringFromDate(double secondsSince1970) const {
         return {};
     const auto msecs = static_cast<qint64>(std::floor(secondsSince1970 * 1000));
     const QDateTime moment = m_timeZone ? QDateTime::fromMSecsSinceEpoch(msecs, zoneFor(m_timeZone))
-                                        : QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+                                        : onDeviceClock(msecs);
     if (!moment.isValid())
         return {};
     std::string out;

@@ -16,7 +16,7 @@ public:
 
     const std::string& dateFormat() const { return m_pattern; }
     void setDateFormat(std::string pattern);
-    // An IANA zone ("Asia/Shanghai"); nothing: the device's zone at the time of each call.
+    // An IANA zone ("Asia/Shanghai"); nothing: the device's zone (read again after tzset()).
     const std::optional<std::string>& timeZone() const { return m_timeZone; }
     void setTimeZone(std::optional<std::string> zone);
 

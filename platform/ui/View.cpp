@@ -234,6 +234,7 @@ void View::placeWidget() {
     else if (m_widgetOverflows)
         m_widget->clearMask();
     m_widgetOverflows = overflows;
+    updateOpaquePaint();
     superviewToCover();
 }
 
@@ -503,6 +504,7 @@ void View::updateEffect() {
         return;
     const bool plain =
         m_presentedAlpha >= 1 && m_presentedScale == Size{1, 1} && m_shadow.opacity <= 0;
+    updateOpaquePaint();
     auto* effect = dynamic_cast<detail::ViewEffect*>(m_widget->graphicsEffect());
     if (plain) {
         if (effect)
@@ -520,8 +522,29 @@ void View::updateEffect() {
     effect->changed();
 }
 
+// Its background, drawn first, covers every pixel of its frame with no see-through.
+bool View::paintsEveryPixel() const {
+    return m_backgroundColor.alpha() >= 1 && m_backgroundColor.pattern().isNull() &&
+           m_cornerRadius <= 0 && m_presentedAlpha >= 1 && m_presentedScale == Size{1, 1} &&
+           m_shadow.opacity <= 0;
+}
+
+// A widget that paints all of itself opaquely says so: Qt then draws nothing of what lies
+// under it (the superviews' backgrounds), on screen and in snapshots.
+void View::updateOpaquePaint() {
+    if (!m_widget)
+        return;
+    const QSize size = m_widget->size();
+    const bool opaque = paintsEveryPixel() && !m_widgetOverflows &&
+                        size.width() == m_presentedFrame.width &&
+                        size.height() == m_presentedFrame.height;
+    if (m_widget->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        m_widget->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
 void View::setBackgroundColor(const Color& color) {
     m_backgroundColor = color;
+    updateOpaquePaint();
     setNeedsDisplay();
 }
 
@@ -533,6 +556,7 @@ void View::setUserInteractionEnabled(bool enabled) {
 
 void View::setCornerRadius(double radius) {
     m_cornerRadius = radius;
+    updateOpaquePaint();
     setNeedsDisplay();
 }
 
@@ -660,9 +684,7 @@ Image View::snapshot() const {
         return {};
     image.setDevicePixelRatio(scale);
     // A view that paints every pixel of itself opaquely needs no clear canvas first
-    const bool opaque = m_backgroundColor.alpha() >= 1 && m_backgroundColor.pattern().isNull() &&
-                        m_cornerRadius <= 0 && m_presentedAlpha >= 1 &&
-                        m_presentedScale == Size{1, 1} && image.width() == m_frame.width * scale &&
+    const bool opaque = paintsEveryPixel() && image.width() == m_frame.width * scale &&
                         image.height() == m_frame.height * scale;
     if (!opaque)
         image.fill(Qt::transparent);

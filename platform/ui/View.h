@@ -177,6 +177,8 @@ private:
     void placeWidget();
     void superviewToCover();
     void updateEffect();
+    bool paintsEveryPixel() const;
+    void updateOpaquePaint();
     void autoresizeSubviews(const Size& oldSize);
     void notifyMovedToWindow();
     bool handlePress(Point point);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,67 @@ TEST_F(ViewTest, SubviewsPastTheBottomAndRightEdgeShowUnlessTheViewClips) {
     EXPECT_EQ(ownerAt(160, 147), button.get());
     button->removeFromSuperview();
     EXPECT_EQ(ownerAt(160, 147), below.get());
+}
+
+// Qt draws nothing under a view that paints all of itself opaquely; each way a view stops
+// covering what lies under it (see-through colour or view, round corners, no colour, hidden, a
+// frame of part of a pixel) must show that again, in the picture drawn next.
+TEST_F(ViewTest, WhatLiesUnderAViewShowsWhereverTheViewStopsCoveringIt) {
+    auto under = std::make_shared<View>(Rect{0, 100, 100, 100});
+    under->setBackgroundColor(Color::redColor());
+    auto over = std::make_shared<View>(Rect{10, 10, 40, 40});
+    under->addSubview(over);
+    window->addSubview(under);
+    auto colorAt = [&](double x, double y) {
+        const std::string png = window->snapshot().pngData();
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
+                                              static_cast<int>(png.size()));
+        const double scale = image.width() / window->frame().width;
+        return image.pixelColor(int(x * scale), int((100 + y) * scale));
+    };
+    auto looksLike = [](const QColor& c, const char* expected) {
+        if (std::string(expected) == "mix")
+            return c.red() > 90 && c.red() < 170 && c.blue() > 90 && c.blue() < 170;
+        return c.name() == QColor(expected).name();
+    };
+    const auto plain = [&] {
+        over->setFrame({10, 10, 40, 40});
+        over->setBackgroundColor(Color::blueColor());
+        over->setAlpha(1);
+        over->setCornerRadius(0);
+        over->setHidden(false);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        double x, y;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"opaque", [] {}, 30, 30, "#0000ff"},
+        {"see-through colour", [&] { over->setBackgroundColor(Color(0, 0, 1, 0.5)); }, 30, 30,
+         "mix"},
+        {"see-through view", [&] { over->setAlpha(0.5); }, 30, 30, "mix"},
+        {"round corners", [&] { over->setCornerRadius(20); }, 11, 11, "#ff0000"},
+        {"no colour", [&] { over->setBackgroundColor(Color::clearColor()); }, 30, 30, "#ff0000"},
+        {"hidden", [&] { over->setHidden(true); }, 30, 30, "#ff0000"},
+        // Its widget is 40 points high; the colour covers 39.5.
+        {"part of a pixel",
+         [&] {
+             over->setFrame({10, 10, 40, 39.5});
+         },
+         30, 49.75, "#ff0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plain();
+        EXPECT_EQ(colorAt(30, 30).name(), QColor("#0000ff").name()) << "before";
+        c.change();
+        const QColor seen = colorAt(c.x, c.y);
+        EXPECT_TRUE(looksLike(seen, c.expected)) << seen.name().toStdString();
+    }
+    plain();
+    EXPECT_EQ(colorAt(30, 30).name(), QColor("#0000ff").name());
 }
 
 } // namespace
