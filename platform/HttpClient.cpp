@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -157,8 +158,14 @@ struct HttpClient::Impl {
             }
         }
         if (!starting.empty() && !session) {
-            if (detail::HttpNetwork* network = detail::HttpNetwork::shared())
+            if (detail::HttpNetwork* network = detail::HttpNetwork::shared()) {
+                // Qt Network came with the module and ends with the process before what was
+                // made earlier: the clients end first, also when the process exits while the
+                // application still runs.
+                static std::once_flag atExit;
+                std::call_once(atExit, [] { std::atexit(&Impl::endAll); });
                 session = network->openSession();
+            }
         }
         for (auto& [id, request] : starting) {
             if (!session) {
