@@ -16,3 +16,16 @@ std::shared_ptr<platform::TableView> TableFactory::make(const Options& options) 
         options.parent->addSubview(table);
     return table;
 }
+
+std::shared_ptr<platform::TableView>
+TableFactory::makeScreenList(platform::View& screenView, const platform::Rect& frame,
+                             platform::TableViewDataSource* dataSource,
+                             platform::TableViewDelegate* delegate) {
+    return make({.frame = frame,
+                 .dataSource = dataSource,
+                 .delegate = delegate,
+                 .name = "tableView",
+                 .flexible = true,
+                 .noEmptyRows = true,
+                 .parent = &screenView});
+}

@@ -30,4 +30,11 @@ public:
     };
 
     static std::shared_ptr<platform::TableView> make(const Options& options);
+
+    // A screen's own list, added to its view: named "tableView", growing with the view, with no
+    // separators below the last row.
+    static std::shared_ptr<platform::TableView>
+    makeScreenList(platform::View& screenView, const platform::Rect& frame,
+                   platform::TableViewDataSource* dataSource,
+                   platform::TableViewDelegate* delegate);
 };

@@ -50,14 +50,9 @@ void MyDonateViewController::viewDidLoad() {
     m_topLabel->setFont(platform::Font::systemFont(14));
     view()->addSubview(m_topLabel);
 
-    m_tableView = TableFactory::make(
-        {.frame = platform::Rect{0, kTopHeight, bounds.width, bounds.height - kTopHeight},
-         .dataSource = this,
-         .delegate = this,
-         .name = "tableView",
-         .flexible = true,
-         .noEmptyRows = true,
-         .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(
+        *view(), platform::Rect{0, kTopHeight, bounds.width, bounds.height - kTopHeight}, this,
+        this);
     m_tableView->setAlwaysBounceVertical(true);
 
     m_bands = std::make_unique<PullRefreshBands>(

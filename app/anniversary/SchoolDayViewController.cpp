@@ -65,14 +65,9 @@ void SchoolDayViewController::viewDidLoad() {
     m_typeSC->setName("typeSC");
     view()->addSubview(m_typeSC);
 
-    m_tableView = TableFactory::make(
-        {.frame = platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight},
-         .dataSource = this,
-         .delegate = this,
-         .name = "tableView",
-         .flexible = true,
-         .noEmptyRows = true,
-         .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(
+        *view(), platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight}, this,
+        this);
     m_tableView->setAlwaysBounceVertical(true);
     m_bands = std::make_unique<PullRefreshBands>(
         m_tableView, PullRefreshBands::Actions{.refresh = [this] { refreshTable(); }, .more = {}});

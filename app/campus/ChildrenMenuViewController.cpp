@@ -14,13 +14,7 @@ void ChildrenMenuViewController::viewDidLoad() {
     CVBaseViewController::viewDidLoad();
     navigationItem().setLeftBarButtonItem(
         CVUICreator::createBackButtonItem(std::nullopt, [this] { backAction(); }));
-    m_tableView = TableFactory::make({.frame = view()->bounds(),
-                                      .dataSource = this,
-                                      .delegate = this,
-                                      .name = "tableView",
-                                      .flexible = true,
-                                      .noEmptyRows = true,
-                                      .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(*view(), view()->bounds(), this, this);
 }
 
 void ChildrenMenuViewController::backAction() {

@@ -19,13 +19,7 @@ platform::Rect ForumListController::tableFrame() {
 
 void ForumListController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView = TableFactory::make({.frame = tableFrame(),
-                                      .dataSource = this,
-                                      .delegate = this,
-                                      .name = "tableView",
-                                      .flexible = true,
-                                      .noEmptyRows = true,
-                                      .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(*view(), tableFrame(), this, this);
     m_tableView->setAlwaysBounceVertical(true);
 
     std::function<void()> more;

@@ -9,13 +9,7 @@ ChoiceListViewController::~ChoiceListViewController() = default;
 
 void ChoiceListViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
-    m_tableView = TableFactory::make({.frame = view()->bounds(),
-                                      .dataSource = this,
-                                      .delegate = this,
-                                      .name = "tableView",
-                                      .flexible = true,
-                                      .noEmptyRows = true,
-                                      .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(*view(), view()->bounds(), this, this);
 }
 
 void ChoiceListViewController::addChoices(const std::vector<Choice>& choices) {

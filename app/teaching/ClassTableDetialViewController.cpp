@@ -44,13 +44,7 @@ void ClassTableDetialViewController::viewDidLoad() {
     QZCommonTableViewController::viewDidLoad();
     for (const Row& row : kRows)
         m_titleArr.emplace_back(row.title);
-    m_tableView = TableFactory::make({.frame = view()->bounds(),
-                                      .dataSource = this,
-                                      .delegate = this,
-                                      .name = "tableView",
-                                      .flexible = true,
-                                      .noEmptyRows = true,
-                                      .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(*view(), view()->bounds(), this, this);
 }
 
 std::string ClassTableDetialViewController::valueOfRow(int row) const {

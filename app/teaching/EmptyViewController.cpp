@@ -30,14 +30,9 @@ void EmptyViewController::viewDidLoad() {
                                        {.name = "qingTongBtn", .title = "青桐校区"}},
         [this](int index) { index == YunShan ? yunShanAction() : qingTongAction(); });
     view()->addSubview(m_campuses->view());
-    m_tableView = TableFactory::make(
-        {.frame = platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight},
-         .dataSource = this,
-         .delegate = this,
-         .name = "tableView",
-         .flexible = true,
-         .noEmptyRows = true,
-         .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(
+        *view(), platform::Rect{0, kStripHeight, bounds.width, bounds.height - kStripHeight}, this,
+        this);
     requestData();
     yunShanAction();
 }

@@ -65,14 +65,8 @@ void RoomDetialViewController::viewDidLoad() {
     m_numView->setBackgroundColor(platform::Color::whiteColor());
     view()->addSubview(m_numView);
     const double top = kPartsHeight + kHeaderHeight;
-    m_tableView =
-        TableFactory::make({.frame = platform::Rect{0, top, bounds.width, bounds.height - top},
-                            .dataSource = this,
-                            .delegate = this,
-                            .name = "tableView",
-                            .flexible = true,
-                            .noEmptyRows = true,
-                            .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(
+        *view(), platform::Rect{0, top, bounds.width, bounds.height - top}, this, this);
     m_tableView->setRowHeight(44);
     forenoonAction();
 

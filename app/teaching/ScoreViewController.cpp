@@ -40,13 +40,7 @@ void ScoreViewController::viewDidLoad() {
     navigationItem().setRightBarButtonItem(item);
 
     const auto bounds = view()->bounds();
-    m_tableView = TableFactory::make({.frame = bounds,
-                                      .dataSource = this,
-                                      .delegate = this,
-                                      .name = "tableView",
-                                      .flexible = true,
-                                      .noEmptyRows = true,
-                                      .parent = view().get()});
+    m_tableView = TableFactory::makeScreenList(*view(), bounds, this, this);
     m_tableView->setRowHeight(44);
 
     m_termList = std::make_unique<ChoiceList>(
