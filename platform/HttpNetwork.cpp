@@ -1,22 +1,18 @@
 #include "platform/HttpNetwork.h"
 
-#include "platform/Log.h"
 #include "platform/ModuleLibrary.h"
 
 namespace platform::detail {
 
 HttpNetwork* HttpNetwork::shared() {
-    static HttpNetwork* const network = []() -> HttpNetwork* {
-        const auto entry = reinterpret_cast<HttpNetworkEntry>(
-            ModuleLibrary::entry({.environment = "ILANYI_HTTP_MODULE",
-                                  .fileName = "platform_http",
-                                  .builtPath = ILANYI_HTTP_MODULE},
-                                 kHttpNetworkEntryName));
-        if (!entry) {
-            Log::debug("The network library could not be loaded");
-            return nullptr;
-        }
-        return entry();
+    static HttpNetwork* const network = [] {
+        const auto entry =
+            ModuleLibrary::entry<HttpNetworkEntry>({.environment = "ILANYI_HTTP_MODULE",
+                                                    .fileName = "platform_http",
+                                                    .builtPath = ILANYI_HTTP_MODULE,
+                                                    .missing = HttpClient::kUnavailable},
+                                                   kHttpNetworkEntryName);
+        return entry ? entry() : nullptr;
     }();
     return network;
 }

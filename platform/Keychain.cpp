@@ -33,17 +33,14 @@ void logFailure(const char* what, const std::string& error) {
 } // namespace
 
 SecretStore* SecretStore::shared() {
-    static SecretStore* const loaded = []() -> SecretStore* {
-        const auto entry = reinterpret_cast<SecretStoreEntry>(
-            ModuleLibrary::entry({.environment = "ILANYI_KEYCHAIN_MODULE",
-                                  .fileName = "platform_keychain",
-                                  .builtPath = ILANYI_KEYCHAIN_MODULE},
-                                 kSecretStoreEntryName));
-        if (!entry) {
-            Log::debug("The keychain library could not be loaded");
-            return nullptr;
-        }
-        return entry();
+    static SecretStore* const loaded = [] {
+        const auto entry = ModuleLibrary::entry<SecretStoreEntry>(
+            {.environment = "ILANYI_KEYCHAIN_MODULE",
+             .fileName = "platform_keychain",
+             .builtPath = ILANYI_KEYCHAIN_MODULE,
+             .missing = "The keychain library could not be loaded"},
+            kSecretStoreEntryName);
+        return entry ? entry() : nullptr;
     }();
     return loaded;
 }

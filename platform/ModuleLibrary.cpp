@@ -1,5 +1,7 @@
 #include "platform/ModuleLibrary.h"
 
+#include "platform/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -9,7 +11,7 @@
 
 namespace platform {
 
-void* ModuleLibrary::entry(const Location& location, const char* entryName) {
+void* ModuleLibrary::find(const Location& location, const char* entryName) {
     QStringList candidates;
     if (const char* configured = std::getenv(location.environment)) {
         candidates << QString::fromLocal8Bit(configured);
@@ -26,6 +28,7 @@ void* ModuleLibrary::entry(const Location& location, const char* entryName) {
         if (auto resolved = library.resolve(entryName))
             return reinterpret_cast<void*>(resolved);
     }
+    Log::debug(location.missing);
     return nullptr;
 }
 

@@ -9,16 +9,12 @@ namespace platform {
 namespace {
 
 detail::SQLiteEntry entry() {
-    static const auto loaded = [] {
-        const auto found = reinterpret_cast<detail::SQLiteEntry>(
-            ModuleLibrary::entry({.environment = "ILANYI_SQLITE_MODULE",
-                                  .fileName = "platform_sqlite",
-                                  .builtPath = ILANYI_SQLITE_MODULE},
-                                 detail::kSQLiteEntryName));
-        if (!found)
-            Log::debug(SQLiteDatabase::kUnavailable);
-        return found;
-    }();
+    static const auto loaded =
+        ModuleLibrary::entry<detail::SQLiteEntry>({.environment = "ILANYI_SQLITE_MODULE",
+                                                   .fileName = "platform_sqlite",
+                                                   .builtPath = ILANYI_SQLITE_MODULE,
+                                                   .missing = SQLiteDatabase::kUnavailable},
+                                                  detail::kSQLiteEntryName);
     return loaded;
 }
 

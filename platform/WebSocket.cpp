@@ -1,7 +1,6 @@
 #include "platform/WebSocket.h"
 
 #include "platform/LifetimeGuard.h"
-#include "platform/Log.h"
 #include "platform/ModuleLibrary.h"
 #include "platform/RunLoop.h"
 #include "platform/WebSocketConnection.h"
@@ -11,16 +10,12 @@
 namespace platform {
 
 detail::WebSocketConnection* detail::WebSocketConnection::make(WebSocketEvents& events) {
-    static const auto entry = [] {
-        const auto found = reinterpret_cast<WebSocketEntry>(
-            ModuleLibrary::entry({.environment = "ILANYI_WEBSOCKET_MODULE",
-                                  .fileName = "platform_websocket",
-                                  .builtPath = ILANYI_WEBSOCKET_MODULE},
-                                 kWebSocketEntryName));
-        if (!found)
-            Log::debug("The WebSocket library could not be loaded");
-        return found;
-    }();
+    static const auto entry = ModuleLibrary::entry<WebSocketEntry>(
+        {.environment = "ILANYI_WEBSOCKET_MODULE",
+         .fileName = "platform_websocket",
+         .builtPath = ILANYI_WEBSOCKET_MODULE,
+         .missing = "The WebSocket library could not be loaded"},
+        kWebSocketEntryName);
     return entry ? entry(events) : nullptr;
 }
 

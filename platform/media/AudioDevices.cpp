@@ -6,17 +6,14 @@
 namespace platform::detail {
 
 AudioDevices* AudioDevices::shared() {
-    static AudioDevices* const loaded = []() -> AudioDevices* {
-        const auto entry = reinterpret_cast<AudioDevicesEntry>(
-            ModuleLibrary::entry({.environment = "ILANYI_AUDIO_MODULE",
-                                  .fileName = "platform_audio",
-                                  .builtPath = ILANYI_AUDIO_MODULE},
-                                 kAudioDevicesEntryName));
-        if (!entry) {
-            Log::debug("The sound device library could not be loaded");
-            return nullptr;
-        }
-        return entry([](const std::string& line) { Log::debug(line); });
+    static AudioDevices* const loaded = [] {
+        const auto entry = ModuleLibrary::entry<AudioDevicesEntry>(
+            {.environment = "ILANYI_AUDIO_MODULE",
+             .fileName = "platform_audio",
+             .builtPath = ILANYI_AUDIO_MODULE,
+             .missing = "The sound device library could not be loaded"},
+            kAudioDevicesEntryName);
+        return entry ? entry([](const std::string& line) { Log::debug(line); }) : nullptr;
     }();
     return loaded;
 }

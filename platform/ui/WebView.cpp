@@ -1,7 +1,6 @@
 #include "platform/ui/WebView.h"
 
 #include "platform/HTTPCookieStorage.h"
-#include "platform/Log.h"
 #include "platform/ModuleLibrary.h"
 #include "platform/ui/URLHandoff.h"
 #include "platform/ui/internal/QtBridge.h"
@@ -58,15 +57,14 @@ private:
 // The engine, loaded once; nullptr when its library cannot be loaded.
 detail::WebEngine* engine() {
     static detail::WebEngine* loaded = []() -> detail::WebEngine* {
-        const auto entry = reinterpret_cast<detail::WebEngineEntry>(
-            ModuleLibrary::entry({.environment = "ILANYI_WEB_MODULE",
-                                  .fileName = "platform_web",
-                                  .builtPath = ILANYI_WEB_MODULE},
-                                 detail::kWebEngineEntryName));
-        if (!entry) {
-            Log::debug("The web engine library could not be loaded");
+        const auto entry = ModuleLibrary::entry<detail::WebEngineEntry>(
+            {.environment = "ILANYI_WEB_MODULE",
+             .fileName = "platform_web",
+             .builtPath = ILANYI_WEB_MODULE,
+             .missing = "The web engine library could not be loaded"},
+            detail::kWebEngineEntryName);
+        if (!entry)
             return nullptr;
-        }
         detail::WebEngine* made = entry();
         static CookieBridge bridge(*made); // for the rest of the process
         return made;
