@@ -21,10 +21,14 @@
 
 namespace platform {
 namespace {
-std::string charsetOf(const std::string& contentType) {
-    std::string lower = contentType;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string charsetOf(const std::string& contentType) {
+    const std::string lower = lowercase(contentType);
     const auto at = lower.find("charset=");
     if (at == std::string::npos)
         return {};
@@ -49,12 +53,6 @@ int timeoutMilliseconds(double seconds) {
     return static_cast<int>(std::clamp(ms, 1.0, 2147483647.0));
 }
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
 // The request with its form encoded and its time-out scaled.
 detail::HttpWireRequest wireRequest(const HttpRequest& request) {
     detail::HttpWireRequest wire;
@@ -63,9 +61,8 @@ detail::HttpWireRequest wireRequest(const HttpRequest& request) {
     wire.headers = request.headers;
     if (wire.post) {
         const HttpForm form(request.form);
-        std::erase_if(wire.headers, [](const auto& header) {
-            return equalsIgnoringCase(header.first, "content-type");
-        });
+        std::erase_if(wire.headers,
+                      [](const auto& header) { return lowercase(header.first) == "content-type"; });
         wire.headers["Content-Type"] = form.contentType();
         wire.body = form.body();
     }

@@ -16,7 +16,17 @@ using namespace platform;
 
 namespace {
 
-class ViewTest : public ScreenTest {};
+class ViewTest : public ScreenTest {
+protected:
+    // The colour at a point of the window's picture, drawn now.
+    QColor colorAt(double x, double y) const {
+        const std::string png = window->snapshot().pngData();
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
+                                              static_cast<int>(png.size()));
+        const double scale = image.width() / window->frame().width;
+        return image.pixelColor(int(x * scale), int(y * scale));
+    }
+};
 
 TEST_F(ViewTest, SubviewsKeepOrderAndOwnership) {
     auto parent = std::make_shared<View>(Rect{0, 0, 100, 100});
@@ -171,13 +181,6 @@ TEST_F(ViewTest, SubviewsPastTheBottomAndRightEdgeShowUnlessTheViewClips) {
                 return v->owner();
         return nullptr;
     };
-    auto colorAt = [&](int x, int y) {
-        const std::string png = window->snapshot().pngData();
-        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
-                                              static_cast<int>(png.size()));
-        const double scale = image.width() / window->frame().width;
-        return image.pixelColor(int(x * scale), int(y * scale)).name().toStdString();
-    };
     struct Case {
         int x, y;
         const View* unclipped;
@@ -200,7 +203,7 @@ TEST_F(ViewTest, SubviewsPastTheBottomAndRightEdgeShowUnlessTheViewClips) {
             if (expected != footer.get()) {
                 const Color& fill = expected->backgroundColor();
                 EXPECT_EQ(
-                    colorAt(c.x, c.y),
+                    colorAt(c.x, c.y).name().toStdString(),
                     QColor::fromRgbF(float(fill.red()), float(fill.green()), float(fill.blue()))
                         .name()
                         .toStdString());
@@ -227,13 +230,6 @@ TEST_F(ViewTest, WhatLiesUnderAViewShowsWhereverTheViewStopsCoveringIt) {
     auto over = std::make_shared<View>(Rect{10, 10, 40, 40});
     under->addSubview(over);
     window->addSubview(under);
-    auto colorAt = [&](double x, double y) {
-        const std::string png = window->snapshot().pngData();
-        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
-                                              static_cast<int>(png.size()));
-        const double scale = image.width() / window->frame().width;
-        return image.pixelColor(int(x * scale), int((100 + y) * scale));
-    };
     auto looksLike = [](const QColor& c, const char* expected) {
         if (std::string(expected) == "mix")
             return c.red() > 90 && c.red() < 170 && c.blue() > 90 && c.blue() < 170;
@@ -270,13 +266,13 @@ TEST_F(ViewTest, WhatLiesUnderAViewShowsWhereverTheViewStopsCoveringIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plain();
-        EXPECT_EQ(colorAt(30, 30).name(), QColor("#0000ff").name()) << "before";
+        EXPECT_EQ(colorAt(30, 130).name(), QColor("#0000ff").name()) << "before";
         c.change();
-        const QColor seen = colorAt(c.x, c.y);
+        const QColor seen = colorAt(c.x, 100 + c.y); // in the view below, 100 points down
         EXPECT_TRUE(looksLike(seen, c.expected)) << seen.name().toStdString();
     }
     plain();
-    EXPECT_EQ(colorAt(30, 30).name(), QColor("#0000ff").name());
+    EXPECT_EQ(colorAt(30, 130).name(), QColor("#0000ff").name());
 }
 
 } // namespace
