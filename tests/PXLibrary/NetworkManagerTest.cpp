@@ -255,6 +255,8 @@ TEST_F(NetworkManagerTest, RedirectsAreFollowedWithinTheOriginOnly) {
             const bool keepsForm = std::string(c.movedMethod) == "POST";
             EXPECT_EQ(moved->field("passwd"),
                       keepsForm ? std::optional<std::string>("s3cret") : std::nullopt);
+            EXPECT_EQ(moved->header("content-type").has_value(), keepsForm)
+                << "a GET goes without the form's type";
         } else {
             ASSERT_EQ(recorder.failed.size(), 1u);
             EXPECT_EQ(header->replyType(), 2u);
