@@ -68,6 +68,8 @@ void CardRequest::start(platform::HttpRequest request, int tag) {
     cancel();
     m_data.clear();
     m_tag = tag;
+    // The card server's forms and token never follow a redirect to another host.
+    request.sameOriginRedirects = true;
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>(1);
     // Each outcome goes through the run loop, so none arrives inside this call, and a

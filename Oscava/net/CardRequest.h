@@ -16,7 +16,8 @@ namespace oscava {
 using CardForm = std::vector<platform::FormField>;
 
 // One request at a time to the card server. Starting a request cancels the one in flight;
-// destroying the object cancels silently. The outcome always arrives later on the main thread,
+// destroying the object cancels silently. Redirects are followed within the request's origin
+// only; one to another origin is a failure. The outcome always arrives later on the main thread,
 // never from inside the starting call.
 class CardRequest final {
 public:

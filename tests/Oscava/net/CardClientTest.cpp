@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -8,9 +9,9 @@
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardRequest.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/records/GetsDate.h"
 #include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/net/HttpDownLoadData.h"
+#include "Oscava/records/GetsDate.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/support/Barriers.h"
@@ -287,6 +288,44 @@ TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySeconds) {
     for (const auto& outcome : m_delegate.outcomes)
         EXPECT_FALSE(outcome.complete) << outcome.tag;
     m_standin.release();
+}
+
+// Both clients, GET and form POST: a redirect is followed within the card server's origin only;
+// one to another origin fails, and nothing reaches the other host.
+TEST_F(CardClientTest, RedirectsAreFollowedWithinTheOriginOnly) {
+    HttpStandin elsewhere;
+    elsewhere.on("/moved", [](const test::RecordedRequest&) { return Reply::text("away"); });
+    m_standin.on("/moved", [](const test::RecordedRequest&) { return Reply::text("here"); });
+    std::string target;
+    m_standin.on("/redirect", [&target](const test::RecordedRequest&) {
+        Reply reply = Reply::text("moved", 302);
+        reply.headers.emplace("Location", target);
+        return reply;
+    });
+    HttpDownLoadData data;
+    data.setDelegate(&m_delegate);
+    HttpDownLoad older;
+    older.setMDownLoadDelegate(&m_delegate);
+    const std::string from = m_standin.url("/redirect");
+    const std::function<void()> sends[] = {
+        [&] { data.downLoadDataWithUrl(from, 1); },
+        [&] { data.downLoadDataWithUrl(from, {CardServer::tokenField()}, 1); },
+        [&] { older.downLoadWithUrl(from, 1); },
+        [&] { older.downLoadWithUrl(from, {CardServer::tokenField()}, 1); },
+    };
+    for (const bool away : {true, false}) {
+        target = away ? elsewhere.url("/moved") : m_standin.url("/moved");
+        for (std::size_t i = 0; i < std::size(sends); ++i) {
+            SCOPED_TRACE(std::to_string(i) + (away ? " away" : " same origin"));
+            m_delegate.outcomes.clear();
+            sends[i]();
+            ASSERT_TRUE(m_delegate.waitFor(1));
+            const auto& outcome = m_delegate.outcomes.at(0);
+            EXPECT_EQ(outcome.complete, !away);
+            EXPECT_EQ(outcome.data, away ? "" : "here");
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests().empty());
 }
 
 TEST(CardRequestTest, UrlsAreEscapedKeepingDelimiters) {
