@@ -1,10 +1,12 @@
 #include "Oscava/standalone/Details.h"
 
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
+#include "Oscava/net/CardServer.h"
+#include "platform/Log.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/URLHandoff.h"
 
 namespace oscava {
 
@@ -26,6 +28,14 @@ void Details::viewDidLoad() {
     root.addSubview(m_webView);
     m_spinner.start(root);
     m_webView->loadRequest(address());
+}
+
+bool Details::shouldStartLoadWithRequest(platform::WebView&, const std::string& url,
+                                         platform::WebViewNavigationType) {
+    if (platform::URLHandoff::mayPageOpen(url))
+        return true;
+    platform::Log::debug("notice page refused: " + url.substr(0, 200));
+    return false;
 }
 
 void Details::webViewDidStartLoad(platform::WebView&) {

@@ -19,6 +19,9 @@ public:
     std::string address() const;
 
     void barButtonItemClicked();
+    // The page may hand a telephone or mail address off, but may not open a local one.
+    bool shouldStartLoadWithRequest(platform::WebView& webView, const std::string& url,
+                                    platform::WebViewNavigationType navigationType) override;
     void webViewDidStartLoad(platform::WebView& webView) override;
     void webViewDidFinishLoad(platform::WebView& webView) override;
     void didFailLoadWithError(platform::WebView& webView, const platform::WebError& error) override;

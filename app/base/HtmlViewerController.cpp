@@ -18,8 +18,7 @@ constexpr double kTitleDelay = 0.2;
 constexpr double kLoadDelay = 0.3;
 
 bool isWebAddress(const std::string& url) {
-    const std::string scheme = URLHandoff::schemeOf(url);
-    return scheme == "http" || scheme == "https";
+    return URLHandoff::isWebScheme(URLHandoff::schemeOf(url));
 }
 } // namespace
 
@@ -173,7 +172,7 @@ void HtmlViewerController::refuse(const std::string& url) {
 bool HtmlViewerController::shouldStartLoadWithRequest(WebView&, const std::string& url,
                                                       WebViewNavigationType) {
     // A page may hand a telephone or mail address off, but may not open a local one.
-    if (URLHandoff::isWebScheme(URLHandoff::schemeOf(url)) && !isWebAddress(url)) {
+    if (!URLHandoff::mayPageOpen(url)) {
         refuse(url);
         return false;
     }

@@ -69,8 +69,13 @@ std::string URLHandoff::schemeOf(const std::string& url) {
 }
 
 bool URLHandoff::isWebScheme(const std::string& scheme) {
-    return scheme == "http" || scheme == "https" || scheme == "file" || scheme == "about" ||
-           scheme == "data";
+    return scheme == "http" || scheme == "https";
+}
+
+bool URLHandoff::mayPageOpen(const std::string& url) {
+    const std::string scheme = schemeOf(url);
+    return isWebScheme(scheme) || scheme == "tel" || scheme == "telprompt" || scheme == "sms" ||
+           scheme == "mailto" || (!scheme.empty() && scheme == state().appScheme);
 }
 
 bool URLHandoff::canOpenURL(const std::string& url) {

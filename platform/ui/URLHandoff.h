@@ -34,8 +34,12 @@ public:
 
     // The scheme of an address in lower case ("" when it has none).
     static std::string schemeOf(const std::string& url);
-    // Whether a web view shows addresses of this scheme itself (http, https, file, about, data).
+    // Whether a web view shows addresses of this scheme itself: http and https only.
     static bool isWebScheme(const std::string& scheme);
+    // Whether a web page may go to the address: a web address, or one handed off (tel,
+    // telprompt, sms, mailto, the app's own scheme). Never a local one (file, data, about,
+    // javascript ...) nor an unknown scheme.
+    static bool mayPageOpen(const std::string& url);
 
     static const std::vector<Record>& history();
     static void clearHistory();

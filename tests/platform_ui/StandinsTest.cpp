@@ -70,6 +70,39 @@ TEST(URLHandoffTest, HandsEachSchemeToItsHandlerAndRecordsEveryAddress) {
     Application::shared().setDelegate(nullptr);
 }
 
+// Web views show http and https themselves; a page may also go to an address that is handed off,
+// never to a local one nor to an unknown scheme.
+TEST(URLHandoffTest, PagesShowWebAddressesAndHandOffOnlyKnownSchemes) {
+    struct Case {
+        const char* url;
+        bool web;
+        bool mayPageOpen;
+    };
+    const Case cases[] = {
+        {"http://example.invalid/", true, true},
+        {"HTTPS://example.invalid/", true, true},
+        {"tel:10086", false, true},
+        {"telprompt:10086", false, true},
+        {"sms:10086", false, true},
+        {"mailto:office@example.invalid", false, true},
+        {"tevoAliPay://safepay/?ResultStatus=9000", false, true},
+        {"file:///etc/passwd", false, false},
+        {"FILE:///etc/passwd", false, false},
+        {"data:text/html,<b>x</b>", false, false},
+        {"about:blank", false, false},
+        {"javascript:alert(1)", false, false},
+        {"blob:http://example.invalid/1", false, false},
+        {"weixin://dl/chat", false, false},
+        {"/relative/page.html", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(URLHandoff::isWebScheme(URLHandoff::schemeOf(c.url)), c.web);
+        EXPECT_EQ(URLHandoff::mayPageOpen(c.url), c.mayPageOpen);
+    }
+}
+
 class ComposerTest : public ScreenTest,
                      public MessageComposeViewControllerDelegate,
                      public MailComposeViewControllerDelegate {

@@ -75,6 +75,15 @@ TEST_F(WebViewTest, LoadsPagesFromTheStandinAndSharesCookies) {
     });
     web->loadRequest("tel://13800138000");
     EXPECT_EQ(dialled, std::vector<std::string>{"tel://13800138000"});
+    // A local address is no web address: offered to the hand-off, which opens none.
+    URLHandoff::clearHistory();
+    for (const char* local : {"file:///etc/hostname", "data:text/html,x"}) {
+        SCOPED_TRACE(local);
+        web->loadRequest(local);
+        ASSERT_FALSE(URLHandoff::history().empty());
+        EXPECT_EQ(URLHandoff::history().back().url, local);
+        EXPECT_FALSE(URLHandoff::history().back().opened);
+    }
     EXPECT_FALSE(WebView::isEngineLoaded());
     URLHandoff::removeAllHandlers();
     events.clear();
@@ -163,18 +172,17 @@ TEST_F(WebViewTest, LoadsPagesFromTheStandinAndSharesCookies) {
     ASSERT_TRUE(waitFinished(before + 1));
     EXPECT_EQ(cookieHeaderOf("/second").value_or(""), "");
 
-    // A local page may not read another local file.
+    // A page shown from text over a local base address may not read a local file.
     const auto dir = Paths::temporary() / "local-page";
     ASSERT_TRUE(writeFileAtomically(dir / "secret.txt", "secret-bytes"));
-    ASSERT_TRUE(writeFileAtomically(
-        dir / "page.html",
+    web->loadHTMLString(
         "<html><head><title>reading</title><script>"
         "var x = new XMLHttpRequest();"
         "x.onload = function() { document.title = 'read ' + x.responseText; };"
         "x.onerror = function() { document.title = 'refused'; };"
         "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { document.title = 'refused'; }"
-        "</script></head><body></body></html>"));
-    web->loadRequest("file://" + (dir / "page.html").string());
+        "</script></head><body></body></html>",
+        "file://" + dir.string() + "/");
     const auto answered = [&] {
         const auto title = web->pageTitle();
         return title == "refused" || title.rfind("read ", 0) == 0;

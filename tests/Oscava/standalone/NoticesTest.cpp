@@ -3,6 +3,8 @@
 #include "Oscava/standalone/Details.h"
 #include "Oscava/standalone/FaqViewController.h"
 #include "Oscava/standalone/NoticeCell.h"
+#include "platform/ui/URLHandoff.h"
+#include "platform/ui/WebView.h"
 
 using oscava::FaqViewController;
 using test::Reply;
@@ -114,6 +116,42 @@ TEST_F(NoticesTest, ParameterStrings) {
         opener->dismissViewController(false);
         platform::UIDriver::settle();
     }
+}
+
+// The notice page filters its navigations as the app's web page screen does: web addresses and
+// hand-offs go ahead, a local address never; a server address that is no web address loads
+// nothing and is offered to no one.
+TEST_F(NoticesTest, TheNoticePageOpensNoLocalAddress) {
+    auto details = std::make_shared<oscava::Details>();
+    auto web = std::make_shared<platform::WebView>(platform::Rect{0, 0, 320, 400});
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"http://127.0.0.1/infopub/notice/detail?id=1", true},
+        {"https://example.invalid/a", true},
+        {"tel:10086", true},
+        {"mailto:office@example.invalid", true},
+        {"file:///etc/passwd", false},
+        {"data:text/html,<b>x</b>", false},
+        {"about:blank", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(details->shouldStartLoadWithRequest(*web, c.url,
+                                                      platform::WebViewNavigationType::LinkClicked),
+                  c.allowed);
+    }
+
+    enterAt("file:///etc", "OscMain", standin::CardService::kToken);
+    platform::URLHandoff::clearHistory();
+    details->setMAppUrl("notice/detail?id=1");
+    stack()->pushViewController(details, false);
+    platform::UIDriver::settle();
+    EXPECT_EQ(details->address(), "file:///etc/infopub/notice/detail?id=1");
+    EXPECT_FALSE(platform::WebView::isEngineLoaded());
+    EXPECT_TRUE(platform::URLHandoff::history().empty());
 }
 
 // Short dates show what they have; an ID is escaped into the page's address; a failed page
