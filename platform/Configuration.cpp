@@ -89,17 +89,19 @@ std::string Configuration::chatMediaBase() const {
     return chatScheme + "://" + chatHost + ":" + std::to_string(chatMediaPort);
 }
 
-std::optional<std::string> Configuration::readPaymentSigningKey() const {
+std::optional<SecretBytes> Configuration::readPaymentSigningKey() const {
     if (paymentSigningKeyFile.empty())
         return std::nullopt;
-    auto text = readFile(paymentSigningKeyFile);
-    if (!text)
+    auto key = readSecretFile(paymentSigningKeyFile);
+    if (!key)
         return std::nullopt;
-    const auto begin = text->find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
+    const std::string_view text = key->view();
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos)
         return std::nullopt;
-    const auto end = text->find_last_not_of(" \t\r\n");
-    return text->substr(begin, end - begin + 1);
+    const auto end = text.find_last_not_of(" \t\r\n");
+    key->keep(begin, end - begin + 1);
+    return key;
 }
 
 std::optional<Configuration> Configuration::fromJson(const nlohmann::json& json,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SecretBytes.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -65,9 +67,9 @@ struct Configuration {
     // "http://CHATHOST:MEDIAPORT", or https when the chat is encrypted.
     std::string chatMediaBase() const;
 
-    // The signing key file's text with surrounding blanks removed; nothing when there is no such
-    // file or it is empty.
-    std::optional<std::string> readPaymentSigningKey() const;
+    // The signing key file's text with surrounding blanks removed, in wiped memory; nothing when
+    // there is no such file or it is empty.
+    std::optional<SecretBytes> readPaymentSigningKey() const;
 
     // Settings from JSON; a value of the wrong type or a port out of range is an error. Relative
     // file paths are taken from baseDir.

@@ -1,12 +1,11 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -52,6 +51,32 @@ void syncFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path folderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Reads the whole file into buffer with read(2): its size first, then more while it grows.
+template <class Buffer> bool readWhole(const std::filesystem::path& file, Buffer& buffer) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    std::size_t chunk = 4096;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0)
+        chunk = static_cast<std::size_t>(info.st_size) + 1;
+    std::size_t used = 0;
+    for (;;) {
+        if (used == buffer.size())
+            buffer.resize(used + chunk);
+        const ssize_t got = ::read(fd, buffer.data() + used, buffer.size() - used);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ::close(fd);
+            buffer.resize(used);
+            return got == 0;
+        }
+        used += static_cast<std::size_t>(got);
+        chunk = std::max<std::size_t>(chunk, 4096);
+    }
 }
 } // namespace
 
@@ -117,12 +142,17 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!readWhole(file, bytes))
         return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return bytes;
+}
+
+std::optional<SecretBytes> readSecretFile(const std::filesystem::path& file) {
+    SecretBytes bytes;
+    if (!readWhole(file, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SecretBytes.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ public:
 // the old or the new content.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 std::optional<std::string> readFile(const std::filesystem::path& file);
+// The file read straight into wiped memory, through no buffer of a stream: no copy of its bytes
+// is left behind in freed memory. For key files.
+std::optional<SecretBytes> readSecretFile(const std::filesystem::path& file);
 // Renames a file that cannot be used to "NAME.broken-yyyyMMdd-HHmmss" next to it (a number is
 // added when that name is taken), so that it is kept rather than replaced; the new path, or
 // nothing when the rename failed.

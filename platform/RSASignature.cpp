@@ -1,8 +1,9 @@
 #include "platform/RSASignature.h"
 
 #include "platform/OpenSSLLibrary.h"
+#include "platform/SecretBytes.h"
 
-#include <cstring>
+#include <climits>
 #include <memory>
 
 namespace platform {
@@ -13,19 +14,8 @@ using BioPtr = std::unique_ptr<BIO, decltype(&BIO_free)>;
 using ContextPtr = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
 using DigestPtr = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-// A text holding key material, wiped when it goes.
-class SecretText final {
-public:
-    SecretText() = default;
-    ~SecretText() { explicit_bzero(m_text.data(), m_text.size()); }
-    SecretText(const SecretText&) = delete;
-    SecretText& operator=(const SecretText&) = delete;
-
-    std::string& text() { return m_text; }
-
-private:
-    std::string m_text;
-};
+// The DER structure a key's Base64 text holds.
+enum class KeyForm { PKCS8, PKCS1 };
 
 // Refuses a pass phrase, so an encrypted key never asks for one on the terminal.
 int noPassPhrase(char*, int, int, void*) {
@@ -40,37 +30,103 @@ bool isRSA(const OpenSSLLibrary& ssl, const EVP_PKEY* key) {
     return key && ssl.EVP_PKEY_is_a(key, "RSA");
 }
 
-// The Base64 text in PEM lines of 64 characters under the "PRIVATE KEY" label.
-void wrapAsPem(std::string_view base64, std::string& pem) {
-    std::string body;
-    body.reserve(base64.size());
-    for (const char c : base64) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            body += c;
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The Base64 text of the key without its blanks, and its form: the body of a PEM "PRIVATE KEY"
+// (PKCS #8) or "RSA PRIVATE KEY" (PKCS #1), else the whole text as PKCS #8. Nothing for another
+// label or a PEM with headers (an encrypted key).
+std::optional<SecretBytes> base64Body(std::string_view key, KeyForm& form) {
+    static constexpr std::string_view kBegin = "-----BEGIN ";
+    static constexpr std::string_view kDashes = "-----";
+    form = KeyForm::PKCS8;
+    const auto begin = key.find(kBegin);
+    if (begin != std::string_view::npos) {
+        const auto labelAt = begin + kBegin.size();
+        const auto labelEnd = key.find(kDashes, labelAt);
+        if (labelEnd == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view label = key.substr(labelAt, labelEnd - labelAt);
+        if (label == "RSA PRIVATE KEY")
+            form = KeyForm::PKCS1;
+        else if (label != "PRIVATE KEY")
+            return std::nullopt;
+        const std::string end = "-----END " + std::string(label) + "-----";
+        const auto bodyAt = labelEnd + kDashes.size();
+        const auto bodyEnd = key.find(end, bodyAt);
+        if (bodyEnd == std::string_view::npos)
+            return std::nullopt;
+        key = key.substr(bodyAt, bodyEnd - bodyAt);
     }
-    pem = "-----BEGIN PRIVATE KEY-----\n";
-    for (std::size_t at = 0; at < body.size(); at += 64)
-        pem.append(body, at, 64).append("\n");
-    pem += "-----END PRIVATE KEY-----\n";
-    explicit_bzero(body.data(), body.size());
+    SecretBytes body;
+    body.resize(key.size());
+    std::size_t used = 0;
+    for (const char c : key) {
+        if (c == ':')
+            return std::nullopt; // "Proc-Type: 4,ENCRYPTED" and the like
+        if (!isBlank(c))
+            body.data()[used++] = c;
+    }
+    body.resize(used);
+    return body;
 }
 
-KeyPtr readPemPrivateKey(const OpenSSLLibrary& ssl, std::string_view pem) {
-    const BioPtr bio = memoryBio(ssl, pem);
-    if (!bio)
-        return {nullptr, ssl.EVP_PKEY_free};
-    return {ssl.PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassPhrase, nullptr),
-            ssl.EVP_PKEY_free};
+// The bytes of standard Base64 text with its padding, decoded into wiped memory.
+std::optional<SecretBytes> decodedBase64(const OpenSSLLibrary& ssl, const SecretBytes& text) {
+    if (text.empty() || text.size() % 4 != 0 || text.size() > INT_MAX)
+        return std::nullopt;
+    SecretBytes der(text.size() / 4 * 3);
+    const int decoded =
+        ssl.EVP_DecodeBlock(der.bytes(), text.bytes(), static_cast<int>(text.size()));
+    if (decoded < 0)
+        return std::nullopt;
+    const std::size_t padding = text.view().ends_with("==")  ? 2
+                                : text.view().ends_with("=") ? 1
+                                                             : 0;
+    der.resize(static_cast<std::size_t>(decoded) - padding);
+    return der;
 }
 
-// PEM text as it is (the reader takes PKCS #8 and PKCS #1 labels alike); bare Base64 as PKCS #8.
+// The RSA key read from its DER form in place: OpenSSL's structure readers keep no copy of the
+// DER of their own (its decoders do), and the key they make clears its numbers when freed.
+KeyPtr rsaKeyFromDer(const OpenSSLLibrary& ssl, const SecretBytes& der, KeyForm form) {
+    KeyPtr none(nullptr, ssl.EVP_PKEY_free);
+    if (der.size() > LONG_MAX)
+        return none;
+    const unsigned char* at = der.bytes();
+    RSA* rsa = nullptr;
+    if (form == KeyForm::PKCS1) {
+        rsa = ssl.d2i_RSAPrivateKey(nullptr, &at, static_cast<long>(der.size()));
+    } else {
+        // The PKCS #8 wrapper wipes its copy of the inner key when it is freed.
+        PKCS8_PRIV_KEY_INFO* info =
+            ssl.d2i_PKCS8_PRIV_KEY_INFO(nullptr, &at, static_cast<long>(der.size()));
+        const ASN1_OBJECT* algorithm = nullptr;
+        const unsigned char* inner = nullptr;
+        int innerLength = 0;
+        if (info && ssl.PKCS8_pkey_get0(&algorithm, &inner, &innerLength, nullptr, info) == 1 &&
+            ssl.OBJ_obj2nid(algorithm) == NID_rsaEncryption)
+            rsa = ssl.d2i_RSAPrivateKey(nullptr, &inner, innerLength);
+        ssl.PKCS8_PRIV_KEY_INFO_free(info);
+    }
+    if (!rsa)
+        return none;
+    KeyPtr key(ssl.EVP_PKEY_new(), ssl.EVP_PKEY_free);
+    if (!key || ssl.EVP_PKEY_assign(key.get(), EVP_PKEY_RSA, rsa) != 1) {
+        ssl.RSA_free(rsa);
+        return none;
+    }
+    return key;
+}
+
 KeyPtr readPrivateKey(const OpenSSLLibrary& ssl, std::string_view key) {
-    if (key.find("-----BEGIN ") != std::string_view::npos)
-        return readPemPrivateKey(ssl, key);
-    SecretText pem;
-    pem.text().reserve(key.size() + key.size() / 64 + 64);
-    wrapAsPem(key, pem.text());
-    return readPemPrivateKey(ssl, pem.text());
+    KeyForm form = KeyForm::PKCS8;
+    const auto body = base64Body(key, form);
+    const auto der = body ? decodedBase64(ssl, *body) : std::nullopt;
+    if (!der)
+        return {nullptr, ssl.EVP_PKEY_free};
+    return rsaKeyFromDer(ssl, *der, form);
 }
 
 bool passesKeyCheck(const OpenSSLLibrary& ssl, EVP_PKEY* key) {

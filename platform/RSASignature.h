@@ -15,6 +15,8 @@ public:
     // as the openssl command writes it (PKCS #8 "PRIVATE KEY" or PKCS #1 "RSA PRIVATE KEY"), or
     // the bare Base64 text of the PKCS #8 DER form (line breaks and blanks anywhere are ignored).
     // Nothing when the key cannot be read, is encrypted, is not an RSA key or fails the key check.
+    // The key is decoded in wiped memory (SecretBytes) and freed with its numbers cleared: no
+    // copy of it stays behind in freed memory.
     static std::optional<std::string> sign(std::string_view text, std::string_view privateKey);
 
     // Whether signature is text's signature under the RSA public key (PEM "PUBLIC KEY").

@@ -29,8 +29,6 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Window.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr double kRowHeight = 44;
@@ -86,19 +84,6 @@ std::shared_ptr<platform::Label> toastLine(const std::string& text, const platfo
     label->setTextColor(thankYouColour());
     return label;
 }
-
-// The signing key text, wiped when it goes.
-class SigningKey final {
-public:
-    SigningKey() : m_text(platform::Configuration::shared().readPaymentSigningKey().value_or("")) {}
-    ~SigningKey() { explicit_bzero(m_text.data(), m_text.size()); }
-    SigningKey(const SigningKey&) = delete;
-    SigningKey& operator=(const SigningKey&) = delete;
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
 
 } // namespace
 
@@ -332,8 +317,9 @@ void DonateViewController::payAction(const std::shared_ptr<PayOrder>& order,
                                           .showUrl = settings.paymentShowUrl};
     const std::string seller =
         order->sellerEmail().empty() ? merchant.seller : order->sellerEmail();
-    const SigningKey key;
-    if (merchant.partner.empty() || seller.empty() || key.text().empty()) {
+    // Read for this payment only, in memory that is wiped when it goes.
+    const auto key = settings.readPaymentSigningKey();
+    if (merchant.partner.empty() || seller.empty() || !key) {
         Dialog::alertWithTitle("提示", "缺少partner或者seller或者私钥。");
         return;
     }
@@ -342,7 +328,7 @@ void DonateViewController::payAction(const std::shared_ptr<PayOrder>& order,
         Dialog::simpleToast("获取订单信息失败！");
         return;
     }
-    const auto signedOrder = payment->signedWith(key.text());
+    const auto signedOrder = payment->signedWith(key->view());
     if (!signedOrder) {
         platform::Log::debug("payment order not signed: the signing key is unusable");
         Dialog::simpleToast("订单签名失败，暂时无法支付！");

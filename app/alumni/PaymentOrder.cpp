@@ -56,7 +56,7 @@ std::optional<PaymentOrder> PaymentOrder::make(const PayOrder& order, const Merc
     return PaymentOrder(std::move(description));
 }
 
-std::optional<std::string> PaymentOrder::signedWith(const std::string& privateKey) const {
+std::optional<std::string> PaymentOrder::signedWith(std::string_view privateKey) const {
     const auto signature = platform::RSASignature::sign(m_description, privateKey);
     if (!signature)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class PayOrder;
@@ -27,7 +28,7 @@ public:
     // The order string followed by its signature with the key (a key file's text, in a form
     // platform::RSASignature::sign reads) and the sign type, as the payment SDK takes it; nothing
     // when the key signs nothing.
-    std::optional<std::string> signedWith(const std::string& privateKey) const;
+    std::optional<std::string> signedWith(std::string_view privateKey) const;
 
 private:
     explicit PaymentOrder(std::string description) : m_description(std::move(description)) {}

@@ -63,7 +63,9 @@ TEST(Configuration, LoadsAFileAndRoundTrips) {
     EXPECT_EQ(Configuration().chatScheme, "http");
     EXPECT_EQ(config->aboutCopyright, "岚川医科大学");
     EXPECT_EQ(config->paymentSigningKeyFile, dir / "key.txt");
-    EXPECT_EQ(config->readPaymentSigningKey(), "MIIBVAIBADANBgkqhkiG9w0BAQEFAASC");
+    const auto key = config->readPaymentSigningKey();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->view(), "MIIBVAIBADANBgkqhkiG9w0BAQEFAASC");
     EXPECT_EQ(config->toJson().value("paymentSigningKeyFile", ""), (dir / "key.txt").string());
     EXPECT_EQ(config->paymentVerifyKeyFile, "/keys/pay.pem");
     EXPECT_EQ(config->paymentResultStatus, "9000");
