@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// Masks secrets in log text: the values of the secret keys in form fields ("k=v&..."), in JSON
-// texts (also JSON escaped inside JSON, or URL-encoded inside a form field), and every value a
-// caller marked secret, in its plain, URL-encoded and JSON-escaped spellings.
+// Masks secrets in log text: the values of the secret keys wherever they stand. JSON texts are
+// read as JSON and form fields ("k=v&...") as forms, also one inside the other (the text of a
+// JSON string, a form value decoded), so that a value ends where its own text ends. Every value a
+// caller marked secret is masked too, in its plain, URL-encoded and JSON-escaped spellings.
 class Redactor final {
 public:
     static constexpr std::string_view kMask = "***";

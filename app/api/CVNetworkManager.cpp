@@ -8,6 +8,7 @@
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
 #include "platform/Device.h"
+#include "platform/HttpForm.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -81,6 +82,7 @@ std::string jsonText(const PostDatas& datas) {
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The form as it goes URL-encoded, so that the log's redactor reads each value to its end.
 std::string formText(const PostDatas& datas) {
     std::string out;
     for (const auto& [key, value] : datas) {
@@ -88,7 +90,7 @@ std::string formText(const PostDatas& datas) {
             out += '&';
         out += key + '=';
         if (const auto* text = std::get_if<std::string>(&value))
-            out += *text;
+            out += platform::HttpForm::encodeComponent(*text);
         else
             out += "<" + std::to_string(std::get<PostBytes>(value).bytes.size()) + " bytes>";
     }

@@ -66,6 +66,32 @@ TEST(LogRedaction, UnterminatedValuesAreMaskedToTheEnd) {
               "requestBody=%7B%22passwd%22%3A%22***");
 }
 
+// A value ends where its own text ends: a form-style key inside a JSON string masks no further
+// than that string, so the next member's secret is masked too (found by the redactor fuzzer).
+TEST(LogRedaction, ValuesEndWhereTheirOwnTextEnds) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"account":"a l^Pwd= b","newPwd":" l^Pwd","pwd":"o1"})",
+         R"({"account":"a l^Pwd= ***","newPwd":"***","pwd":"***"})"},
+        {R"({"requestBody":"account=x pwd= y&z","passwd":"p q"})",
+         R"({"requestBody":"account=x pwd= ***&z","passwd":"***"})"},
+        // a secret key's value that is JSON, and keys spelt with escapes
+        {R"({"passwd":{"x":[1,"y"]},"a":1})", R"({"passwd":***,"a":1})"},
+        {R"({"passwd":"x"})", R"({"passwd":"***"})"},
+        {"p%77d=x&a=1", "p%77d=***&a=1"},
+        // a form value with blanks and '&' goes encoded, and is masked whole
+        {"auth form account=a&passwd=a+b%26c+d&x=1", "auth form account=a&passwd=***&x=1"},
+        // a stray bracket or quote before the JSON text or form does not hide it
+        {R"(x {" pwd=s&a=1)", R"(x {" pwd=***&a=1)"},
+        {R"(&pwd=" [1,"{"newpasswd":"s"}"])", R"(&pwd="***"{"newpasswd":"***"}"])"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Log::redact(c.line), c.expected) << c.line;
+}
+
 TEST(LogRedaction, MarkedSecretsAreMaskedInEverySpelling) {
     const std::string token = "AQIC/5w+K \"x\"";
     Log::markSecret(token);
