@@ -1,6 +1,7 @@
 #include "PXLibrary/DownLoadImageTool.h"
 
 #include "PXLibrary/ImageAddition.h"
+#include "PXLibrary/PictureFailures.h"
 #include "platform/Paths.h"
 #include "platform/WhileAlive.h"
 
@@ -81,29 +82,42 @@ void DownLoadImageTool::start(HttpClient& client, std::function<void()> done) {
         end();
         return;
     }
+    // A picture that failed is not fetched again until the user asks anew.
+    auto& failures = PictureFailures::shared();
+    if (failures.hasFailed(m_strImageURL)) {
+        m_finished = true;
+        end();
+        return;
+    }
+    m_round = failures.round();
     m_finished = false;
     if (m_isAnimating)
         showSpinner();
     HttpRequest request;
     request.url = escapedUrl(m_strImageURL);
     m_client = &client;
-    m_requestId =
-        client.send(std::move(request),
-                    platform::whileAlive(this,
-                                         [](DownLoadImageTool& self, const HttpResponse& response) {
-                                             self.m_requestId.reset();
-                                             self.m_finished = true;
-                                             // Only a 2xx answer can hold the picture; anything
-                                             // else is a failed download.
-                                             if (response.status >= 200 && response.status < 300)
-                                                 self.didGetImage(Image::fromData(response.body));
-                                             self.end();
-                                         }),
-                    platform::whileAlive(this, [](DownLoadImageTool& self, const HttpError&) {
-                        self.m_requestId.reset();
-                        self.m_finished = true;
-                        self.end();
-                    }));
+    m_requestId = client.send(
+        std::move(request),
+        platform::whileAlive(this,
+                             [](DownLoadImageTool& self, const HttpResponse& response) {
+                                 self.m_requestId.reset();
+                                 self.m_finished = true;
+                                 // Only a 2xx answer can hold the picture; anything
+                                 // else is a failed download.
+                                 const bool ok = response.status >= 200 && response.status < 300;
+                                 const Image image = ok ? Image::fromData(response.body) : Image();
+                                 if (image.isNull())
+                                     self.failed();
+                                 if (ok)
+                                     self.didGetImage(image);
+                                 self.end();
+                             }),
+        platform::whileAlive(this, [](DownLoadImageTool& self, const HttpError&) {
+            self.m_requestId.reset();
+            self.m_finished = true;
+            self.failed();
+            self.end();
+        }));
 }
 
 void DownLoadImageTool::didGetImage(const Image& image) {
@@ -121,6 +135,10 @@ void DownLoadImageTool::didGetImage(const Image& image) {
     }
     if (auto* delegate = m_delegate.get())
         delegate->asycImageCallBack(picture, m_tag);
+}
+
+void DownLoadImageTool::failed() {
+    PictureFailures::shared().failed(m_strImageURL, m_round);
 }
 
 void DownLoadImageTool::cancel() {

@@ -16,7 +16,8 @@
 // One queued picture download: loads the address, prepares the picture (scaled, else clipped),
 // stores it as PNG when asked and shows it on its image view or button state. The target shows
 // it only while this was the last picture the target asked for; a body that is no picture, or
-// an answer other than 2xx, leaves the target as it was and stores nothing.
+// an answer other than 2xx, leaves the target as it was and stores nothing. A failed address is
+// not fetched again until the user asks anew (PictureFailures).
 class DownLoadImageTool final : public std::enable_shared_from_this<DownLoadImageTool> {
 public:
     DownLoadImageTool(const std::string& url, std::shared_ptr<platform::ImageView> imageView,
@@ -59,6 +60,7 @@ public:
 private:
     DownLoadTargets::Target target() const;
     void didGetImage(const platform::Image& image);
+    void failed();
     void end();
     void showSpinner();
     void removeSpinner();
@@ -77,6 +79,7 @@ private:
     bool m_finished = false;
     bool m_cancelled = false;
     std::uint64_t m_serial = 0;
+    std::uint64_t m_round = 0; // the asking round the download started in
     platform::HttpClient* m_client = nullptr;
     std::optional<platform::HttpClient::RequestId> m_requestId;
     std::function<void()> m_done;

@@ -2,6 +2,7 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
+#include "PXLibrary/PictureFailures.h"
 #include "platform/RunLoop.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ platform::Image PXImageManager::fetchImage(const std::shared_ptr<PXImageOption>&
         // waiter of its key.
         std::lock_guard guard(m_downloadLock);
         if (!m_downloadQueue.contains(key)) {
-            m_downloadQueue[key] = option;
+            m_downloadQueue[key] = PictureFailures::shared().round();
             start = true;
         }
         if (auto delegate = option->delegate()) {
@@ -98,7 +99,10 @@ platform::Image PXImageManager::fetchImage(const std::shared_ptr<PXImageOption>&
 }
 
 void PXImageManager::startDownload(const std::shared_ptr<PXImageOption>& option) {
-    auto header = m_network.downloadImage(option, this);
+    // A picture that failed is not fetched again until the user asks anew.
+    auto header = PictureFailures::shared().hasFailed(option->url())
+                      ? nullptr
+                      : m_network.downloadImage(option, this);
     if (!header) {
         finishDownload(option->key());
         deliver(option->key(), {}, true);
@@ -140,7 +144,9 @@ void PXImageManager::networkFinished(const std::shared_ptr<NetworkHeader>& heade
     // Nothing that is not a picture stays in the cache.
     if (image.isNull())
         m_files.removeFile(key, PXFileManager::Images);
-    finishDownload(key);
+    const std::uint64_t round = finishDownload(key);
+    if (image.isNull())
+        PictureFailures::shared().failed((*option)->url(), round);
     deliver(key, image, (*option)->releaseAutomatically());
 }
 
@@ -150,7 +156,7 @@ void PXImageManager::networkFailed(const std::shared_ptr<NetworkHeader>& header)
     const auto* option = std::any_cast<std::shared_ptr<PXImageOption>>(&header->data());
     if (!option || !*option)
         return;
-    finishDownload((*option)->key());
+    PictureFailures::shared().failed((*option)->url(), finishDownload((*option)->key()));
     deliver((*option)->key(), {}, true);
 }
 
@@ -183,9 +189,14 @@ void PXImageManager::deliver(const std::string& key, const platform::Image& imag
     }
 }
 
-void PXImageManager::finishDownload(const std::string& key) {
+std::uint64_t PXImageManager::finishDownload(const std::string& key) {
     std::lock_guard guard(m_downloadLock);
-    m_downloadQueue.erase(key);
+    const auto it = m_downloadQueue.find(key);
+    if (it == m_downloadQueue.end())
+        return 0;
+    const std::uint64_t round = it->second;
+    m_downloadQueue.erase(it);
+    return round;
 }
 
 bool PXImageManager::isDownloading(const std::string& key) const {

@@ -6,6 +6,7 @@
 #include "PXLibrary/PXImageOption.h"
 #include "PXLibrary/PXNetworkManager.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,7 +14,8 @@
 #include <vector>
 
 // The process-wide picture source of the lists: prepared pictures in memory, downloads in the
-// "cimages" folder named by the option's key, and one download per key however many ask.
+// "cimages" folder named by the option's key, and one download per key however many ask. An
+// address that failed is not fetched again until the user asks anew (PictureFailures).
 // fetchImage may run on any thread; deliveries run on the main thread.
 class PXImageManager final : public NetworkProtocol {
 public:
@@ -58,13 +60,14 @@ private:
     // Takes the delegate off every waiting list.
     void withdraw(const PXImageProtocol* delegate);
     void deliver(const std::string& key, const platform::Image& image, bool storePurgeable);
-    void finishDownload(const std::string& key);
+    // The asking round the key's download started in (PictureFailures).
+    std::uint64_t finishDownload(const std::string& key);
 
     PXFileManager m_files;
     PXCacheManager m_cache;
     PXNetworkManager m_network;
     mutable std::mutex m_downloadLock;
-    std::map<std::string, std::shared_ptr<PXImageOption>> m_downloadQueue;
+    std::map<std::string, std::uint64_t> m_downloadQueue; // key → the round it started in
     mutable std::mutex m_waitingLock;
     std::map<std::string, std::vector<Waiter>> m_waitingQueue;
 };

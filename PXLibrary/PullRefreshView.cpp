@@ -1,5 +1,7 @@
 #include "PXLibrary/PullRefreshView.h"
 
+#include "PXLibrary/PictureFailures.h"
+
 #include <algorithm>
 
 using namespace platform;
@@ -119,6 +121,9 @@ void PullRefreshView::scrollViewDidEndDragging(ScrollView& scrollView) {
     if (pullDistance(scrollView) < kTriggerDistance || delegateIsLoading())
         return;
     auto keep = shared_from_this();
+    // Pulled to refresh, the list asks anew for the pictures that failed.
+    if (m_edge == Edge::Top)
+        PictureFailures::shared().askAnew();
     if (auto* delegate = m_delegate.get())
         delegate->pullRefreshViewDidTrigger(*this);
     setState(PullRefreshState::Loading);

@@ -6,11 +6,13 @@
 #include "platform/ui/internal/Deferred.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 namespace {
 constexpr double kModalDuration = 0.35;
-}
+std::atomic<std::uint64_t> g_appearancesBegun{0};
+} // namespace
 
 ViewController::ViewController() = default;
 
@@ -94,6 +96,10 @@ ViewController* ViewController::rootAncestor() {
     return vc;
 }
 
+std::uint64_t ViewController::appearancesBegun() {
+    return g_appearancesBegun.load();
+}
+
 bool ViewController::isVisibleState() const {
     return m_appearance == Appearance::Appearing || m_appearance == Appearance::Appeared;
 }
@@ -104,6 +110,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
         if (isVisibleState())
             return;
         m_appearance = Appearance::Appearing;
+        ++g_appearancesBegun;
         view();
         viewWillAppear(animated);
     } else {

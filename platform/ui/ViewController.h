@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ public:
     void endAppearanceTransition();
     bool isAppeared() const { return m_appearance == Appearance::Appeared; }
     bool isVisibleState() const;
+    // How many times, in this process, a screen began to appear (it opened, or the user came
+    // back to it): what the user asks anew from then on. Any thread.
+    static std::uint64_t appearancesBegun();
 
 protected:
     // Makes the view; the default is a plain view of the window's size.

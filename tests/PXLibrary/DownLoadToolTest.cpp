@@ -6,14 +6,17 @@
 #include "PXLibrary/ImageAddition.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/Md5Plus.h"
+#include "PXLibrary/PictureFailures.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/ViewController.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 #include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -179,6 +182,61 @@ TEST_F(DownLoadToolTest, AnswerThatIsNoPictureLeavesTheViewAndStoresNothing) {
         EXPECT_EQ(view->image().sharedData(), placeholder.sharedData());
         EXPECT_FALSE(cached(standin.url(path)));
     }
+}
+
+// A picture that failed (an error answer, no picture, a cut connection) is fetched once however
+// often its views and buttons ask, until the user asks anew: a screen appears or a list is pulled
+// to refresh.
+TEST_F(DownLoadToolTest, AFailedPictureIsFetchedOnceUntilTheUserAsksAnew) {
+    standin.on("/page.html",
+               [](const auto&) { return test::Reply::text("<html>no picture</html>"); });
+    standin.on("/gone.png", [](const auto&) {
+        auto reply = test::pngReply(8, 8);
+        reply.status = 404;
+        return reply;
+    });
+    standin.on("/cut.png", [](const auto&) {
+        auto reply = test::pngReply(40, 20);
+        reply.cutAfter = 20;
+        return reply;
+    });
+    const Image placeholder = Image::fromData(test::pngBytes(5, 5));
+    for (const std::string path : {"/page.html", "/gone.png", "/cut.png"}) {
+        SCOPED_TRACE(path);
+        const std::string url = standin.url(path);
+        auto view = std::make_shared<ImageView>();
+        auto button = std::make_shared<Button>(Rect{0, 0, 60, 60});
+        const auto askFiveTimes = [&] {
+            for (int i = 0; i < 5; ++i) {
+                ImageViewHttpFetch::fetchImageFromURL(view, url, true, placeholder);
+                ASSERT_TRUE(queueIdle());
+                ButtonHttpFetch::fetchImageFromURL(button, url, StateNormal, true);
+                ASSERT_TRUE(queueIdle());
+            }
+        };
+        const auto fetches = [&] {
+            const auto requests = standin.requests();
+            return std::count_if(requests.begin(), requests.end(),
+                                 [&](const auto& r) { return r.path == path; });
+        };
+        askFiveTimes();
+        EXPECT_EQ(fetches(), 1);
+        EXPECT_EQ(view->image().sharedData(), placeholder.sharedData());
+
+        auto screen = std::make_shared<ViewController>();
+        screen->beginAppearanceTransition(true, false);
+        screen->endAppearanceTransition();
+        askFiveTimes();
+        EXPECT_EQ(fetches(), 2) << "once more after a screen appeared";
+
+        PictureFailures::shared().askAnew();
+        askFiveTimes();
+        EXPECT_EQ(fetches(), 3) << "once more after a pull to refresh";
+    }
+    // A good picture is not held back by the failures of others.
+    auto view = std::make_shared<ImageView>();
+    ImageViewHttpFetch::fetchImageFromURL(view, standin.url("/square.png"), true);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !view->image().isNull(); }, 10));
 }
 
 // Stopping one view's download leaves another view's download of the same address alone;

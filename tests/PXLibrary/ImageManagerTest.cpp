@@ -2,6 +2,7 @@
 #include "PXLibrary/PXFileManager.h"
 #include "PXLibrary/PXImageManager.h"
 #include "PXLibrary/PXUtil.h"
+#include "PXLibrary/PictureFailures.h"
 #include "platform/RunLoop.h"
 #include "tests/support/HttpStandin.h"
 #include "tests/support/TestPictures.h"
@@ -10,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -181,6 +183,30 @@ TEST_F(ImageManagerTest, WhatIsNotAPictureFailsAndIsNotKept) {
         EXPECT_FALSE(std::filesystem::exists(cached(url)));
         EXPECT_FALSE(manager->isDownloading(PXUtil::hashString(url)));
     }
+}
+
+// A failed picture is downloaded once however often its views ask (each is told it failed),
+// until the user asks anew.
+TEST_F(ImageManagerTest, AFailedPictureIsDownloadedOnceUntilTheUserAsksAnew) {
+    const std::string url = standin.url("/page.html");
+    const auto downloads = [&] {
+        const auto requests = standin.requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& r) { return r.path == "/page.html"; });
+    };
+    const auto askThreeTimes = [&] {
+        for (int i = 0; i < 3; ++i) {
+            auto delegate = std::make_shared<Waiting>();
+            EXPECT_TRUE(manager->fetchImage(optionFor(url, delegate)).isNull());
+            ASSERT_TRUE(settled({delegate}));
+            EXPECT_FALSE(delegate->results[0].ok);
+        }
+    };
+    askThreeTimes();
+    EXPECT_EQ(downloads(), 1);
+    PictureFailures::shared().askAnew();
+    askThreeTimes();
+    EXPECT_EQ(downloads(), 2);
 }
 
 TEST_F(ImageManagerTest, ACancelledViewStopsWaitingWhileOthersAreStillServed) {

@@ -2,6 +2,7 @@
 #include "PXLibrary/PXCacheManager.h"
 #include "PXLibrary/PXTableCell.h"
 #include "PXLibrary/PXTableController.h"
+#include "PXLibrary/PictureFailures.h"
 #include "PXLibrary/PullRefreshView.h"
 #include "platform/RunLoop.h"
 #include "tests/support/ScreenTest.h"
@@ -239,6 +240,32 @@ TEST_F(PullRefreshTableTest, PullingPastTheThresholdStartsARefreshOrALoadMore) {
     EXPECT_EQ(list->refreshFooterView()->statusLabel()->text(), "正在载入...");
     UIDriver::settle();
     EXPECT_EQ(table->contentInset().bottom, PullRefreshView::kLoadingBand);
+}
+
+// Pulled to refresh, the list asks anew for the pictures that failed; a short pull or a load of
+// more rows does not.
+TEST_F(PullRefreshTableTest, APullToRefreshAsksAnewForFailedPictures) {
+    list->setPagemax(20);
+    load(false, 20);
+    auto& failures = PictureFailures::shared();
+    const std::string picture = "http://127.0.0.1:9/gone.png";
+    failures.failed(picture, failures.round());
+    auto table = list->tableView();
+    const double end = table->contentSize().height - table->frame().height;
+    table->setContentOffset({0, end});
+    table->dragBy({0, -120});
+    ASSERT_EQ(list->mores, 1);
+    EXPECT_TRUE(failures.hasFailed(picture));
+    list->networkFinished(rowsReply("more-", 20));
+    UIDriver::settle();
+
+    table->setContentOffset({0, 0});
+    const int refreshes = list->refreshes;
+    table->dragBy({0, 40});
+    EXPECT_TRUE(failures.hasFailed(picture));
+    table->dragBy({0, 120});
+    ASSERT_EQ(list->refreshes, refreshes + 1);
+    EXPECT_FALSE(failures.hasFailed(picture));
 }
 
 TEST_F(PullRefreshTableTest, ABandOpenedForALoadClosesWhateverTheReplysTimingAgainstItsOpening) {

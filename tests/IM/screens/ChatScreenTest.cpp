@@ -1,17 +1,19 @@
 // The chat screens through the UI driver, against the real socket.io chat service and the media
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
+#include "PXLibrary/DownLoadQueue.h"
+#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/WCMessageCell.h"
+#include "UI/IM/screens/WCMessageViewController.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/numberViewController.h"
-#include "UI/IM/screens/ChatMediaUpload.h"
-#include "UI/IM/screens/WCMessageViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/MainReply.h"
 
+#include <algorithm>
 #include <atomic>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -90,6 +92,50 @@ TEST_F(ChatScreenTest, RecentListOpensAChatThatSendsAndReceivesTextAndPictures) 
         "msg", Json::array({Json::array({pushed("33", "王五", textBody("在吗"), 0)})})));
     ASSERT_TRUE(drive("wait \"王五\"\nexpect \"在吗\"\nexpect \"刚刚\""));
     EXPECT_EQ(text("bageNumber"), "1"); // the newest conversation comes first
+}
+
+// A picture the media server does not have is fetched once while the chat shows, however often
+// arriving messages lay its bubble out again; once more when the user comes back to the chat.
+TEST_F(ChatScreenTest, AMissingPictureIsFetchedOncePerVisitNotPerLayout) {
+    const std::string gone = "/upload/im/picture/gone.png";
+    const auto fetches = [&](const std::string& path) {
+        const auto requests = media.requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [&](const auto& r) { return r.path == path; });
+    };
+    const auto queueIdle = [] {
+        return DownLoadQueue::shared().runningCount() == 0 &&
+               DownLoadQueue::shared().waitingCount() == 0;
+    };
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    const std::size_t shown = messagesOf(*chat).size();
+    const Json picture = {{"mt", "2"}, {"rt", "1"}, {"mi", gone.substr(1)}};
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array({pushed(kFriendId, kFriendName, picture, 0)})})));
+    ASSERT_TRUE(waitFor([&] { return fetches(gone) == 1 && queueIdle(); }));
+
+    // Each arriving message reloads the list; the last one is a picture that is there, a marker
+    // queued behind any fetch the others would make.
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(peer().emit(
+            "msg", Json::array({Json::array({pushed(
+                       kFriendId, kFriendName, textBody("第" + std::to_string(i) + "条"), 0)})})));
+        ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == shown + 1 + i; }));
+    }
+    const std::string present = "/upload/im/sample/lake.png";
+    const Json marker = {{"mt", "2"}, {"rt", "1"}, {"mi", present.substr(1)}};
+    ASSERT_TRUE(peer().emit(
+        "msg", Json::array({Json::array({pushed(kFriendId, kFriendName, marker, 0)})})));
+    ASSERT_TRUE(waitFor([&] { return fetches(present) == 1 && queueIdle(); }));
+    EXPECT_EQ(fetches(gone), 1);
+
+    // Back to the chat from a screen above it: the chat asks anew.
+    chat->navigationController()->pushViewController(std::make_shared<platform::ViewController>(),
+                                                     false);
+    platform::UIDriver::settle();
+    chat->navigationController()->popViewControllerAnimated(false);
+    platform::UIDriver::settle();
+    ASSERT_TRUE(waitFor([&] { return fetches(gone) == 2 && queueIdle(); }));
 }
 
 TEST_F(ChatScreenTest, ClassGroupChatSendsSayInGroup) {
