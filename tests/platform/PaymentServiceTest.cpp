@@ -44,6 +44,10 @@ TEST(RSASignature, SignsOnlyWithAReadableRSAKeyThatPassesTheCheck) {
     std::string wrapped = goodKey;
     for (std::size_t at = 64; at < wrapped.size(); at += 65)
         wrapped.insert(at, "\n");
+    const auto pem = [&](const std::string& label, const std::string& headers = "") {
+        return "-----BEGIN " + label + "-----\n" + headers + wrapped + "\n-----END " + label +
+               "-----\n";
+    };
     struct Case {
         const char* name;
         std::string key;
@@ -52,6 +56,15 @@ TEST(RSASignature, SignsOnlyWithAReadableRSAKeyThatPassesTheCheck) {
     const Case cases[] = {
         {.name = "one line", .key = goodKey, .signs = true},
         {.name = "broken into lines", .key = "  " + wrapped + "\n", .signs = true},
+        {.name = "PEM", .key = pem("PRIVATE KEY"), .signs = true},
+        {.name = "PEM of another kind of key", .key = pem("EC PRIVATE KEY"), .signs = false},
+        {.name = "PEM of an encrypted key",
+         .key = pem("PRIVATE KEY", "Proc-Type: 4,ENCRYPTED\n\n"),
+         .signs = false},
+        {.name = "PEM without its end", .key = pem("PRIVATE KEY").substr(0, 200), .signs = false},
+        {.name = "PKCS #8 body under the PKCS #1 label",
+         .key = pem("RSA PRIVATE KEY"),
+         .signs = false},
         {.name = "empty", .key = "", .signs = false},
         {.name = "not Base64", .key = "这不是密钥", .signs = false},
         {.name = "cut short", .key = goodKey.substr(0, goodKey.size() / 2), .signs = false},
