@@ -531,12 +531,17 @@ TEST_F(CVNetworkManagerTest, NoPasswordCodeOrTokenReachesTheLog) {
     manager.resetPassword("42", secrets[3], secrets[4], "s001", &delegate);
     manager.oneCardLogin("s001", secrets[5], "1", &delegate);
     manager.oneCardCheckToken(secrets[6], &delegate);
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return delegate.calls() == 5; }, 10));
+    // A password with blanks and '&' goes as plain form fields to the card service: no part of
+    // it shows either.
+    manager.oneCardLogin("s001", "PART-one PART-two&PART-three=", "1", &delegate);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return delegate.calls() == 6; }, 10));
 
     const std::string log = platform::readFile(platform::Log::file()).value_or("");
     ASSERT_NE(log.find("/ul/login/new2"), std::string::npos) << "the requests are logged";
     for (const auto& secret : secrets)
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    for (const char* part : {"PART-one", "PART-two", "PART-three"})
+        EXPECT_EQ(log.find(part), std::string::npos) << part;
 }
 
 } // namespace
