@@ -40,8 +40,9 @@ bool isRtsp(const std::string& url) {
 } // namespace
 
 struct StreamReader::Impl {
-    // Null when FFmpeg cannot be opened: then no stream opens.
-    const FFmpegLibrary* library = FFmpegLibrary::shared();
+    // Opened by the first open(), on the thread that reads: loading FFmpeg and the codec
+    // libraries it pulls in takes a while. Null until then, and when FFmpeg cannot be opened.
+    const FFmpegLibrary* library = nullptr;
     Options options;
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
@@ -93,10 +94,6 @@ struct StreamReader::Impl {
 
 StreamReader::StreamReader(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
-    if (const FFmpegLibrary* library = m_impl->library) {
-        m_impl->frame = library->av_frame_alloc();
-        m_impl->packet = library->av_packet_alloc();
-    }
 }
 
 StreamReader::~StreamReader() {
@@ -117,11 +114,24 @@ StreamReader::~StreamReader() {
 
 bool StreamReader::open(const std::string& url) {
     Impl& d = *m_impl;
-    if (!d.library || !d.frame || !d.packet || !isRtsp(url) || d.format) {
+    if (!isRtsp(url) || d.format) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
+    d.library = FFmpegLibrary::shared();
+    if (!d.library) {
         Log::debug("Couldn't open file");
         return false;
     }
     const FFmpegLibrary& ff = *d.library;
+    if (!d.frame)
+        d.frame = ff.av_frame_alloc();
+    if (!d.packet)
+        d.packet = ff.av_packet_alloc();
+    if (!d.frame || !d.packet) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
     static const bool networkReady = ff.avformat_network_init() == 0;
     if (!networkReady) {
         Log::debug("Couldn't open file");

@@ -9,8 +9,9 @@
 namespace platform {
 
 // A network video stream through FFmpeg: RTSP only, always interleaved over TCP, so an address
-// from a service can never make it read a file or speak another protocol. Reads and decodes in
-// the calling thread; the sound plays on a thread of its own into an AudioSink.
+// from a service can never make it read a file or speak another protocol. Loads FFmpeg with its
+// first open, and reads and decodes, in the calling thread; the sound plays on a thread of its
+// own into an AudioSink.
 class StreamReader final {
 public:
     struct Options {
