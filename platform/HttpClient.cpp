@@ -67,6 +67,8 @@ detail::HttpWireRequest wireRequest(const HttpRequest& request) {
         wire.body = form.body();
     }
     wire.timeoutMs = timeoutMilliseconds(request.timeoutSeconds);
+    wire.deadlineMs =
+        static_cast<int>(std::min(wire.timeoutMs * HttpRequest::kDeadlineTimeouts, 2147483647.0));
     wire.sameOriginRedirects = request.sameOriginRedirects;
     wire.downloadTo = request.downloadTo;
     wire.allowResume = request.allowResume;

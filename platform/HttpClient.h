@@ -30,9 +30,13 @@ struct FormField {
 
 struct HttpRequest {
     enum class Method { Get, Post };
+    // The whole request's deadline, in time-outs.
+    static constexpr double kDeadlineTimeouts = 2;
     Method method = Method::Get;
     std::string url;
-    double timeoutSeconds = 30;  // counted from when the request is sent, not while queued
+    // The longest wait for any sign of progress, counted from when the request is sent (not
+    // while it is queued). However the peer trickles, the whole request ends by twice this.
+    double timeoutSeconds = 30;
     std::vector<FormField> form; // URL-encoded, or multipart when any field is a file
     std::map<std::string, std::string> headers;
     std::optional<std::filesystem::path> downloadTo; // body into this file, renamed only on 2xx

@@ -24,7 +24,8 @@ struct HttpWireRequest {
     bool post = false;
     std::map<std::string, std::string> headers; // a POST's Content-Type among them
     std::string body;
-    int timeoutMs = 30000; // from when it is sent, and again from each sign of progress
+    int timeoutMs = 30000;  // from when it is sent, and again from each sign of progress
+    int deadlineMs = 60000; // from when it is sent, for the whole request and its redirects
     bool sameOriginRedirects = false;
     std::optional<std::filesystem::path> downloadTo;
     bool allowResume = false;

@@ -2,6 +2,7 @@
 
 #include "app/ui/Dialog.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -82,7 +83,11 @@ void PlayViewController::viewDidLoad() {
     m_backBtn->setName("backBtn");
     m_backBtn->setImage(platform::Image::named("video_back"));
     m_backBtn->addAction(platform::ControlEvent::TouchUpInside, [this] { backAction(); });
-    for (const auto& control : {std::static_pointer_cast<platform::View>(m_label),
+    m_waitingIndicator = std::make_shared<platform::ActivityIndicatorView>(
+        platform::ActivityIndicatorViewStyle::WhiteLarge);
+    m_waitingIndicator->setName("waitingIndicator");
+    for (const auto& control : {std::static_pointer_cast<platform::View>(m_waitingIndicator),
+                                std::static_pointer_cast<platform::View>(m_label),
                                 std::static_pointer_cast<platform::View>(m_currentTimeLabel),
                                 std::static_pointer_cast<platform::View>(m_progressSlider),
                                 std::static_pointer_cast<platform::View>(m_totalTimeLabel),
@@ -127,6 +132,7 @@ void PlayViewController::layoutLandscape() {
     m_playButton->setFrame({(h - 44) / 2, 260, 44, 30});
     m_backBtn->setFrame({0, 0, 40, 40});
     m_label->setFrame({h - 60, 5, 50, 20});
+    m_waitingIndicator->setCenter({h / 2, std::min(frame.width, frame.height) / 2});
 }
 
 void PlayViewController::stopTimers() {
@@ -148,6 +154,7 @@ void PlayViewController::pause() {
     m_timeNow = m_currentTime;
     m_video->pauseAudio();
     m_nextFrameTimer.reset();
+    m_waitingIndicator->stopAnimating();
 }
 
 void PlayViewController::playButtonAction() {
@@ -175,9 +182,13 @@ void PlayViewController::showProgress() {
 }
 
 void PlayViewController::displayNextFrame() {
-    // One frame at a time: a tick while the worker still reads asks for nothing more.
-    if (m_stepping)
+    // One frame at a time: a tick while the worker still reads asks for nothing more, and shows
+    // that the screen waits once the frame is late.
+    if (m_stepping) {
+        if (steadySeconds() - m_stepStarted >= platform::RunLoop::scaledSeconds(kWaitingShownAfter))
+            m_waitingIndicator->startAnimating();
         return;
+    }
     m_stepping = true;
     m_stepStarted = steadySeconds();
     m_video->stepFrame([this](const platform::StreamWorker::Step& step) {
@@ -189,6 +200,7 @@ void PlayViewController::displayNextFrame() {
 void PlayViewController::showFrame(const platform::StreamWorker::Step& step) {
     if (!m_nextFrameTimer)
         return; // paused or sought meanwhile: the next start asks again
+    m_waitingIndicator->stopAnimating();
     const auto& frame = step.frame;
     if (!frame) {
         m_nextFrameTimer.reset();

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class ActivityIndicatorView;
 class Button;
 class ImageView;
 class Label;
@@ -16,13 +17,17 @@ class Timer;
 
 // The stream player: a video's RTSP stream full screen in landscape, with play/pause, a slider
 // that shows and seeks the position, the elapsed and total times and a back button. The stream
-// is read on a worker thread; the frame timer asks it for one frame at a time.
+// is read on a worker thread; the frame timer asks it for one frame at a time. While a frame is
+// late a spinner shows that the screen waits for the stream.
 class PlayViewController final : public platform::ViewController {
 public:
     static constexpr double kFrameInterval = 1.0 / 30;
     static constexpr double kProgressInterval = 0.1;
-    // Longest wait for the stream's peer, before the run loop's time scale.
+    // Longest wait for the stream's peer (for a frame, from when it was due), before the run
+    // loop's time scale.
     static constexpr double kStreamTimeout = 10;
+    // A frame this late (before the time scale) shows the spinner.
+    static constexpr double kWaitingShownAfter = 1;
     // Shown when the stream cannot be opened or breaks off.
     static constexpr const char* kStreamFailedText = "视频无法播放，请检查网络后重试";
 
@@ -54,6 +59,9 @@ public:
     const std::shared_ptr<platform::Slider>& progressSlider() const { return m_progressSlider; }
     const std::shared_ptr<platform::Label>& currentTimeLabel() const { return m_currentTimeLabel; }
     const std::shared_ptr<platform::Label>& totalTimeLabel() const { return m_totalTimeLabel; }
+    const std::shared_ptr<platform::ActivityIndicatorView>& waitingIndicator() const {
+        return m_waitingIndicator;
+    }
 
 protected:
     void viewDidLoad() override;
@@ -74,6 +82,7 @@ private:
     std::shared_ptr<platform::Label> m_currentTimeLabel;
     std::shared_ptr<platform::Label> m_totalTimeLabel;
     std::shared_ptr<platform::Button> m_backBtn;
+    std::shared_ptr<platform::ActivityIndicatorView> m_waitingIndicator;
     std::unique_ptr<platform::Timer> m_nextFrameTimer;
     std::unique_ptr<platform::Timer> m_progressTimer;
     double m_timeNow = 0;

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 // Qt reports 4xx and 5xx statuses as content and server errors: those are HTTP answers. Any
@@ -55,7 +57,8 @@ std::optional<std::int64_t> rangeStart(const QByteArray& contentRange) {
 
 HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const detail::HttpWireRequest& request,
                            Done done, HttpClient::Progress uploadProgress)
-    : m_manager(manager), m_timeoutMs(request.timeoutMs), m_done(std::move(done)),
+    : m_manager(manager), m_timeoutMs(request.timeoutMs),
+      m_deadline(request.deadlineMs, Qt::PreciseTimer), m_done(std::move(done)),
       m_uploadProgress(std::move(uploadProgress)) {
     m_url = detail::toQUrl(request.url);
     m_request.setRawHeader("Connection", "close");
@@ -102,8 +105,7 @@ void HttpTransfer::send() {
                              if (m_uploadProgress && total > 0)
                                  m_uploadProgress(sent, total);
                          }),
-        QObject::connect(m_timeout, &QTimer::timeout, m_reply,
-                         [this] { fail(HttpError::Kind::Timeout, "The request timed out"); }),
+        QObject::connect(m_timeout, &QTimer::timeout, m_reply, [this] { onTimeout(); }),
     };
     restartTimeout();
 }
@@ -126,9 +128,17 @@ void HttpTransfer::detach() {
     m_timeout = nullptr;
 }
 
+// Each sign of progress gives the peer another time-out, but never past the deadline.
 void HttpTransfer::restartTimeout() {
     if (m_timeout)
-        m_timeout->start(m_timeoutMs);
+        m_timeout->start(
+            static_cast<int>(std::min<qint64>(m_timeoutMs, m_deadline.remainingTime())));
+}
+
+void HttpTransfer::onTimeout() {
+    fail(HttpError::Kind::Timeout, m_deadline.hasExpired()
+                                       ? "The reply did not arrive whole by the request's deadline"
+                                       : "The request timed out");
 }
 
 void HttpTransfer::follow(int status, const QByteArray& location) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -22,15 +23,15 @@ class DownloadFile;
 
 // One request on the wire: sends it once (never again by itself: a connection that closes before
 // the reply is a failure), follows the redirects it allows with a fresh request each, reads the
-// answer into memory or a file, watches the time-out and the body limit, and reports the outcome
-// once. Main thread only.
+// answer into memory or a file, watches the time-out, the deadline and the body limit, and
+// reports the outcome once. Main thread only.
 class HttpTransfer final : public detail::HttpWireTransfer {
 public:
     using Outcome = detail::HttpOutcome;
     using Done = std::function<void(Outcome)>;
 
-    // Sends at once; the time-out starts now. done runs later (never inside the constructor),
-    // at most once; the owner may destroy the transfer inside it.
+    // Sends at once; the time-out and the deadline start now. done runs later (never inside the
+    // constructor), at most once; the owner may destroy the transfer inside it.
     HttpTransfer(QNetworkAccessManager& manager, const detail::HttpWireRequest& request, Done done,
                  HttpClient::Progress uploadProgress);
     ~HttpTransfer() override; // aborts silently when still running
@@ -45,6 +46,7 @@ private:
     void onReadyRead();
     void onFinished();
     void restartTimeout();
+    void onTimeout();
     void fail(HttpError::Kind kind, std::string description);
     void complete(Outcome outcome);
     void detach();
@@ -55,11 +57,12 @@ private:
     QByteArray m_verb;                // of the next hop
     QByteArray m_body;                // of the next hop
     QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
-    QTimer* m_timeout = nullptr;      // a child of the reply
+    QTimer* m_timeout = nullptr;      // a child of the reply; never runs past m_deadline
     QUrl m_url;                       // where the request is now, after the redirects followed
     int m_redirects = 0;
     bool m_sameOriginOnly = false;
     int m_timeoutMs = 0;
+    QDeadlineTimer m_deadline; // of the whole request, however the peer trickles
     Done m_done;
     HttpClient::Progress m_uploadProgress;
     std::unique_ptr<DownloadFile> m_file;

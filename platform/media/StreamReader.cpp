@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace platform {
@@ -39,8 +40,9 @@ bool isRtsp(const std::string& url) {
 } // namespace
 
 struct StreamReader::Impl {
-    // Null when FFmpeg cannot be opened: then no stream opens.
-    const FFmpegLibrary* library = FFmpegLibrary::shared();
+    // Opened by the first open(), on the thread that reads: loading FFmpeg and the codec
+    // libraries it pulls in takes a while. Null until then, and when FFmpeg cannot be opened.
+    const FFmpegLibrary* library = nullptr;
     Options options;
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
@@ -51,33 +53,47 @@ struct StreamReader::Impl {
     int videoIndex = -1;
     bool hasFrame = false;
     bool drained = false;
+    bool stalled = false;      // given up waiting for a frame: no more until a seek
+    std::int64_t frameDue = 0; // steady clock: when the next frame is due, 0: not known
     std::unique_ptr<StreamAudioOutput> audio;
     std::atomic<bool> interrupted{false};
     std::atomic<std::int64_t> deadline{0}; // steady clock, 0: none
+    std::atomic<bool> expired{false};      // the deadline passed in the call it limited
 
     static int interruptCallback(void* opaque) {
-        const auto* impl = static_cast<const Impl*>(opaque);
+        auto* impl = static_cast<Impl*>(opaque);
+        if (impl->interrupted.load())
+            return 1;
         const std::int64_t until = impl->deadline.load();
-        return impl->interrupted.load() || (until != 0 && nowNanoseconds() > until) ? 1 : 0;
+        if (until == 0 || nowNanoseconds() <= until)
+            return 0;
+        impl->expired = true;
+        return 1;
     }
-    void allow(double seconds) {
-        deadline = nowNanoseconds() + static_cast<std::int64_t>(seconds * 1e9);
+    void allowFrom(std::int64_t start, double seconds) {
+        expired = false;
+        deadline = start + static_cast<std::int64_t>(seconds * 1e9);
     }
+    void allow(double seconds) { allowFrom(nowNanoseconds(), seconds); }
     AVStream* videoStream() const { return format->streams[videoIndex]; }
+    // Seconds between frames as the stream declares them; 0 when it does not.
+    double frameInterval() const {
+        for (const AVRational rate : {videoStream()->avg_frame_rate, videoStream()->r_frame_rate})
+            if (rate.num > 0 && rate.den > 0)
+                return av_q2d(av_inv_q(rate));
+        return 0;
+    }
     bool receiveFrame() {
         if (library->avcodec_receive_frame(video, frame) != 0)
             return false;
         hasFrame = true;
+        frameDue = nowNanoseconds() + static_cast<std::int64_t>(frameInterval() * 1e9);
         return true;
     }
 };
 
 StreamReader::StreamReader(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
-    if (const FFmpegLibrary* library = m_impl->library) {
-        m_impl->frame = library->av_frame_alloc();
-        m_impl->packet = library->av_packet_alloc();
-    }
 }
 
 StreamReader::~StreamReader() {
@@ -98,11 +114,24 @@ StreamReader::~StreamReader() {
 
 bool StreamReader::open(const std::string& url) {
     Impl& d = *m_impl;
-    if (!d.library || !d.frame || !d.packet || !isRtsp(url) || d.format) {
+    if (!isRtsp(url) || d.format) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
+    d.library = FFmpegLibrary::shared();
+    if (!d.library) {
         Log::debug("Couldn't open file");
         return false;
     }
     const FFmpegLibrary& ff = *d.library;
+    if (!d.frame)
+        d.frame = ff.av_frame_alloc();
+    if (!d.packet)
+        d.packet = ff.av_packet_alloc();
+    if (!d.frame || !d.packet) {
+        Log::debug("Couldn't open file");
+        return false;
+    }
     static const bool networkReady = ff.avformat_network_init() == 0;
     if (!networkReady) {
         Log::debug("Couldn't open file");
@@ -212,6 +241,8 @@ void StreamReader::seek(double seconds) {
     if (d.audio)
         d.audio->flush();
     d.drained = false;
+    d.stalled = false;
+    d.frameDue = 0;
     m_failed = false;
 }
 
@@ -220,9 +251,22 @@ bool StreamReader::stepFrame() {
         return false;
     Impl& d = *m_impl;
     const FFmpegLibrary& ff = *d.library;
-    d.allow(d.options.timeoutSeconds);
+    // The wait counts from when the frame is due, or from now when it is overdue already.
+    d.allowFrom(std::max(nowNanoseconds(), d.frameDue), d.options.timeoutSeconds);
     while (!d.drained) {
         const int read = ff.av_read_frame(d.format, d.packet);
+        if (d.expired) {
+            // Given up: whatever FFmpeg still hands out (its parsers' last packets, the frames
+            // the decoder holds) came before the wait and plays no more.
+            ff.av_packet_unref(d.packet);
+            char waited[64];
+            std::snprintf(waited, sizeof waited, "stream: no frame for %.1f s",
+                          d.options.timeoutSeconds);
+            Log::debug(waited);
+            m_failed = true;
+            d.stalled = d.drained = true;
+            break;
+        }
         if (read == AVERROR(EAGAIN))
             continue;
         if (read < 0) {
@@ -252,7 +296,7 @@ bool StreamReader::stepFrame() {
             ff.av_packet_unref(d.packet);
         }
     }
-    return d.receiveFrame();
+    return !d.stalled && d.receiveFrame();
 }
 
 Image StreamReader::currentImage() {

@@ -9,12 +9,13 @@
 namespace platform {
 
 // A network video stream through FFmpeg: RTSP only, always interleaved over TCP, so an address
-// from a service can never make it read a file or speak another protocol. Reads and decodes in
-// the calling thread; the sound plays on a thread of its own into an AudioSink.
+// from a service can never make it read a file or speak another protocol. Loads FFmpeg with its
+// first open, and reads and decodes, in the calling thread; the sound plays on a thread of its
+// own into an AudioSink.
 class StreamReader final {
 public:
     struct Options {
-        // Longest wait for the peer in any one open, read or close.
+        // Longest wait for the peer in an open or a seek, and for a frame from when it was due.
         double timeoutSeconds = 10;
         // Where the sound goes; no sound without one.
         AudioSink::Factory audioSink = &AudioSink::makeDefault;
@@ -47,8 +48,10 @@ public:
     // To that position by timestamp, and flushes the decoders; nothing on a live stream.
     void seek(double seconds);
     // Reads until one whole video frame is decoded (true) or the input ends or fails (false).
-    // Sound packets met on the way go to the audio output, which starts with the first one. The
-    // whole step gives up after the time-out, however the peer trickles.
+    // Sound packets met on the way go to the audio output, which starts with the first one. A
+    // frame that has not come the time-out after it was due (the last one's time plus the
+    // stream's frame interval, or the step's start when that is later), however the peer
+    // trickles, fails the step, and the stream gives no frame more until a seek.
     bool stepFrame();
     // The last step found no frame because the stream broke off (a stalled or gone peer, a read
     // error) rather than at the input's end.

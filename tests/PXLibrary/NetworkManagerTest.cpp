@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
+#include "tests/support/FreezeBound.h"
 #include "tests/support/HttpStandin.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,10 @@ protected:
             return Reply::json("late");
         });
     }
-    void TearDown() override { standin.release(); }
+    void TearDown() override {
+        standin.release();
+        platform::RunLoop::setTimeScale(1);
+    }
 
     HttpStandin standin;
     VerdictManager manager;
@@ -167,6 +171,35 @@ TEST_F(NetworkManagerTest, TransportFailureReportsTheFixedTextExceptForDownloads
     EXPECT_EQ(request->failureMessage(), "网络连接失败，请检查网络设置！");
     EXPECT_EQ(*download->dataText(), "f.jpg");
     EXPECT_EQ(download->replyType(), 2u);
+    EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
+}
+
+// However slowly the service trickles its reply, every request ends by its deadline (twice its
+// time-out) as a transport failure: a form POST, a GET and an image download.
+TEST_F(NetworkManagerTest, RepliesDrippedAByteAtATimeEndByTheDeadlineAsTransportFailures) {
+    platform::RunLoop::setTimeScale(0.1); // time-outs of 10 to 30 s become 2 to 3 s
+    standin.on("/drip", [](const test::RecordedRequest&) {
+        Reply reply = Reply::json(std::string(1000, ' '));
+        reply.dripSeconds = 0.25; // each byte well within the time-out: 250 s in all
+        return reply;
+    });
+    const auto folder = platform::Paths::temporary() / "dripped";
+    std::filesystem::create_directories(folder);
+    PXNetworkManager images;
+    images.setDownloadImageFolder(folder.string());
+    const auto post = manager.addPostOperation(standin.url("/drip"), 105, {}, &delegate);
+    const auto get = manager.addGetOperation(standin.url("/drip"), 110, &delegate);
+    const auto download = images.downloadImage(standin.url("/drip"), "d.jpg", &delegate);
+    ASSERT_TRUE(post && get && download);
+    const double longestDeadline = 2 * 3;
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return delegate.failed.size() == 3; },
+                                            longestDeadline + test::kFreezeSeconds));
+    for (const auto& header : {post, get}) {
+        EXPECT_EQ(*header->dataText(), NetworkHeader::kTransportFailure);
+        EXPECT_EQ(header->replyType(), 2u);
+    }
+    EXPECT_EQ(download->replyType(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "d.jpg"));
     EXPECT_TRUE(manager.filtered.empty()) << "no parsing after a transport failure";
 }
 

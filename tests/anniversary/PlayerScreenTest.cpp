@@ -7,6 +7,7 @@
 #include "platform/RunLoop.h"
 #include "platform/media/AudioSink.h"
 #include "platform/media/RecordingAudioSink.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -15,8 +16,8 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Window.h"
 #include "tests/support/DeviceSoundSink.h"
+#include "tests/support/FreezeBound.h"
 #include "tests/support/HangWatch.h"
-#include "tests/support/SanitizerAllowance.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ double steadySeconds() {
 }
 
 // The longest time the main thread went without turning its run loop while it was watched: how
-// long the app could not answer a touch.
+// long the app could not answer a touch. The tests bound it only where a freeze would pass it;
+// how short it is belongs to the benchmark (bench/PlayerScreenBench.cpp).
 class StallMeter final {
 public:
     StallMeter()
@@ -88,14 +90,14 @@ public:
         m_longest = 0;
         m_last = now;
     }
-    // Prints the longest stall of each round and expects none of them to reach the limit.
-    void expectEveryRoundUnder(double seconds) const {
+    // Prints the longest stall of each round and expects none of them to be a freeze.
+    void expectNoFreeze() const {
         std::string figures;
         for (const double round : m_rounds)
             figures += std::to_string(static_cast<int>(round * 1000)) + " ";
         std::printf("longest stall of each round (ms): %s\n", figures.c_str());
         ASSERT_FALSE(m_rounds.empty());
-        EXPECT_LT(*std::max_element(m_rounds.begin(), m_rounds.end()), seconds) << figures;
+        EXPECT_LT(*std::max_element(m_rounds.begin(), m_rounds.end()), kFreezeSeconds) << figures;
     }
 
 private:
@@ -295,7 +297,7 @@ TEST_P(PlayerScreenTest, PlayPauseBackTwentyTimesAnswersAtOnce) {
         ASSERT_TRUE(waitFor([&] { return dynamic_cast<VideoViewController*>(top()) != nullptr; }));
         stalls.endRound();
     }
-    stalls.expectEveryRoundUnder(1.0 * kSanitizerSlowdown);
+    stalls.expectNoFreeze();
 }
 
 // Each test with an RTSP peer of its own, to freeze or kill.
@@ -317,42 +319,60 @@ protected:
     standin::RtspPeer m_peer;
 };
 
-TEST_P(PlayerFaultTest, AStalledOrGonePeerIsGivenUpWithinTheTimeOutWithAMessage) {
+TEST_P(PlayerFaultTest, APeerGoneMidPlayIsGivenUpWithAMessage) {
     ASSERT_NE(m_peer.port(), 0);
-    const double declared = platform::RunLoop::scaledSeconds(PlayViewController::kStreamTimeout);
     drive("wait \"七十年校庆宣传片\"");
-    struct Case {
-        const char* name;
-        bool kill; // else frozen
-    };
-    for (const Case c : {Case{"frozen", false}, Case{"killed", true}}) {
-        SCOPED_TRACE(c.name);
-        auto& screen = playThen([&] { c.kill ? m_peer.kill() : m_peer.freeze(); });
-        // Frames the peer sent ahead still play: the stall starts with the last of them.
-        auto shown = screen.imageView()->image().sharedData();
-        double lastFrame = steadySeconds();
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (screen.imageView()->image().sharedData() != shown) {
-                    shown = screen.imageView()->image().sharedData();
-                    lastFrame = steadySeconds();
-                }
-                return !screen.isFrameTimerRunning();
-            },
-            declared + 10));
-        const double elapsed = steadySeconds() - lastFrame;
-        std::printf("%s peer given up %.2f s after the last frame (time-out %.1f s)\n", c.name,
-                    elapsed, declared);
-        EXPECT_LE(elapsed, declared + 1);
-        EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
-        EXPECT_TRUE(screen.playButton()->isEnabled());
-        ASSERT_TRUE(backToTheList());
-        m_peer.thaw();
-    }
+    auto& screen = playThen([&] { m_peer.kill(); });
+    ASSERT_TRUE(waitFor([&] { return !screen.isFrameTimerRunning(); },
+                        platform::RunLoop::scaledSeconds(PlayViewController::kStreamTimeout) +
+                            kFreezeSeconds));
+    EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
+    EXPECT_TRUE(screen.playButton()->isEnabled());
+    EXPECT_FALSE(screen.waitingIndicator()->isAnimating());
+    ASSERT_TRUE(backToTheList());
+}
+
+// The one test at the real time-out: a peer that stops sending mid-play (stopped, its connection
+// open) is given up the declared time after the frame that did not come was due; meanwhile the
+// screen shows that it waits.
+class PlayerStallTest : public PlayerFaultTest {};
+
+TEST_P(PlayerStallTest, AStoppedPeerIsGivenUpTheTimeOutAfterTheFrameWasDueShowingItWaits) {
+    ASSERT_NE(m_peer.port(), 0);
+    platform::RunLoop::setTimeScale(1);
+    drive("wait \"七十年校庆宣传片\"");
+    auto& screen = playThen([&] { m_peer.freeze(); });
+    // Frames the peer sent ahead still play: the wait starts with the last of them.
+    auto shown = screen.imageView()->image().sharedData();
+    double lastFrame = steadySeconds();
+    bool waitingShown = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (screen.imageView()->image().sharedData() != shown) {
+                shown = screen.imageView()->image().sharedData();
+                lastFrame = steadySeconds();
+            }
+            waitingShown = waitingShown || screen.waitingIndicator()->isAnimating();
+            return !screen.isFrameTimerRunning();
+        },
+        PlayViewController::kStreamTimeout + kFreezeSeconds));
+    const double elapsed = steadySeconds() - lastFrame;
+    std::printf("stopped peer given up %.2f s after the last frame (time-out %.0f s)\n", elapsed,
+                PlayViewController::kStreamTimeout);
+    EXPECT_GE(elapsed, PlayViewController::kStreamTimeout);
+    EXPECT_LE(elapsed, PlayViewController::kStreamTimeout + 2);
+    EXPECT_TRUE(waitingShown) << "the screen showed that it waited";
+    EXPECT_FALSE(screen.waitingIndicator()->isAnimating());
+    EXPECT_TRUE(waitForToast(PlayViewController::kStreamFailedText));
+    EXPECT_TRUE(screen.playButton()->isEnabled());
+    ASSERT_TRUE(backToTheList());
 }
 
 TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPlay) {
     ASSERT_NE(m_peer.port(), 0);
+    // At the real time-out: a turn of the run loop that waited for the stopped peer would last
+    // longer than any stall the bound lets pass.
+    platform::RunLoop::setTimeScale(1);
     HangWatch watch(60);
     drive("wait \"七十年校庆宣传片\"");
     StallMeter stalls;
@@ -377,7 +397,7 @@ TEST_P(PlayerFaultTest, PlayPauseBackAnswersAtOnceWithThePeerFrozenOrKilledMidPl
     ASSERT_TRUE(backToTheList());
     stalls.endRound();
 
-    stalls.expectEveryRoundUnder(1.0 * kSanitizerSlowdown);
+    stalls.expectNoFreeze();
 }
 
 std::string soundName(const ::testing::TestParamInfo<SoundOutput>& info) {
@@ -388,6 +408,8 @@ INSTANTIATE_TEST_SUITE_P(Sound, PlayerScreenTest,
                          ::testing::Values(SoundOutput::Recording, SoundOutput::Device), soundName);
 INSTANTIATE_TEST_SUITE_P(Sound, PlayerFaultTest,
                          ::testing::Values(SoundOutput::Recording, SoundOutput::Device), soundName);
+INSTANTIATE_TEST_SUITE_P(Sound, PlayerStallTest, ::testing::Values(SoundOutput::Recording),
+                         soundName);
 
 TEST(PlayTimeText, MinutesAndSeconds) {
     struct Case {

@@ -2,10 +2,13 @@
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "tests/support/Barriers.h"
+#include "tests/support/FreezeBound.h"
 #include "tests/support/HttpStandin.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -146,6 +149,40 @@ TEST_F(HttpClientTest, TimeOutCountsFromSendingNotFromQueueing) {
     ASSERT_TRUE(test::runPosted());
     EXPECT_EQ(held->calls, 1);
     EXPECT_EQ(quick->calls, 1);
+}
+
+TEST_F(HttpClientTest, AReplyDrippedAByteAtATimeEndsAtTheDeadline) {
+    RunLoop::setTimeScale(0.1); // a time-out of 30 s becomes 3 s, the deadline 6 s
+    standin.on("/drip", [](const RecordedRequest&) {
+        Reply reply = Reply::text(std::string(1000, '{'));
+        reply.dripSeconds = 0.25; // each byte well within the time-out: 250 s in all
+        return reply;
+    });
+    const double deadline = 2 * 3;
+    HttpClient client(2);
+    const auto sent = std::chrono::steady_clock::now();
+    const std::vector<std::shared_ptr<Outcome>> outcomes = {
+        send(client, get(standin.url("/drip"))), send(client, post(standin.url("/drip"), {}))};
+    std::vector<double> took(outcomes.size(), 0);
+    ASSERT_TRUE(RunLoop::runUntil(
+        [&] {
+            bool all = true;
+            for (std::size_t i = 0; i < outcomes.size(); ++i) {
+                if (outcomes[i]->calls > 0 && took[i] == 0)
+                    took[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent)
+                                  .count();
+                all = all && took[i] > 0;
+            }
+            return all;
+        },
+        deadline + test::kFreezeSeconds));
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "GET" : "POST");
+        ASSERT_TRUE(outcomes[i]->error) << "the whole body came";
+        EXPECT_EQ(outcomes[i]->error->kind, HttpError::Kind::Timeout);
+        EXPECT_GE(took[i], deadline) << "ended by the deadline, not by the time-out";
+        std::printf("dripped reply given up after %.2f s (deadline %.0f s)\n", took[i], deadline);
+    }
 }
 
 TEST_F(HttpClientTest, CancelledRequestsGetNoCallback) {

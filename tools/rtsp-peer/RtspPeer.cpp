@@ -12,26 +12,14 @@
 
 namespace standin {
 
-bool RtspPeer::makeClip(const std::filesystem::path& file) {
-    const std::string seconds = std::to_string(static_cast<int>(kClipSeconds));
-    const std::string command =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y"
-        " -f lavfi -i testsrc=size=320x240:rate=25:duration=" +
-        seconds + " -f lavfi -i sine=frequency=" + std::to_string(static_cast<int>(kToneHz)) +
-        ":sample_rate=44100:duration=" + seconds +
-        " -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a aac -shortest '" +
-        file.string() + "'";
-    return std::system(command.c_str()) == 0 && std::filesystem::exists(file);
-}
-
 RtspPeer::RtspPeer() {
     char folder[] = "/tmp/rtsp-peer-XXXXXX";
     if (!mkdtemp(folder))
         return;
     m_folder = folder;
-    m_clip = m_folder / "clip.mkv";
+    m_clip = ILANYI_RTSP_CLIP;
     m_log = m_folder / "peer.log";
-    if (!makeClip(m_clip))
+    if (!std::filesystem::exists(m_clip))
         return;
     int in[2];
     if (pipe2(in, O_CLOEXEC) != 0)

@@ -10,23 +10,21 @@
 namespace standin {
 
 // The real RTSP service of the interop tests and the benchmark: GStreamer's rtsp-server
-// (tools/rtsp-peer through python3-gi) on 127.0.0.1, serving a clip the ffmpeg command makes for
-// the run: ten seconds of a test picture (320 × 240, 25 frames a second) with a 440 Hz tone, at
+// (tools/rtsp-peer through python3-gi) on 127.0.0.1, serving a clip the ffmpeg command made with
+// the build: ten seconds of a test picture (320 × 240, 25 frames a second) with a 440 Hz tone, at
 // "/clip"; and a live stream without duration at "/live".
 class RtspPeer final {
 public:
     static constexpr double kClipSeconds = 10;
     static constexpr double kToneHz = 440;
-    // Generous: a busy machine may take seconds to start Python and GStreamer.
-    static constexpr double kWaitSeconds = 30;
+    // A peer that neither says it is ready nor ends is stuck; a loaded machine may take tens of
+    // seconds to start Python and GStreamer.
+    static constexpr double kWaitSeconds = 90;
 
     RtspPeer();
     ~RtspPeer();
     RtspPeer(const RtspPeer&) = delete;
     RtspPeer& operator=(const RtspPeer&) = delete;
-
-    // Makes the clip with the ffmpeg command; false when it cannot.
-    static bool makeClip(const std::filesystem::path& file);
 
     // 0 when it did not start.
     int port() const { return m_port; }

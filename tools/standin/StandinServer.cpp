@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -87,7 +89,11 @@ void shutConnection(const httplib::Request& req) {
     }
 }
 
-void apply(const Reply& reply, const httplib::Request& req, httplib::Response& res) {
+// Waits this many seconds; false when the server stops meanwhile.
+using Pause = std::function<bool(double seconds)>;
+
+void apply(const Reply& reply, const httplib::Request& req, httplib::Response& res,
+           const Pause& pause) {
     if (reply.closeWithoutReply) {
         shutConnection(req);
         return;
@@ -95,6 +101,19 @@ void apply(const Reply& reply, const httplib::Request& req, httplib::Response& r
     res.status = reply.status;
     for (const auto& [name, value] : reply.headers)
         res.set_header(name, value);
+    if (reply.dripSeconds) {
+        // With its length declared: httplib would compress a chunked body, and so hold it back.
+        const auto body = std::make_shared<std::string>(reply.body);
+        res.set_content_provider(body->size(), reply.contentType,
+                                 [body, every = *reply.dripSeconds,
+                                  pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     // false drops the connection: the server stops, or the client
+                                     // went
+                                     return (offset == 0 || pause(every)) &&
+                                            sink.write(body->data() + offset, 1);
+                                 });
+        return;
+    }
     if (!req.ranges.empty() && !reply.cutAfter) {
         // the handler answers ranges itself: a chunked body is sent as it is, never sliced
         const auto body = std::make_shared<std::string>(reply.body);
@@ -198,7 +217,11 @@ struct StandinServer::Impl {
                 reply = Reply::text(e.what(), 500);
             }
         }
-        apply(reply, req, res);
+        apply(reply, req, res, [this](double seconds) {
+            std::unique_lock lock(mutex);
+            return !released.wait_for(lock, std::chrono::duration<double>(seconds),
+                                      [this] { return stopping; });
+        });
     }
 };
 

@@ -45,6 +45,9 @@ struct Reply {
     std::optional<std::size_t> cutAfter;
     // Reads the request and closes the connection before any byte of a reply.
     bool closeWithoutReply = false;
+    // Sends the body one byte at a time, this many seconds apart: never silent long enough for a
+    // client's time-out, and slow to finish.
+    std::optional<double> dripSeconds;
 
     static Reply text(const std::string& text, int status = 200);
     static Reply json(const std::string& text, int status = 200);

@@ -231,9 +231,6 @@ TEST_F(SendingTest, MessagesThatDoNotGoOutAreStoredAsUnsent) {
 
 TEST_F(SendingTest, AMessageIsSentOnlyWhenTheServiceAcknowledgesIt) {
     ASSERT_TRUE(goOnline());
-    auto settings = platform::Configuration::shared();
-    settings.chatAckSeconds = 0.5;
-    platform::Configuration::setShared(settings);
     std::vector<std::shared_ptr<IMMessageObj>> told;
     auto observation = platform::NotificationCenter::defaultCenter().addObserver(
         IMMessageManager::kDeliveryNotification, [&](const platform::Notification& n) {
@@ -271,7 +268,11 @@ TEST_F(SendingTest, AMessageIsSentOnlyWhenTheServiceAcknowledgesIt) {
         EXPECT_EQ(told.back(), message);
     }
 
-    // A hung service: no acknowledgement within the time-out, then none after a restart either
+    // A hung service: no acknowledgement within the time-out, then none after a restart either.
+    // Only here is the time-out short: a busy machine may take seconds to acknowledge.
+    auto settings = platform::Configuration::shared();
+    settings.chatAckSeconds = 0.5;
+    platform::Configuration::setShared(settings);
     peer().freeze();
     const Outgoing hung = {"1", "1", kFriendId, "C2", "C2", ""};
     auto message = write(hung);

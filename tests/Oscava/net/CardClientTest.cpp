@@ -270,23 +270,38 @@ TEST_F(CardClientTest, FailuresArriveLaterNeverInsideTheSendingCall) {
     EXPECT_EQ(m_delegate.outcomes[1].tag, 2);
 }
 
-TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySeconds) {
+// A service that says nothing times out; one that drips its reply a byte at a time, never
+// silent for that long, ends by the deadline all the same.
+TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySecondsAndEndByTheDeadlineHoweverTheyTrickle) {
     m_standin.on("/silent", [this](const test::RecordedRequest&) {
         m_standin.holdUntilReleased();
         return Reply::text("");
     });
-    platform::RunLoop::setTimeScale(0.01); // 20 s become 0.2 s
-    HttpDownLoadData data;
-    data.setDelegate(&m_delegate);
-    HttpDownLoad older;
-    older.setMDownLoadDelegate(&m_delegate);
-    data.downLoadDataWithUrl(m_standin.url("/silent"), {}, 1);
-    older.downLoadWithUrl(m_standin.url("/silent"), 2);
-    ASSERT_TRUE(test::runTimersDueWithin(10)); // half the time-out
-    EXPECT_TRUE(m_delegate.outcomes.empty());
-    ASSERT_TRUE(m_delegate.waitFor(2));
-    for (const auto& outcome : m_delegate.outcomes)
-        EXPECT_FALSE(outcome.complete) << outcome.tag;
+    m_standin.on("/drip", [](const test::RecordedRequest&) {
+        Reply reply = Reply::json(std::string(1000, ' '));
+        reply.dripSeconds = 0.25; // well within the time-out
+        return reply;
+    });
+    // 20 s become 0.2 s, which the client stretches to the 2 s it leaves a request at least;
+    // the deadline is twice that
+    platform::RunLoop::setTimeScale(0.01);
+    for (const char* path : {"/silent", "/drip"}) {
+        SCOPED_TRACE(path);
+        m_delegate.outcomes.clear();
+        HttpDownLoadData data;
+        data.setDelegate(&m_delegate);
+        HttpDownLoad older;
+        older.setMDownLoadDelegate(&m_delegate);
+        data.downLoadDataWithUrl(m_standin.url(path), {}, 1);
+        older.downLoadWithUrl(m_standin.url(path), 2);
+        ASSERT_TRUE(test::runTimersDueWithin(10)); // half the time-out
+        EXPECT_TRUE(m_delegate.outcomes.empty());
+        ASSERT_TRUE(m_delegate.waitFor(2));
+        for (const auto& outcome : m_delegate.outcomes) {
+            EXPECT_FALSE(outcome.complete) << outcome.tag;
+            EXPECT_EQ(outcome.data, "") << outcome.tag;
+        }
+    }
     m_standin.release();
 }
 
