@@ -99,6 +99,8 @@ struct WebView::Page final : detail::WebPageEvents {
     explicit Page(WebView& owner) : owner(owner) {}
 
     bool acceptNavigation(const QUrl& url, Navigation type) override {
+        if (restoring && type == Navigation::BackForward)
+            return true; // back to the page a failed load left
         const std::string address = detail::ss(url.toString());
         if (approvedNext && type == Navigation::Other) {
             approvedNext = false; // asked already by loadRequest
@@ -115,38 +117,63 @@ struct WebView::Page final : detail::WebPageEvents {
         return true;
     }
     void loadStarted() override {
+        if (restoring)
+            return;
         auto keep = owner.shared_from_this();
+        entryBefore = page->historyIndex();
         owner.m_loading = true;
         owner.setProgress(0);
         if (auto* d = owner.m_delegate.get())
             d->webViewDidStartLoad(owner);
     }
     void loadProgress(int percent) override {
-        if (owner.m_loading)
+        if (owner.m_loading && !restoring)
             owner.setProgress(std::clamp(percent, 0, 100) / 100.0);
     }
     void loadEnded(Outcome outcome, int code, const QString& domain, const QString& text) override {
         auto keep = owner.shared_from_this();
+        if (restoring) {
+            restoring = false;
+            return;
+        }
         owner.m_loading = false;
-        // An error status of the server still shows its page, as a finished load.
-        if (outcome == Outcome::Succeeded || domain == QStringLiteral("http")) {
+        if (outcome == Outcome::Succeeded) {
+            page->widget()->show();
             owner.setProgress(1);
             if (auto* d = owner.m_delegate.get())
                 d->webViewDidFinishLoad(owner);
             return;
         }
         WebError error;
-        if (outcome == Outcome::Stopped)
+        if (outcome == Outcome::Stopped) {
             error = {WebError::kCancelled, "cancelled", "已取消"};
-        else
+        } else {
+            // An error status too: the server's page, or a blank one, never replaces the page.
+            showPageBefore();
             error = {code, detail::ss(domain), detail::ss(text)};
+        }
         if (auto* d = owner.m_delegate.get())
             d->didFailLoadWithError(owner, error);
+    }
+
+    // A failed load that left a page of its own (the body of an error status) goes back to the
+    // entry shown before it, quietly; before the first page, nothing shows.
+    void showPageBefore() {
+        if (page->historyIndex() == entryBefore)
+            return; // the failure committed nothing
+        if (entryBefore < 0) {
+            page->widget()->hide();
+            return;
+        }
+        restoring = true;
+        page->goToHistoryIndex(entryBefore);
     }
 
     WebView& owner;
     std::unique_ptr<detail::WebPage> page;
     bool approvedNext = false;
+    int entryBefore = -1; // the history entry shown when the load under way started
+    bool restoring = false;
 };
 
 WebView::WebView(const Rect& frame) : View(frame) {
@@ -196,6 +223,7 @@ void WebView::loadRequest(const std::string& url) {
         return;
     }
     m_page->approvedNext = true;
+    m_page->restoring = false;
     m_page->page->load(QUrl(detail::qs(url)));
 }
 
@@ -205,6 +233,7 @@ void WebView::loadHTMLString(const std::string& html, const std::string& baseURL
         return;
     }
     m_page->approvedNext = true;
+    m_page->restoring = false;
     m_page->page->setHtml(detail::qs(html), QUrl(detail::qs(baseURL)));
 }
 
