@@ -1,5 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
+#include "PXLibrary/UIPlaceHolderTextView.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/ClubViewController.h"
@@ -444,6 +445,12 @@ TEST_F(ForumScreenTest, ATopicWithNumberedCommentsFacesAndOwnCommentsDeleted) {
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 5 && !screen.isRefreshing(); }));
     ASSERT_TRUE(drive("type @textView \"再来一条\"\ntap @sendButton"));
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 6 && !screen.isRefreshing(); }));
+    // The sent text leaves the bar, whose placeholder shows again.
+    const auto bar = std::dynamic_pointer_cast<UIPlaceHolderTextView>(driver->find("@textView"));
+    ASSERT_TRUE(bar && bar->placeHolderLabel());
+    EXPECT_EQ(bar->text(), "");
+    EXPECT_EQ(bar->placeHolderLabel()->text(), "我也说一句...");
+    EXPECT_EQ(bar->placeHolderLabel()->alpha(), 1);
     const auto sent = forumRequests("/post/tevo/add");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(params(sent[0]).value("message", ""), "拍得真好[001]");
