@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 namespace platform {
 
 bool WebViewDelegate::shouldStartLoadWithRequest(WebView&, const std::string&,
@@ -132,11 +135,13 @@ struct WebView::Page final : detail::WebPageEvents {
     }
     void loadEnded(Outcome outcome, int code, const QString& domain, const QString& text) override {
         auto keep = owner.shared_from_this();
+        owner.m_loading = false;
         if (restoring) {
             restoring = false;
+            if (auto next = std::exchange(afterRestore, nullptr))
+                next();
             return;
         }
-        owner.m_loading = false;
         if (outcome == Outcome::Succeeded) {
             page->widget()->show();
             owner.setProgress(1);
@@ -150,6 +155,7 @@ struct WebView::Page final : detail::WebPageEvents {
         } else {
             // An error status too: the server's page, or a blank one, never replaces the page.
             showPageBefore();
+            owner.m_loading = restoring;
             error = {code, detail::ss(domain), detail::ss(text)};
         }
         if (auto* d = owner.m_delegate.get())
@@ -169,11 +175,21 @@ struct WebView::Page final : detail::WebPageEvents {
         page->goToHistoryIndex(entryBefore);
     }
 
+    // True when the action waits until the page before a failed load is back (the latest such
+    // action runs then).
+    bool deferredWhileRestoring(std::function<void()> action) {
+        if (!restoring)
+            return false;
+        afterRestore = std::move(action);
+        return true;
+    }
+
     WebView& owner;
     std::unique_ptr<detail::WebPage> page;
     bool approvedNext = false;
     int entryBefore = -1; // the history entry shown when the load under way started
     bool restoring = false;
+    std::function<void()> afterRestore;
 };
 
 WebView::WebView(const Rect& frame) : View(frame) {
@@ -210,6 +226,8 @@ void WebView::failWithoutEngine() {
 }
 
 void WebView::loadRequest(const std::string& url) {
+    if (m_page && m_page->deferredWhileRestoring([this, url] { loadRequest(url); }))
+        return;
     auto keep = shared_from_this();
     if (auto* d = m_delegate.get();
         d && !d->shouldStartLoadWithRequest(*this, url, WebViewNavigationType::Other))
@@ -223,31 +241,38 @@ void WebView::loadRequest(const std::string& url) {
         return;
     }
     m_page->approvedNext = true;
-    m_page->restoring = false;
     m_page->page->load(QUrl(detail::qs(url)));
 }
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    if (m_page &&
+        m_page->deferredWhileRestoring([this, html, baseURL] { loadHTMLString(html, baseURL); }))
+        return;
     if (!ensurePage()) {
         failWithoutEngine();
         return;
     }
     m_page->approvedNext = true;
-    m_page->restoring = false;
     m_page->page->setHtml(detail::qs(html), QUrl(detail::qs(baseURL)));
 }
 
 void WebView::goBack() {
+    if (m_page && m_page->deferredWhileRestoring([this] { goBack(); }))
+        return;
     if (canGoBack())
         m_page->page->back();
 }
 
 void WebView::goForward() {
+    if (m_page && m_page->deferredWhileRestoring([this] { goForward(); }))
+        return;
     if (canGoForward())
         m_page->page->forward();
 }
 
 void WebView::reload() {
+    if (m_page && m_page->deferredWhileRestoring([this] { reload(); }))
+        return;
     if (m_page && m_page->page)
         m_page->page->reload();
 }
