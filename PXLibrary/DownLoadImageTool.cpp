@@ -36,8 +36,10 @@ DownLoadImageTool::DownLoadImageTool(const std::string& url, std::shared_ptr<Ima
                                      DownLoadOperationDelegate* delegate)
     : m_strImageURL(url), m_imgvToShow(std::move(imageView)), m_needToSave(toSavePicture),
       m_imageFilePath(imageFilePath), m_delegate(delegate), m_tag(Tag) {
-    if (m_imgvToShow)
+    if (m_imgvToShow) {
         m_serial = DownLoadTargets::shared().ask(target());
+        m_pictureSerial = targetPictureSerial();
+    }
 }
 
 DownLoadImageTool::DownLoadImageTool(const std::string& url, std::shared_ptr<Button> button,
@@ -45,8 +47,10 @@ DownLoadImageTool::DownLoadImageTool(const std::string& url, std::shared_ptr<But
                                      unsigned state, DownLoadOperationDelegate* delegate)
     : m_strImageURL(url), m_button(std::move(button)), m_state(state), m_needToSave(toSavePicture),
       m_imageFilePath(imageFilePath), m_delegate(delegate), m_tag(Tag) {
-    if (m_button)
+    if (m_button) {
         m_serial = DownLoadTargets::shared().ask(target());
+        m_pictureSerial = targetPictureSerial();
+    }
 }
 
 DownLoadImageTool::DownLoadImageTool(const std::string& url, bool toSavePicture,
@@ -64,6 +68,17 @@ DownLoadTargets::Target DownLoadImageTool::target() const {
     if (m_imgvToShow)
         return {m_imgvToShow.get(), 0};
     return {m_button.get(), m_state};
+}
+
+std::uint64_t DownLoadImageTool::targetPictureSerial() const {
+    if (m_imgvToShow)
+        return m_imgvToShow->imageSerial();
+    return m_button ? m_button->backgroundImageSerial(m_state) : 0;
+}
+
+bool DownLoadImageTool::targetWaits() const {
+    return (m_imgvToShow || m_button) && DownLoadTargets::shared().isLatest(target(), m_serial) &&
+           targetPictureSerial() == m_pictureSerial;
 }
 
 Image DownLoadImageTool::prepared(const Image& image) const {
@@ -125,9 +140,7 @@ void DownLoadImageTool::didGetImage(const Image& image) {
     if (!picture.isNull() && !m_imageFilePath.empty() && m_needToSave)
         writeFileAtomically(m_imageFilePath, picture.pngData());
     auto keep = weak_from_this().lock();
-    const bool latest =
-        (m_imgvToShow || m_button) && DownLoadTargets::shared().isLatest(target(), m_serial);
-    if (!picture.isNull() && latest) {
+    if (!picture.isNull() && targetWaits()) {
         if (m_imgvToShow)
             m_imgvToShow->setImage(picture);
         else

@@ -15,9 +15,10 @@
 
 // One queued picture download: loads the address, prepares the picture (scaled, else clipped),
 // stores it as PNG when asked and shows it on its image view or button state. The target shows
-// it only while this was the last picture the target asked for; a body that is no picture, or
-// an answer other than 2xx, leaves the target as it was and stores nothing. A failed address is
-// not fetched again until the user asks anew (PictureFailures).
+// it only while this was the last picture the target asked for and the target was given no other
+// picture since (a reused cell that shows its row's own picture keeps it); a body that is no
+// picture, or an answer other than 2xx, leaves the target as it was and stores nothing. A failed
+// address is not fetched again until the user asks anew (PictureFailures).
 class DownLoadImageTool final : public std::enable_shared_from_this<DownLoadImageTool> {
 public:
     DownLoadImageTool(const std::string& url, std::shared_ptr<platform::ImageView> imageView,
@@ -59,6 +60,8 @@ public:
 
 private:
     DownLoadTargets::Target target() const;
+    std::uint64_t targetPictureSerial() const;
+    bool targetWaits() const;
     void didGetImage(const platform::Image& image);
     void failed();
     void end();
@@ -79,7 +82,8 @@ private:
     bool m_finished = false;
     bool m_cancelled = false;
     std::uint64_t m_serial = 0;
-    std::uint64_t m_round = 0; // the asking round the download started in
+    std::uint64_t m_round = 0;         // the asking round the download started in
+    std::uint64_t m_pictureSerial = 0; // the target's picture serial when it asked
     platform::HttpClient* m_client = nullptr;
     std::optional<platform::HttpClient::RequestId> m_requestId;
     std::function<void()> m_done;

@@ -2,6 +2,8 @@
 
 #include "PXLibrary/PXFader.h"
 
+#include <utility>
+
 PXFadeButton::PXFadeButton(const platform::Rect& frame) : platform::Button(frame) {}
 
 PXFadeButton::~PXFadeButton() {
@@ -16,6 +18,7 @@ void PXFadeButton::fetchPXImage(const std::shared_ptr<PXImageOption>& option) {
     m_fetcher.fetch(option, {
                                 [this](const platform::Image& image) {
                                     auto keep = shared_from_this();
+                                    m_tmpImg.reset();
                                     showBackground(image, true);
                                     m_loadFinished = true;
                                     report(true);
@@ -37,7 +40,7 @@ void PXFadeButton::PXImage(const platform::Image& image, bool FetchResult, const
     if (!FetchResult)
         return;
     m_loadFinished = true;
-    setImage(image, true);
+    show(image, true);
 }
 
 void PXFadeButton::report(bool finished) {
@@ -52,6 +55,16 @@ void PXFadeButton::showBackground(const platform::Image& image, bool clearForegr
 }
 
 void PXFadeButton::setImage(const platform::Image& image, bool Animate) {
+    m_fetcher.withdraw(m_key);
+    show(image, Animate);
+}
+
+void PXFadeButton::show(const platform::Image& image, bool Animate) {
+    m_tmpImg.reset();
+    if (image.isNull()) {
+        showBackground(image, false);
+        return;
+    }
     if (backgroundImageForState(platform::StateNormal).isNull()) {
         PXFader::fadeIn(shared_from_this(), [this, &image] { showBackground(image, true); });
         return;
@@ -62,10 +75,8 @@ void PXFadeButton::setImage(const platform::Image& image, bool Animate) {
     }
     m_tmpImg = image;
     PXFader::fadeOutAndIn(shared_from_this(), [this] {
-        if (m_tmpImg.isNull())
-            return; // an overlapping change already set it
-        showBackground(m_tmpImg, false);
-        m_tmpImg = {};
+        if (m_tmpImg) // else an overlapping change or a later picture is shown already
+            showBackground(*std::exchange(m_tmpImg, std::nullopt), false);
     });
 }
 

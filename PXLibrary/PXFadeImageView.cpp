@@ -2,6 +2,8 @@
 
 #include "PXLibrary/PXFader.h"
 
+#include <utility>
+
 PXFadeImageView::PXFadeImageView(const platform::Rect& frame) : platform::ImageView(frame) {}
 
 PXFadeImageView::~PXFadeImageView() {
@@ -28,6 +30,7 @@ void PXFadeImageView::fetchPXImage(const std::shared_ptr<PXImageOption>& option)
 
 void PXFadeImageView::shownAtOnce(const platform::Image& image) {
     auto keep = shared_from_this();
+    m_tmpImg.reset();
     platform::ImageView::setImage(image);
     m_loadFinished = true;
     m_option.reset();
@@ -49,7 +52,7 @@ void PXFadeImageView::PXImage(const platform::Image& image, bool FetchResult, co
     if (!FetchResult)
         return;
     m_loadFinished = true;
-    setImage(image, true);
+    show(image, true);
 }
 
 void PXFadeImageView::report(bool finished) {
@@ -58,7 +61,14 @@ void PXFadeImageView::report(bool finished) {
 }
 
 void PXFadeImageView::setImage(const platform::Image& image, bool Animate) {
-    if (!m_animateShow) {
+    m_fetcher.withdraw(m_key);
+    m_option.reset();
+    show(image, Animate);
+}
+
+void PXFadeImageView::show(const platform::Image& image, bool Animate) {
+    m_tmpImg.reset();
+    if (image.isNull() || !m_animateShow) {
         platform::ImageView::setImage(image);
         return;
     }
@@ -73,10 +83,8 @@ void PXFadeImageView::setImage(const platform::Image& image, bool Animate) {
     }
     m_tmpImg = image;
     PXFader::fadeOutAndIn(shared_from_this(), [this] {
-        if (m_tmpImg.isNull())
-            return; // an overlapping change already set it
-        platform::ImageView::setImage(m_tmpImg);
-        m_tmpImg = {};
+        if (m_tmpImg) // else an overlapping change or a later picture is shown already
+            platform::ImageView::setImage(*std::exchange(m_tmpImg, std::nullopt));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // An image view that shows a remote picture: at once when the image manager has it, faded in
@@ -22,8 +23,9 @@ public:
     // Starts a fetch of its own; only the latest fetch is shown.
     void fetchPXImage(const std::shared_ptr<PXImageOption>& option);
     using platform::ImageView::setImage;
-    // With animateShow: the first picture always fades in over 0.75 s; a change fades out and in
-    // when Animate, else it is set at once.
+    // Shows this picture instead of what a fetch under way would bring. With animateShow: the
+    // first picture always fades in over 0.75 s; a change fades out and in when Animate, else it
+    // is set at once. No picture clears the view at once.
     void setImage(const platform::Image& image, bool Animate);
     // The image manager's delivery of the latest fetch.
     void PXImage(const platform::Image& image, bool FetchResult, const std::any& Info) override;
@@ -44,12 +46,13 @@ private:
     void shownAtOnce(const platform::Image& image);
     void asked(bool accepted);
     void report(bool finished);
+    void show(const platform::Image& image, bool Animate);
 
     platform::DelegateRef<PXFadeImageViewDelegate> m_delegate;
     std::string m_key;
     bool m_loadFinished = false;
     std::shared_ptr<PXImageOption> m_option;
     bool m_animateShow = true;
-    platform::Image m_tmpImg;
+    std::optional<platform::Image> m_tmpImg; // the next picture, held while the view fades out
     PXImageFetcher m_fetcher;
 };

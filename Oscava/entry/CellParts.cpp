@@ -23,10 +23,12 @@ void CellParts::icon(platform::View& parent, int index, double x, double y) {
     picture(parent, {x, y, 12, 12}, "SeizedCell_" + std::to_string(index));
 }
 
-void CellParts::rule(platform::View& parent, const platform::Rect& frame) {
+std::shared_ptr<platform::View> CellParts::rule(platform::View& parent,
+                                                const platform::Rect& frame) {
     auto line = std::make_shared<platform::View>(frame);
     line->setBackgroundColor(platform::Color::lightGrayColor());
     parent.addSubview(line);
+    return line;
 }
 
 void CellParts::darkRule(platform::View& parent, const platform::Rect& frame, double opacity) {

@@ -30,7 +30,8 @@ public:
     // The caption icon "SeizedCell_<index>", 12 x 12.
     static void icon(platform::View& parent, int index, double x, double y);
     // A light grey rule.
-    static void rule(platform::View& parent, const platform::Rect& frame);
+    static std::shared_ptr<platform::View> rule(platform::View& parent,
+                                                const platform::Rect& frame);
     // A rule of black at opacity.
     static void darkRule(platform::View& parent, const platform::Rect& frame, double opacity);
     // A reused cell of identifier from tableView, or a new one of style.

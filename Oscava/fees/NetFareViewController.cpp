@@ -98,8 +98,7 @@ void NetFareViewController::downLoadComplete(HttpDownLoadData& client) {
         }
         m_payment.reset();
         endWait();
-        alert(CardJson::message(reply, "该账号无法缴费"), "确 定");
-        m_passTextfield->setText("");
+        alert(CardJson::message(reply, "该账号无法缴费"), "确 定"); // every field kept
         break;
     default:
         m_payment.reset();

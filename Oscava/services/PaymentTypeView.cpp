@@ -58,10 +58,7 @@ void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {
     m_paymentTypes = {campusCard()};
     for (auto& account : GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mDownLoadData()))
         m_paymentTypes.push_back(std::move(account));
-    m_checkedRow.reset();
-    for (std::size_t row = 0; row < m_paymentTypes.size() && !m_checkedRow; ++row)
-        if (CardJson::text(m_paymentTypes[row].name()) == m_checkmark)
-            m_checkedRow = row;
+    m_checkedRow = checkedRowOf(m_paymentTypes);
     m_tableView->reloadData();
     m_tableView->setHidden(false);
     aiv()->stopAnimating();
@@ -70,6 +67,21 @@ void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {
 void PaymentTypeView::downLoadFailed(HttpDownLoad&) {
     aiv()->stopAnimating();
     platform::ToastOverlay::showStatus("绑定卡信息获取失败", kToastSeconds);
+}
+
+std::optional<std::size_t>
+PaymentTypeView::checkedRowOf(const std::vector<EaccInfoModel>& accounts) const {
+    const auto same = [](const EaccInfoModel& a, const EaccInfoModel& b) {
+        return a.acctype() == b.acctype() && a.account() == b.account() && a.name() == b.name();
+    };
+    if (m_checkedAccount)
+        for (std::size_t row = 0; row < accounts.size(); ++row)
+            if (same(accounts[row], *m_checkedAccount))
+                return row;
+    for (std::size_t row = 0; row < accounts.size(); ++row)
+        if (CardJson::text(accounts[row].name()) == m_checkmark)
+            return row;
+    return std::nullopt;
 }
 
 int PaymentTypeView::numberOfRowsInSection(platform::TableView&, int) {

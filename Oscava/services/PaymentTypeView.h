@@ -35,10 +35,12 @@ public:
 
     const std::string& checkmark() const { return m_checkmark; }
     void setCheckmark(std::string name) { m_checkmark = std::move(name); }
+    // The account the form holds: ticked itself when the accounts come, not another of its name.
+    void setCheckedAccount(EaccInfoModel account) { m_checkedAccount = std::move(account); }
     void setPaymentTypeDelegate(PaymentTypeDelegate* delegate) { m_delegate = delegate; }
     const std::vector<EaccInfoModel>& paymentTypes() const { return m_paymentTypes; }
-    // The ticked row: the first whose name is checkmark when the accounts came, then the one
-    // tapped (two accounts of one name are two rows).
+    // The ticked row: the checked account when the accounts came (else the first whose name is
+    // checkmark), then the one tapped; two accounts of one name are two rows.
     std::optional<std::size_t> checkedRow() const { return m_checkedRow; }
 
     // The campus card as an account: name "校园卡", acctype "card".
@@ -48,8 +50,11 @@ protected:
     void viewDidLoad() override;
 
 private:
+    std::optional<std::size_t> checkedRowOf(const std::vector<EaccInfoModel>& accounts) const;
+
     std::shared_ptr<platform::TableView> m_tableView;
     std::string m_checkmark;
+    std::optional<EaccInfoModel> m_checkedAccount;
     platform::DelegateRef<PaymentTypeDelegate> m_delegate;
     std::vector<EaccInfoModel> m_paymentTypes;
     std::optional<std::size_t> m_checkedRow;

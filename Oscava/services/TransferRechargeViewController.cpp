@@ -1,6 +1,7 @@
 #include "Oscava/services/TransferRechargeViewController.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/entry/Nav.h"
@@ -26,6 +27,7 @@ using Input = TransferRechargeViewController::Input;
 
 constexpr const char* kCell = "Cell";
 constexpr const char* kFieldCell = "TextFieldCell";
+constexpr const char* kNoticeRule = "noticeRule";
 constexpr double kToastSeconds = 3;
 
 struct InputRow {
@@ -273,6 +275,10 @@ TransferRechargeViewController::cellForRowAtIndexPath(platform::TableView& table
         cell->setBackgroundColor(platform::Color::clearColor());
     }
     auto& label = *cell->textLabel();
+    // A cell shows only its own row: the notice's line goes with the notice.
+    for (const auto& sub : std::vector(cell->contentView()->subviews()))
+        if (sub->name() == kNoticeRule)
+            sub->removeFromSuperview();
     cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
     cell->setBackgroundView(nullptr);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::Blue);
@@ -285,7 +291,8 @@ TransferRechargeViewController::cellForRowAtIndexPath(platform::TableView& table
                       m_limit + "}元。");
         label.setNumberOfLines(100);
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-        CellParts::rule(*cell->contentView(), {0, 149, tableView.bounds().width, 1});
+        CellParts::rule(*cell->contentView(), {0, 149, tableView.bounds().width, 1})
+            ->setName(kNoticeRule);
     } else if (indexPath.section == 1) {
         label.setText(CardJson::text(m_cardType.name()));
         cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
@@ -339,6 +346,7 @@ void TransferRechargeViewController::didSelectRowAtIndexPath(platform::TableView
     if (indexPath.section == 1) {
         auto picker = std::make_shared<PaymentTypeView>();
         picker->setCheckmark(CardJson::text(m_cardType.name()));
+        picker->setCheckedAccount(m_cardType);
         picker->setPaymentTypeDelegate(this);
         if (auto* navigation = navigationController())
             navigation->pushViewController(std::move(picker), true);

@@ -1,6 +1,5 @@
 #include "app/alumni/AlumniLook.h"
 
-#include "PXLibrary/DownLoadTargets.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/PXUtil.h"
 #include "app/api/CVNetworkManager.h"
@@ -33,8 +32,6 @@ void AlumniLook::fetchAvatar(const std::shared_ptr<platform::ImageView>& view,
                              const std::string& defaultImage) {
     const auto fallback = platform::Image::named(defaultImage);
     if (PXUtil::isEmptyString(head)) {
-        // A reused view may still wait for another row's picture
-        DownLoadTargets::shared().forget({view.get(), 0});
         view->setImage(fallback);
         return;
     }

@@ -24,7 +24,7 @@ DonationAmount::Fault DonationAmount::check(std::string_view text) {
 }
 
 bool DonationAmount::isPositive(std::string_view text) {
-    if (text.empty() || text.back() == '.' || check(text) != Fault::None)
+    if (text.empty() || check(text) != Fault::None)
         return false;
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }

@@ -12,6 +12,6 @@ public:
     // The first thing wrong with text as an amount being typed; the empty text and a text ending
     // in "." are fine.
     static Fault check(std::string_view text);
-    // A finished amount above zero: no fault, and no "." without decimals after it.
+    // A finished amount above zero: no fault and a digit other than 0 ("5." is 5).
     static bool isPositive(std::string_view text);
 };

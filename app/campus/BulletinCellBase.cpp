@@ -104,6 +104,10 @@ void BulletinCellBase::showBulletin(const Bulletin& bulletin) {
     m_titleLabel->setFrame(kTitleFrame);
     m_picture->setFrame(kPictureFrame);
     m_kindBtn->setTitle("");
+    m_kindBtn->setBackgroundImage(Image());
+    if (bulletin.bulletinId() != m_bulletinId || bulletin.bulletinId().empty())
+        m_picture->setImage(Image(), false); // another row's picture never shows, not even fading
+    m_bulletinId = bulletin.bulletinId();
     const auto& attachment = bulletin.attachment();
     if (!bulletin.attachmentId().empty() && attachment && !attachment->url().empty())
         CampusPicture::fetch(*m_picture, attachment->url());
@@ -121,7 +125,6 @@ void BulletinCellBase::showBulletin(const Bulletin& bulletin) {
 }
 
 void BulletinCellBase::showPlaceholder() {
-    m_picture->cancel();
     Image image;
     if (m_newsType == "1") {
         m_picture->setFrame(kNoticePictureFrame);

@@ -55,4 +55,5 @@ private:
     std::shared_ptr<platform::Label> m_timeLabel;
     std::shared_ptr<PXFadeImageView> m_picture;
     std::string m_newsType;
+    std::string m_bulletinId; // the row shown
 };

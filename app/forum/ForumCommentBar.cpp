@@ -1,6 +1,7 @@
 #include "app/forum/ForumCommentBar.h"
 
 #include "PXLibrary/UIPlaceHolderTextView.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 
@@ -80,6 +81,10 @@ void ForumCommentBar::endComposing() {
 
 void ForumCommentBar::clear() {
     m_textView->setText("");
+    // A text set in code tells no one by itself: the placeholder comes back on the notice.
+    platform::NotificationCenter::defaultCenter().post(
+        platform::TextView::textDidChangeNotification,
+        static_cast<platform::TextView*>(m_textView.get()));
     setPicture(platform::Image(), {});
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/internal/QtBridge.h"
@@ -111,6 +112,12 @@ int applicationMain(int argc, char** argv, const AppCommandLine& app,
                 std::fprintf(stderr, "line %d: %s\n  %s\n", result.line, result.lineText.c_str(),
                              result.message.c_str());
                 std::fputs(driver.dump().c_str(), stderr);
+                exitCode = 1;
+            }
+            // Every picture the screens asked for on the way must exist.
+            for (const auto& name : Image::takeNamesWithoutPicture()) {
+                std::fprintf(stderr, "no picture \"%s\" in %s\n", name.c_str(),
+                             Image::resourceDirectory().c_str());
                 exitCode = 1;
             }
             QCoreApplication::exit(exitCode);

@@ -46,7 +46,13 @@ void Button::setImage(const Image& image, unsigned state) {
 
 void Button::setBackgroundImage(const Image& image, unsigned state) {
     m_backgrounds[state] = image;
+    ++m_backgroundSerials[state];
     setNeedsDisplay();
+}
+
+std::uint64_t Button::backgroundImageSerial(unsigned state) const {
+    const auto it = m_backgroundSerials.find(state);
+    return it == m_backgroundSerials.end() ? 0 : it->second;
 }
 
 std::optional<std::string> Button::titleForState(unsigned state) const {

@@ -3,6 +3,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -24,6 +25,8 @@ public:
     std::optional<std::string> titleForState(unsigned state) const;
     Image imageForState(unsigned state) const;
     Image backgroundImageForState(unsigned state) const;
+    // Counts the background pictures given for the state (as ImageView::imageSerial).
+    std::uint64_t backgroundImageSerial(unsigned state) const;
 
     // What the button shows now.
     std::string currentTitle() const;
@@ -54,6 +57,7 @@ private:
     std::map<unsigned, Color> m_titleColors;
     std::map<unsigned, Image> m_images;
     std::map<unsigned, Image> m_backgrounds;
+    std::map<unsigned, std::uint64_t> m_backgroundSerials;
     Font m_font = Font::systemFont(15);
     EdgeInsets m_contentInsets;
     EdgeInsets m_titleInsets;

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/Bundle.h"
+#include "platform/Log.h"
 #include "platform/ui/internal/PictureLimits.h"
 #include "platform/ui/internal/PngDecoder.h"
 #include "platform/ui/internal/QtBridge.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace platform {
 namespace {
@@ -29,6 +31,16 @@ std::filesystem::path& resourceDir() {
 std::map<std::string, Image>& namedCache() {
     static std::map<std::string, Image> cache;
     return cache;
+}
+
+struct MissingNames {
+    std::mutex lock;
+    std::set<std::string> names;
+};
+
+MissingNames& missingNames() {
+    static MissingNames missing;
+    return missing;
 }
 
 // Frames are read one by one, and the picture is given up as soon as one of them, their number or
@@ -129,9 +141,23 @@ Image Image::named(const std::string& name) {
         if (image)
             break;
     }
-    if (image)
+    if (image) {
         cache.emplace(name, image);
+    } else {
+        auto& missing = missingNames();
+        std::lock_guard hold(missing.lock);
+        if (missing.names.insert(name).second)
+            Log::debug("Image::named: no picture " + name + " in " + resourceDirectory().string());
+    }
     return image;
+}
+
+std::vector<std::string> Image::takeNamesWithoutPicture() {
+    auto& missing = missingNames();
+    std::lock_guard hold(missing.lock);
+    std::vector<std::string> names(missing.names.begin(), missing.names.end());
+    missing.names.clear();
+    return names;
 }
 
 Image Image::fromFile(const std::filesystem::path& file) {

@@ -31,6 +31,9 @@ public:
 
     static void setResourceDirectory(const std::filesystem::path& dir);
     static std::filesystem::path resourceDirectory();
+    // The names given to named() that no file answered (the empty name aside), each once, since
+    // the last call: what a check of the screens' pictures reads.
+    static std::vector<std::string> takeNamesWithoutPicture();
 
     bool isNull() const;
     explicit operator bool() const { return !isNull(); }

@@ -55,6 +55,7 @@ ImageView::ImageView(const Image& image)
 ImageView::~ImageView() = default;
 
 void ImageView::setImage(const Image& image) {
+    ++m_imageSerial;
     m_image = image;
     m_shown = image;
     m_frames.clear();

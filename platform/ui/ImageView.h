@@ -2,6 +2,7 @@
 
 #include "platform/ui/View.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
 
     const Image& image() const { return m_image; }
     void setImage(const Image& image);
+    // Counts the pictures given to setImage: one that waited for a download knows whether the
+    // view was given another since it asked.
+    std::uint64_t imageSerial() const { return m_imageSerial; }
     ContentMode contentMode() const { return m_mode; }
     void setContentMode(ContentMode mode);
 
@@ -44,6 +48,7 @@ protected:
 private:
     void showFrame(std::size_t index);
     Image m_image;
+    std::uint64_t m_imageSerial = 0;
     ContentMode m_mode = ContentMode::ScaleToFill;
     std::vector<Image> m_frames;
     std::vector<double> m_durations;

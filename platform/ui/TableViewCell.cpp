@@ -314,6 +314,9 @@ void TableViewCell::layoutSubviews() {
                 dw = room;
                 m_detailLabel->setNumberOfLines(0);
             }
+            // A centred value is centred in the room beside the title.
+            if (m_detailLabel->textAlignment() == TextAlignment::Center)
+                dw = room;
         }
         place(m_detailLabel, {x + width - dw, 0, dw, h});
         place(m_textLabel, {x, 0, std::max(0.0, width - dw - 5), h});

@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 namespace platform {
 
 bool WebViewDelegate::shouldStartLoadWithRequest(WebView&, const std::string&,
@@ -99,6 +102,8 @@ struct WebView::Page final : detail::WebPageEvents {
     explicit Page(WebView& owner) : owner(owner) {}
 
     bool acceptNavigation(const QUrl& url, Navigation type) override {
+        if (restoring && type == Navigation::BackForward)
+            return true; // back to the page a failed load left
         const std::string address = detail::ss(url.toString());
         if (approvedNext && type == Navigation::Other) {
             approvedNext = false; // asked already by loadRequest
@@ -115,38 +120,76 @@ struct WebView::Page final : detail::WebPageEvents {
         return true;
     }
     void loadStarted() override {
+        if (restoring)
+            return;
         auto keep = owner.shared_from_this();
+        entryBefore = page->historyIndex();
         owner.m_loading = true;
         owner.setProgress(0);
         if (auto* d = owner.m_delegate.get())
             d->webViewDidStartLoad(owner);
     }
     void loadProgress(int percent) override {
-        if (owner.m_loading)
+        if (owner.m_loading && !restoring)
             owner.setProgress(std::clamp(percent, 0, 100) / 100.0);
     }
     void loadEnded(Outcome outcome, int code, const QString& domain, const QString& text) override {
         auto keep = owner.shared_from_this();
         owner.m_loading = false;
-        // An error status of the server still shows its page, as a finished load.
-        if (outcome == Outcome::Succeeded || domain == QStringLiteral("http")) {
+        if (restoring) {
+            restoring = false;
+            if (auto next = std::exchange(afterRestore, nullptr))
+                next();
+            return;
+        }
+        if (outcome == Outcome::Succeeded) {
+            page->widget()->show();
             owner.setProgress(1);
             if (auto* d = owner.m_delegate.get())
                 d->webViewDidFinishLoad(owner);
             return;
         }
         WebError error;
-        if (outcome == Outcome::Stopped)
+        if (outcome == Outcome::Stopped) {
             error = {WebError::kCancelled, "cancelled", "已取消"};
-        else
+        } else {
+            // An error status too: the server's page, or a blank one, never replaces the page.
+            showPageBefore();
+            owner.m_loading = restoring;
             error = {code, detail::ss(domain), detail::ss(text)};
+        }
         if (auto* d = owner.m_delegate.get())
             d->didFailLoadWithError(owner, error);
+    }
+
+    // A failed load that left a page of its own (the body of an error status) goes back to the
+    // entry shown before it, quietly; before the first page, nothing shows.
+    void showPageBefore() {
+        if (page->historyIndex() == entryBefore)
+            return; // the failure committed nothing
+        if (entryBefore < 0) {
+            page->widget()->hide();
+            return;
+        }
+        restoring = true;
+        page->goToHistoryIndex(entryBefore);
+    }
+
+    // True when the action waits until the page before a failed load is back (the latest such
+    // action runs then).
+    bool deferredWhileRestoring(std::function<void()> action) {
+        if (!restoring)
+            return false;
+        afterRestore = std::move(action);
+        return true;
     }
 
     WebView& owner;
     std::unique_ptr<detail::WebPage> page;
     bool approvedNext = false;
+    int entryBefore = -1; // the history entry shown when the load under way started
+    bool restoring = false;
+    std::function<void()> afterRestore;
 };
 
 WebView::WebView(const Rect& frame) : View(frame) {
@@ -183,6 +226,8 @@ void WebView::failWithoutEngine() {
 }
 
 void WebView::loadRequest(const std::string& url) {
+    if (m_page && m_page->deferredWhileRestoring([this, url] { loadRequest(url); }))
+        return;
     auto keep = shared_from_this();
     if (auto* d = m_delegate.get();
         d && !d->shouldStartLoadWithRequest(*this, url, WebViewNavigationType::Other))
@@ -200,6 +245,9 @@ void WebView::loadRequest(const std::string& url) {
 }
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    if (m_page &&
+        m_page->deferredWhileRestoring([this, html, baseURL] { loadHTMLString(html, baseURL); }))
+        return;
     if (!ensurePage()) {
         failWithoutEngine();
         return;
@@ -209,16 +257,22 @@ void WebView::loadHTMLString(const std::string& html, const std::string& baseURL
 }
 
 void WebView::goBack() {
+    if (m_page && m_page->deferredWhileRestoring([this] { goBack(); }))
+        return;
     if (canGoBack())
         m_page->page->back();
 }
 
 void WebView::goForward() {
+    if (m_page && m_page->deferredWhileRestoring([this] { goForward(); }))
+        return;
     if (canGoForward())
         m_page->page->forward();
 }
 
 void WebView::reload() {
+    if (m_page && m_page->deferredWhileRestoring([this] { reload(); }))
+        return;
     if (m_page && m_page->page)
         m_page->page->reload();
 }

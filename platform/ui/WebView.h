@@ -35,7 +35,9 @@ public:
 
 // Shows web pages (Qt WebEngine, loaded with the first page so that it stays out of the start).
 // Addresses of other schemes (tel:, sms:, the app's own ...) are handed off through URLHandoff
-// once the delegate lets them start.
+// once the delegate lets them start. A load that fails in any way (no connection, no answer, an
+// error status of the server) leaves the page shown before it and tells the delegate; the
+// engine's own error pages never show.
 class WebView final : public View {
 public:
     explicit WebView(const Rect& frame = {});

@@ -107,6 +107,15 @@ public:
     void stop() override { m_page->triggerAction(QWebEnginePage::Stop); }
     bool canGoBack() const override { return m_page->history()->canGoBack(); }
     bool canGoForward() const override { return m_page->history()->canGoForward(); }
+    int historyIndex() const override {
+        const auto* history = m_page->history();
+        return history->count() == 0 ? -1 : history->currentItemIndex();
+    }
+    void goToHistoryIndex(int index) override {
+        auto* history = m_page->history();
+        if (index >= 0 && index < history->count())
+            history->goToItem(history->itemAt(index));
+    }
     QString title() const override { return m_page->title(); }
     QUrl url() const override { return m_page->url(); }
 
@@ -121,6 +130,9 @@ public:
         // A local page may not read other local files.
         m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls,
                                             false);
+        // The engine's own pages (English, with their buttons) never show: a failed load leaves
+        // the page as it was and the app says what happened.
+        m_profile->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         auto* store = m_profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, store,
                          [this](const QNetworkCookie& cookie) {

@@ -160,6 +160,34 @@ TEST_F(DownLoadToolTest, ReusedViewKeepsThePictureOfItsLastAsk) {
     }
 }
 
+// A reused cell whose new row has no address shows that row's picture (or none) directly: the
+// download asked for the row before never replaces it, even when the picture given is the same
+// default. A picture given for another state of a button leaves its normal state's download.
+TEST_F(DownLoadToolTest, APictureGivenSinceTheAskIsNotReplacedByItsDownload) {
+    const Image fallback = test::picture(6, 6);
+    auto view = std::make_shared<ImageView>();
+    auto button = std::make_shared<Button>();
+    auto other = std::make_shared<Button>();
+    ImageViewHttpFetch::fetchImageFromURL(view, standin.url("/held-1.png"), true, fallback);
+    ButtonHttpFetch::fetchImageFromURL(button, standin.url("/held-2.png"), StateNormal, true,
+                                       fallback);
+    ASSERT_TRUE(standin.waitForHeld(2));
+    ButtonHttpFetch::fetchImageFromURL(other, standin.url("/held-3.png"), StateNormal, true);
+    view->setImage(fallback);
+    button->setBackgroundImage(Image(), StateNormal);
+    other->setBackgroundImage(fallback, StateHighlighted);
+    standin.release();
+    // The third starts once one of the two ended.
+    ASSERT_TRUE(standin.waitForRequests(3));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return standin.heldCount() == 1; }, 10));
+    standin.release();
+    ASSERT_TRUE(queueIdle());
+    EXPECT_EQ(view->image().size(), (Size{6, 6}));
+    EXPECT_TRUE(button->backgroundImageForState(StateNormal).isNull());
+    EXPECT_EQ(other->backgroundImageForState(StateNormal).size(), (Size{30, 30}));
+    EXPECT_TRUE(cached(standin.url("/held-1.png"))) << "the download still serves its address";
+}
+
 TEST_F(DownLoadToolTest, AnswerThatIsNoPictureLeavesTheViewAndStoresNothing) {
     standin.on("/page.html",
                [](const auto&) { return test::Reply::text("<html>no picture</html>"); });

@@ -211,6 +211,67 @@ TEST_F(FadeImageViewTest, PicturesChangeByFadingOutAndIn) {
     EXPECT_EQ(view->image().size(), (Size{10, 10}));
 }
 
+// What a reused cell does: the view of a row with a picture on its way is given the next row's
+// picture, or none. The picture given shows (none at once, even while fading) and the late
+// download of the row before never does; for the image view and the button alike.
+TEST_F(FadeImageViewTest, APictureGivenReplacesTheFetchUnderWayAndNoneClearsAtOnce) {
+    Heard viewHeard;
+    Heard buttonHeard;
+    Heard otherHeard;
+    auto view = makeView(viewHeard);
+    auto other = makeView(otherHeard); // waits for the same download, so its landing shows
+    auto button = std::make_shared<PXFadeButton>(Rect{0, 100, 80, 40});
+    button->setPxImgDelegate(&buttonHeard);
+    screen->view()->addSubview(button);
+    views.push_back(button);
+    const auto shown = [&] {
+        return std::pair{view->image().size(), button->backgroundImageForState(StateNormal).size()};
+    };
+    const Image placeholder = test::picture(6, 6);
+    const struct {
+        const char* name;
+        Image next;
+        bool animate;
+    } cases[] = {{"no picture", Image(), true}, {"a placeholder", placeholder, false}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setImage(test::picture(8, 8), false);
+        button->setImage(test::picture(8, 8), false);
+        UIDriver::settle();
+        const std::string url = standin.url("/slow.png?round=" + std::to_string(++round));
+        otherHeard.results.clear();
+        view->fetchPXImage(optionFor(url));
+        button->fetchPXImage(optionFor(url));
+        other->fetchPXImage(optionFor(url));
+        ASSERT_TRUE(standin.waitForHeld(1));
+        view->setImage(c.next, c.animate);
+        button->setImage(c.next, c.animate);
+        EXPECT_EQ(shown(), std::pair(c.next.size(), c.next.size()));
+        standin.release();
+        ASSERT_TRUE(heardFrom(otherHeard, 1));
+        UIDriver::settle();
+        EXPECT_EQ(other->image().size(), (Size{50, 10}));
+        EXPECT_EQ(shown(), std::pair(c.next.size(), c.next.size())) << "the late download";
+        EXPECT_TRUE(viewHeard.results.empty());
+        EXPECT_TRUE(buttonHeard.results.empty());
+    }
+
+    // Overlapping changes end with the last picture, and an empty one during a fade clears.
+    view->setImage(test::picture(10, 10), true);
+    view->setImage(test::picture(20, 20), true);
+    view->setImage(test::picture(30, 30), true);
+    UIDriver::settle();
+    EXPECT_EQ(view->image().size(), (Size{30, 30}));
+    EXPECT_EQ(view->alpha(), 1);
+    view->setImage(test::picture(40, 40), true);
+    view->setImage(Image(), true);
+    EXPECT_TRUE(view->image().isNull());
+    UIDriver::settle();
+    EXPECT_TRUE(view->image().isNull()) << "the fade's end sets no older picture";
+    EXPECT_EQ(view->alpha(), 1);
+}
+
 TEST_F(FadeImageViewTest, AFadingButtonShowsTheDownloadAsItsBackground) {
     Heard heard;
     auto button = std::make_shared<PXFadeButton>(Rect{0, 0, 80, 40});

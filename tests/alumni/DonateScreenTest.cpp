@@ -66,31 +66,44 @@ TEST_F(DonateScreenTest, DonorsSignedInSignedOutAndAnonymousOrderAndPay) {
         const char* name;
         const char* account; // "" signed out
         bool anonymous;
+        const char* amount;
         json expected; // the order request's own fields
         const char* donorLine;
+        const char* orderFee; // the total_fee of the order string
     };
     const Case cases[] = {
         {"signed in",
          "2010110101",
          false,
+         "50.5",
          {{"totalFee", "50.5"},
           {"isAnonymous", "0"},
           {"user_id", "10001"},
           {"name", "林晓岚"},
           {"mobile", "13812342046"},
           {"class_grade", "2010级临床医学1班"}},
-         "林晓岚:"},
+         "林晓岚:",
+         "50.50"},
         {"signed out",
          "",
          false,
+         "50.5",
          {{"totalFee", "50.5"},
           {"isAnonymous", "0"},
           {"user_id", "1"},
           {"name", "林晓岚"},
           {"mobile", "13812342046"},
           {"class_grade", "2010级临床医学1班"}},
-         "林晓岚:"},
-        {"anonymous", "2010110101", true, {{"totalFee", "50.5"}, {"isAnonymous", "1"}}, ""},
+         "林晓岚:",
+         "50.50"},
+        // An amount ending in its point counts as the whole number and goes as typed.
+        {"anonymous",
+         "2010110101",
+         true,
+         "5.",
+         {{"totalFee", "5."}, {"isAnonymous", "1"}},
+         "",
+         "5.00"},
     };
     const std::string today =
         "捐赠日期:" + PXUtil::stringFromDate(platform::DateFormatter::now(), "yyyy-MM-dd");
@@ -101,7 +114,7 @@ TEST_F(DonateScreenTest, DonorsSignedInSignedOutAndAnonymousOrderAndPay) {
         m_main.clearRequests();
         auto& screen = openDonate();
         EXPECT_EQ(screen.title(), "岚川医科大学教育发展基金会");
-        fillForm("50.5");
+        fillForm(c.amount);
         if (c.anonymous)
             drive("tap @anonymousBtn\nexpect \"取消匿名\"\nexpect-not @nameTF");
         ASSERT_TRUE(confirmAndWaitForPayment());
@@ -118,7 +131,8 @@ TEST_F(DonateScreenTest, DonorsSignedInSignedOutAndAnonymousOrderAndPay) {
         const auto payment = PaymentService::defaultService().payments().back();
         EXPECT_EQ(payment.scheme, "tevoAliPay");
         EXPECT_TRUE(payment.signatureValid);
-        EXPECT_NE(payment.orderString.find("&total_fee=\"50.50\"&"), std::string::npos);
+        EXPECT_NE(payment.orderString.find(std::string("&total_fee=\"") + c.orderFee + "\"&"),
+                  std::string::npos);
         ASSERT_TRUE(waitFor([] { return !thankYou().empty(); }));
         const auto texts = thankYou();
         ASSERT_EQ(texts.size(), 6u);
@@ -246,7 +260,7 @@ TEST_F(DonateScreenTest, FormChecksStopBeforeAnyRequest) {
     const Case cases[] = {
         {"no amount", "", "林晓岚", "13812342046", "1班", "捐款金额不能为空哦！"},
         {"zero", "0.00", "林晓岚", "13812342046", "1班", "捐款金额不能为0哦！"},
-        {"unfinished decimals", "5.", "林晓岚", "13812342046", "1班", "捐款金额不能为0哦！"},
+        {"zero with its point", "0.", "林晓岚", "13812342046", "1班", "捐款金额不能为0哦！"},
         {"no name", "10", "", "13812342046", "1班", "姓名不能为空哦！"},
         {"no class", "10", "林晓岚", "13812342046", "", "班级不能为空哦！"},
         {"no telephone", "10", "林晓岚", "", "1班", "手机号码不能为空哦！"},

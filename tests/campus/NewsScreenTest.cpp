@@ -1,6 +1,7 @@
 #include "tests/campus/CampusFixture.h"
 
 #include "PXLibrary/PXFadeImageView.h"
+#include "PXLibrary/PXUtil.h"
 #include "PXLibrary/PullRefreshView.h"
 #include "PXLibrary/RefreshTableHeaderView.h"
 #include "app/base/HtmlViewerController.h"
@@ -16,8 +17,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <set>
 
 using json = nlohmann::json;
 
@@ -352,6 +360,115 @@ TEST_F(NewsScreenTest, AFailedPageEndsTheRefreshSoTheListLoadsAgain) {
     ASSERT_TRUE(waitFor([&] { return bodiesTo("/bulletin/list").size() == 3; }));
     ASSERT_TRUE(loaded(2));
     EXPECT_EQ(bodiesTo("/bulletin/list")[2].value("pointId", ""), "2");
+}
+
+// Rows with and without pictures through reused cells, as a user scrolls: each visible row shows
+// its own picture or none, never one of the row its cell showed before, also when that row's
+// download lands late, and when a refresh puts rows without pictures on top.
+TEST_F(NewsScreenTest, ReusedCellsShowOnlyTheirOwnRowsPicture) {
+    // Picture downloads wait out their holds at their own time-out.
+    platform::RunLoop::setTimeScale(1);
+    constexpr int kRows = 24;
+    const auto id = [](int row) { return std::to_string(2001 + row); };
+    const auto hasPicture = [](int row) { return row % 3 == 1; };
+    // A picture of its own shape for each row: its width tells the row after scaling too.
+    const auto pictureWidth = [](int row) { return 100 + 7 * row; };
+    json page = json::array();
+    std::map<std::string, platform::Size> expected; // bulletinId -> the picture's size
+    for (int row = 0; row < kRows; ++row) {
+        json bulletin = item(id(row), "第" + std::to_string(row + 1) + "条新闻");
+        if (hasPicture(row)) {
+            bulletin["attachmentId"] = "a" + id(row);
+            bulletin["attachment"] = {{"url", "/pic/" + id(row) + ".png"}};
+            expected[id(row)] = PXUtil::imageByScalingAndCroppingForSize(
+                                    {132, 120}, test::picture(pictureWidth(row), 50), 1)
+                                    .size();
+        }
+        page.push_back(bulletin);
+    }
+    json fresh = json::array();
+    for (const char* newer : {"3003", "3002", "3001"})
+        fresh.push_back(item(newer, std::string("刚发布的新闻") + newer));
+    answerCategories({{{"bulletinTypeId", "2"}, {"name", "岚大新闻"}}});
+    m_main.on("/corvane/bulletin/list", [page, fresh](const RecordedRequest& request) {
+        const auto fields = json::parse(request.field("requestBody").value_or("{}"));
+        const bool newest = fields.value("pointId", "") == "0";
+        const bool newer = fields.value("more", "") == "1";
+        const json items = newest ? page : newer ? fresh : json::array();
+        return Reply::json(json{{"success", 1}, {"items", items}}.dump());
+    });
+    // Pictures wait while held, so cells move on to other rows before their downloads land.
+    auto holding = std::make_shared<std::atomic<bool>>(true);
+    m_main.setFallback([this, holding, pictureWidth](const RecordedRequest& request) {
+        const std::string prefix = "/corvane/pic/";
+        if (request.path.rfind(prefix, 0) != 0)
+            return Reply::notFound();
+        if (*holding)
+            m_main.holdUntilReleased();
+        const int row = std::stoi(request.path.substr(prefix.size())) - 2001;
+        return test::pngReply(pictureWidth(row), 50);
+    });
+
+    std::set<const platform::TableViewCell*> cells;
+    // Each visible row against its record; complete: every picture row shows its picture.
+    const auto check = [&](bool complete) {
+        const auto& table = *news().tableView();
+        for (const auto& cell : table.visibleCells()) {
+            cells.insert(cell.get());
+            const auto path = table.indexPathForCell(*cell);
+            ASSERT_TRUE(path);
+            const auto& bulletin = *news().tableData().at(static_cast<std::size_t>(path->row));
+            SCOPED_TRACE(bulletin.title());
+            const auto& shown = dynamic_cast<NewsTableViewCell&>(*cell).picture()->image();
+            EXPECT_EQ(dynamic_cast<NewsTableViewCell&>(*cell).titleLabel()->text(),
+                      bulletin.title());
+            const auto own = expected.find(bulletin.bulletinId());
+            if (own == expected.end())
+                EXPECT_TRUE(shown.isNull()) << "a picture on a row without one";
+            else if (complete || !shown.isNull())
+                EXPECT_EQ(shown.size(), own->second) << "not the row's own picture";
+        }
+    };
+    const auto picturesShown = [&] {
+        for (const auto& cell : news().tableView()->visibleCells()) {
+            const auto path = news().tableView()->indexPathForCell(*cell);
+            const auto& bulletin = *news().tableData().at(static_cast<std::size_t>(path->row));
+            const auto own = expected.find(bulletin.bulletinId());
+            const auto& shown = dynamic_cast<NewsTableViewCell&>(*cell).picture()->image();
+            if (own != expected.end() && shown.size() != own->second)
+                return false;
+        }
+        return true;
+    };
+
+    drive("tap @menu1001");
+    ASSERT_TRUE(loaded(kRows));
+    ASSERT_TRUE(m_main.waitForHeld(2)) << "the first screen's pictures are asked for";
+    check(false);
+    // Far down while the first rows' pictures are still on their way, then they land.
+    drive("scroll @tableView 0 -1000");
+    check(false);
+    *holding = false;
+    m_main.release();
+    ASSERT_TRUE(waitFor(picturesShown));
+    platform::UIDriver::settle();
+    check(true);
+    // Back up: the first rows again, in cells that showed the lower ones.
+    drive("scroll @tableView 0 1000");
+    check(false);
+    ASSERT_TRUE(waitFor(picturesShown));
+    platform::UIDriver::settle();
+    check(true);
+    EXPECT_LT(cells.size(), 12u) << "the rows went through reused cells";
+
+    // A refresh puts three rows without pictures on top, over cells that showed pictures.
+    drive("scroll @tableView 0 4000");
+    ASSERT_TRUE(loaded(kRows + 3));
+    EXPECT_EQ(news().tableData().front()->bulletinId(), "3003");
+    check(false);
+    ASSERT_TRUE(waitFor(picturesShown));
+    platform::UIDriver::settle();
+    check(true);
 }
 
 TEST_F(NewsScreenTest, RowsShowBadgeDateAndThePlaceholderOfTheListType) {

@@ -1,5 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
+#include "PXLibrary/UIPlaceHolderTextView.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/ClubViewController.h"
@@ -23,6 +24,7 @@
 #include "tests/support/SampleUsers.h"
 #include "tests/support/TestPictures.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -242,6 +244,35 @@ TEST_F(ForumScreenTest, MyClubsFollowAClubAndItsTopicsInThreeOrders) {
     EXPECT_EQ(topics->tableData().front()->isTop(), "1");
 }
 
+// The topic list's new-topic button shows its picture; over resources without that picture's
+// file, the check of what the screens asked for names it.
+TEST_F(ForumScreenTest, TheNewTopicButtonShowsItsPictureAndAMissingOneIsNamed) {
+    const auto openTopics = [&] {
+        auto topics = std::make_shared<ClubDetialViewController>();
+        topics->setClubDetial(photographyClub());
+        show(topics);
+        return std::dynamic_pointer_cast<platform::Button>(driver->find("@addPost"));
+    };
+    const auto button = openTopics();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->currentImage().isNull());
+    expectEveryPictureFound();
+
+    const auto full = platform::Image::resourceDirectory();
+    const auto partial = platform::Paths::temporary() / "resources-without-addPost";
+    std::filesystem::remove_all(partial);
+    std::filesystem::create_directories(partial);
+    for (const auto& entry : std::filesystem::directory_iterator(full))
+        if (entry.path().filename() != "addPost@2x.png")
+            std::filesystem::create_symlink(entry.path(), partial / entry.path().filename());
+    platform::Image::setResourceDirectory(partial);
+    const auto without = openTopics();
+    platform::Image::setResourceDirectory({});
+    ASSERT_TRUE(without);
+    EXPECT_TRUE(without->currentImage().isNull());
+    EXPECT_NONFATAL_FAILURE(test::ScreenHarness::expectEveryPictureFound(), "\"addPost.png\"");
+}
+
 // A club's details from the club list, joined there: back on the list, which no longer has it,
 // and on my clubs, which does.
 TEST_F(ForumScreenTest, AClubsDetailsAndJoiningItThere) {
@@ -414,6 +445,12 @@ TEST_F(ForumScreenTest, ATopicWithNumberedCommentsFacesAndOwnCommentsDeleted) {
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 5 && !screen.isRefreshing(); }));
     ASSERT_TRUE(drive("type @textView \"再来一条\"\ntap @sendButton"));
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 6 && !screen.isRefreshing(); }));
+    // The sent text leaves the bar, whose placeholder shows again.
+    const auto bar = std::dynamic_pointer_cast<UIPlaceHolderTextView>(driver->find("@textView"));
+    ASSERT_TRUE(bar && bar->placeHolderLabel());
+    EXPECT_EQ(bar->text(), "");
+    EXPECT_EQ(bar->placeHolderLabel()->text(), "我也说一句...");
+    EXPECT_EQ(bar->placeHolderLabel()->alpha(), 1);
     const auto sent = forumRequests("/post/tevo/add");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(params(sent[0]).value("message", ""), "拍得真好[001]");

@@ -1,5 +1,6 @@
 #include "tests/forum/ForumFixture.h"
 
+#include "PXLibrary/DownLoadTool.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "app/forum/CommentCell.h"
 #include "app/forum/ForumFormat.h"
@@ -13,6 +14,8 @@
 #include "tests/support/TestPictures.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using json = nlohmann::json;
 
@@ -91,6 +94,33 @@ TEST_F(ForumPictureTest, ReusedRowsShowOnlyTheirOwnRecord) {
     ASSERT_TRUE(comment.faceLayout());
     EXPECT_EQ(comment.faceLayout()->frame().height, laidOut);
     EXPECT_EQ(CommentCell::getCellHeight(long_), laidOut + 62 + 15);
+}
+
+// A comment row whose avatar is on its way, its cell then given a comment without one: the
+// default avatar stays when the earlier row's download lands.
+TEST_F(ForumPictureTest, AReusedCommentRowShowsNoAvatarOfTheRowBefore) {
+    standin().on("/corvane/head/1.png", [this](const RecordedRequest&) {
+        standin().holdUntilReleased();
+        return pngReply(8, 8);
+    });
+    CommentCell cell;
+    std::shared_ptr<platform::ImageView> avatar;
+    for (const auto& sub : cell.contentView()->subviews())
+        if (sub->name() == "iconImgV")
+            avatar = std::dynamic_pointer_cast<platform::ImageView>(sub);
+    ASSERT_TRUE(avatar);
+    cell.configerCellWithComment(
+        std::make_shared<PostComment>(json{{"pic", "/head/1.png"}, {"message", "有头像"}}),
+        kAccount);
+    ASSERT_TRUE(standin().waitForHeld(1));
+    cell.configerCellWithComment(std::make_shared<PostComment>(json{{"message", "无头像"}}),
+                                 kAccount);
+    standin().release();
+    const std::string address = standin().url("/corvane/head/1.png");
+    ASSERT_TRUE(
+        waitFor([&] { return std::filesystem::exists(DownLoadTool::cacheFileForUrl(address)); }));
+    platform::UIDriver::settle();
+    EXPECT_EQ(avatar->image().size(), platform::Image::named("defaultHeader@2x").size());
 }
 
 } // namespace

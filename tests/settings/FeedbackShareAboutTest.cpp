@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/MessageComposeViewController.h"
+#include "platform/ui/TableViewCell.h"
 #include "tools/standin/SettingsService.h"
 
 #include <fstream>
@@ -182,6 +183,20 @@ TEST_F(FeedbackShareAboutTest, TheAboutPageShowsTheVersionAndTheDeploymentsNames
     ASSERT_FALSE(version.empty());
     EXPECT_TRUE(drive("expect \"" + version + "\"\nexpect \"" + kCopyright + "\"\nexpect \"" +
                       kSupport + "\""));
+    // Each value is centred in the room beside its title, not pushed to the right end.
+    for (const std::string& detail : {version, std::string(kCopyright), std::string(kSupport)}) {
+        SCOPED_TRACE(detail);
+        const auto found =
+            std::dynamic_pointer_cast<platform::Label>(driver->find('"' + detail + '"'));
+        ASSERT_TRUE(found);
+        const auto* cell = dynamic_cast<platform::TableViewCell*>(found->superview()->superview());
+        ASSERT_TRUE(cell);
+        const auto& value = *found;
+        const auto& title = *cell->textLabel();
+        EXPECT_EQ(value.textAlignment(), platform::TextAlignment::Center);
+        EXPECT_DOUBLE_EQ(value.frame().x, title.frame().maxX() + 5);
+        EXPECT_GE(value.frame().width, value.sizeThatFits({0, 0}).width);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
@@ -15,6 +16,7 @@
 namespace test {
 
 void ScreenHarness::openWindow(double timeScale) {
+    platform::Image::takeNamesWithoutPicture(); // asked before the screens of this test
     platform::RunLoop::setTimeScale(timeScale);
     platform::ToastOverlay::clearShownStatuses();
     window = std::make_shared<platform::Window>();
@@ -31,6 +33,18 @@ void ScreenHarness::closeWindow() {
     platform::UIDriver::setTabSelector({});
     platform::UIDriver::settle();
     platform::RunLoop::setTimeScale(1);
+    expectEveryPictureFound();
+}
+
+void ScreenHarness::expectEveryPictureFound() {
+    const auto missing = platform::Image::takeNamesWithoutPicture();
+    if (missing.empty())
+        return;
+    std::string names;
+    for (const auto& name : missing)
+        names += " \"" + name + "\"";
+    ADD_FAILURE() << "the screens asked for pictures that no file of "
+                  << platform::Image::resourceDirectory() << " answers:" << names;
 }
 
 platform::UIDriver::Result ScreenHarness::run(const std::string& script) {

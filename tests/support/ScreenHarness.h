@@ -25,8 +25,11 @@ public:
     // A fresh key window and its driver; every delay of the app runs at timeScale.
     void openWindow(double timeScale);
     // Dismisses alerts left on screen, drops the window and the driver, lets the run loop settle
-    // and restores the time scale.
+    // and restores the time scale; then expectEveryPictureFound.
     void closeWindow();
+    // Fails the test on each picture name the screens asked for since the window opened (or the
+    // last call) that no file of the resources answers.
+    static void expectEveryPictureFound();
 
     // Runs a driver script as it is (tests of the driver itself).
     platform::UIDriver::Result run(const std::string& script);

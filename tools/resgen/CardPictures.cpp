@@ -345,6 +345,13 @@ void cardForms(const std::filesystem::path& res) {
         shadow.setColorAt(1, QColor(0, 0, 0, 0));
         p.fillRect(QRectF(2, 1.5, w - 4, h - 1.5), shadow);
     });
+    // The payment form row's ground: the panel's middle with a faint rule at its foot.
+    drawPicture(res, "dl_formbj_repeat", 292, 44, [border](QPainter& p, double w, double h) {
+        p.fillRect(QRectF(0, 0, w, h), kWhite);
+        p.fillRect(QRectF(0, 0, 1, h), border);
+        p.fillRect(QRectF(w - 1, 0, 1, h), border);
+        p.fillRect(QRectF(12, h - 1, w - 24, 1), kLight.darker(106));
+    });
     drawPicture(res, "cellImage3", 300, 44, [border](QPainter& p, double w, double h) {
         box(p, QRectF(0, 0, w, h), kWhite, border, 6);
     });

@@ -127,6 +127,13 @@ const resgen::Registration registration("chat", [](const std::filesystem::path& 
         p.drawRect(QRectF(0, 0, w, h));
         person(p, w / 2, 9, 36, QColor(150, 160, 175));
     });
+    // A group member without a picture of their own.
+    resgen::drawPicture(res, "default-header", 50, 50, [](QPainter& p, double w, double h) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(222, 226, 218));
+        p.drawRect(QRectF(0, 0, w, h));
+        person(p, w / 2, 9, 36, QColor(150, 165, 140));
+    });
     resgen::drawPicture(res, "groups", 50, 50, [](QPainter& p, double w, double h) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(205, 225, 245));

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -63,6 +64,20 @@ void dots(QPainter& p, const QPointF& c, const QColor& color) {
     p.setPen(pen(color, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(c.x() - 12, c.y() - 9, 24, 18), 4, 4);
+}
+
+// A speech bubble: the chat's tab.
+void message(QPainter& p, const QPointF& c, const QColor& color) {
+    p.setPen(pen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(c.x() - 11, c.y() - 10, 22, 16), 5, 5);
+    QPainterPath tail;
+    tail.moveTo(c.x() - 6, c.y() + 5);
+    tail.lineTo(c.x() - 7, c.y() + 11);
+    tail.lineTo(c.x() + 1, c.y() + 5);
+    tail.closeSubpath();
+    p.drawPath(bubble.united(tail));
 }
 
 using Icon = void (*)(QPainter&, const QPointF&, const QColor&);
@@ -142,6 +157,27 @@ const resgen::Registration registration("shell", [](const std::filesystem::path&
     backPicture(res, "btn_back_pressed", 43, 30, true);
     defaultIcon(res, "icon_default_blue", QColor(40, 120, 220));
     defaultIcon(res, "icon_default_red", QColor(220, 60, 60));
+    // The chat's tab item, the "_point" ones with the red dot of unread messages.
+    for (const bool pressed : {false, true})
+        for (const bool unread : {false, true}) {
+            const std::string name = std::string("tab_message_") +
+                                     (pressed ? "pressed" : "normal") + (unread ? "_point" : "");
+            resgen::drawPicture(res, name, 30, 30, [=](QPainter& p, double w, double h) {
+                message(p, QPointF(w / 2, h / 2), pressed ? kActive : kIdle);
+                if (!unread)
+                    return;
+                p.setPen(QPen(Qt::white, 1));
+                p.setBrush(QColor(230, 67, 64));
+                p.drawEllipse(QPointF(w - 5, 5), 4, 4);
+            });
+        }
+    // The finished mark of the progress pop-up, white on its dark ground.
+    resgen::drawPicture(res, "37x-Checkmark", 37, 37, [](QPainter& p, double w, double h) {
+        p.setPen(pen(Qt::white, 3.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF(
+            {QPointF(w * 0.2, h * 0.52), QPointF(w * 0.42, h * 0.74), QPointF(w * 0.8, h * 0.28)}));
+    });
 });
 
 } // namespace

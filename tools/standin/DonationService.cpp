@@ -33,7 +33,7 @@ bool isPaid(const json& donation) {
 
 // Amounts are counted in fen, so sums stay exact.
 long long fen(const std::string& yuan) {
-    static const std::regex pattern(R"((\d{1,9})(?:\.(\d{1,2}))?)");
+    static const std::regex pattern(R"((\d{1,9})(?:\.(\d{0,2}))?)");
     std::smatch match;
     if (!std::regex_match(yuan, match, pattern))
         return 0;

@@ -705,9 +705,9 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
         auto sender = ChatContact::find(message.fromId());
         cell->setHeadImage(sender ? sender->head : "", indexPath.row, "person.png");
     }
-    if (message.msgType() == "1") {
-        cell->setMessageContent(message.content());
-    } else if (message.msgType() == "2") {
+    // A reused cell keeps no text of another row: a message of no known type shows none.
+    cell->setMessageContent(message.msgType() == "1" ? message.content() : std::string());
+    if (message.msgType() == "2") {
         cell->setChatImage(ChatMediaUpload::addressOf(message.content()), indexPath.row * 2,
                            "defaultHeader");
         if (style != IMMessageObj::kPicture)

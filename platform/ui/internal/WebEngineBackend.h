@@ -42,6 +42,9 @@ public:
     virtual void stop() = 0;
     virtual bool canGoBack() const = 0;
     virtual bool canGoForward() const = 0;
+    // The entry of the history shown, -1 while the history is empty; goes to an entry.
+    virtual int historyIndex() const = 0;
+    virtual void goToHistoryIndex(int index) = 0;
     virtual QString title() const = 0;
     virtual QUrl url() const = 0;
 };

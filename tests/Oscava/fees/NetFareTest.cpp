@@ -84,8 +84,10 @@ TEST_F(NetFareTest, UnknownAccountIsRefusedBeforeThePayment) {
     drive("wait \"该网费账号不存在\"\nalert \"确 定\"");
     EXPECT_EQ(requestsTo(kExists).at(0).field("paytype"), "LJ01");
     EXPECT_TRUE(requestsTo(kPay).empty());
+    // The refused account keeps every typed field for another try.
     EXPECT_EQ(fieldText("idTextfield"), "lxl2013");
-    EXPECT_EQ(fieldText("passTextfield"), "");
+    EXPECT_EQ(fieldText("moneyTextfield"), "12.5");
+    EXPECT_EQ(fieldText("passTextfield"), CardActionService::kQueryPassword);
 }
 
 // The checks follow the confirmation; nothing leaves on a refusal.

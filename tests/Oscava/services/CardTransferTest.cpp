@@ -28,10 +28,10 @@ protected:
         drive("type @" + field + " \"" + text + "\"");
     }
     // The account picker, opened from the form's target row, once its three accounts came.
-    oscava::PaymentTypeView* openPicker() {
+    oscava::PaymentTypeView* openPicker(const std::string& target = "校园卡") {
         if (!cellAt<platform::TableViewCell>({1, 0}))
             return nullptr;
-        drive("tap \"校园卡\"");
+        drive("tap \"" + target + "\"");
         platform::UIDriver::settle();
         auto* picker = dynamic_cast<oscava::PaymentTypeView*>(top());
         if (picker) {
@@ -43,6 +43,16 @@ protected:
     void confirm() {
         ASSERT_TRUE(cellAt<platform::TableViewCell>({3, 0}));
         drive("tap \"确认转账\"");
+    }
+    // Of the picker's three rows, only this one carries the tick.
+    void expectTicked(std::size_t ticked) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            const auto cell = cellAt<platform::TableViewCell>({0, static_cast<int>(row)});
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->accessoryType() == platform::TableViewCellAccessoryType::Checkmark,
+                      row == ticked)
+                << row;
+        }
     }
 };
 
@@ -155,7 +165,8 @@ TEST_F(CardTransferTest, ConfigurationDecidesTheRows) {
     }
 }
 
-// Two accounts of one name are two rows: only the one tapped is ticked.
+// Two accounts of one name are two rows: only the one tapped is ticked, also when the picker
+// opens again, and the transfer goes to it.
 TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
     test::ScreenHarness::reply(card, "/Api/Card/GetEaccInfo",
                                {{"success", true},
@@ -170,14 +181,23 @@ TEST_F(CardTransferTest, ThePickerTicksTheRowTappedNotEveryRowOfItsName) {
         SCOPED_TRACE(tapped);
         picker->didSelectRowAtIndexPath(*table(), {0, static_cast<int>(tapped)});
         platform::UIDriver::settle();
-        for (std::size_t row = 0; row < 3; ++row) {
-            const auto cell = cellAt<platform::TableViewCell>({0, static_cast<int>(row)});
-            ASSERT_TRUE(cell);
-            EXPECT_EQ(cell->accessoryType() == platform::TableViewCellAccessoryType::Checkmark,
-                      row == tapped)
-                << row;
-        }
+        expectTicked(tapped);
     }
+    picker->didSelectRowAtIndexPath(*table(), {0, 2});
+    drive("tap @backButton");
+    platform::UIDriver::settle();
+    picker = openPicker("补助账户");
+    ASSERT_TRUE(picker);
+    expectTicked(2);
+    drive("tap @backButton");
+    platform::UIDriver::settle();
+    type("amountField", "20");
+    type("passwordField", "1");
+    type("bankNoField", "1");
+    type("bankPassField", "1");
+    confirm();
+    ASSERT_TRUE(waitFor([&] { return !requestsTo(kTransfer).empty(); }));
+    EXPECT_EQ(requestsTo(kTransfer)[0].field("toaccount"), "212");
 }
 
 TEST_F(CardTransferTest, TargetAccountFromThePicker) {

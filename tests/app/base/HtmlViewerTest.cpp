@@ -100,17 +100,44 @@ TEST_F(HtmlViewerTest, ShowsALoopbackPageWithProgressAndItsButtons) {
     ASSERT_TRUE(showing("第二页"));
     EXPECT_TRUE(ToastOverlay::shownStatuses().empty());
 
-    // Nothing listens: the failure toast, long enough to be seen.
-    RunLoop::setTimeScale(1);
+    // A page that fails in any way: the failure toast, and the page before still shown (never
+    // a page of the engine's own, nor the server's error body).
     std::string refused;
     {
         test::HttpStandin gone;
         refused = gone.url("/nothing");
     }
-    screen->web()->loadRequest(refused);
-    ASSERT_TRUE(RunLoop::runUntil([] { return ToastOverlay::current() != nullptr; }, 30));
-    EXPECT_EQ(ToastOverlay::current()->status(), "网页加载失败，请关闭重试..");
-    RunLoop::setTimeScale(0.01);
+    standin().on("/closed", [](const auto&) { return test::Reply::closeConnection(); });
+    standin().on("/broken", [](const auto&) {
+        auto reply = page("服务器错误");
+        reply.status = 500;
+        return reply;
+    });
+    standin().on("/missing", [](const auto&) { return test::Reply::notFound(); });
+    const std::string shownBefore = screen->web()->url();
+    const struct {
+        const char* name;
+        std::string url;
+    } failures[] = {
+        {"nothing listens", refused},
+        {"closed unanswered", standin().url("/closed")},
+        {"an error status with a page", standin().url("/broken")},
+        {"an error status without one", standin().url("/missing")},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        ToastOverlay::clearShownStatuses();
+        screen->web()->loadRequest(failure.url);
+        EXPECT_TRUE(waitForToast("网页加载失败，请关闭重试.."));
+        ASSERT_TRUE(showing("第二页"));
+        EXPECT_EQ(screen->web()->url(), shownBefore);
+        EXPECT_EQ(ToastOverlay::shownStatuses().size(), 0u) << "one toast a failure";
+    }
+    // The page before is still the page: the next load goes on from it.
+    screen->web()->loadRequest(standin().url("/first"));
+    ASSERT_TRUE(showing("第一页"));
+    ASSERT_TRUE(run("tap @prevBtn").ok);
+    ASSERT_TRUE(showing("第二页"));
 
     ASSERT_TRUE(run("tap @backButton").ok) << driver->dump();
     UIDriver::settle();

@@ -31,14 +31,19 @@ TEST_F(CVUICreatorTest, EveryButtonHasItsFrameAndActsOncePerTap) {
          [&](auto a) { return viewOf(CVUICreator::createRightItemWithTitle("完成", a)); },
          {45, 44}},
         {"image item",
-         [&](auto a) { return viewOf(CVUICreator::createRightItemWithNormalImage("a", "b", a)); },
+         [&](auto a) {
+             return viewOf(
+                 CVUICreator::createRightItemWithNormalImage("rightBtn_n", "rightBtn_p", a));
+         },
          {45, 45}},
         {"back target", [](auto a) { return CVUICreator::createBackButtonTarget(a); }, {43, 30}},
         {"back target item",
          [&](auto a) { return viewOf(CVUICreator::createBackButtonItemTarget(a)); },
          {43, 30}},
         {"background item",
-         [&](auto a) { return viewOf(CVUICreator::createRightItemWithImage("a", "b", a)); },
+         [&](auto a) {
+             return viewOf(CVUICreator::createRightItemWithImage("ic_into", "rightBtn_n", a));
+         },
          {45, 45}},
     };
     for (const auto& c : cases) {
