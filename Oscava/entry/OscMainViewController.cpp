@@ -158,7 +158,8 @@ void OscMainViewController::waitOnTile(int tag) {
         return;
     m_waitingTag = tag;
     m_tileWait = std::make_shared<platform::ActivityIndicatorView>(
-        platform::ActivityIndicatorViewStyle::White);
+        platform::ActivityIndicatorViewStyle::WhiteLarge);
+    m_tileWait->setColor(platform::Color::darkGrayColor());
     m_tileWait->setName("tileWait");
     m_tileWait->setCenter(tile->bounds().center());
     tile->addSubview(m_tileWait);
