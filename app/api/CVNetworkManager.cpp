@@ -191,8 +191,7 @@ CVNetworkManager::Header CVNetworkManager::addPostOperation(const std::string& p
                                                             ReqType reqType,
                                                             const PostDatas& postDatas,
                                                             NetworkProtocol* delegate) {
-    return guarded(reqType, delegate,
-                   [&] { return sendPost(path, reqType, postDatas, delegate); });
+    return guarded(reqType, delegate, [&] { return sendPost(path, reqType, postDatas, delegate); });
 }
 
 CVNetworkManager::Header CVNetworkManager::sendPost(const std::string& path, ReqType reqType,

@@ -42,11 +42,9 @@ void SignedInScreenSweep::sweep(platform::ViewController& root) {
 void SignedInScreenSweep::sweepStack(platform::NavigationController& stack) {
     const auto screens = stack.viewControllers();
     // The root stays: a tab shows its signed-out state, a presented stack goes as a whole.
-    const auto first = std::find_if(screens.begin() + std::min<std::ptrdiff_t>(1, screens.size()),
-                                    screens.end(),
-                                    [](const auto& screen) {
-                                        return SignedInScreen::isDeclaredBy(*screen);
-                                    });
+    const auto first =
+        std::find_if(screens.begin() + std::min<std::ptrdiff_t>(1, screens.size()), screens.end(),
+                     [](const auto& screen) { return SignedInScreen::isDeclaredBy(*screen); });
     for (auto it = screens.begin(); it != first; ++it)
         sweep(**it);
     if (first == screens.end())

@@ -69,10 +69,11 @@ TEST_F(CardOwnerWaitTest, ATileTouchedBeforeTheLookUpAnswersOpensWithTheOwnersNu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tile);
         card.clearRequests();
-        card.on("/Api/Card/GetCardInfo", held([] {
-                    return Reply::json(
-                        R"({"success":1,"msg":{"name":"林晓岚","sno":"2013010237","cardno":100237}})");
-                }));
+        card.on(
+            "/Api/Card/GetCardInfo", held([] {
+                return Reply::json(
+                    R"({"success":1,"msg":{"name":"林晓岚","sno":"2013010237","cardno":100237}})");
+            }));
         enter();
         ASSERT_TRUE(card.waitForHeld(1));
         if (c.belowTheFold)

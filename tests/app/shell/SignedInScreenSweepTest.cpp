@@ -82,7 +82,8 @@ TEST_F(SignedInScreenSweepTest, PresentedStacksGoWithTheUsersScreens) {
     const auto home = push(0, {false});
     auto users = std::make_shared<platform::NavigationController>(std::make_shared<UsersScreen>());
     tab(0).topViewController()->presentViewController(users, false);
-    auto nobodys = std::make_shared<platform::NavigationController>(std::make_shared<PlainScreen>());
+    auto nobodys =
+        std::make_shared<platform::NavigationController>(std::make_shared<PlainScreen>());
     tab(3).viewControllers().front()->presentViewController(nobodys, false);
     nobodys->pushViewController(std::make_shared<PlainScreen>(), false);
     nobodys->pushViewController(std::make_shared<UsersScreen>(), false);

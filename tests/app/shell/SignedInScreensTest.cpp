@@ -3,6 +3,8 @@
 // opened, the user signs out elsewhere, and its tab must come back with nothing of that user and
 // without a request for nobody; a screen that does not declare it must neither show the user nor
 // send a request of the user's own.
+#include "Oscava/entry/OscMainViewController.h"
+#include "Oscava/entry/OscavaViewController.h"
 #include "PXLibrary/SignedInScreen.h"
 #include "UI/IM/screens/IMScreens.h"
 #include "UI/IM/service/IMDBManager.h"
@@ -24,8 +26,6 @@
 #include "app/state/GlobalSetting.h"
 #include "app/teaching/CalendarViewController.h"
 #include "app/teaching/TeachingScreens.h"
-#include "Oscava/entry/OscMainViewController.h"
-#include "Oscava/entry/OscavaViewController.h"
 #include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
@@ -120,9 +120,9 @@ std::vector<Opening> openingsOf(const std::string& className) {
                  .tab = kSettingsTab,
                  .setUp = with<FacultyViewController>(
                      [](auto& s) { s.setTypeFlag(FacultyViewController::kProvince); })},
-                {.label = "faculty for a search",
-                 .setUp = with<FacultyViewController>(
-                     [](auto& s) { s.setTypeFlag(FacultyViewController::kDept); })}};
+                {.label = "faculty for a search", .setUp = with<FacultyViewController>([](auto& s) {
+                                                      s.setTypeFlag(FacultyViewController::kDept);
+                                                  })}};
     if (className == "CalendarViewController")
         return {{.label = "schedule", .account = kTeacher},
                 {.label = "duty rota", .setUp = settings({{"onDuty", "YES"}})}};
@@ -137,9 +137,10 @@ std::vector<Opening> openingsOf(const std::string& className) {
         className == "GroupMemberListViewController")
         return {{.label = className, .tab = kMoreTab}};
     if (className == "WCSendMessageController")
-        return {{.label = "chat",
-                 .tab = kMoreTab,
-                 .setUp = settings({{"nickName", "周明远"}, {"otherId", "10002"}, {"revType", "1"}})}};
+        return {
+            {.label = "chat",
+             .tab = kMoreTab,
+             .setUp = settings({{"nickName", "周明远"}, {"otherId", "10002"}, {"revType", "1"}})}};
     if (className == "UserInfoViewController")
         return {{.label = "a classmate's profile", .setUp = settings({{"uid", "10003"}})}};
     return {{.label = className}};
@@ -246,9 +247,8 @@ protected:
             "OscMain", standin::CardService::kToken, m_card.url());
         stackOf(kHomeTab).topViewController()->presentViewController(
             std::make_shared<platform::NavigationController>(entry), false);
-        ASSERT_TRUE(waitFor([&] {
-            return platform::Preferences::standard().objectForKey("account").has_value();
-        }));
+        ASSERT_TRUE(waitFor(
+            [&] { return platform::Preferences::standard().objectForKey("account").has_value(); }));
         if (!dynamic_cast<oscava::OscMainViewController*>(screen.get()))
             entry->navigationController()->pushViewController(screen, false);
         platform::UIDriver::settle();
