@@ -87,8 +87,11 @@ void BasicInfoViewController::startDownLoadHeadImage() {
     if (!m_hd)
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
+    // The owner's number of the card data shown: the home menu's may not have arrived.
+    const std::string sno =
+        m_dataArray.empty() ? std::string() : CardJson::text(m_dataArray.front().sno());
     m_hd->downLoadDataWithUrl(CardServer::url("/api/card/getmyphoto"),
-                              {CardServer::storedField("sno", CardServer::kSnoKey)}, kPhotoTag);
+                              {platform::FormField::text("sno", sno)}, kPhotoTag);
 }
 
 void BasicInfoViewController::downLoadComplete(HttpDownLoadData& client) {

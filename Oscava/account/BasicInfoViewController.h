@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Oscava/entry/BaseViewController.h"
-#include "Oscava/records/BasicInfoModel.h"
-#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/entry/RetryImage.h"
 #include "Oscava/entry/Spinner.h"
+#include "Oscava/net/HttpDownLoadData.h"
+#include "Oscava/records/BasicInfoModel.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -20,11 +21,12 @@ namespace oscava {
 class BasicInfoViewController final : public BaseViewController,
                                       public HttpDownLoadDataDelegate,
                                       public platform::TableViewDataSource,
-                                      public platform::TableViewDelegate {
+                                      public platform::TableViewDelegate,
+                                      public SignedInScreen {
 public:
     // The card data request (tag 1).
     void startDownLoad();
-    // The card photo request (tag 16).
+    // The card photo request (tag 16) for the owner of the card data shown.
     void startDownLoadHeadImage();
     // Shows the failure banner with text.
     void initWithFaildLabel(const std::string& text);

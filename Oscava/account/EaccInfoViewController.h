@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Oscava/records/EaccInfoModel.h"
-#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/entry/RetryImage.h"
 #include "Oscava/entry/Spinner.h"
+#include "Oscava/net/HttpDownLoadData.h"
+#include "Oscava/records/EaccInfoModel.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
@@ -18,7 +19,8 @@ namespace oscava {
 class EaccInfoViewController final : public platform::ViewController,
                                      public HttpDownLoadDataDelegate,
                                      public platform::TableViewDataSource,
-                                     public platform::TableViewDelegate {
+                                     public platform::TableViewDelegate,
+                                     public SignedInScreen {
 public:
     // The account request (tag 4).
     void startDownLoad();

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/OscButton.h"
 #include "Oscava/entry/Spinner.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
 #include "platform/Preferences.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
@@ -15,32 +15,43 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ToastOverlay.h"
 
 namespace oscava {
 namespace {
 
 constexpr int kFirstTag = 1001;
 constexpr int kCardInfoTag = 1;
+constexpr double kToastSeconds = 2;
 
 struct Tile {
     const char* title;
     const char* icon;
     const char* screen;
+    // Its screen sends or shows the card owner's numbers (CardServer::kAccountKey, kSnoKey).
+    bool needsOwner;
 };
 
 const std::array<Tile, 11> kTiles{{
-    {"基本信息", "ico_1.png", "BasicInfo"},
-    {"转账充值", "ico_2.png", "TransferRecharge"},
-    {"电子账户", "ico_3.png", "EaccInfo"},
-    {"校园卡挂失", "ico_4.png", "SetCardLost"},
-    {"校园卡解挂", "ico_5.png", "SetCardUnLost"},
-    {"修改查询密码", "ico_6.png", "ModifyPwd"},
-    {"拾卡信息", "ico_8.png", "NfixCard_Content"},
-    {"补助流水", "ico_9.png", "TrjnQuery"},
-    {"交水费", "ico_water.png", "Water"},
-    {"交电费", "ico_7.png", "PowerFare"},
-    {"交网费", "ico_net2.png", "NetFare"},
+    {.title = "基本信息", .icon = "ico_1.png", .screen = "BasicInfo", .needsOwner = false},
+    {.title = "转账充值", .icon = "ico_2.png", .screen = "TransferRecharge", .needsOwner = true},
+    {.title = "电子账户", .icon = "ico_3.png", .screen = "EaccInfo", .needsOwner = true},
+    {.title = "校园卡挂失", .icon = "ico_4.png", .screen = "SetCardLost", .needsOwner = true},
+    {.title = "校园卡解挂", .icon = "ico_5.png", .screen = "SetCardUnLost", .needsOwner = true},
+    {.title = "修改查询密码", .icon = "ico_6.png", .screen = "ModifyPwd", .needsOwner = true},
+    {.title = "拾卡信息", .icon = "ico_8.png", .screen = "NfixCard_Content", .needsOwner = false},
+    {.title = "补助流水", .icon = "ico_9.png", .screen = "TrjnQuery", .needsOwner = true},
+    {.title = "交水费", .icon = "ico_water.png", .screen = "Water", .needsOwner = false},
+    {.title = "交电费", .icon = "ico_7.png", .screen = "PowerFare", .needsOwner = false},
+    {.title = "交网费", .icon = "ico_net2.png", .screen = "NetFare", .needsOwner = true},
 }};
+
+const Tile* tileTagged(int tag) {
+    const int index = tag - kFirstTag;
+    if (index < 0 || index >= static_cast<int>(kTiles.size()))
+        return nullptr;
+    return &kTiles[static_cast<std::size_t>(index)];
+}
 
 // Stores value under key; a missing value or JSON null removes the key.
 void storeOrRemove(const std::string& key, const nlohmann::json& value) {
@@ -74,6 +85,13 @@ void OscMainViewController::viewDidLoad() {
     scroll->setContentSize({320, 900});
     addTiles(*scroll);
     root.addSubview(scroll);
+    m_scroll = scroll;
+}
+
+void OscMainViewController::viewWillDisappear(bool animated) {
+    platform::ViewController::viewWillDisappear(animated);
+    // A tile waiting for the owner's numbers does not open over what the user went to.
+    stopTileWait();
 }
 
 void OscMainViewController::addTiles(platform::View& scrollView) {
@@ -108,16 +126,63 @@ void OscMainViewController::addTiles(platform::View& scrollView) {
 }
 
 void OscMainViewController::btnClick(int tag) {
-    const int index = tag - kFirstTag;
-    if (index < 0 || index >= static_cast<int>(kTiles.size()))
+    const Tile* tile = tileTagged(tag);
+    if (!tile)
         return;
-    auto screen = platform::ScreenFactory::make(
-        std::string(kTiles[static_cast<std::size_t>(index)].screen) + "ViewController");
+    if (!tile->needsOwner || m_owner == Owner::Known) {
+        stopTileWait();
+        open(tag);
+        return;
+    }
+    waitOnTile(tag);
+    if (m_owner == Owner::Unknown)
+        startDownLoad();
+}
+
+void OscMainViewController::open(int tag) {
+    const Tile* tile = tileTagged(tag);
     auto* navigation = navigationController();
-    if (!screen || !navigation)
+    if (!tile || !navigation)
+        return;
+    auto screen = platform::ScreenFactory::make(std::string(tile->screen) + "ViewController");
+    if (!screen)
         return;
     navigation->pushViewController(std::move(screen), true);
     navigation->setNavigationBarHidden(true, false);
+}
+
+void OscMainViewController::waitOnTile(int tag) {
+    stopTileWait();
+    auto* tile = m_scroll ? m_scroll->viewWithTag(tag) : nullptr;
+    if (!tile)
+        return;
+    m_waitingTag = tag;
+    m_tileWait = std::make_shared<platform::ActivityIndicatorView>(
+        platform::ActivityIndicatorViewStyle::WhiteLarge);
+    m_tileWait->setColor(platform::Color::darkGrayColor());
+    m_tileWait->setName("tileWait");
+    m_tileWait->setCenter(tile->bounds().center());
+    tile->addSubview(m_tileWait);
+    m_tileWait->startAnimating();
+}
+
+void OscMainViewController::stopTileWait() {
+    m_waitingTag.reset();
+    if (m_tileWait)
+        m_tileWait->removeFromSuperview();
+    m_tileWait.reset();
+}
+
+void OscMainViewController::ownerAnswered(Owner owner) {
+    m_owner = owner;
+    const auto waiting = m_waitingTag;
+    stopTileWait();
+    if (!waiting)
+        return;
+    if (owner == Owner::Known)
+        open(*waiting);
+    else
+        platform::ToastOverlay::showStatus(kOwnerUnknown, kToastSeconds);
 }
 
 void OscMainViewController::backAction() {
@@ -126,6 +191,7 @@ void OscMainViewController::backAction() {
 }
 
 void OscMainViewController::startDownLoad() {
+    m_owner = Owner::Asking;
     if (!m_hd)
         m_hd = std::make_unique<HttpDownLoadData>();
     m_hd->setDelegate(this);
@@ -138,13 +204,19 @@ void OscMainViewController::downLoadComplete(HttpDownLoadData& client) {
         m_aiv->stopAnimating();
     const auto reply = CardJson::parse(client.mData());
     const auto& owner = CardJson::member(reply, "msg");
-    if (!CardJson::isSuccess(reply) || !owner.is_object())
+    if (!CardJson::isSuccess(reply) || !owner.is_object()) {
+        ownerAnswered(Owner::Unknown);
         return;
+    }
     storeOrRemove(CardServer::kSnoKey, CardJson::member(owner, "sno"));
     storeOrRemove(CardServer::kAccountKey, CardJson::member(owner, "cardno"));
+    ownerAnswered(CardServer::stored(CardServer::kAccountKey).empty() ? Owner::Unknown
+                                                                      : Owner::Known);
 }
 
-// The spinner keeps turning; the tiles work with the numbers stored before, if any.
-void OscMainViewController::downLoadFaild(HttpDownLoadData&) {}
+// The spinner keeps turning; the tiles that need the owner's numbers ask again when touched.
+void OscMainViewController::downLoadFaild(HttpDownLoadData&) {
+    ownerAnswered(Owner::Unknown);
+}
 
 } // namespace oscava

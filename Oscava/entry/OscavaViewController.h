@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/ViewController.h"
 
 namespace oscava {
 
 // The module's entry: stores the card server's address and the session token where the
 // module's requests find them, then pushes the screen that ID names.
-class OscavaViewController final : public platform::ViewController {
+class OscavaViewController final : public platform::ViewController, public SignedInScreen {
 public:
     // ID names the first screen ("OscMain"), cookie is the card session token and url the card
     // server's base address. An empty text counts as missing.

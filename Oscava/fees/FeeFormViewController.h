@@ -12,6 +12,7 @@
 #include "Oscava/fees/SchoolTypeView.h"
 #include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/records/FeeRow.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -38,7 +39,8 @@ class FeeFormViewController : public platform::ViewController,
                               public HttpDownLoadDataDelegate,
                               public platform::TableViewDataSource,
                               public platform::TableViewDelegate,
-                              public platform::TextFieldDelegate {
+                              public platform::TextFieldDelegate,
+                              public SignedInScreen {
 public:
     enum class Input { Room, Amount, Password };
     enum Section {

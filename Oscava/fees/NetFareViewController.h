@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "Oscava/entry/CardFormViewController.h"
-#include "Oscava/records/CommonTypeModel.h"
 #include "Oscava/entry/RetryImage.h"
 #include "Oscava/entry/Spinner.h"
+#include "Oscava/records/CommonTypeModel.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -21,7 +22,8 @@ namespace oscava {
 // outcome, the account too after a payment's reply or failure.
 class NetFareViewController final : public CardFormViewController,
                                     public platform::TableViewDataSource,
-                                    public platform::TableViewDelegate {
+                                    public platform::TableViewDelegate,
+                                    public SignedInScreen {
 public:
     static constexpr int kTypesTag = 20;
     static constexpr int kExistsTag = 21;

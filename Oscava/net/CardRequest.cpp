@@ -1,7 +1,9 @@
 #include "Oscava/net/CardRequest.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 
 namespace oscava {
@@ -10,6 +12,14 @@ namespace {
 bool staysInUrl(unsigned char c) {
     static constexpr std::string_view kKept = "-_.!~*'();/?:@&=+$,#";
     return std::isalnum(c) != 0 || kKept.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool namesNobody(const CardForm& form) {
+    return std::any_of(form.begin(), form.end(), [](const platform::FormField& field) {
+        const auto& owner = CardRequest::kOwnerFields;
+        return !field.isFile && field.value.empty() &&
+               std::find(owner.begin(), owner.end(), field.name) != owner.end();
+    });
 }
 
 } // namespace
@@ -40,6 +50,10 @@ std::string CardRequest::escapedUrl(std::string_view url) {
 
 void CardRequest::post(const std::string& url, const CardForm& form, int tag,
                        std::optional<double> timeoutSeconds) {
+    if (namesNobody(form)) {
+        refuse(url, tag);
+        return;
+    }
     platform::HttpRequest request;
     request.method = platform::HttpRequest::Method::Post;
     request.url = escapedUrl(url);
@@ -55,6 +69,19 @@ void CardRequest::get(const std::string& url, int tag, std::optional<double> tim
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
     start(std::move(request), tag);
+}
+
+void CardRequest::refuse(const std::string& url, int tag) {
+    cancel();
+    m_data.clear();
+    m_tag = tag;
+    platform::Log::debug("not sent " + url + ": the card owner's number is not known");
+    platform::RunLoop::post([this, token = m_lifetime.token()] {
+        if (token.expired())
+            return;
+        m_lifetime.reset();
+        m_onFailed();
+    });
 }
 
 void CardRequest::cancel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,13 +19,17 @@ using CardForm = std::vector<platform::FormField>;
 // One request at a time to the card server. Starting a request cancels the one in flight;
 // destroying the object cancels silently. Redirects are followed within the request's origin
 // only; one to another origin is a failure. The outcome always arrives later on the main thread,
-// never from inside the starting call.
+// never from inside the starting call. A form that names the card owner with an empty number
+// (kOwnerFields) is not sent: it fails.
 class CardRequest final {
 public:
     CardRequest(std::function<void()> onComplete, std::function<void()> onFailed);
     ~CardRequest();
     CardRequest(const CardRequest&) = delete;
     CardRequest& operator=(const CardRequest&) = delete;
+
+    // The form fields that name the card owner: the card number and the student or staff number.
+    static constexpr std::array<std::string_view, 2> kOwnerFields{"account", "sno"};
 
     // timeoutSeconds: nothing keeps the HTTP client's default.
     void post(const std::string& url, const CardForm& form, int tag,
@@ -42,6 +47,7 @@ public:
 
 private:
     void start(platform::HttpRequest request, int tag);
+    void refuse(const std::string& url, int tag);
     void cancel();
 
     std::function<void()> m_onComplete;

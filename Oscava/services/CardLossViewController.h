@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Oscava/entry/CardFormViewController.h"
+#include "PXLibrary/SignedInScreen.h"
 
 namespace oscava {
 
@@ -20,7 +21,7 @@ struct CardLossStyle {
 };
 
 // A form of the card number, the card's query password and one button that sends them.
-class CardLossViewController : public CardFormViewController {
+class CardLossViewController : public CardFormViewController, public SignedInScreen {
 public:
     // The button: an empty password is refused, else the request goes.
     void bnClicked();

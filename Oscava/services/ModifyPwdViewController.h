@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "Oscava/entry/CardFormViewController.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/ScrollView.h"
 
 namespace oscava {
 
 // Changes the card's query password "修改查询密码": the old password and the new one twice, six
 // digits.
-class ModifyPwdViewController final : public CardFormViewController {
+class ModifyPwdViewController final : public CardFormViewController, public SignedInScreen {
 public:
     // The button: the checks in order, then the request.
     void bnClicked();

@@ -9,6 +9,7 @@
 #include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/records/EaccInfoModel.h"
 #include "Oscava/services/PaymentTypeDelegate.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/TableView.h"
 
 namespace oscava {
@@ -17,7 +18,8 @@ namespace oscava {
 // chosen one ticked. A tap ticks an account and tells the delegate; the picker stays open.
 class PaymentTypeView final : public ViewController,
                               public platform::TableViewDataSource,
-                              public platform::TableViewDelegate {
+                              public platform::TableViewDelegate,
+                              public SignedInScreen {
 public:
     PaymentTypeView();
 

@@ -11,6 +11,7 @@
 #include "Oscava/records/EaccInfoModel.h"
 #include "Oscava/services/PaymentTypeDelegate.h"
 #include "Oscava/services/RestoreDelegate.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/TextField.h"
 
 namespace oscava {
@@ -21,7 +22,8 @@ namespace oscava {
 class TransferRechargeViewController final : public schoolcardViewController,
                                              public RestoreDelegate,
                                              public PaymentTypeDelegate,
-                                             public platform::TextFieldDelegate {
+                                             public platform::TextFieldDelegate,
+                                             public SignedInScreen {
 public:
     static constexpr int kTransferInfoTag = 555;
     static constexpr int kTransferTag = 5;

@@ -6,6 +6,7 @@
 
 #include "Oscava/entry/CardPageListViewController.h"
 #include "Oscava/standalone/SubsidyTrjnModel.h"
+#include "PXLibrary/SignedInScreen.h"
 
 namespace oscava {
 
@@ -13,7 +14,8 @@ class GlideCell;
 
 // The subsidy transactions "补助流水": pages of 10 in the order the card server sends them,
 // extended by the footer row.
-class AllSubsidyTrjnViewController final : public CardPageListViewController {
+class AllSubsidyTrjnViewController final : public CardPageListViewController,
+                                           public SignedInScreen {
 public:
     static constexpr int kSubsidyTag = 12;
 

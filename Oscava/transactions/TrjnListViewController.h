@@ -8,9 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Oscava/entry/CardListViewController.h"
-#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/entry/RetryImage.h"
 #include "Oscava/entry/Spinner.h"
+#include "Oscava/net/HttpDownLoadData.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -39,7 +40,7 @@ struct TrjnListStyle {
 // A transaction list: a header with the date, the consume-type drop-down and the count; below it
 // the transactions as cards, ten a page, and a load-more row. The count and the pages go through
 // the screen's client, the consume types through a client of their own.
-class TrjnListViewController : public CardListViewController {
+class TrjnListViewController : public CardListViewController, public SignedInScreen {
 public:
     // The seven shown lines of a transaction.
     using Lines = std::array<std::string, 7>;

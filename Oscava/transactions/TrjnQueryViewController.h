@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
@@ -12,7 +13,8 @@ namespace oscava {
 // The transaction query menu: today's transactions, the last week's and a chosen period.
 class TrjnQueryViewController final : public platform::ViewController,
                                       public platform::TableViewDataSource,
-                                      public platform::TableViewDelegate {
+                                      public platform::TableViewDelegate,
+                                      public SignedInScreen {
 public:
     void barButtonItemClicked();
 

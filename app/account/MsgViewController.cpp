@@ -272,6 +272,7 @@ void MsgViewController::logoutAction() {
 
 void MsgViewController::clearLoginInfo() {
     m_name->setText("");
+    m_userId->setText("");
     m_phoneNumber->setText("");
     std::optional<std::string> password;
     if (store().boolForKey(AccountKeys::kRemember))

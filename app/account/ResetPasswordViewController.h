@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/base/QZBaseViewController.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "app/account/FormTableSource.h"
+#include "app/base/QZBaseViewController.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ class TextField;
 
 // The user centre's password change ("重置密码"): both passwords travel as digests; the user
 // stays signed in, and a remembered password becomes the new one.
-class ResetPasswordViewController final : public QZBaseViewController {
+class ResetPasswordViewController final : public QZBaseViewController, public SignedInScreen {
 public:
     ResetPasswordViewController();
     ~ResetPasswordViewController() override;

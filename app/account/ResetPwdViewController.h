@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TextField.h"
 
@@ -13,7 +14,8 @@ class ImageView;
 // The settings tab's password change ("修改密码"): the passwords as typed, checked against the
 // remembered one; success signs the user out and opens the user centre.
 class ResetPwdViewController final : public QZBaseViewController,
-                                     public platform::TextFieldDelegate {
+                                     public platform::TextFieldDelegate,
+                                     public SignedInScreen {
 public:
     ResetPwdViewController();
     ~ResetPwdViewController() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
@@ -13,7 +14,8 @@ class Alumnus;
 // it, a tap elsewhere opens its details.
 class AddAlumnsViewController final : public QZCommonTableViewController,
                                       public platform::TableViewDataSource,
-                                      public platform::TableViewDelegate {
+                                      public platform::TableViewDelegate,
+                                      public SignedInScreen {
 public:
     AddAlumnsViewController();
     ~AddAlumnsViewController() override;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
+#include "app/alumni/YearFacultyChoice.h"
 #include "app/base/CurrentRequest.h"
 #include "app/base/QZCommonTableViewController.h"
-#include "app/alumni/YearFacultyChoice.h"
 #include "app/settings/getDept.h"
 #include "platform/ui/TableView.h"
 
@@ -25,7 +26,8 @@ class StringPickerSheet;
 class AddGroupViewController final : public QZCommonTableViewController,
                                      public platform::TableViewDataSource,
                                      public platform::TableViewDelegate,
-                                     public getDept {
+                                     public getDept,
+                                     public SignedInScreen {
 public:
     // The join button's caption from the tap until the application is refused.
     static constexpr const char* kApplying = "等待审核";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
@@ -21,7 +22,8 @@ class View;
 // opens its chat. The add menu opens the classmate search, the associations and the class groups.
 class AlumnusViewController final : public QZCommonTableViewController,
                                     public platform::TableViewDataSource,
-                                    public platform::TableViewDelegate {
+                                    public platform::TableViewDelegate,
+                                    public SignedInScreen {
 public:
     static constexpr double kMessageRowHeight = 70;
     static constexpr double kContactRowHeight = 50;

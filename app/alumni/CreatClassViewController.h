@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TextField.h"
@@ -9,7 +10,8 @@
 
 // "创建班级": a new class of the entry year and faculty it was given, named by the user.
 class CreatClassViewController final : public QZBaseViewController,
-                                       public platform::TextFieldDelegate {
+                                       public platform::TextFieldDelegate,
+                                       public SignedInScreen {
 public:
     // The longest class name, in UTF-16 units.
     static constexpr std::uint32_t kMaxName = 20;

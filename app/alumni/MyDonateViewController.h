@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
@@ -20,7 +21,8 @@ class Label;
 // again when tapped or deleted by a swipe.
 class MyDonateViewController final : public QZCommonTableViewController,
                                      public platform::TableViewDataSource,
-                                     public platform::TableViewDelegate {
+                                     public platform::TableViewDelegate,
+                                     public SignedInScreen {
 public:
     static constexpr const char* kPageSize = "15";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "app/base/ScreenSettings.h"
@@ -26,7 +27,8 @@ class UserInfoViewController final : public QZCommonTableViewController,
                                      public platform::TableViewDataSource,
                                      public platform::TableViewDelegate,
                                      public platform::TextViewDelegate,
-                                     public ScreenSettings {
+                                     public ScreenSettings,
+                                     public SignedInScreen {
 public:
     static constexpr const char* kMakeFriendBefore = "MakeFriendBefore";
 

@@ -10,6 +10,8 @@
 #include "platform/Device.h"
 #include "platform/HttpForm.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/RunLoop.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,6 +133,11 @@ private:
     PostDatas m_datas;
 };
 
+// The signed-in user a request of the user's own went out for (the record's request data).
+struct SentFor {
+    std::string userId;
+};
+
 std::unique_ptr<CVNetworkManager>& globalManager() {
     static std::unique_ptr<CVNetworkManager> manager;
     return manager;
@@ -151,10 +158,47 @@ std::string CVNetworkManager::loginUserId() const {
     return user ? user->userId() : std::string();
 }
 
+CVNetworkManager::Header CVNetworkManager::guarded(ReqType type, NetworkProtocol* delegate,
+                                                   const std::function<Header()>& send) {
+    const Endpoint* row = RequestCatalogue::find(number(type));
+    if (!row || !row->forSignedInUser)
+        return send();
+    const std::string userId = loginUserId();
+    if (userId.empty())
+        return refuse(*row, delegate);
+    auto header = send();
+    if (header)
+        header->setRequestData(SentFor{userId});
+    return header;
+}
+
+CVNetworkManager::Header CVNetworkManager::refuse(const Endpoint& row, NetworkProtocol* delegate) {
+    platform::Log::debug(std::string("not sent ") + row.path + ": nobody is signed in");
+    auto header = std::make_shared<NetworkHeader>();
+    header->setReqType(number(row.type));
+    header->setReqName(row.tag);
+    header->setMsg(kSignInPrompt);
+    header->setData(std::string(kSignInPrompt));
+    header->setNetDelegate(delegate);
+    // As a failure is told: later, from the run loop, never inside the sending call.
+    platform::RunLoop::post([header] {
+        if (NetworkProtocol* waiting = header->netDelegate())
+            waiting->networkFailed(header);
+        platform::NotificationCenter::defaultCenter().post(kSignInNeeded);
+    });
+    return header;
+}
+
 CVNetworkManager::Header CVNetworkManager::addPostOperation(const std::string& path,
                                                             ReqType reqType,
                                                             const PostDatas& postDatas,
                                                             NetworkProtocol* delegate) {
+    return guarded(reqType, delegate, [&] { return sendPost(path, reqType, postDatas, delegate); });
+}
+
+CVNetworkManager::Header CVNetworkManager::sendPost(const std::string& path, ReqType reqType,
+                                                    const PostDatas& postDatas,
+                                                    NetworkProtocol* delegate) {
     const Service service = RequestCatalogue::serviceOf(number(reqType));
     PostDatas datas = postDatas;
     std::string url = path;
@@ -190,6 +234,11 @@ CVNetworkManager::Header CVNetworkManager::addPostOperation(const std::string& p
 
 CVNetworkManager::Header CVNetworkManager::addGetOperation(const std::string& path, ReqType reqType,
                                                            NetworkProtocol* delegate) {
+    return guarded(reqType, delegate, [&] { return sendGet(path, reqType, delegate); });
+}
+
+CVNetworkManager::Header CVNetworkManager::sendGet(const std::string& path, ReqType reqType,
+                                                   NetworkProtocol* delegate) {
     std::string url = unescapeUrl(startsWithHttp(path) ? path : m_bases.main + path);
     url += url.find('?') == std::string::npos ? "?" : "&";
     url = escapeUrl(url + "deviceid=" + m_deviceId);
@@ -200,29 +249,40 @@ CVNetworkManager::Header CVNetworkManager::addGetOperation(const std::string& pa
 CVNetworkManager::Header CVNetworkManager::uploadFile(const std::string& path, ReqType reqType,
                                                       PostDatas& postDatas,
                                                       NetworkProtocol* delegate) {
-    const std::string url = address(m_bases.forum, path);
-    PostDatas form;
-    if (const auto file = postDatas.find("file"); file != postDatas.end()) {
-        form.insert(postDatas.extract(file));
-    }
-    form["uploadParam"] = jsonText(postDatas);
-    platform::Log::debug("upload " + url + " " + formText(form));
-    return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
+    return guarded(reqType, delegate, [&] {
+        const std::string url = address(m_bases.forum, path);
+        PostDatas form;
+        if (const auto file = postDatas.find("file"); file != postDatas.end()) {
+            form.insert(postDatas.extract(file));
+        }
+        form["uploadParam"] = jsonText(postDatas);
+        platform::Log::debug("upload " + url + " " + formText(form));
+        return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
+    });
 }
 
 CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& path,
                                                             ReqType reqType,
                                                             const PostDatas& postDatas,
                                                             NetworkProtocol* delegate) {
-    const std::string url = address(m_bases.main, path);
-    PostDatas form = postDatas;
-    if (const std::string userId = loginUserId(); !userId.empty())
-        form["userId"] = userId;
-    platform::Log::debug("upload " + url + " " + formText(form));
-    return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
+    return guarded(reqType, delegate, [&] {
+        const std::string url = address(m_bases.main, path);
+        PostDatas form = postDatas;
+        if (const std::string userId = loginUserId(); !userId.empty())
+            form["userId"] = userId;
+        platform::Log::debug("upload " + url + " " + formText(form));
+        return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
+    });
 }
 
 bool CVNetworkManager::filter(NetworkHeader& header) {
+    const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
+    if (sentFor && sentFor->userId != loginUserId()) {
+        // Whatever it says belongs to a user who has left: it is not read.
+        platform::Log::debug("reply of " + header.reqName() + " dropped: its user signed out");
+        header.setData({});
+        return false;
+    }
     return ReplyParser::filter(header);
 }
 

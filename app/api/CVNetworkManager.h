@@ -4,6 +4,7 @@
 #include "app/api/ReqType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +16,20 @@ struct ServiceBases {
     std::string card;
 };
 
+struct Endpoint;
+
 // The app's API client: one operation per endpoint, the request form of each service, and the
-// reply parser.
+// reply parser. A request of the signed-in user's own (RequestCatalogue: forSignedInUser) goes
+// out only with somebody signed in, else it fails at once with kSignInPrompt and
+// kSignInNeeded is posted; its reply is dropped when that user has left meanwhile.
 class CVNetworkManager final : public NetworkManager {
 public:
     using Header = std::shared_ptr<NetworkHeader>;
+
+    // Posted with no object after a request was refused for want of a signed-in user.
+    static constexpr const char* kSignInNeeded = "SIGN_IN_NEEDED";
+    // The message of a request refused so.
+    static constexpr const char* kSignInPrompt = "需要登录后才能查看哦~";
 
     CVNetworkManager(ServiceBases bases, std::string deviceId, std::string appVersion);
 
@@ -192,6 +202,12 @@ public:
     Header groupMember(const std::string& briskUserId, NetworkProtocol* delg); // GroupMember
 
 private:
+    // Sends through send() when the type may go now; else the refusal.
+    Header guarded(ReqType type, NetworkProtocol* delegate, const std::function<Header()>& send);
+    Header refuse(const Endpoint& row, NetworkProtocol* delegate);
+    Header sendPost(const std::string& path, ReqType reqType, const PostDatas& postDatas,
+                    NetworkProtocol* delegate);
+    Header sendGet(const std::string& path, ReqType reqType, NetworkProtocol* delegate);
     static std::string pathOf(ReqType type);
     // The type's row sets the path, the tag and the service.
     Header post(ReqType type, const PostDatas& params, NetworkProtocol* delg);

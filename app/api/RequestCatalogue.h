@@ -16,10 +16,15 @@ struct Endpoint {
     const char* path; // "" where no operation sends the type
     const char* tag;  // the record's reqName; "" where the operation sets none
     ReplyShape shape; // the payload of a successful reply
+    // Acts for the signed-in user (sends their id, account or name, or asks for what is
+    // theirs): never sent with nobody signed in, and its reply reaches nobody once that user
+    // has left.
+    bool forSignedInUser = false;
 };
 
 // Every request type of the API client, one row each, in the order of the types. A new endpoint
-// is one row here and one operation of CVNetworkManager.
+// is one row here and one operation of CVNetworkManager; a row of the user's own data says
+// forSignedInUser.
 class RequestCatalogue final {
 public:
     static std::span<const Endpoint> endpoints();

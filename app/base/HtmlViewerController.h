@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -18,7 +19,8 @@
 // another (a local file, a data address) is refused with the failure toast.
 class HtmlViewerController final : public QZBaseViewController,
                                    public platform::WebViewDelegate,
-                                   public platform::WebViewProgressDelegate {
+                                   public platform::WebViewProgressDelegate,
+                                   public SignedInScreen {
 public:
     static constexpr const char* kFailureText = "网页加载失败，请关闭重试..";
 
@@ -68,6 +70,10 @@ public:
     void setTitleStr(const std::string& title) { m_titleStr = title; }
     const std::string& uurl() const { return m_uurl; }
     void setUurl(const std::string& url) { m_uurl = url; }
+    // A page whose address carries the signed-in user's data (their mail, an advert page with
+    // their name) is theirs; any other page is nobody's.
+    bool needsSignedInUser() const override { return m_forSignedInUser; }
+    void setForSignedInUser(bool forSignedInUser) { m_forSignedInUser = forSignedInUser; }
 
 protected:
     void loadView() override;
@@ -94,4 +100,5 @@ private:
     std::string m_titleStr;
     std::string m_uurl;
     std::vector<std::unique_ptr<platform::Timer>> m_timers;
+    bool m_forSignedInUser = false;
 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/forum/ClubJoin.h"
 #include "app/forum/ForumListController.h"
 
 class Club;
 
 // "申请加入社团": the clubs the user does not follow yet, page by page, each with a join button.
-class ClubListViewController final : public ForumListController {
+class ClubListViewController final : public ForumListController, public SignedInScreen {
 public:
     const std::vector<std::shared_ptr<Club>>& tableData() const { return m_tableData; }
 
@@ -26,7 +27,6 @@ protected:
     std::shared_ptr<NetworkHeader> requestPage(const std::string& page,
                                                const std::string& more) override;
     void pageArrived(const std::shared_ptr<NetworkHeader>& header, bool more) override;
-    bool needsSignedInUser() const override { return true; }
     void otherFinished(const std::shared_ptr<NetworkHeader>& header) override;
 
 private:

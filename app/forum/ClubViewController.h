@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/forum/ForumListController.h"
 
 class MyClub;
 
 // "我的社团": the clubs the user follows, read again on each appearance.
-class ClubViewController final : public ForumListController {
+class ClubViewController final : public ForumListController, public SignedInScreen {
 public:
     const std::vector<std::shared_ptr<MyClub>>& tableData() const { return m_tableData; }
 
@@ -24,7 +25,6 @@ protected:
     std::shared_ptr<NetworkHeader> requestPage(const std::string& page,
                                                const std::string& more) override;
     void pageArrived(const std::shared_ptr<NetworkHeader>& header, bool more) override;
-    bool needsSignedInUser() const override { return true; }
     bool pagesMore() const override { return false; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentBar.h"
 #include "app/forum/ForumListController.h"
@@ -12,7 +13,7 @@
 // The base of the screens with a comment bar under their list: the topic with its comments and
 // a comment with its replies. Sending checks the text and the signed-in user and posts the text
 // with its faces as forum codes, and the picture when one was chosen.
-class ForumCommentScreen : public ForumListController {
+class ForumCommentScreen : public ForumListController, public SignedInScreen {
 public:
     ForumCommentScreen();
     ~ForumCommentScreen() override;

@@ -2,10 +2,6 @@
 
 #include "PXLibrary/TableFactory.h"
 #include "app/base/PullRefreshBands.h"
-#include "app/forum/ForumUser.h"
-#include "app/ui/Dialog.h"
-#include "platform/RunLoop.h"
-#include "platform/WhileAlive.h"
 
 #include <utility>
 
@@ -32,21 +28,10 @@ void ForumListController::viewDidLoad() {
 
 void ForumListController::viewWillAppear(bool animated) {
     QZCommonTableViewController::viewWillAppear(animated);
-    const bool again = std::exchange(m_appeared, true);
-    if (again && needsSignedInUser() && !ForumUser::current()) {
-        leaveStack();
-        return;
-    }
     if (m_bands->isRefreshing() || !refreshesOnAppear())
         return;
     m_bands->showRefreshing();
     refreshTable();
-}
-
-void ForumListController::leaveStack() {
-    // After the transition that shows it: back to the screen below.
-    platform::RunLoop::post(
-        platform::whileAlive(this, [](ForumListController& self) { self.backAction(); }));
 }
 
 bool ForumListController::isRefreshing() const {

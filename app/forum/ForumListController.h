@@ -58,9 +58,6 @@ protected:
     virtual bool pagesMore() const { return true; }
     // False for a list that loads once, when its screen says.
     virtual bool refreshesOnAppear() const { return true; }
-    // True for a list of the signed-in user's own: shown again with nobody signed in (a sign-out
-    // meanwhile, or a way back from the sign-in screen), it leaves its navigation stack.
-    virtual bool needsSignedInUser() const { return false; }
 
     // Replaces (refresh) or extends (load-more) rows with the reply's records; true when any came.
     template <class T>
@@ -80,11 +77,9 @@ protected:
 
 private:
     void sendPage(bool more);
-    void leaveStack();
 
     std::shared_ptr<platform::TableView> m_tableView;
     std::unique_ptr<PullRefreshBands> m_bands;
     CurrentRequest m_page;
     int m_nextPage = 1;
-    bool m_appeared = false;
 };

@@ -6,13 +6,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 
-std::shared_ptr<User> ForumUser::current() {
-    auto user = gSetting().loginUser();
-    return user && !user->account().empty() && !user->userId().empty() ? user : nullptr;
-}
-
 std::shared_ptr<User> ForumUser::signedIn(platform::ViewController& screen) {
-    if (auto user = current())
+    auto user = gSetting().loginUser();
+    if (user && !user->account().empty() && !user->userId().empty())
         return user;
     Dialog::simpleToast("需要登录后才能查看哦~");
     if (auto* navigation = screen.navigationController())

@@ -16,6 +16,4 @@ public:
     // The signed-in user with an account and an id; else none, and screen's navigation stack
     // gets the sign-in screen with the prompt.
     static std::shared_ptr<User> signedIn(platform::ViewController& screen);
-    // The signed-in user with an account and an id, or none; nothing is shown.
-    static std::shared_ptr<User> current();
 };

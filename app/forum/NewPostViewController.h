@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/forum/ForumPicturePicker.h"
@@ -19,7 +20,9 @@ class ImageView;
 
 // "发表主题": a new topic of a club with a title, a text and at most one picture. The title field
 // grows with its text; the face button does nothing.
-class NewPostViewController final : public QZBaseViewController, public platform::TextViewDelegate {
+class NewPostViewController final : public QZBaseViewController,
+                                    public platform::TextViewDelegate,
+                                    public SignedInScreen {
 public:
     static constexpr double kContentBottom = 365;
 

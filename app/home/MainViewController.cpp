@@ -408,6 +408,7 @@ void MainViewController::loadWebView(const std::string& url, const std::string& 
                                 "&userName=" + encoded(user->name()) +
                                 "&t=" + encoded(time.stringFromDate(platform::Clock::now()));
     auto page = std::make_shared<HtmlViewerController>();
+    page->setForSignedInUser(true);
     push(page);
     page->loadUrlModuleName(address, title);
 }
@@ -474,10 +475,11 @@ void MainViewController::open(const HomeFeature* feature) {
         const auto user = gSetting().loginUser();
         if (!user)
             return;
-        openWebPage(feature->title, platform::Configuration::shared().mailBridgeBase +
-                                        "/mail.jsp?userid=" + encoded(user->account()) +
-                                        "&mailUserId=" + encoded(user->mailuserid()) +
-                                        "&domain=" + encoded(user->domain()));
+        openWebPage(feature->title,
+                    platform::Configuration::shared().mailBridgeBase + "/mail.jsp?userid=" +
+                        encoded(user->account()) + "&mailUserId=" + encoded(user->mailuserid()) +
+                        "&domain=" + encoded(user->domain()),
+                    true);
         break;
     }
     case HomeFeature::Effect::Panorama:
@@ -497,8 +499,10 @@ void MainViewController::push(std::shared_ptr<platform::ViewController> screen) 
         navigation->pushViewController(std::move(screen), true);
 }
 
-void MainViewController::openWebPage(const std::string& title, const std::string& address) {
+void MainViewController::openWebPage(const std::string& title, const std::string& address,
+                                     bool forSignedInUser) {
     auto page = std::make_shared<HtmlViewerController>();
+    page->setForSignedInUser(forSignedInUser);
     page->setTitleStr(title);
     page->loadUrlBulletinChildenName(address, title);
     push(page);

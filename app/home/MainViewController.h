@@ -98,7 +98,9 @@ private:
     void open(const HomeFeature* feature);
     bool passesGuards(const HomeFeature& feature);
     void push(std::shared_ptr<platform::ViewController> screen);
-    void openWebPage(const std::string& title, const std::string& address);
+    // forSignedInUser: the address carries the user's data (SignedInScreen).
+    void openWebPage(const std::string& title, const std::string& address,
+                     bool forSignedInUser = false);
     // The toast of needLogin and the user centre, its account field filled when given.
     void pushSignIn(const std::string& account);
     // The campus-card module over the home screen, signed in with token.

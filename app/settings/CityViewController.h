@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/settings/ChoiceListViewController.h"
 
@@ -7,7 +8,7 @@
 
 // The cities of one province ("省份" → a province's name): a chosen city becomes the profile's
 // region, and the stack returns to the profile once it is saved.
-class CityViewController final : public ChoiceListViewController {
+class CityViewController final : public ChoiceListViewController, public SignedInScreen {
 public:
     CityViewController();
     ~CityViewController() override;

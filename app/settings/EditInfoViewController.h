@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TextField.h"
@@ -13,7 +14,8 @@ class UserInfo;
 // every space removed, or, with the label "创建新班级", a new class, made the user's class only
 // when the editor joins it (the classmate search makes a class and changes no profile).
 class EditInfoViewController final : public QZBaseViewController,
-                                     public platform::TextFieldDelegate {
+                                     public platform::TextFieldDelegate,
+                                     public SignedInScreen {
 public:
     static constexpr const char* kNewClass = "创建新班级";
 

@@ -52,11 +52,14 @@ FacultyViewController::FacultyViewController() = default;
 
 FacultyViewController::~FacultyViewController() = default;
 
+bool FacultyViewController::needsSignedInUser() const {
+    return m_typeFlag == kClass || m_typeFlag == kMajor || m_typeFlag == kProvince;
+}
+
 void FacultyViewController::viewDidLoad() {
     ChoiceListViewController::viewDidLoad();
     const auto user = SignInPrompt::signedInUser();
-    const bool editsProfile =
-        m_typeFlag == kClass || m_typeFlag == kMajor || m_typeFlag == kProvince;
+    const bool editsProfile = needsSignedInUser();
     if (editsProfile && !user)
         SignInPrompt::show();
     // The own profile's lists are asked for only with somebody signed in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/settings/ChoiceListViewController.h"
 #include "app/settings/getDept.h"
 #include "platform/ui/Delegate.h"
@@ -21,7 +22,7 @@ class Button;
 // chosen), "major" (faculties: saves the faculty, then resets the class) and "class" (the classes
 // of the profile's year and faculty) edit the own profile. "class" and "classFind" offer to
 // create a new class.
-class FacultyViewController final : public ChoiceListViewController {
+class FacultyViewController final : public ChoiceListViewController, public SignedInScreen {
 public:
     static constexpr const char* kProvince = "province";
     static constexpr const char* kMajor = "major";
@@ -34,6 +35,8 @@ public:
 
     const std::string& typeFlag() const { return m_typeFlag; }
     void setTypeFlag(std::string typeFlag) { m_typeFlag = std::move(typeFlag); }
+    // The types that edit the own profile.
+    bool needsSignedInUser() const override;
     const std::shared_ptr<UserInfo>& myDetial() const { return m_myDetial; }
     void setMyDetial(std::shared_ptr<UserInfo> detial) { m_myDetial = std::move(detial); }
     const std::string& inYearStr() const { return m_inYearStr; }

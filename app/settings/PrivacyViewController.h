@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
@@ -15,7 +16,8 @@ class Remind;
 // the failure and the switch moves back.
 class PrivacyViewController final : public QZCommonTableViewController,
                                     public platform::TableViewDataSource,
-                                    public platform::TableViewDelegate {
+                                    public platform::TableViewDelegate,
+                                    public SignedInScreen {
 public:
     static constexpr const char* kPrivacy = "privacy";
     static constexpr const char* kRemind = "remind";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/ImagePickerController.h"
@@ -24,7 +25,8 @@ class StringPickerSheet;
 class ProfileViewController final : public QZCommonTableViewController,
                                     public platform::TableViewDataSource,
                                     public platform::TableViewDelegate,
-                                    public platform::ImagePickerControllerDelegate {
+                                    public platform::ImagePickerControllerDelegate,
+                                    public SignedInScreen {
 public:
     ProfileViewController();
     ~ProfileViewController() override;

@@ -2,6 +2,8 @@
 
 #include "app/api/CVNetworkManager.h"
 #include "app/shell/RootViewController.h"
+#include "app/shell/SignInPrompt.h"
+#include "app/shell/SignedInScreenSweep.h"
 #include "app/state/CVCacheManager.h"
 #include "app/state/CrashRecorder.h"
 #include "app/state/GlobalSetting.h"
@@ -94,6 +96,8 @@ void AppDelegate::applicationWillTerminate(platform::Application&) {
         m_mainTabSegment->removeFromSuperview();
         m_mainTabSegment.reset();
     }
+    m_sweep.reset();
+    m_signInNeeded.reset();
     m_mainCtrl.reset();
     m_tabBarController.reset();
 }
@@ -151,6 +155,9 @@ void AppDelegate::showMainView() {
     m_tabBarController->setViewControllers(std::move(tabs));
     m_tabBarController->view()->setClipsToBounds(false);
     hideTabBar(true);
+    m_sweep = std::make_unique<SignedInScreenSweep>(m_tabBarController);
+    m_signInNeeded = platform::NotificationCenter::defaultCenter().addObserver(
+        CVNetworkManager::kSignInNeeded, [](const auto&) { SignInPrompt::show(); });
 
     if (!m_mainTabSegment) {
         m_mainTabSegment = CVUICreator::createMainTabSegment();

@@ -4,6 +4,7 @@
 
 #include "platform/ApplicationDelegate.h"
 #include "platform/LifetimeGuard.h"
+#include "platform/NotificationCenter.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ class Window;
 
 class PXRichSegment;
 class RootViewController;
+class SignedInScreenSweep;
 
 // The application delegate: the launch order, the process-wide objects, the push device token,
 // the foreground notice, the version check and the payment app's return URL.
@@ -61,7 +63,9 @@ public:
     // What the first frame does not show: the screens' common background, the navigation bars'
     // picture and the tab strip's pictures of the states it does not open in.
     void loadHiddenPictures();
-    // Builds the four-tab shell into the window and selects the first tab.
+    // Builds the four-tab shell into the window and selects the first tab. From then on the
+    // screens of a user who leaves go (SignedInScreenSweep), and a request the API client refused
+    // for want of a signed-in user shows the sign-in prompt.
     void showMainView();
     // A navigation stack whose root is a new screen of the class (an empty screen when no screen
     // of that class is known).
@@ -89,6 +93,8 @@ private:
     std::shared_ptr<RootViewController> m_tabBarController;
     std::shared_ptr<platform::NavigationController> m_mainCtrl;
     std::shared_ptr<PXRichSegment> m_mainTabSegment;
+    std::unique_ptr<SignedInScreenSweep> m_sweep;
+    platform::Observation m_signInNeeded;
     platform::LifetimeGuard m_lifetime; // work queued for later goes with the delegate
 };
 

@@ -1,6 +1,7 @@
 #include "app/shell/SignInPrompt.h"
 
 #include "PXLibrary/PXRichSegment.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/shell/AppDelegate.h"
 #include "app/ui/Dialog.h"
 #include "app/state/GlobalSetting.h"
@@ -17,7 +18,7 @@ std::shared_ptr<User> SignInPrompt::signedInUser() {
 }
 
 void SignInPrompt::show() {
-    Dialog::simpleToast("需要登录后才能查看哦~");
+    Dialog::simpleToast(CVNetworkManager::kSignInPrompt);
     // One pending prompt: a second one before it fires replaces it.
     static std::unique_ptr<platform::Timer> pending;
     pending = platform::Timer::scheduled(kPromptSeconds, false, [] { loginAction(); });

@@ -2,7 +2,9 @@
 
 #include "app/state/CrashRecorder.h"
 
+#include "PXLibrary/SignedInScreen.h"
 #include "platform/Keychain.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 
 #include <optional>
@@ -38,8 +40,12 @@ std::shared_ptr<User> GlobalSetting::loginUser() const {
 }
 
 void GlobalSetting::setLoginUser(const std::shared_ptr<User>& user) {
+    const auto before = loginUser();
+    const std::string leaving = before ? before->userId() : std::string();
     store(kLoginUser, user ? std::optional(user->toDict()) : std::nullopt);
     CrashRecorder::refreshContext();
+    if (!leaving.empty() && leaving != (user ? user->userId() : std::string()))
+        platform::NotificationCenter::defaultCenter().post(SignedInScreen::kSignedInUserChanged);
 }
 
 std::shared_ptr<ResetPassword> GlobalSetting::getAuthCode() const {

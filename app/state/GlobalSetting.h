@@ -17,7 +17,9 @@ class GlobalSetting final {
 public:
     // A new record from the store on every call; nothing when nobody is stored. Any thread.
     std::shared_ptr<User> loginUser() const;
-    // Stores the user without its passwords; with nothing, removes the stored user.
+    // Stores the user without its passwords; with nothing, removes the stored user. When a
+    // signed-in user leaves (nobody, or another userId, is stored now) it posts
+    // SignedInScreen::kSignedInUserChanged. Main thread.
     void setLoginUser(const std::shared_ptr<User>& user);
 
     // The stored auth-code record, rebuilt on every read like the login user.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/CurrentRequest.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/base/ScreenSettings.h"
@@ -22,7 +23,8 @@ class CalendarViewController final : public QZBaseViewController,
                                      public ScreenSettings,
                                      public platform::CalendarViewDelegate,
                                      public platform::TableViewDataSource,
-                                     public platform::TableViewDelegate {
+                                     public platform::TableViewDelegate,
+                                     public SignedInScreen {
 public:
     // The campus last chosen in the duty-rota mode: "青桐校区" or "云杉校区".
     static constexpr const char* kSelectedArea = "selectedArea";
@@ -35,6 +37,8 @@ public:
     bool onDuty() const { return m_onDuty; }
     // Set before the screen loads: true selects the duty-rota mode.
     void setOnDuty(bool onDuty) { m_onDuty = onDuty; }
+    // The schedule is the signed-in teacher's; the duty rota is nobody's.
+    bool needsSignedInUser() const override { return !m_onDuty; }
     // "onDuty" "YES" selects the duty-rota mode.
     void setSetting(const std::string& name, const std::string& value) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
@@ -12,7 +13,8 @@ class ClassTable;
 // "课程信息": the eight facts of one lesson.
 class ClassTableDetialViewController final : public QZCommonTableViewController,
                                              public platform::TableViewDataSource,
-                                             public platform::TableViewDelegate {
+                                             public platform::TableViewDelegate,
+                                             public SignedInScreen {
 public:
     ClassTableDetialViewController();
     ~ClassTableDetialViewController() override;

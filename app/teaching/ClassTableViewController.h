@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/CurrentRequest.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
@@ -24,7 +25,8 @@ class ScrollView;
 // daily periods; the week is switched from a check-marked list.
 class ClassTableViewController final : public QZCommonTableViewController,
                                        public platform::TableViewDataSource,
-                                       public platform::TableViewDelegate {
+                                       public platform::TableViewDelegate,
+                                       public SignedInScreen {
 public:
     static constexpr int kPeriods = 12;
 

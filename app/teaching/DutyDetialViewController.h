@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
@@ -10,7 +11,8 @@ class Duty;
 // "日程详情": one teaching-progress entry in three sections (course, progress, place).
 class DutyDetialViewController final : public QZCommonTableViewController,
                                        public platform::TableViewDataSource,
-                                       public platform::TableViewDelegate {
+                                       public platform::TableViewDelegate,
+                                       public SignedInScreen {
 public:
     DutyDetialViewController();
     ~DutyDetialViewController() override;

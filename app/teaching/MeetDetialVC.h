@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/DateFormatter.h"
 #include "platform/ui/TableView.h"
@@ -18,7 +19,8 @@ class DatePickerSheet;
 // at the chosen minute.
 class MeetDetialVC final : public QZBaseViewController,
                            public platform::TableViewDataSource,
-                           public platform::TableViewDelegate {
+                           public platform::TableViewDelegate,
+                           public SignedInScreen {
 public:
     static constexpr const char* kReminderFormat = "yyyy年MM月dd日 HH:mm";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/CurrentRequest.h"
 #include "app/base/QZBaseViewController.h"
 
@@ -17,7 +18,7 @@ class Label;
 
 // "会议日程": upcoming and past meetings in two tabs, paged by the day of the last meeting shown
 // and the ids already shown on that day; a meeting opens its detail.
-class MeetingViewController final : public QZBaseViewController {
+class MeetingViewController final : public QZBaseViewController, public SignedInScreen {
 public:
     enum Tab { Now = 0, History = 1 };
 

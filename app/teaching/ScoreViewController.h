@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/CurrentRequest.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
@@ -16,7 +17,8 @@ class Score;
 // terms the student has.
 class ScoreViewController final : public QZCommonTableViewController,
                                   public platform::TableViewDataSource,
-                                  public platform::TableViewDelegate {
+                                  public platform::TableViewDelegate,
+                                  public SignedInScreen {
 public:
     ScoreViewController();
     ~ScoreViewController() override;

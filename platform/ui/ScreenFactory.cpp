@@ -28,4 +28,11 @@ bool ScreenFactory::has(const std::string& className) {
     return makers().count(className) > 0;
 }
 
+std::vector<std::string> ScreenFactory::names() {
+    std::vector<std::string> all;
+    for (const auto& [name, maker] : makers())
+        all.push_back(name);
+    return all;
+}
+
 } // namespace platform

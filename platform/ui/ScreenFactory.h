@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,8 @@ public:
     // A new screen of that class, or nullptr when no class has that name.
     static std::shared_ptr<ViewController> make(const std::string& className);
     static bool has(const std::string& className);
+    // Every class name known, in alphabetical order.
+    static std::vector<std::string> names();
 };
 
 } // namespace platform

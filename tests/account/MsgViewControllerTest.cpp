@@ -244,10 +244,13 @@ TEST_F(MsgViewControllerTest, SignOutSendsTheSessionIdAndLeavesTheClientAnonymou
     EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));
     EXPECT_TRUE(drive("expect-not \"林晓岚\""));
 
+    // Signed out, the client sends "1" for the user, and nothing that is the user's own.
     m_main.clearRequests();
     gNetworkManager().getAlumnus("", nullptr);
-    ASSERT_TRUE(waitForPath("/alumni/touch/list"));
-    EXPECT_EQ(bodiesTo("/alumni/touch/list").front().value("userId", ""), "1");
+    gNetworkManager().getAllMenu(nullptr);
+    ASSERT_TRUE(waitForPath("/app/menu/index"));
+    EXPECT_EQ(bodiesTo("/app/menu/index").front().value("userId", ""), "1");
+    EXPECT_TRUE(bodiesTo("/alumni/touch/list").empty());
 }
 
 TEST_F(MsgViewControllerTest, AutomaticSignInRunsWhenTheTabShowsWithoutProgress) {

@@ -170,13 +170,18 @@ TEST_F(PrivacyScreenTest, ARefusedSaveShowsTheFailureAndMovesBack) {
     EXPECT_EQ(screen.remindStatus()->notification(), "1");
 }
 
-TEST_F(PrivacyScreenTest, ASignOutWhileOpenSendsNothingAndPrompts) {
+// Signed out while the switches are open, the screen leaves the stack; a switch that still
+// reaches it sends nothing and prompts to sign in.
+TEST_F(PrivacyScreenTest, ASignOutWhileOpenTakesTheScreenAndItsSwitchesSendNothing) {
     signInAs("2010110101");
     auto& screen = open("privacy");
+    const auto kept = screen.shared_from_this();
     ASSERT_TRUE(waitFor([&] { return screen.privacyStatus() != nullptr; }));
     gSetting().setLoginUser(nullptr); // the chat client's forced sign-out
     standin().clearRequests();
-    ASSERT_TRUE(drive("tap @switch3"));
+    platform::UIDriver::settle();
+    EXPECT_EQ(m_shell->mainCtrl()->viewControllers().size(), 1u);
+    screen.privacySwitchAction(3, false);
     EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
     EXPECT_TRUE(waitFor([this] { return selectedTab() == 1; }));
     EXPECT_TRUE(standin().requests().empty());

@@ -3,6 +3,7 @@
 #include "app/api/CVNetworkManager.h"
 #include "app/state/GlobalSetting.h"
 #include "app/model/UserInfo.h"
+#include "app/settings/AboutViewController.h"
 #include "app/settings/CityViewController.h"
 #include "app/settings/EditInfoViewController.h"
 #include "app/settings/FacultyViewController.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StringPickerSheet.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/TestPictures.h"
 
 #include <algorithm>
@@ -433,12 +435,23 @@ TEST_F(ProfileScreenTest, ANewClassWithoutAProfileInTheStackReturnsToTheScreenBe
     EXPECT_EQ(saves().size(), 1u);
 }
 
-TEST_F(ProfileScreenTest, ASignOutWhileTheEditorIsOpenSendsNothing) {
+// Signed out while the editor is open, the profile and the editor leave the settings tab, which
+// shows its rows again and stays; an editor that still saves sends nothing and prompts.
+TEST_F(ProfileScreenTest, ASignOutWhileTheEditorIsOpenTakesBothAndSendsNothing) {
     openProfile();
     ASSERT_TRUE(tapRow("职务"));
+    auto* editor = shown<EditInfoViewController>();
+    ASSERT_TRUE(editor);
+    const auto kept = std::static_pointer_cast<EditInfoViewController>(editor->shared_from_this());
     gSetting().setLoginUser(nullptr);
     standin().clearRequests();
-    saveInEditor("主治医师");
+    platform::UIDriver::settle();
+    EXPECT_TRUE(shown<AboutViewController>());
+    ASSERT_TRUE(test::runTimersDueWithin(1.5));
+    EXPECT_EQ(selectedTab(), 2u);
+    EXPECT_TRUE(drive("expect-not \"住院医师\""));
+    kept->textFiled()->setText("主治医师");
+    kept->save();
     EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
     EXPECT_TRUE(waitFor([this] { return selectedTab() == 1; }));
     EXPECT_TRUE(standin().requests().empty());

@@ -118,7 +118,7 @@ void AssociationService::install(StandinServer& server, const std::filesystem::p
     on("/alumni/apply", [](Associations& all, const json& params) {
         const auto userId = idText(params, "userId");
         const auto* association = all.association(idText(params, "targetId"));
-        if (idText(params, "joinType") != "3" || !association)
+        if (idText(params, "joinType") != "3" || !association || !all.users.contains(userId))
             return failure("140200", "申请失败");
         if (Associations::isMember(*association, userId))
             return failure("140205", "您已经在这个校友会里了");
@@ -130,7 +130,7 @@ void AssociationService::install(StandinServer& server, const std::filesystem::p
     on("/friendInfo/apply", [](Associations& all, const json& params) {
         const auto userId = idText(params, "userId");
         const auto friendId = idText(params, "friendId");
-        if (friendId.empty() || !all.users.contains(friendId))
+        if (friendId.empty() || !all.users.contains(friendId) || !all.users.contains(userId))
             return failure("080201", "发送失败");
         if (friendId == userId)
             return failure("080206", "您不能添加自己为好友");

@@ -263,9 +263,12 @@ void TeachingService::install(StandinServer& server, const std::filesystem::path
         const json items = matching(terms, body(request).value_or(json::object()), {"studentId"});
         return items.empty() ? failure("0001", "暂无学期信息") : ok("", items);
     });
-    server.on(prefix + "/tevoInfo/score/list", [scores](const RecordedRequest& request) {
-        const json items =
-            matching(scores, body(request).value_or(json::object()), {"year", "schoolTerm"});
+    server.on(prefix + "/tevoInfo/score/list", [terms, scores](const RecordedRequest& request) {
+        // Only a term of the student asked for has scores: none for nobody.
+        const json asked = body(request).value_or(json::object());
+        const bool studentsTerm =
+            !matching(terms, asked, {"studentId", "year", "schoolTerm"}).empty();
+        const json items = studentsTerm ? matching(scores, asked, {"year", "schoolTerm"}) : json();
         return items.empty() ? failure("0001", "暂无成绩") : ok("", items);
     });
     server.on(prefix + "/tBuildingAndCRoom/list",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/model/GroupMemberList.h"
 #include "platform/ui/TableView.h"
@@ -18,7 +19,8 @@ class TextField;
 // creates it through the chat client.
 class AddTalkGroupViewController final : public QZBaseViewController,
                                          public platform::TableViewDataSource,
-                                         public platform::TableViewDelegate {
+                                         public platform::TableViewDelegate,
+                                         public SignedInScreen {
 public:
     AddTalkGroupViewController();
 

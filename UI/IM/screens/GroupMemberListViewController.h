@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
@@ -15,7 +16,8 @@ class LinkUserInfo;
 class GroupMemberListViewController final : public QZCommonTableViewController,
                                             public platform::TableViewDataSource,
                                             public platform::TableViewDelegate,
-                                            public platform::AlertViewDelegate {
+                                            public platform::AlertViewDelegate,
+                                            public SignedInScreen {
 public:
     static constexpr int kDissolveAlert = 11001;
     static constexpr int kLeaveAlert = 11002;

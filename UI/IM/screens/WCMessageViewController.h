@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PXLibrary/SignedInScreen.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/TableView.h"
@@ -20,7 +21,8 @@ class Button;
 // discussion groups; a row opens its chat.
 class WCMessageViewController final : public QZCommonTableViewController,
                                       public platform::TableViewDataSource,
-                                      public platform::TableViewDelegate {
+                                      public platform::TableViewDelegate,
+                                      public SignedInScreen {
 public:
     static constexpr const char* kPointNotification = "IM_NOTIFICATION_POINT";
 

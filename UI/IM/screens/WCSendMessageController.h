@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PXLibrary/PullRefreshView.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "UI/IM/faces/FacialView.h"
 #include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/RecordAudio.h"
@@ -43,7 +44,8 @@ class WCSendMessageController final : public QZBaseViewController,
                                       public PullRefreshViewDelegate,
                                       public FacialViewDelegate,
                                       public WCShareMoreDelegate,
-                                      public RecordAudioDelegate {
+                                      public RecordAudioDelegate,
+                                      public SignedInScreen {
 public:
     static constexpr double kInputBarHeight = 44;
     static constexpr double kFaceBoardHeight = 216;

@@ -201,6 +201,34 @@ TEST_F(CardClientTest, EmptyFormsStillPostAndAnEmptyFieldGoesOut) {
     EXPECT_TRUE(m_delegate.outcomes[1].complete);
 }
 
+// A form naming the card owner without a number (no look-up has stored it) never reaches the
+// card service: both clients report a failure, later, as for a service that is down.
+TEST_F(CardClientTest, AFormNamingTheOwnerWithoutANumberIsNotSent) {
+    auto& preferences = platform::Preferences::standard();
+    preferences.removeObjectForKey("account");
+    preferences.removeObjectForKey("sno");
+    HttpDownLoadData client;
+    client.setDelegate(&m_delegate);
+    client.downLoadDataWithUrl(
+        m_standin.url("/Api/Card/SetCardLost"),
+        {CardServer::storedField("account", "account"), field("password", "803416")}, 1);
+    HttpDownLoad older;
+    older.setMDownLoadDelegate(&m_delegate);
+    older.downLoadWithUrl(m_standin.url("/api/card/getmyphoto"),
+                          {CardServer::storedField("sno", "sno")}, 2);
+    EXPECT_TRUE(m_delegate.outcomes.empty());
+    ASSERT_TRUE(m_delegate.waitFor(2));
+    for (const auto& outcome : m_delegate.outcomes) {
+        SCOPED_TRACE(outcome.tag);
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.data, "");
+    }
+    ASSERT_TRUE(test::runRoundTrip(m_standin));
+    for (const auto& request : m_standin.requests())
+        EXPECT_NE(request.path, "/Api/Card/SetCardLost");
+    EXPECT_EQ(m_standin.requests().size(), 1u) << "only the marker of the round trip";
+}
+
 TEST_F(CardClientTest, ANewRequestCancelsTheOneInFlight) {
     m_standin.on("/slow", [this](const test::RecordedRequest&) {
         m_standin.holdUntilReleased();

@@ -1,11 +1,15 @@
 #include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
 #include "app/api/RequestCatalogue.h"
 #include "app/state/GlobalSetting.h"
 
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
+#include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
 
 #include <gtest/gtest.h>
@@ -332,7 +336,9 @@ TEST_F(CVNetworkManagerTest, EveryOperationSendsItsTypeKeysAndCatalogueRow) {
     for (const auto& row : endpointCases()) {
         SCOPED_TRACE(row.name);
         const Endpoint& endpoint = RequestCatalogue::row(row.type);
-        gSetting().setLoginUser(row.signedIn ? signedInUser() : nullptr);
+        // A type of the user's own goes out only with a user signed in.
+        const bool signedIn = row.signedIn || endpoint.forSignedInUser;
+        gSetting().setLoginUser(signedIn ? signedInUser() : nullptr);
         const Header header = row.send(manager, &delegate);
         ASSERT_TRUE(header);
         EXPECT_EQ(header->reqType(), number(row.type));
@@ -341,7 +347,7 @@ TEST_F(CVNetworkManagerTest, EveryOperationSendsItsTypeKeysAndCatalogueRow) {
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, prefix(endpoint.service) + (row.path ? row.path : endpoint.path));
         EXPECT_EQ(sentFields(request, endpoint.service),
-                  expectedFields(endpoint, row.fields, row.signedIn, row.ownUserId));
+                  expectedFields(endpoint, row.fields, signedIn, row.ownUserId));
     }
 }
 
@@ -526,6 +532,7 @@ TEST_F(CVNetworkManagerTest, NoPasswordCodeOrTokenReachesTheLog) {
     const std::vector<std::string> secrets{"PW-login-1",  "CODE-4711",    "NEWPW-9",
                                            "OLDPW-8",     "NEWPW-7",      "CARDPW-6",
                                            "TOKEN-old-5", "TOKEN-abc-123"};
+    gSetting().setLoginUser(signedInUser());
     manager.login("s001", secrets[0], &delegate);
     manager.findPassWord("s001", secrets[1], secrets[2], &delegate);
     manager.resetPassword("42", secrets[3], secrets[4], "s001", &delegate);
@@ -542,6 +549,77 @@ TEST_F(CVNetworkManagerTest, NoPasswordCodeOrTokenReachesTheLog) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     for (const char* part : {"PART-one", "PART-two", "PART-three"})
         EXPECT_EQ(log.find(part), std::string::npos) << part;
+}
+
+// With nobody signed in, a request of the user's own never leaves: its sender is told of a
+// failure with the sign-in prompt's message, later, and the prompt is asked for.
+TEST_F(CVNetworkManagerTest, ARequestOfTheUsersOwnWaitsForASignedInUser) {
+    std::size_t prompts = 0;
+    const auto observation = platform::NotificationCenter::defaultCenter().addObserver(
+        CVNetworkManager::kSignInNeeded, [&](const auto&) { ++prompts; });
+    // Signed in without a userId counts as nobody.
+    auto withoutId = signedInUser();
+    withoutId->setUserId("");
+    std::size_t refused = 0;
+    for (const auto& signedOut : {std::shared_ptr<User>(), withoutId}) {
+        gSetting().setLoginUser(signedOut);
+        for (const Endpoint& endpoint : RequestCatalogue::endpoints()) {
+            if (!endpoint.forSignedInUser)
+                continue;
+            SCOPED_TRACE(std::to_string(number(endpoint.type)) + " " + endpoint.tag);
+            const Header header =
+                manager.addPostOperation(endpoint.path, endpoint.type, {}, &delegate);
+            ASSERT_TRUE(header);
+            EXPECT_EQ(header->reqType(), number(endpoint.type));
+            EXPECT_EQ(delegate.calls(), 0u) << "told later, not inside the call";
+            ++refused;
+        }
+    }
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return delegate.calls() == refused; }, 10));
+    EXPECT_TRUE(delegate.finished.empty());
+    for (const auto& header : delegate.failed)
+        EXPECT_EQ(header->failureMessage(), CVNetworkManager::kSignInPrompt);
+    EXPECT_EQ(prompts, refused);
+    ASSERT_TRUE(test::runRoundTrip(standin));
+    EXPECT_EQ(standin.requests().size(), 1u) << "only the round trip's marker";
+}
+
+// A reply to a request of the user's own that arrives after that user left is not read: its
+// sender is told of a failure without anything of the reply, and nothing of it is kept.
+TEST_F(CVNetworkManagerTest, AReplyForAUserWhoLeftReachesNobody) {
+    standin.on("/corvane/user/info/detail", [this](const RecordedRequest&) {
+        standin.holdUntilReleased();
+        return Reply::json(R"({"success":1,"items":[{"userId":"42","name":"甲"}]})");
+    });
+    standin.on("/Api/Account/SignInAndGetUser", [this](const RecordedRequest&) {
+        standin.holdUntilReleased();
+        return Reply::json(R"({"success":1,"msg":"TOKEN-of-42"})");
+    });
+    struct Case {
+        const char* name;
+        std::shared_ptr<User> next;
+    };
+    auto other = signedInUser();
+    other->setUserId("43");
+    const Case cases[] = {{"signed out", nullptr}, {"another user signed in", other}};
+    platform::Preferences::standard().removeObjectForKey(ReplyParser::kCardToken);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate.failed.clear();
+        gSetting().setLoginUser(signedInUser());
+        manager.profile("42", &delegate);
+        manager.oneCardLogin("s001", "pw", "UIAS", &delegate);
+        ASSERT_TRUE(standin.waitForHeld(2));
+        gSetting().setLoginUser(c.next);
+        standin.release();
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return delegate.failed.size() == 2; }, 10));
+        EXPECT_TRUE(delegate.finished.empty());
+        for (const auto& header : delegate.failed) {
+            EXPECT_FALSE(header->hasData());
+            EXPECT_EQ(header->failureMessage(), "");
+        }
+        EXPECT_FALSE(platform::Preferences::standard().objectForKey(ReplyParser::kCardToken));
+    }
 }
 
 } // namespace
