@@ -19,6 +19,7 @@ class QTimer;
 namespace platform {
 
 class DownloadFile;
+class OneShotBody;
 
 // One request on the wire: sends it once (never again by itself: a connection that closes before
 // the reply is a failure), follows the redirects it allows with a fresh request each, reads the
@@ -55,6 +56,7 @@ private:
     QByteArray m_verb;                // of the next hop
     QByteArray m_body;                // of the next hop
     QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
+    OneShotBody* m_sentBody = nullptr; // the body of m_reply, its child
     QTimer* m_timeout = nullptr;      // a child of the reply
     QUrl m_url;                       // where the request is now, after the redirects followed
     int m_redirects = 0;
