@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
@@ -43,5 +42,4 @@ private:
 
     std::shared_ptr<platform::TableView> m_tableView;
     std::vector<std::shared_ptr<Alumnus>> m_tableData;
-    WriteAction m_joining; // taps do nothing while it is pending
 };

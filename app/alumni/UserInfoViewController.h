@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "app/base/ScreenSettings.h"
 #include "platform/ui/TableView.h"
@@ -90,5 +89,4 @@ private:
     std::shared_ptr<platform::Button> m_cancelBtn;
     std::shared_ptr<platform::Button> m_sendBtn;
     std::shared_ptr<platform::Button> m_tempBtn;
-    WriteAction m_befriending; // taps do nothing while it is pending
 };

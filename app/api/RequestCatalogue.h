@@ -16,6 +16,9 @@ struct Endpoint {
     const char* path; // "" where no operation sends the type
     const char* tag;  // the record's reqName; "" where the operation sets none
     ReplyShape shape; // the payload of a successful reply
+    // It changes what the service keeps (an account, a password, a post, an order ...): the
+    // same write is not sent again from the same screen while it is on its way.
+    bool writes = false;
 };
 
 // Every request type of the API client, one row each, in the order of the types. A new endpoint

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/forum/ClubJoin.h"
 #include "app/forum/ForumListController.h"
 
 class Club;
@@ -31,5 +30,4 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Club>> m_tableData;
-    ClubJoin m_join;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentBar.h"
 #include "app/forum/ForumListController.h"
 #include "app/forum/ForumPicturePicker.h"
@@ -41,6 +40,5 @@ protected:
 private:
     std::unique_ptr<ForumCommentBar> m_bar;
     ForumPicturePicker m_picker;
-    WriteAction m_commenting; // taps do nothing while it is pending
     CurrentRequest m_comment; // whose reply clears or keeps the bar
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TextField.h"
 
@@ -46,5 +45,4 @@ private:
     bool m_joinsNewClass = true;
     std::string m_content;
     std::shared_ptr<platform::TextField> m_textFiled;
-    WriteAction m_saving; // taps do nothing while it is pending
 };
