@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "Oscava/net/CardWrites.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 
 namespace oscava {
@@ -46,7 +48,7 @@ void CardRequest::post(const std::string& url, const CardForm& form, int tag,
     request.form = form;
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
-    start(std::move(request), tag);
+    start(std::move(request), tag, CardWrites::isWrite(url));
 }
 
 void CardRequest::get(const std::string& url, int tag, std::optional<double> timeoutSeconds) {
@@ -54,7 +56,7 @@ void CardRequest::get(const std::string& url, int tag, std::optional<double> tim
     request.url = escapedUrl(url);
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
-    start(std::move(request), tag);
+    start(std::move(request), tag, false);
 }
 
 void CardRequest::cancel() {
@@ -62,12 +64,23 @@ void CardRequest::cancel() {
         m_http->cancel(*m_inFlight);
     m_inFlight.reset();
     m_lifetime.reset();
+    m_writing = false;
+    m_busy.reset();
 }
 
-void CardRequest::start(platform::HttpRequest request, int tag) {
+void CardRequest::start(platform::HttpRequest request, int tag, bool write) {
+    if (m_inFlight && m_writing) {
+        // Cancelling would not take it back from the server; its outcome still matters
+        platform::Log::debug("card: not sent while a write is on its way: " + request.url);
+        return;
+    }
     cancel();
     m_data.clear();
     m_tag = tag;
+    m_outcomeUnknown = false;
+    m_writing = write;
+    if (write)
+        m_busy = platform::UserAction::holdBusy();
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>(1);
     // Each outcome goes through the run loop, so none arrives inside this call, and a
@@ -78,6 +91,10 @@ void CardRequest::start(platform::HttpRequest request, int tag) {
                 return;
             m_inFlight.reset();
             m_lifetime.reset();
+            m_writing = false;
+            // What the outcome sends in turn holds the same control; it is ready again after
+            const auto busy = std::move(m_busy);
+            const platform::UserAction::Scope acting(busy);
             outcome();
         });
     };
@@ -89,7 +106,12 @@ void CardRequest::start(platform::HttpRequest request, int tag) {
                 m_onComplete();
             });
         },
-        [this, deliver](const platform::HttpError&) { deliver([this] { m_onFailed(); }); });
+        [this, deliver](const platform::HttpError& error) {
+            deliver([this, unknown = m_writing && error.requestSent] {
+                m_outcomeUnknown = unknown;
+                m_onFailed();
+            });
+        });
 }
 
 } // namespace oscava
