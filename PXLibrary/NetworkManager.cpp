@@ -3,7 +3,9 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/UserAction.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -30,6 +32,17 @@ std::string replyText(const platform::HttpResponse& response) {
         return response.body;
     return text;
 }
+
+// What tells one write from another: the delegate, the address and the form.
+std::size_t writeKey(std::uint64_t delegateId, const platform::HttpRequest& request) {
+    std::string text = std::to_string(delegateId) + '\n' + request.url;
+    for (const auto& field : request.form) {
+        text += '\n' + field.name + '=' + std::to_string(field.value.size()) + ':' + field.value;
+        if (field.isFile)
+            text += '\n' + field.fileName;
+    }
+    return std::hash<std::string>{}(text);
+}
 } // namespace
 
 struct NetworkManager::Core {
@@ -37,6 +50,8 @@ struct NetworkManager::Core {
         std::shared_ptr<NetworkHeader> header;
         std::string url;
         std::optional<platform::HttpClient::RequestId> requestId;
+        std::optional<std::size_t> write; // a write's key
+        platform::UserAction::Hold busy;  // the control whose action sent the write
     };
 
     platform::HttpClient client{4};
@@ -60,13 +75,23 @@ struct NetworkManager::Core {
 
     // Cancels the request with its callbacks cleared and drops the entry.
     void cancel(std::uint64_t serial) {
+        platform::UserAction::Hold busy; // let go of outside the lock
         std::lock_guard lock(pendingLock);
         const auto it = pending.find(serial);
         if (it == pending.end())
             return;
         if (it->second.requestId)
             client.cancel(*it->second.requestId);
+        busy = std::move(it->second.busy);
         pending.erase(it);
+    }
+
+    // Whether the write of that key is pending. Under pendingLock.
+    bool writePending(std::size_t key) const {
+        for (const auto& [serial, entry] : pending)
+            if (entry.write == key)
+                return true;
+        return false;
     }
 };
 
@@ -102,6 +127,7 @@ bool NetworkManager::unregistNetwork(NetworkProtocol* delegate) {
         std::lock_guard lock(m_core->registryLock);
         m_core->registry.erase(id);
     }
+    std::vector<platform::UserAction::Hold> busy; // let go of outside the lock
     std::lock_guard lock(m_core->pendingLock);
     for (auto it = m_core->pending.begin(); it != m_core->pending.end();) {
         const auto& header = it->second.header;
@@ -113,6 +139,7 @@ bool NetworkManager::unregistNetwork(NetworkProtocol* delegate) {
         if (it->second.requestId)
             m_core->client.cancel(*it->second.requestId);
         header->setRequest({});
+        busy.push_back(std::move(it->second.busy));
         it = m_core->pending.erase(it);
     }
     return true;
@@ -196,11 +223,25 @@ std::shared_ptr<NetworkHeader> NetworkManager::enqueue(platform::HttpRequest req
     header->setReqType(reqType);
     header->setData(std::move(data));
 
+    std::optional<std::size_t> write;
+    platform::UserAction::Hold busy;
+    if (writes(reqType)) {
+        write = writeKey(header->netDelegateId(), request);
+        busy = platform::UserAction::holdBusy();
+    }
     std::uint64_t serial = 0;
     {
         std::lock_guard lock(m_core->pendingLock);
+        if (write && m_core->writePending(*write)) {
+            platform::Log::debug("not sent again while it is on its way: " + request.url);
+            return nullptr;
+        }
         serial = m_core->nextSerial++;
-        m_core->pending[serial] = Core::Pending{header, request.url, std::nullopt};
+        m_core->pending[serial] = Core::Pending{.header = header,
+                                                .url = request.url,
+                                                .requestId = std::nullopt,
+                                                .write = write,
+                                                .busy = std::move(busy)};
     }
     header->setRequest([weakCore = std::weak_ptr<Core>(m_core), serial] {
         if (const auto core = weakCore.lock())
@@ -241,6 +282,10 @@ bool NetworkManager::filter(NetworkHeader&) {
     return false;
 }
 
+bool NetworkManager::writes(std::uint32_t) const {
+    return false;
+}
+
 std::size_t NetworkManager::pendingCount() const {
     std::lock_guard lock(m_core->pendingLock);
     return m_core->pending.size();
@@ -261,6 +306,8 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
     if (!header->isDownload())
         header->setData(replyText(response));
     const bool accepted = filter(*header);
+    // A write the reply starts in turn holds the control that sent this one
+    const platform::UserAction::Scope acting(entry->busy);
     if (NetworkProtocol* delegate = registeredDelegate(*header)) {
         if (accepted)
             delegate->networkFinished(header);
@@ -279,6 +326,7 @@ void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpErr
     if (!header->isDownload())
         header->setData(std::string(NetworkHeader::kTransportFailure));
     header->setReplyType(2);
+    const platform::UserAction::Scope acting(entry->busy);
     if (NetworkProtocol* delegate = registeredDelegate(*header))
         delegate->networkFailed(header);
 }

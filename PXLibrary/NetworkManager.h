@@ -63,6 +63,10 @@ public:
 
     // Whether a reply counts as success; the record's data holds the reply text.
     virtual bool filter(NetworkHeader& header);
+    // Whether requests of the type change what the service keeps. While such a write is pending,
+    // the same write (the same address and form) from the same delegate is not sent again: the
+    // operation returns nothing. The control whose action sent it shows busy until it ends.
+    virtual bool writes(std::uint32_t reqType) const;
 
     const std::string& downloadImageFolder() const { return m_downloadImageFolder; }
     void setDownloadImageFolder(const std::string& folder) { m_downloadImageFolder = folder; }

@@ -4,8 +4,10 @@
 
 class NetworkHeader;
 
-// A button's write (a post, a save, a join, a delete): while the request it sent is pending,
-// another tap sends nothing. One per write button of a screen.
+// A write that no other one may follow while it is pending, even with other values: a second
+// picture chosen while the avatar uploads, another choice of the same field. The request manager
+// already refuses the same write again and shows its button busy (NetworkManager::writes); this
+// is only for what differs.
 class WriteAction final {
 public:
     // Whether the write's last request still waits for its reply or failure.

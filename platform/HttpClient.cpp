@@ -168,7 +168,8 @@ struct HttpClient::Impl {
         }
         for (auto& [id, request] : starting) {
             if (!session) {
-                onDone(id, HttpError{HttpError::Kind::Transport, kUnavailable});
+                onDone(id,
+                       HttpError{.kind = HttpError::Kind::Transport, .description = kUnavailable});
                 continue;
             }
             transfers[id] = session->send(
@@ -307,7 +308,8 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Finished onFinished,
     }
     if (!valid) {
         m_impl->later([impl = m_impl.get(), id, url] {
-            impl->deliver(id, HttpError{HttpError::Kind::InvalidUrl, "Invalid URL: " + url});
+            impl->deliver(id, HttpError{.kind = HttpError::Kind::InvalidUrl,
+                                        .description = "Invalid URL: " + url});
         });
     } else if (RunLoop::isMainThread()) {
         m_impl->pump();

@@ -58,6 +58,10 @@ struct HttpError {
     enum class Kind { Transport, Timeout, Cancelled, InvalidUrl, TooLarge, File };
     Kind kind = Kind::Transport;
     std::string description;
+    // The whole request went out before the failure (the connection closed after it, no reply
+    // or only part of one came, the time ran out): the service may have acted on it. False when
+    // it could not be sent whole (no connection, refused, closed while sending).
+    bool requestSent = false;
 };
 
 // HTTP over a queue of limited width; every callback arrives on the main thread, once.

@@ -1,8 +1,9 @@
 #include "Oscava/entry/CardFormViewController.h"
 
-#include "Oscava/net/CardServer.h"
 #include "Oscava/entry/Nav.h"
+#include "Oscava/entry/OutcomeUnknownAlert.h"
 #include "Oscava/entry/Types.h"
+#include "Oscava/net/CardServer.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -88,8 +89,14 @@ void CardFormViewController::alert(const std::string& message, const std::string
     std::make_shared<platform::AlertView>("提示", message, nullptr, button)->show();
 }
 
-void CardFormViewController::downLoadFaild(HttpDownLoadData&) {
+void CardFormViewController::downLoadFaild(HttpDownLoadData& client) {
     endWait();
+    if (client.outcomeUnknown()) {
+        // It may have been done: no failure text
+        OutcomeUnknownAlert::show();
+        emptyPasswords();
+        return;
+    }
     auto& root = *view();
     if (!m_typeLabel) {
         const auto bounds = root.bounds();

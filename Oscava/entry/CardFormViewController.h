@@ -21,7 +21,8 @@ class CardFormViewController : public platform::ViewController,
                                public platform::TextFieldDelegate {
 public:
     void barButtonItemClicked();
-    // Ends the wait, shows the banner and empties the password fields.
+    // Ends the wait, shows the banner (or, when a write's outcome is unknown, the alert that says
+    // so) and empties the password fields.
     void downLoadFaild(HttpDownLoadData& client) override;
 
     // The return key: the field's background "input", editing ends.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Oscava/entry/Nav.h"
+#include "Oscava/entry/OutcomeUnknownAlert.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/fees/FeeNotifications.h"
 #include "Oscava/fees/UnitNumberType.h"
@@ -595,8 +596,11 @@ void FeeFormViewController::downLoadComplete(HttpDownLoadData& client) {
     endOfPayment();
 }
 
-void FeeFormViewController::downLoadFaild(HttpDownLoadData&) {
-    platform::ToastOverlay::showStatus("数据获取失败", kToastSeconds);
+void FeeFormViewController::downLoadFaild(HttpDownLoadData& client) {
+    if (client.outcomeUnknown())
+        OutcomeUnknownAlert::show(); // the payment may have been booked
+    else
+        platform::ToastOverlay::showStatus("数据获取失败", kToastSeconds);
     endOfPayment();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Oscava/net/CardWrites.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 
@@ -60,7 +61,7 @@ void CardRequest::post(const std::string& url, const CardForm& form, int tag,
     request.form = form;
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
-    start(std::move(request), tag);
+    start(std::move(request), tag, CardWrites::isWrite(url));
 }
 
 void CardRequest::get(const std::string& url, int tag, std::optional<double> timeoutSeconds) {
@@ -68,10 +69,12 @@ void CardRequest::get(const std::string& url, int tag, std::optional<double> tim
     request.url = escapedUrl(url);
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
-    start(std::move(request), tag);
+    start(std::move(request), tag, false);
 }
 
 void CardRequest::refuse(const std::string& url, int tag) {
+    if (m_inFlight && m_writing)
+        return; // the write on its way keeps its outcome
     cancel();
     m_data.clear();
     m_tag = tag;
@@ -89,14 +92,25 @@ void CardRequest::cancel() {
         m_http->cancel(*m_inFlight);
     m_inFlight.reset();
     m_lifetime.reset();
+    m_writing = false;
+    m_busy.reset();
 }
 
-void CardRequest::start(platform::HttpRequest request, int tag) {
+void CardRequest::start(platform::HttpRequest request, int tag, bool write) {
+    if (m_inFlight && m_writing) {
+        // Cancelling would not take it back from the server; its outcome still matters
+        platform::Log::debug("card: not sent while a write is on its way: " + request.url);
+        return;
+    }
     cancel();
     m_data.clear();
     m_tag = tag;
     // The card server's forms and token never follow a redirect to another host.
     request.sameOriginRedirects = true;
+    m_outcomeUnknown = false;
+    m_writing = write;
+    if (write)
+        m_busy = platform::UserAction::holdBusy();
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>(1);
     // Each outcome goes through the run loop, so none arrives inside this call, and a
@@ -107,6 +121,10 @@ void CardRequest::start(platform::HttpRequest request, int tag) {
                 return;
             m_inFlight.reset();
             m_lifetime.reset();
+            m_writing = false;
+            // What the outcome sends in turn holds the same control; it is ready again after
+            const auto busy = std::move(m_busy);
+            const platform::UserAction::Scope acting(busy);
             outcome();
         });
     };
@@ -118,7 +136,12 @@ void CardRequest::start(platform::HttpRequest request, int tag) {
                 m_onComplete();
             });
         },
-        [this, deliver](const platform::HttpError&) { deliver([this] { m_onFailed(); }); });
+        [this, deliver](const platform::HttpError& error) {
+            deliver([this, unknown = m_writing && error.requestSent] {
+                m_outcomeUnknown = unknown;
+                m_onFailed();
+            });
+        });
 }
 
 } // namespace oscava

@@ -10,17 +10,19 @@
 
 #include "platform/HttpClient.h"
 #include "platform/LifetimeGuard.h"
+#include "platform/UserAction.h"
 
 namespace oscava {
 
 // Form fields of a card request, in sending order; a file part makes the form multipart.
 using CardForm = std::vector<platform::FormField>;
 
-// One request at a time to the card server. Starting a request cancels the one in flight;
-// destroying the object cancels silently. Redirects are followed within the request's origin
-// only; one to another origin is a failure. The outcome always arrives later on the main thread,
-// never from inside the starting call. A form that names the card owner with an empty number
-// (kOwnerFields) is not sent: it fails.
+// One request at a time to the card server. Starting a request cancels the one in flight, unless
+// that one is a write (CardWrites): then the new one is not sent, and the control whose action
+// sent the write shows busy until it ends. Destroying the object cancels silently. Redirects are
+// followed within the request's origin only; one to another origin is a failure. The outcome
+// always arrives later on the main thread, never from inside the starting call. A form that names
+// the card owner with an empty number (kOwnerFields) is not sent: it fails.
 class CardRequest final {
 public:
     CardRequest(std::function<void()> onComplete, std::function<void()> onFailed);
@@ -40,13 +42,16 @@ public:
     const std::string& data() const { return m_data; }
     // The tag of the last request started.
     int tag() const { return m_tag; }
+    // The last request was a write that failed after it went out whole: the server may have
+    // acted on it.
+    bool outcomeUnknown() const { return m_outcomeUnknown; }
 
     // Percent-escapes what may not stand in a URL (blanks, '%', non-ASCII bytes ...) as %XX;
     // the URL's delimiters stay.
     static std::string escapedUrl(std::string_view url);
 
 private:
-    void start(platform::HttpRequest request, int tag);
+    void start(platform::HttpRequest request, int tag, bool write);
     void refuse(const std::string& url, int tag);
     void cancel();
 
@@ -57,6 +62,9 @@ private:
     platform::LifetimeGuard m_lifetime; // reset when the request in flight is dropped
     std::string m_data;
     int m_tag = 0;
+    bool m_writing = false; // the request in flight is a write
+    platform::UserAction::Hold m_busy;
+    bool m_outcomeUnknown = false;
 };
 
 } // namespace oscava

@@ -17,6 +17,9 @@ public:
 
     const std::string& mDownLoadData() const { return m_request.data(); }
     int mNumber() const { return m_request.tag(); }
+    // The last request moved money or changed the card (CardWrites) and failed after it went
+    // out whole: the server may have done it.
+    bool outcomeUnknown() const { return m_request.outcomeUnknown(); }
     HttpDownLoadDelegate* mDownLoadDelegate() const { return m_delegate; }
     void setMDownLoadDelegate(HttpDownLoadDelegate* delegate) { m_delegate = delegate; }
 

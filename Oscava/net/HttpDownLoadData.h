@@ -20,6 +20,9 @@ public:
 
     const std::string& mData() const { return m_request.data(); }
     int mNumber() const { return m_request.tag(); }
+    // The last request moved money or changed the card (CardWrites) and failed after it went
+    // out whole: the server may have done it.
+    bool outcomeUnknown() const { return m_request.outcomeUnknown(); }
     HttpDownLoadDataDelegate* delegate() const { return m_delegate; }
     void setDelegate(HttpDownLoadDataDelegate* delegate) { m_delegate = delegate; }
 

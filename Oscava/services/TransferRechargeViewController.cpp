@@ -5,6 +5,7 @@
 
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/entry/Nav.h"
+#include "Oscava/entry/OutcomeUnknownAlert.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/records/AmountInput.h"
@@ -166,7 +167,10 @@ void TransferRechargeViewController::endOfReply() {
 void TransferRechargeViewController::downLoadFailed(HttpDownLoad& client) {
     aiv()->stopAnimating();
     m_wait.hide();
-    platform::ToastOverlay::showStatus("连接失败", kToastSeconds);
+    if (client.outcomeUnknown())
+        OutcomeUnknownAlert::show(); // the transfer may have been booked
+    else
+        platform::ToastOverlay::showStatus("连接失败", kToastSeconds);
     if (client.mNumber() == kTransferTag) {
         emptyPasswords();
         tableView()->reloadData();

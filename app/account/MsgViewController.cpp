@@ -282,8 +282,10 @@ void MsgViewController::clearLoginInfo() {
 }
 
 void MsgViewController::resetNumberAction() {
-    if (const auto user = gSetting().loginUser())
-        m_phoneUpdate = gNetworkManager().updateTel(user->account(), this);
+    const auto user = gSetting().loginUser();
+    // Nothing while the same update is on its way: the one on its way stays the one answered
+    if (auto request = user ? gNetworkManager().updateTel(user->account(), this) : nullptr)
+        m_phoneUpdate = request;
 }
 
 void MsgViewController::doRegister() {

@@ -35,11 +35,11 @@ void AddAlumnsViewController::viewDidLoad() {
 
 void AddAlumnsViewController::joinAction(int tag) {
     const auto row = static_cast<std::size_t>(tag);
-    if (m_joining.isPending() || tag < 0 || row >= m_tableData.size() || !m_tableData[row])
+    if (tag < 0 || row >= m_tableData.size() || !m_tableData[row])
         return;
     const auto user = gSetting().loginUser();
-    m_joining.track(gNetworkManager().joinAlumuns(kJoinAssociation, m_tableData[row]->alumniId(),
-                                                  user ? user->userId() : "", this));
+    gNetworkManager().joinAlumuns(kJoinAssociation, m_tableData[row]->alumniId(),
+                                  user ? user->userId() : "", this);
     showWaitProgress();
 }
 

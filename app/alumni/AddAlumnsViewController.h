@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "platform/ui/TableView.h"
 
@@ -45,5 +44,4 @@ private:
 
     std::shared_ptr<platform::TableView> m_tableView;
     std::vector<std::shared_ptr<Alumnus>> m_tableData;
-    WriteAction m_joining; // taps do nothing while it is pending
 };

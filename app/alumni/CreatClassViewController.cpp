@@ -45,8 +45,6 @@ bool CreatClassViewController::shouldChangeCharactersInRange(platform::TextField
 }
 
 void CreatClassViewController::save() {
-    if (m_creating.isPending())
-        return;
     const std::string name = m_nameTF ? m_nameTF->text() : std::string();
     if (name.empty()) {
         Dialog::simpleToast("班级名称不能为空哦");
@@ -57,8 +55,8 @@ void CreatClassViewController::save() {
         SignInPrompt::show();
         return;
     }
-    m_creating.track(
-        gNetworkManager().addClass(m_year, m_fid, user->account(), user->userId(), name, this));
+
+    gNetworkManager().addClass(m_year, m_fid, user->account(), user->userId(), name, this);
 }
 
 void CreatClassViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {

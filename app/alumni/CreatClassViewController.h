@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TextField.h"
 
@@ -40,5 +39,4 @@ private:
     std::string m_year;
     std::string m_fid;
     std::shared_ptr<platform::TextField> m_nameTF;
-    WriteAction m_creating; // taps do nothing while it is pending
 };

@@ -250,8 +250,6 @@ bool DonateViewController::shouldChangeCharactersInRange(platform::TextField& te
 }
 
 void DonateViewController::confirm() {
-    if (m_ordering.isPending())
-        return;
     const std::string amount = m_amountTF ? m_amountTF->text() : "";
     const auto text = [](const std::shared_ptr<platform::TextField>& field) {
         return field ? field->text() : std::string();
@@ -279,8 +277,8 @@ void DonateViewController::confirm() {
         }
     }
     const auto user = gSetting().loginUser();
-    m_ordering.track(gNetworkManager().payOrderByUid(
-        user ? user->userId() : "", amount, m_isAnonymous ? "1" : "0", name, classes, tel, this));
+    gNetworkManager().payOrderByUid(user ? user->userId() : "", amount, m_isAnonymous ? "1" : "0",
+                                    name, classes, tel, this);
     if (waitProgress())
         waitProgress()->showCenterProgressWithLabel("请稍候...");
 }

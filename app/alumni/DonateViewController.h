@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -81,6 +80,5 @@ private:
     std::shared_ptr<platform::TextField> m_nameTF;
     std::shared_ptr<platform::TextField> m_telTF;
     std::shared_ptr<platform::TextField> m_classesTF;
-    WriteAction m_ordering; // taps do nothing while it is pending
     std::unique_ptr<KeyboardDoneBar> m_doneBar;
 };

@@ -219,6 +219,8 @@ void MyDonateViewController::commitEditingStyle(platform::TableView& tableView,
     const auto row = static_cast<std::size_t>(indexPath.row);
     const auto order = m_tableData[row];
     auto request = gNetworkManager().deleteWait(userId(), order->donorId(), this);
+    if (!request)
+        return; // the same deletion is on its way
     m_pendingDeletes.push_back({.request = std::move(request), .row = row, .order = order});
     m_tableData.erase(m_tableData.begin() + static_cast<std::ptrdiff_t>(row));
     tableView.deleteRowsAtIndexPaths({indexPath}, platform::TableViewRowAnimation::Fade);

@@ -144,8 +144,6 @@ void UserInfoViewController::hiddenAlert() {
 }
 
 void UserInfoViewController::sendAction() {
-    if (m_befriending.isPending())
-        return;
     const std::string text = m_addContentTV->text();
     if (text.empty()) {
         Dialog::simpleToast("请输入验证信息！");
@@ -155,8 +153,8 @@ void UserInfoViewController::sendAction() {
     // Before the profile has arrived the id it was opened with names the user
     const std::string friendId = m_userInfo ? m_userInfo->userId() : m_uid;
     const auto user = gSetting().loginUser();
-    m_befriending.track(
-        gNetworkManager().addNewClassMate(friendId, text, user ? user->userId() : "", this));
+
+    gNetworkManager().addNewClassMate(friendId, text, user ? user->userId() : "", this);
     showWaitProgress();
     platform::TextInput::endEditing(*view(), true);
 }

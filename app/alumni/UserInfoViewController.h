@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZCommonTableViewController.h"
 #include "app/base/ScreenSettings.h"
 #include "platform/ui/TableView.h"
@@ -92,5 +91,4 @@ private:
     std::shared_ptr<platform::Button> m_cancelBtn;
     std::shared_ptr<platform::Button> m_sendBtn;
     std::shared_ptr<platform::Button> m_tempBtn;
-    WriteAction m_befriending; // taps do nothing while it is pending
 };

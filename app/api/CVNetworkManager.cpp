@@ -286,6 +286,11 @@ bool CVNetworkManager::filter(NetworkHeader& header) {
     return ReplyParser::filter(header);
 }
 
+bool CVNetworkManager::writes(std::uint32_t reqType) const {
+    const Endpoint* endpoint = RequestCatalogue::find(reqType);
+    return endpoint && endpoint->writes;
+}
+
 std::string CVNetworkManager::pathOf(ReqType type) {
     return RequestCatalogue::row(type).path;
 }

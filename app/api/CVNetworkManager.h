@@ -45,6 +45,8 @@ public:
                             NetworkProtocol* delegate);
 
     bool filter(NetworkHeader& header) override;
+    // The catalogue's word (RequestCatalogue, Endpoint::writes).
+    bool writes(std::uint32_t reqType) const override;
 
     const ServiceBases& serviceBases() const { return m_bases; }
 

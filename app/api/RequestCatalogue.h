@@ -20,6 +20,9 @@ struct Endpoint {
     // theirs): never sent with nobody signed in, and its reply reaches nobody once that user
     // has left.
     bool forSignedInUser = false;
+    // It changes what the service keeps (an account, a password, a post, an order ...): the
+    // same write is not sent again from the same screen while it is on its way.
+    bool writes = false;
 };
 
 // Every request type of the API client, one row each, in the order of the types. A new endpoint

@@ -2,17 +2,16 @@
 
 #include "platform/ui/AlertView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-void ClubJoin::confirm(Send join) {
-    if (m_joining->isPending())
-        return;
+void ClubJoin::confirm(std::function<void()> join) {
     auto alert = std::make_shared<platform::AlertView>("友情提示", "申请加入该社团？", nullptr,
                                                        "取消", std::vector<std::string>{"确定"});
-    alert->setClickHandler([joining = m_joining, join = std::move(join)](int index) {
-        if (index == 1 && join && !joining->isPending())
-            join(*joining);
+    alert->setClickHandler([join = std::move(join)](int index) {
+        if (index == 1 && join)
+            join();
     });
     alert->show();
 }

@@ -45,10 +45,9 @@ void ClubListViewController::otherFinished(const std::shared_ptr<NetworkHeader>&
 void ClubListViewController::jionAction(const std::shared_ptr<Club>& club) {
     if (!club)
         return;
-    m_join.confirm(platform::whileAlive(this, [club](ClubListViewController& screen,
-                                                     WriteAction& joining) {
+    ClubJoin::confirm(platform::whileAlive(this, [club](ClubListViewController& screen) {
         if (const auto user = ForumUser::signedIn(screen))
-            joining.track(gNetworkManager().attentionClub(user->userId(), club->fid(), &screen));
+            gNetworkManager().attentionClub(user->userId(), club->fid(), &screen);
     }));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "app/forum/ClubJoin.h"
 #include "app/forum/ForumListController.h"
 
 class Club;
@@ -31,5 +30,4 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Club>> m_tableData;
-    ClubJoin m_join;
 };

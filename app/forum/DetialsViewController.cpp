@@ -59,10 +59,10 @@ void DetialsViewController::viewDidLoad() {
 void DetialsViewController::joinClick() {
     if (!m_club)
         return;
-    m_join.confirm(platform::whileAlive(
-        this, [fid = m_club->fid()](DetialsViewController& screen, WriteAction& joining) {
+    ClubJoin::confirm(
+        platform::whileAlive(this, [fid = m_club->fid()](DetialsViewController& screen) {
             if (const auto user = ForumUser::signedIn(screen))
-                joining.track(gNetworkManager().attentionClub(user->userId(), fid, &screen));
+                gNetworkManager().attentionClub(user->userId(), fid, &screen);
         }));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/base/QZBaseViewController.h"
-#include "app/forum/ClubJoin.h"
 
 #include <memory>
 
@@ -35,5 +34,4 @@ private:
     std::shared_ptr<platform::Label> m_nameLabel;
     std::shared_ptr<platform::TextView> m_textView;
     std::shared_ptr<platform::Button> m_redJoinBtn;
-    ClubJoin m_join;
 };

@@ -32,7 +32,7 @@ void ForumCommentScreen::viewDidLoad() {
 }
 
 void ForumCommentScreen::faceBoardHide() {
-    if (!m_bar || m_commenting.isPending())
+    if (!m_bar)
         return;
     const std::string text = m_bar->text();
     if (PXUtil::isEmptyString(text)) {
@@ -51,7 +51,8 @@ void ForumCommentScreen::faceBoardHide() {
         CreateChatMsgView::forumStringToFaceGif(text),
         picture.empty() ? std::nullopt : std::optional<std::string>(picture),
         picture.empty() ? "NO" : "YES", this);
-    m_commenting.track(request);
+    if (!request)
+        return; // the same comment is on its way
     m_comment.track(request);
     showProgress();
     m_bar->endComposing();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentBar.h"
 #include "app/forum/ForumListController.h"
 #include "app/forum/ForumPicturePicker.h"
@@ -42,6 +41,5 @@ protected:
 private:
     std::unique_ptr<ForumCommentBar> m_bar;
     ForumPicturePicker m_picker;
-    WriteAction m_commenting; // taps do nothing while it is pending
     CurrentRequest m_comment; // whose reply clears or keeps the bar
 };

@@ -127,8 +127,6 @@ void NewPostViewController::takePic() {
 }
 
 void NewPostViewController::newPost() {
-    if (m_posting.isPending())
-        return;
     const std::string subject = m_titleTV->text();
     const std::string content = m_contentTV->text();
     if (subject.empty()) {
@@ -144,9 +142,8 @@ void NewPostViewController::newPost() {
     const auto user = ForumUser::signedIn(*this);
     if (!user)
         return;
-    m_posting.track(gNetworkManager().addNewPost(m_currentMyCulb->fid(), user->account(),
-                                                 user->userId(), subject, content, m_imgData,
-                                                 m_imgData.empty() ? "NO" : "YES", this));
+    gNetworkManager().addNewPost(m_currentMyCulb->fid(), user->account(), user->userId(), subject,
+                                 content, m_imgData, m_imgData.empty() ? "NO" : "YES", this);
     if (waitProgress())
         waitProgress()->showProgress(*this);
 }

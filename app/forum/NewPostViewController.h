@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/forum/ForumPicturePicker.h"
 #include "app/ui/KeyboardDoneBar.h"
@@ -63,5 +62,4 @@ private:
     std::unique_ptr<KeyboardDoneBar> m_keyboardBar;
     std::string m_imgData;
     ForumPicturePicker m_picker;
-    WriteAction m_posting; // taps do nothing while it is pending
 };

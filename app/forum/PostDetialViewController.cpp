@@ -145,11 +145,10 @@ void PostDetialViewController::deleteComment(const std::shared_ptr<PostComment>&
 }
 
 void PostDetialViewController::sendDelete(const std::shared_ptr<PostComment>& comment) {
-    if (m_deleting.isPending() || !ForumUser::signedIn(*this))
+    if (!ForumUser::signedIn(*this))
         return;
     auto request = gNetworkManager().deleteComment(comment->tid(), comment->fid(), comment->pid(),
                                                    comment->authorid(), this);
-    m_deleting.track(request);
     if (request)
         m_pendingDeletes.push_back({.request = request, .pid = comment->pid()});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/forum/ForumCommentScreen.h"
 
 #include <vector>
@@ -50,5 +49,4 @@ private:
     std::shared_ptr<PostDetial> m_postDetial;
     std::vector<std::shared_ptr<PostComment>> m_tableData;
     std::vector<PendingDelete> m_pendingDeletes;
-    WriteAction m_deleting; // taps do nothing while it is pending
 };

@@ -92,8 +92,6 @@ void EditInfoViewController::viewDidLoad() {
 }
 
 void EditInfoViewController::save() {
-    if (m_saving.isPending())
-        return;
     m_content = m_textFiled->text();
     std::erase(m_content, ' ');
     if (m_content.empty()) {
@@ -116,7 +114,7 @@ void EditInfoViewController::save() {
         SignInPrompt::show();
         return;
     }
-    m_saving.track(gNetworkManager().editProfile(user->userId(), field->key, m_content, this));
+    gNetworkManager().editProfile(user->userId(), field->key, m_content, this);
 }
 
 void EditInfoViewController::createClass() {
@@ -134,8 +132,8 @@ void EditInfoViewController::createClass() {
         SignInPrompt::show();
         return;
     }
-    m_saving.track(gNetworkManager().addClass(m_editInfo->inYear(), m_editInfo->facultyId(),
-                                              user->account(), user->userId(), m_content, this));
+    gNetworkManager().addClass(m_editInfo->inYear(), m_editInfo->facultyId(), user->account(),
+                               user->userId(), m_content, this);
 }
 
 bool EditInfoViewController::textFieldShouldReturn(platform::TextField& textField) {
@@ -149,8 +147,8 @@ void EditInfoViewController::networkFinished(const std::shared_ptr<NetworkHeader
         if (!m_joinsNewClass)
             backAction();
         else if (const auto user = SignInPrompt::signedInUser())
-            m_saving.track(
-                gNetworkManager().editProfile(user->userId(), "className", m_content, this));
+
+            gNetworkManager().editProfile(user->userId(), "className", m_content, this);
         else
             SignInPrompt::show();
         break;

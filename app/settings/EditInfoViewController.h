@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 #include "platform/ui/TextField.h"
 
@@ -48,5 +47,4 @@ private:
     bool m_joinsNewClass = true;
     std::string m_content;
     std::shared_ptr<platform::TextField> m_textFiled;
-    WriteAction m_saving; // taps do nothing while it is pending
 };

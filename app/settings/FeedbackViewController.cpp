@@ -27,8 +27,6 @@ void FeedbackViewController::viewDidLoad() {
 }
 
 void FeedbackViewController::submitAction() {
-    if (m_submitting.isPending())
-        return;
     const std::string text = m_content->text();
     const auto length = PXUtil::utf16Length(text);
     if (length == 0) {
@@ -39,7 +37,7 @@ void FeedbackViewController::submitAction() {
         Dialog::alert("意见长度不能超过150字哦~");
         return;
     }
-    m_submitting.track(gNetworkManager().feedBack("0", text, this));
+    gNetworkManager().feedBack("0", text, this);
 }
 
 void FeedbackViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {

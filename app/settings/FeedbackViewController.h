@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PXLibrary/WriteAction.h"
 #include "app/base/QZBaseViewController.h"
 
 #include <memory>
@@ -26,5 +25,4 @@ protected:
 
 private:
     std::shared_ptr<UIPlaceHolderTextView> m_content;
-    WriteAction m_submitting; // taps do nothing while it is pending
 };

@@ -88,6 +88,7 @@ void HttpTransfer::send() {
     auto* body = new OneShotBody(m_body, nullptr);
     m_reply = m_manager.sendCustomRequest(request, m_verb, body);
     body->setParent(m_reply);
+    m_sentBody = body;
     m_timeout = new QTimer(m_reply);
     m_timeout->setSingleShot(true);
     m_timeout->setTimerType(Qt::PreciseTimer);
@@ -125,6 +126,7 @@ void HttpTransfer::detach() {
         m_reply->abort();
     m_reply->deleteLater();
     m_reply = nullptr;
+    m_sentBody = nullptr;
     m_timeout = nullptr;
 }
 
@@ -249,7 +251,11 @@ void HttpTransfer::onFinished() {
 }
 
 void HttpTransfer::fail(HttpError::Kind kind, std::string description) {
-    complete(HttpError{kind, std::move(description)});
+    // A form read whole by the connection reached the service, unless the connection failed
+    // before it (then no reply either)
+    const bool sent = (kind == HttpError::Kind::Transport || kind == HttpError::Kind::Timeout) &&
+                      m_sentBody && m_sentBody->handedOutWhole();
+    complete(HttpError{.kind = kind, .description = std::move(description), .requestSent = sent});
 }
 
 void HttpTransfer::complete(Outcome outcome) {

@@ -20,6 +20,7 @@ class QTimer;
 namespace platform {
 
 class DownloadFile;
+class OneShotBody;
 
 // One request on the wire: sends it once (never again by itself: a connection that closes before
 // the reply is a failure), follows the redirects it allows with a fresh request each, reads the
@@ -57,7 +58,8 @@ private:
     QByteArray m_verb;                // of the next hop
     QByteArray m_body;                // of the next hop
     QNetworkReply* m_reply = nullptr; // deleted later: it may be inside its own signal
-    QTimer* m_timeout = nullptr;      // a child of the reply; never runs past m_deadline
+    OneShotBody* m_sentBody = nullptr; // the body of m_reply, its child
+    QTimer* m_timeout = nullptr;       // a child of the reply; never runs past m_deadline
     QUrl m_url;                       // where the request is now, after the redirects followed
     int m_redirects = 0;
     bool m_sameOriginOnly = false;

@@ -15,6 +15,8 @@ public:
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_bytes.size(); }
+    // Every byte was handed to the connection (an empty body never counts as handed out).
+    bool handedOutWhole() const { return !m_bytes.isEmpty() && m_readUpTo >= m_bytes.size(); }
     bool seek(qint64 pos) override;
 
 protected:

@@ -54,6 +54,7 @@ void AlertOverlay::show() {
         });
     }
     m_visible = true;
+    m_askedBy = UserAction::current();
     auto self = std::static_pointer_cast<AlertOverlay>(shared_from_this());
     shownOverlays().push_back(self);
     window->addOverlay(self);
@@ -63,6 +64,9 @@ void AlertOverlay::show() {
 
 void AlertOverlay::clickButtonAtIndex(int index) {
     auto keep = shared_from_this();
+    std::optional<UserAction::Scope> answering;
+    if (const auto askedBy = m_askedBy.lock())
+        answering.emplace(askedBy);
     if (auto* d = m_delegate.get())
         d->clickedButtonAtIndex(*this, index);
     if (m_onClick)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UserAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Delegate.h"
 #include "platform/ui/Label.h"
@@ -56,6 +57,8 @@ private:
     DelegateRef<AlertViewDelegate> m_delegate;
     std::function<void(int)> m_onClick;
     bool m_visible = false;
+    // The control whose action showed the alert: a button's answer acts for it (UserAction).
+    std::weak_ptr<UserAction::Source> m_askedBy;
 };
 
 // A centred alert: title, message and buttons (index 0 is the cancel button when there is one).

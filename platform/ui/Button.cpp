@@ -169,6 +169,9 @@ void Button::drawRect(GraphicsContext& context, const Rect&) {
     if (dim && !background.isNull()) {
         p->fillRect(detail::toQRectF(b), QColor(0, 0, 0, 50));
     }
+    // A write it started is under way: washed out until it ends
+    if (isBusy())
+        p->fillRect(detail::toQRectF(b), QColor(255, 255, 255, 110));
     if (m_showsTouch && isHighlighted()) {
         const QPointF c(b.width / 2, b.height / 2);
         QRadialGradient glow(c, 20);

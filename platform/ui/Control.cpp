@@ -29,7 +29,7 @@ unsigned Control::state() const {
     unsigned s = StateNormal;
     if (m_highlighted)
         s |= StateHighlighted;
-    if (!m_enabled)
+    if (!m_enabled || isBusy())
         s |= StateDisabled;
     if (m_selected)
         s |= StateSelected;
@@ -47,14 +47,17 @@ void Control::removeActions(ControlEvent event) {
 void Control::sendActions(ControlEvent event) {
     auto keep = weak_from_this().lock();
     const auto actions = m_actions; // an action may change the list
+    if (!m_userAction)
+        m_userAction = std::make_shared<UserAction::Source>([this](bool) { stateDidChange(); });
+    const UserAction::Scope acting(m_userAction);
     for (const auto& [e, action] : actions)
         if (e == event && action)
             action();
 }
 
 bool Control::touchBegan(Point) {
-    if (!m_enabled)
-        return true; // a disabled control swallows the touch
+    if (!m_enabled || isBusy())
+        return true; // a disabled or busy control swallows the touch
     m_tracking = true;
     setHighlighted(true);
     sendActions(ControlEvent::TouchDown);
@@ -71,7 +74,7 @@ void Control::touchEnded(Point point) {
         return;
     m_tracking = false;
     setHighlighted(false);
-    if (!m_enabled)
+    if (!m_enabled || isBusy())
         return;
     sendActions(bounds().contains({point.x + bounds().x, point.y + bounds().y})
                     ? ControlEvent::TouchUpInside

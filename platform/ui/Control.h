@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/UserAction.h"
 #include "platform/ui/View.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -37,10 +39,14 @@ public:
     void setSelected(bool selected);
     bool isHighlighted() const { return m_highlighted; }
     void setHighlighted(bool highlighted);
+    // Work this control's action started (a write) is still under way: it shows as disabled and
+    // takes no touches until that work ends (UserAction).
+    bool isBusy() const { return m_userAction && m_userAction->isBusy(); }
     unsigned state() const;
 
     void addAction(ControlEvent event, std::function<void()> action);
     void removeActions(ControlEvent event);
+    // Runs the event's actions as the user's action on this control.
     void sendActions(ControlEvent event);
 
 protected:
@@ -56,6 +62,7 @@ private:
     bool m_highlighted = false;
     bool m_tracking = false;
     std::vector<std::pair<ControlEvent, std::function<void()>>> m_actions;
+    std::shared_ptr<UserAction::Source> m_userAction; // made with the first action run
 };
 
 } // namespace platform

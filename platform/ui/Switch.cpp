@@ -30,7 +30,7 @@ void Switch::setOnTintColor(const Color& color) {
 }
 
 void Switch::touchEnded(Point point) {
-    const bool inside = isEnabled() && bounds().contains(point);
+    const bool inside = isEnabled() && !isBusy() && bounds().contains(point);
     Control::touchEnded(point);
     if (!inside)
         return;
@@ -57,7 +57,7 @@ void Switch::drawRect(GraphicsContext& context, const Rect&) {
     p->setBrush(Qt::white);
     p->setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     p->drawEllipse(QRectF(x, 2, knob, knob));
-    if (!isEnabled())
+    if (!isEnabled() || isBusy())
         p->fillRect(QRectF(0, 0, b.width, h), QColor(255, 255, 255, 110));
     p->restore();
 }

@@ -10,8 +10,10 @@
 #include "Oscava/CardScreens.h"
 #include "Oscava/entry/OscavaViewController.h"
 #include "Oscava/net/CardServer.h"
+#include "Oscava/net/CardWrites.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/ScreenTest.h"
@@ -105,6 +107,25 @@ protected:
         test::Reply reply = test::Reply::text("{\"success\":1}");
         reply.cutAfter = 3;
         return reply;
+    }
+    // From now on the card server's address is a port where nobody listens: a request is refused
+    // before it is sent, so it fails with the screen's own failure text.
+    static void serverDown() {
+        std::string address;
+        {
+            test::HttpStandin gone;
+            address = gone.url();
+        }
+        platform::Preferences::standard().setString("Server", address);
+    }
+    // The alert of a write whose outcome is unknown, shown once.
+    static bool tellsOutcomeUnknown() {
+        std::size_t shown = 0;
+        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
+            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
+                alert && alert->message() == oscava::CardWrites::kOutcomeUnknown)
+                ++shown;
+        return shown == 1;
     }
     static std::optional<nlohmann::json> stored(const std::string& key) {
         return platform::Preferences::standard().objectForKey(key);

@@ -403,4 +403,43 @@ TEST(PXNetworkManager, AcceptsOnlyDownloads) {
     }
 }
 
+// A manager whose request type 114 writes.
+class WritingManager final : public NetworkManager {
+public:
+    bool filter(NetworkHeader&) override { return true; }
+    bool writes(std::uint32_t reqType) const override { return reqType == 114; }
+};
+
+// While a write is on its way, the same write from the same delegate is not sent again; another
+// form, another delegate, a request that does not write, or the same write once the first ended
+// all go.
+TEST_F(NetworkManagerTest, TheSameWriteIsNotSentAgainWhileItIsOnItsWay) {
+    WritingManager writing;
+    Recorder other;
+    const PostDatas form{{"requestBody", std::string("{\"newpasswd\":\"a\"}")}};
+    const PostDatas changed{{"requestBody", std::string("{\"newpasswd\":\"b\"}")}};
+    const auto slow = standin.url("/slow");
+    ASSERT_TRUE(writing.addPostOperation(slow, 114, form, &delegate));
+    EXPECT_FALSE(writing.addPostOperation(slow, 114, form, &delegate));
+    EXPECT_TRUE(writing.addPostOperation(slow, 114, changed, &delegate));
+    EXPECT_TRUE(writing.addPostOperation(slow, 114, form, &other));
+    ASSERT_TRUE(standin.waitForHeld(3));
+    // A request that does not write goes as often as it is asked
+    EXPECT_TRUE(writing.addPostOperation(standin.url("/reply"), 105, form, &delegate));
+    EXPECT_TRUE(writing.addPostOperation(standin.url("/reply"), 105, form, &delegate));
+    ASSERT_TRUE(standin.waitForRequests(5));
+    standin.release();
+    ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+    EXPECT_EQ(standin.requestCount(), 5u);
+
+    // Ended, or cancelled with its delegate: it may go again
+    ASSERT_TRUE(writing.addPostOperation(slow, 114, form, &delegate));
+    writing.unregistNetwork(&delegate);
+    EXPECT_TRUE(writing.addPostOperation(slow, 114, form, &delegate));
+    ASSERT_TRUE(settle([&] {
+        standin.release(); // the cancelled one's handler too
+        return writing.pendingCount() == 0;
+    }));
+}
+
 } // namespace

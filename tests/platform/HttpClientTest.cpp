@@ -346,6 +346,52 @@ TEST_F(HttpClientTest, EveryStatusIsAnAnswerAndCallbacksRunOnTheMainThread) {
     EXPECT_TRUE(missing->onMainThread && broken->onMainThread);
 }
 
+// A failure tells whether the whole request had gone out before it (the service may have acted on
+// it) or could not be sent whole: what a payment's outcome depends on.
+TEST_F(HttpClientTest, AFailureTellsWhetherTheWholeRequestWentOut) {
+    const int closedPort = [] {
+        HttpStandin gone;
+        return gone.port();
+    }();
+    standin.on("/closed", [](const RecordedRequest&) { return Reply::closeConnection(); });
+    standin.on("/cut", [](const RecordedRequest&) {
+        Reply reply = Reply::text(std::string(1000, 'c'));
+        reply.cutAfter = 10;
+        return reply;
+    });
+    standin.on("/late", [this](const RecordedRequest&) {
+        standin.holdUntilReleased();
+        return Reply::text("late");
+    });
+    const std::vector<FormField> fee = {FormField::text("fee", "30")};
+    HttpRequest late = post(standin.url("/late"), fee);
+    late.timeoutSeconds = 0.3;
+    struct Case {
+        std::string name;
+        HttpRequest request;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"closed after reading", post(standin.url("/closed"), fee), true},
+        {"reply cut short", post(standin.url("/cut"), fee), true},
+        {"multipart closed after reading",
+         post(standin.url("/closed"), {FormField::file("file", "jpeg", "a.jpg", "image/jpeg")}),
+         true},
+        {"no answer in time", late, true},
+        {"refused", post("http://127.0.0.1:" + std::to_string(closedPort) + "/pay", fee), false},
+        {"invalid address", post("/Api/PowerFee/DoPay", fee), false},
+    };
+    HttpClient client(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = send(client, c.request);
+        ASSERT_TRUE(arrived(outcome));
+        standin.release();
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error->requestSent, c.sent) << outcome->error->description;
+    }
+}
+
 TEST_F(HttpClientTest, BadInputEndsInOneClearFailure) {
     const int closedPort = [] {
         HttpStandin gone;

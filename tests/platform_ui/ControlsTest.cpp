@@ -1,9 +1,15 @@
 #include "tests/support/ScreenTest.h"
 
+#include "platform/RunLoop.h"
+#include "platform/UserAction.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
+
+#include <thread>
+#include <vector>
 
 using namespace platform;
 
@@ -87,6 +93,65 @@ TEST_F(ControlsTest, AViewWithASingleTapHandlerAnswersEveryQuickTap) {
     root->view()->addSubview(label);
     ASSERT_TRUE(run("tap @voice\ntap @voice\ntap @voice").ok);
     EXPECT_EQ(taps, 3);
+}
+
+// Work a tap starts holds its control busy: washed out, deaf to taps, until the last hold goes;
+// a question the tap asked (an alert) acts for the same control, and so does what the held work
+// starts in turn.
+TEST_F(ControlsTest, AControlStaysBusyWhileTheWorkItsTapStartedLasts) {
+    auto root = std::make_shared<ViewController>();
+    window->setRootViewController(root);
+    std::vector<UserAction::Hold> work;
+    int taps = 0;
+    auto send = std::make_shared<Button>(Rect{10, 100, 120, 40});
+    send->setName("send");
+    send->setTitle("保存");
+    send->addAction(ControlEvent::TouchUpInside, [&] {
+        ++taps;
+        work.push_back(UserAction::holdBusy());
+    });
+    auto ask = std::make_shared<Button>(Rect{10, 200, 120, 40});
+    ask->setName("ask");
+    ask->setTitle("删除");
+    ask->addAction(ControlEvent::TouchUpInside, [&] {
+        auto alert = std::make_shared<AlertView>("确定删除吗？", "", nullptr, "取消",
+                                                 std::vector<std::string>{"确定"});
+        alert->setClickHandler([&](int index) {
+            if (index == 1)
+                work.push_back(UserAction::holdBusy());
+        });
+        alert->show();
+    });
+    root->view()->addSubview(send);
+    root->view()->addSubview(ask);
+
+    EXPECT_FALSE(UserAction::holdBusy()) << "outside an action nothing is held";
+    ASSERT_TRUE(run("tap @send\ntap @send").ok);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(send->isBusy());
+    EXPECT_TRUE(send->state() & StateDisabled);
+    EXPECT_TRUE(send->isEnabled()) << "the screen's own enabling is its own";
+    // What the held work starts when it ends holds the same control
+    {
+        const UserAction::Scope continued(work.front());
+        work.push_back(UserAction::holdBusy());
+    }
+    work.erase(work.begin());
+    EXPECT_TRUE(send->isBusy());
+    work.clear();
+    EXPECT_FALSE(send->isBusy());
+    ASSERT_TRUE(run("tap @send").ok);
+    EXPECT_EQ(taps, 2);
+    work.clear();
+
+    ASSERT_TRUE(run("tap @ask\nalert \"确定\"").ok);
+    EXPECT_TRUE(ask->isBusy());
+    EXPECT_FALSE(send->isBusy());
+    EXPECT_FALSE(run("tap @ask\nalert \"确定\"").ok) << "a busy control asks nothing";
+    // Let go of on another thread: ready again once the run loop turned
+    std::thread([held = std::move(work)]() mutable { held.clear(); }).join();
+    work.clear();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !ask->isBusy(); }, 10));
 }
 
 TEST_F(ControlsTest, AShadowFallsBesideTheViewOnTheSideOfItsOffset) {

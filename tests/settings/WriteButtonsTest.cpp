@@ -2,29 +2,53 @@
 // a save: each write reaches the service once.
 #include "tests/settings/SettingsFixture.h"
 
+#include "app/account/FindPassWordViewController.h"
+#include "app/account/MsgViewController.h"
+#include "app/account/RegisterViewController.h"
+#include "app/account/ResetPasswordViewController.h"
+#include "app/account/ResetPwdViewController.h"
+#include "app/alumni/AlumniScreens.h"
 #include "app/alumni/CreatClassViewController.h"
+#include "app/alumni/MyDonateViewController.h"
 #include "app/api/CVNetworkManager.h"
+#include "app/api/RequestCatalogue.h"
+#include "app/base/ScreenSettings.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/DetialsViewController.h"
 #include "app/forum/NewPostViewController.h"
+#include "app/forum/PostDetialViewController.h"
+#include "app/forum/ReplyViewController.h"
 #include "app/model/Club.h"
 #include "app/model/MyClub.h"
+#include "app/model/Post.h"
+#include "app/model/PostComment.h"
 #include "app/model/UserInfo.h"
 #include "app/settings/EditInfoViewController.h"
 #include "app/settings/FeedbackViewController.h"
+#include "app/settings/PrivacyViewController.h"
 #include "app/settings/ProfileViewController.h"
+#include "platform/Keychain.h"
 #include "platform/Paths.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenFactory.h"
 #include "tests/support/TestPictures.h"
+#include "tools/standin/AssociationService.h"
+#include "tools/standin/DonationService.h"
 #include "tools/standin/ForumService.h"
 
 #include <functional>
+#include <set>
 
 namespace test {
 namespace {
 
 using nlohmann::json;
+using standin::AssociationService;
+using standin::DonationService;
 
 class WriteButtonsTest : public SettingsFixture {
 protected:
@@ -54,6 +78,47 @@ protected:
         screen->setEditInfo(info);
         return screen;
     }
+    static std::shared_ptr<platform::ViewController> switches(const char* type) {
+        auto screen = std::make_shared<PrivacyViewController>();
+        screen->setType(type);
+        return screen;
+    }
+    // The ginkgo topic of the forum stand-in, with the user's own comment.
+    static std::shared_ptr<platform::ViewController> topic() {
+        auto screen = std::make_shared<PostDetialViewController>();
+        screen->setPost(std::make_shared<Post>(
+            json{{"tid", "102"}, {"fid", "1"}, {"subject", "银杏大道的秋天"}}));
+        return screen;
+    }
+    // The replies to a comment of the ginkgo topic.
+    static std::shared_ptr<platform::ViewController> replies() {
+        auto screen = std::make_shared<ReplyViewController>();
+        screen->setSuperComment(std::make_shared<PostComment>(
+            json{{"pid", "1001"},
+                 {"tid", "102"},
+                 {"fid", "1"},
+                 {"nickName", "周明远"},
+                 {"message", "光线确实不错[001]"},
+                 {"originalMessage", "光线确实不错，建议再压一点高光。"}}));
+        return screen;
+    }
+    // Another user's profile.
+    static std::shared_ptr<platform::ViewController> profileOf(const std::string& uid) {
+        auto screen = platform::ScreenFactory::make("UserInfoViewController");
+        if (screen)
+            ScreenSettings::apply(*screen, {{"uid", uid}});
+        return screen;
+    }
+    // Whether the control the driver finds at target shows busy.
+    bool isBusy(const std::string& target) const {
+        const auto control = std::dynamic_pointer_cast<platform::Control>(driver->find(target));
+        return control && control->isBusy();
+    }
+    static void dismissAlerts() {
+        for (const auto& alert : platform::AlertOverlay::visibleOverlays())
+            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+        platform::UIDriver::settle();
+    }
     static std::shared_ptr<platform::ViewController> classCreator() {
         auto screen = std::make_shared<CreatClassViewController>();
         screen->setYear("2010");
@@ -62,28 +127,114 @@ protected:
     }
 };
 
-// The second tap comes while the first one's request is on its way: nothing more goes out.
-TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
+// A delegate that takes every outcome and does nothing with it.
+class Quiet final : public NetworkProtocol {
+public:
+    void networkFinished(const std::shared_ptr<NetworkHeader>&) override {}
+    void networkFailed(const std::shared_ptr<NetworkHeader>&) override {}
+};
+
+// Whether a progress indicator shows anywhere in the window (it covers what is under it).
+bool progressShown(const platform::View& view) {
+    if (view.isHidden())
+        return false;
+    if (dynamic_cast<const platform::ProgressHUD*>(&view))
+        return true;
+    for (const auto& sub : view.subviews())
+        if (progressShown(*sub))
+            return true;
+    return false;
+}
+
+// Every write of the catalogue (a row with `writes`), sent from its screen: its button tapped a
+// second time while the reply is held sends nothing more, and the button shows busy meanwhile.
+// A write added to the catalogue without a case here fails the test.
+TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueIsSentOnceWhileOnItsWay) {
+    DonationService::install(standin());
+    AssociationService::install(standin());
+    AlumniScreens::registerAll();
     struct Case {
         const char* name;
-        std::function<std::shared_ptr<platform::ViewController>()> make;
+        ReqType type;
+        std::function<std::shared_ptr<platform::ViewController>()> make = {};
         std::string fill = {};    // a driver script that fills the form
-        std::string button;       // the write button, a driver target
-        std::string path;         // what the write posts to
+        std::string button = {};  // the write button, a driver target
         std::string confirm = {}; // a driver script that answers what the button asked, if any
+        bool control = true;      // the button is a control that can show busy (not a row)
+        std::function<void()> prepare = {}; // before the screen shows
+        std::function<void()> beforeTap = {};
+        bool again = true; // false: nothing to tap again (the row is gone)
+        // No button of the app sends it: the operation, called with a delegate
+        std::function<std::shared_ptr<NetworkHeader>(NetworkProtocol*)> send = {};
     };
+    Quiet quiet;
+    const std::string eid = "E440101199203150021";
     const Case cases[] = {
+        {.name = "recovery code",
+         .type = ReqType::AuthCode,
+         .make = [] { return std::make_shared<FindPassWordViewController>(); },
+         .fill = "type @IDNumberTextField \"" + eid + "\"",
+         .button = "@getCodeButton"},
+        {.name = "recovery's new password",
+         .type = ReqType::FindPassword,
+         .make = [] { return std::make_shared<FindPassWordViewController>(); },
+         .fill = "type @IDNumberTextField \"" + eid +
+                 "\"\ntap @getCodeButton\nwait @codeTextField\ntype @codeTextField "
+                 "\"246810\"\ntype @newPassword \"abc123\"",
+         .button = "@submitButton",
+         .prepare =
+             [this] {
+                 reply("/app/common/forgetpwd/auth",
+                       {{"success", 1}, {"msg", "验证码已发送"}, {"items", json::array()}});
+             }},
+        {.name = "password change in the user centre",
+         .type = ReqType::ResetPassword,
+         .make = [] { return std::make_shared<ResetPasswordViewController>(); },
+         .fill = "type @oldPwd \"lanyi123\"\ntype @newPwd \"new-pass\"\n"
+                 "type @confirmPwd \"new-pass\"",
+         .button = "@submitBtn"},
+        {.name = "password change in the settings",
+         .type = ReqType::ResetPassword,
+         .make = [] { return std::make_shared<ResetPwdViewController>(); },
+         .fill = "type @oldPwdTF \"lanyi123\"\ntype @newPwdTF \"abcdef\"\ntype @againTF \"abcdef\"",
+         .button = "@resetBtn",
+         .prepare = [] { platform::Keychain::shared().write("userPwd", "lanyi123"); }},
         {.name = "feedback",
+         .type = ReqType::FeedBack,
          .make = [] { return std::make_shared<FeedbackViewController>(); },
          .fill = "type @content \"食堂很好\"",
-         .button = "\"提交\"",
-         .path = "/corvane/sys/common/app/suggest"},
+         .button = "\"提交\""},
+        {.name = "new phone number in the user centre",
+         .type = ReqType::UpdateTel,
+         .make = [] { return std::make_shared<MsgViewController>(); },
+         .fill = "wait @updateBtn",
+         .button = "@updateBtn"},
+        {.name = "registration",
+         .type = ReqType::Register,
+         .make = [] { return std::make_shared<RegisterViewController>(); },
+         .fill = "type @accountTF \"2015990001\"\ntype @pwdTF \"p\"\ntype @userNameTF \"王小明\"",
+         .button = "@registerBtn"},
         {.name = "profile field",
+         .type = ReqType::EditProfile,
          .make = [] { return editor("签名"); },
          .fill = "type @textFiled \"天天向上\"",
-         .button = "\"保存\"",
-         .path = "/corvane/user/update/userinfo"},
+         .button = "\"保存\""},
+        {.name = "sex in the profile",
+         .type = ReqType::EditProfile,
+         .make = [] { return std::make_shared<ProfileViewController>(); },
+         .fill = "wait \"性别\"",
+         .button = "\"性别\"",
+         .confirm = "alert \"男\"",
+         .control = false},
+        {.name = "year of entry in the profile",
+         .type = ReqType::EditProfile,
+         .make = [] { return std::make_shared<ProfileViewController>(); },
+         .fill = "wait \"入校年份\"",
+         .button = "\"入校年份\"",
+         .confirm = "tap @pickerSheetDone",
+         .control = false},
         {.name = "new class from the classmate search",
+         .type = ReqType::AddClass,
          .make =
              [] {
                  auto screen = editor(EditInfoViewController::kNewClass);
@@ -91,37 +242,24 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
                  return screen;
              },
          .fill = "type @textFiled \"临床2010级3班\"",
-         .button = "\"保存\"",
-         .path = "/corvane/classInfo/insert"},
+         .button = "\"保存\""},
         {.name = "class creation",
+         .type = ReqType::AddClass,
          .make = classCreator,
          .fill = "type @nameTF \"临床2010级4班\"",
-         .button = "\"确定\"",
-         .path = "/corvane/classInfo/insert"},
-        {.name = "new topic",
-         .make =
-             [] {
-                 auto screen = std::make_shared<NewPostViewController>();
-                 screen->setCurrentMyCulb(
-                     std::make_shared<MyClub>(json{{"fid", 1}, {"forumName", "岚医摄影协会"}}));
-                 return screen;
-             },
-         .fill = "type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\"",
-         .button = "@newPost",
-         .path = "/forum/topic/tevo/add"},
-        {.name = "sex in the profile",
-         .make = [] { return std::make_shared<ProfileViewController>(); },
-         .fill = "wait \"性别\"",
-         .button = "\"性别\"",
-         .path = "/corvane/user/update/userinfo",
-         .confirm = "alert \"男\""},
-        {.name = "year of entry in the profile",
-         .make = [] { return std::make_shared<ProfileViewController>(); },
-         .fill = "wait \"入校年份\"",
-         .button = "\"入校年份\"",
-         .path = "/corvane/user/update/userinfo",
-         .confirm = "tap @pickerSheetDone"},
+         .button = "\"确定\""},
+        {.name = "privacy switch",
+         .type = ReqType::UpdatePrivacy,
+         .make = [] { return switches("privacy"); },
+         .fill = "wait @switch0",
+         .button = "@switch0"},
+        {.name = "reminder switch",
+         .type = ReqType::UpdateRemind,
+         .make = [] { return switches("remind"); },
+         .fill = "wait @switch0",
+         .button = "@switch0"},
         {.name = "joining from a club's details",
+         .type = ReqType::AttentionClub,
          .make =
              [] {
                  auto screen = std::make_shared<DetialsViewController>();
@@ -130,40 +268,158 @@ TEST_F(WriteButtonsTest, TwoTapsInARowSendOneRequest) {
                  return screen;
              },
          .button = "@redJoinBtn",
-         .path = "/forum/attention/insert",
          .confirm = "alert \"确定\""},
         {.name = "joining from the club list",
+         .type = ReqType::AttentionClub,
          .make = [] { return std::make_shared<ClubListViewController>(); },
          .fill = "wait \"中医药文化社\"",
          .button = "@joinBtn",
-         .path = "/forum/attention/insert",
          .confirm = "alert \"确定\""},
+        {.name = "new topic",
+         .type = ReqType::AddNewPost,
+         .make =
+             [] {
+                 auto screen = std::make_shared<NewPostViewController>();
+                 screen->setCurrentMyCulb(
+                     std::make_shared<MyClub>(json{{"fid", 1}, {"forumName", "岚医摄影协会"}}));
+                 return screen;
+             },
+         .fill = "type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\"",
+         .button = "@newPost"},
+        {.name = "the profile copied to the forum",
+         .type = ReqType::SynchUserInfo,
+         .send =
+             [](NetworkProtocol* delegate) {
+                 return gNetworkManager().synchUserInfo("/head/10001.png", "10001", "2010110101",
+                                                        "林晓岚", delegate);
+             }},
+        {.name = "comment on a topic",
+         .type = ReqType::AddPostComment,
+         .make = [] { return topic(); },
+         .fill = "wait \"林晓岚[楼主]\"\ntype @textView \"拍得真好\"",
+         .button = "@sendButton"},
+        {.name = "friend request",
+         .type = ReqType::AddNewClassmate,
+         .make = [] { return profileOf("10003"); },
+         .fill = "wait \"加好友\"\ntap \"加好友\"\nwait @addContentTV\n"
+                 "type @addContentTV \"我是晓岚\"",
+         .button = "@sendBtn",
+         .control = false}, // its box closes with the tap
+        {.name = "joining an association",
+         .type = ReqType::JoinAlumnus,
+         .make = [] { return platform::ScreenFactory::make("AddAlumnsViewController"); },
+         .fill = "wait \"广州校友会\"",
+         .button = "@joinBtn"},
+        {.name = "avatar",
+         .type = ReqType::UploadHeader,
+         .make = [] { return std::make_shared<ProfileViewController>(); },
+         .fill = "wait \"头像\"",
+         .button = "\"头像\"",
+         .confirm = "alert \"从相册选择\"",
+         .control = false,
+         .prepare =
+             [] {
+                 const auto file = platform::Paths::temporary() / "avatar.png";
+                 ASSERT_TRUE(platform::writeFileAtomically(file, pngBytes(80, 80)));
+                 platform::ImagePickerController::queueAnswer(file);
+                 platform::ImagePickerController::queueAnswer(file);
+             }},
+        {.name = "deleting one's comment",
+         .type = ReqType::DeleteComment,
+         .make = [] { return topic(); },
+         .fill = "wait \"林晓岚[楼主]\"",
+         .button = "@deleteBtn",
+         .confirm = "alert \"确定\""},
+        {.name = "reply to a comment",
+         .type = ReqType::AddPostCommentReply,
+         .make = [] { return replies(); },
+         .fill = "wait \"光线确实不错，建议再压一点高光。\"\ntype @textView \"同意\"",
+         .button = "@sendButton"},
+        {.name = "crash record",
+         .type = ReqType::CrashInfo,
+         .send =
+             [](NetworkProtocol* delegate) {
+                 return gNetworkManager().postCrashInfo(
+                     {{"crashInfo", std::string("SIGSEGV")}, {"time", std::string("1")}}, delegate);
+             }},
+        {.name = "donation order",
+         .type = ReqType::PayOrder,
+         .make = [] { return platform::ScreenFactory::make("DonateViewController"); },
+         .fill = "type @amountTF \"50\"\ntype @nameTF \"林晓岚\"\ntype @telTF \"13812342046\"\n"
+                 "type @classesTF \"2010级临床医学1班\"",
+         .button = "\"确认捐赠\"",
+         .control = false}, // a row
+        {.name = "deleting an unpaid donation",
+         .type = ReqType::DeleteWait,
+         .make = [] { return platform::ScreenFactory::make("MyDonateViewController"); },
+         .button = "\"删除\"",
+         .control = false, // it goes with its row
+         .beforeTap =
+             [this] {
+                 auto* records = dynamic_cast<MyDonateViewController*>(top());
+                 ASSERT_TRUE(records);
+                 ASSERT_TRUE(waitFor([&] { return !records->tableData().empty(); }));
+                 ASSERT_TRUE(records->canEditRowAtIndexPath(*records->tableView(), {0, 0}));
+                 records->tableView()->showDeleteConfirmation({0, 0});
+                 platform::UIDriver::settle();
+             },
+         .again = false},
     };
 
+    std::set<ReqType> covered;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        covered.insert(c.type);
+        const auto& row = RequestCatalogue::row(c.type);
+        ASSERT_TRUE(row.writes) << "not a write of the catalogue";
+        const std::string path =
+            std::string(row.service == Service::Forum ? "/forum" : "/corvane") + row.path;
         standin().clearRequests();
-        holdAnswers(c.path);
-        show(c.make());
-        ASSERT_TRUE(drive(c.fill));
-        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
-        ASSERT_TRUE(drive("tap " + c.button));
-        if (!c.confirm.empty()) {
-            ASSERT_TRUE(drive(c.confirm));
+        // A password change or a registration signs the user out on its reply
+        signInAs("2010110101");
+        if (c.prepare)
+            c.prepare();
+        holdAnswers(path);
+        if (c.send) {
+            EXPECT_TRUE(c.send(&quiet));
+            EXPECT_FALSE(c.send(&quiet)) << "the same write again";
+        } else {
+            show(c.make());
+            ASSERT_TRUE(drive(c.fill));
+            ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+            if (c.beforeTap)
+                c.beforeTap();
+            ASSERT_TRUE(drive("tap " + c.button));
+            if (!c.confirm.empty()) {
+                ASSERT_TRUE(drive(c.confirm));
+            }
+            ASSERT_TRUE(standin().waitForHeld(1));
+            if (c.control) {
+                EXPECT_TRUE(isBusy(c.button)) << "the button shows that it is busy";
+            }
+            // A second tap, unless a wait indicator covers the screen (nothing can be tapped)
+            if (c.again && !progressShown(*window)) {
+                const auto second = run("tap " + c.button);
+                if (second.ok && !c.confirm.empty())
+                    run(c.confirm);
+            }
         }
-        // A button that a wait indicator covers by now cannot be tapped at all.
-        const auto second = run("tap " + c.button);
-        EXPECT_TRUE(second.ok || second.message.find("covered") != std::string::npos)
-            << second.message;
-        // A button that asks nothing while its write is pending leaves nothing to answer.
-        if (second.ok && !c.confirm.empty())
-            run(c.confirm);
-        EXPECT_EQ(gNetworkManager().pendingCount(), 1u);
         ASSERT_TRUE(standin().waitForHeld(1));
+        EXPECT_EQ(standin().heldCount(), 1u);
         standin().release();
         ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
-        EXPECT_EQ(requestsTo(standin(), c.path).size(), 1u);
+        EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
+        platform::UIDriver::settle();
+        if (c.control && !c.send) {
+            EXPECT_FALSE(isBusy(c.button));
+        }
+        platform::ImagePickerController::clearAnswers();
+        dismissAlerts();
     }
+    for (const auto& endpoint : RequestCatalogue::endpoints())
+        if (endpoint.writes && !covered.contains(endpoint.type))
+            ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
+                          << number(endpoint.type) << ")";
 }
 
 // A write's screen that leaves on its reply takes only itself off the stack: a screen the user

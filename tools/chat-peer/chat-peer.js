@@ -19,6 +19,9 @@
 //   {"cmd":"cut"}                                 sends half a frame to every client, then closes
 //   {"cmd":"ping"}                                event "ping" to every client, asking for an
 //                                                 acknowledgement; each one is reported as "pong"
+//   {"cmd":"hold","name":"create_group"}          acknowledges events of that name only at the
+//                                                 next "release" (they are reported at once)
+//   {"cmd":"release","name":"create_group"}       sends the held acknowledgements, holds no more
 // Options: --port N (0: ephemeral), --heartbeat-interval S, --heartbeat-timeout S,
 //          --close-timeout S, --conversations FILE (sample messages a user receives once, after
 //          the first "bind" with that user id: {"USERID": [{"event": "msg" | "group_msg",
@@ -50,6 +53,7 @@ function textOption(name) {
 }
 
 const acks = { bind: [{ success: 1 }] };
+const held = {}; // event name -> acknowledgements waiting for "release"
 const conversationsFile = textOption('conversations');
 const conversations = conversationsFile
     ? JSON.parse(require('fs').readFileSync(conversationsFile, 'utf8')) : {};
@@ -117,8 +121,13 @@ io.sockets.on('connection', (socket) => {
         if (name !== 'disconnect') {
             const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
             report({ event: 'received', sid: socket.id, name, args, ack: !!ack });
-            if (ack)
-                ack(...(acks[name] || defaultAck(name)));
+            if (ack) {
+                const reply = acks[name] || defaultAck(name);
+                if (held[name])
+                    held[name].push(() => ack(...reply));
+                else
+                    ack(...reply);
+            }
             if (name === 'bind')
                 greet(socket, args[0]);
         }
@@ -175,6 +184,12 @@ const commands = {
         + ',"args":[' + '['.repeat(c.depth) + ']'.repeat(c.depth) + ']}')),
     error: (c) => clients.forEach((s) => s.packet({ type: 'error', reason: c.reason, advice: c.advice })),
     ack: (c) => { acks[c.name] = Array.isArray(c.args) ? c.args : []; },
+    hold: (c) => { held[c.name] = held[c.name] || []; },
+    release: (c) => {
+        const waiting = held[c.name] || [];
+        delete held[c.name];
+        waiting.forEach((send) => send());
+    },
     drop: () => rawSockets.forEach((s) => s.destroy()),
     disconnect: () => clients.forEach((s) => s.disconnect()),
     stale: () => { staleNext = true; },

@@ -2,6 +2,7 @@
 
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/TableFactory.h"
+#include "UI/IM/screens/GroupCommandAnswer.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr double kBandHeight = 40;
 constexpr const char* kDepartmentCell = "departmentCell";
 constexpr const char* kPersonCell = "personCell";
+constexpr const char* kCreateFailed = "创建讨论组失败";
+constexpr const char* kRefused = "网络错误，请稍后再试";
 
 template <class T> bool contains(const std::vector<std::shared_ptr<T>>& list, const T* item) {
     return std::any_of(list.begin(), list.end(), [&](const auto& e) { return e.get() == item; });
@@ -234,31 +237,29 @@ void AddTalkGroupViewController::saveTalk() {
         return;
     }
     IMMessageManager::shareMessageInstance().createGroup(
-        name, "1", "",
-        platform::whileAlive(this,
-                             [name, chosen = m_markObjects](AddTalkGroupViewController& screen,
-                                                            const nlohmann::json& ack) {
-                                 screen.created(ack, name, chosen);
-                             }));
+        name, "1", "", weak_from_this(),
+        platform::whileAlive(
+            this, [name, chosen = m_markObjects](AddTalkGroupViewController& screen,
+                                                 const IMMessageManager::Answer& answer) {
+                screen.created(answer, name, chosen);
+            }));
 }
 
-void AddTalkGroupViewController::created(const nlohmann::json& acknowledgement,
+void AddTalkGroupViewController::created(const IMMessageManager::Answer& answer,
                                          const std::string& name,
                                          std::vector<std::shared_ptr<GroupMember>> chosen) {
-    if (!acknowledgement.is_object())
-        return;
-    if (PXRecordRule::text(acknowledgement, "success") != "1") {
-        Dialog::simpleToast("网络错误，请稍后再试");
+    if (const auto failure = GroupCommandAnswer::failure(answer, kCreateFailed, kRefused)) {
+        Dialog::simpleToast(*failure);
         return;
     }
-    const std::string groupId = PXRecordRule::text(acknowledgement, "id");
+    const std::string groupId = PXRecordRule::text(answer.argument, "id");
     std::vector<std::string> ids;
     for (const auto& member : chosen)
         ids.push_back(member->userId());
     std::weak_ptr<platform::ViewController> self = weak_from_this();
     IMMessageManager::shareMessageInstance().addMemberToGroup(
-        groupId, ids, [self, name, groupId, chosen](const nlohmann::json& ack) {
-            if (ack.is_object() && PXRecordRule::text(ack, "success") == "1") {
+        groupId, ids, self, [self, name, groupId, chosen](const IMMessageManager::Answer& added) {
+            if (GroupCommandAnswer::succeeded(added)) {
                 Dialog::simpleToast("创建讨论组成功");
                 auto group = std::make_shared<GroupInfo>();
                 group->setGroupName(name);
@@ -273,6 +274,10 @@ void AddTalkGroupViewController::created(const nlohmann::json& acknowledgement,
                     group->mems().push_back(mem);
                 }
                 gSetting().imGroupInfo()[groupId] = group;
+            } else if (added.outcome != IMMessageManager::Answer::Outcome::Acknowledged) {
+                // A refused addition closes the screen without a word; one that never reached
+                // the service, or got no answer, is told
+                Dialog::simpleToast(*GroupCommandAnswer::failure(added, kCreateFailed, {}));
             }
             auto screen = self.lock();
             if (auto* nav = screen ? screen->navigationController() : nullptr)

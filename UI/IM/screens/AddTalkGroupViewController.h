@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
+#include "UI/IM/service/IMMessageManager.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/model/GroupMemberList.h"
 #include "platform/ui/TableView.h"
@@ -58,7 +59,7 @@ private:
     void didSelectCellRowFirstDo(bool firstDoInsert, bool nextDoInsert, int section);
     bool isMarked(const GroupMember& member) const;
     void toggle(const std::shared_ptr<GroupMember>& member);
-    void created(const nlohmann::json& acknowledgement, const std::string& name,
+    void created(const IMMessageManager::Answer& answer, const std::string& name,
                  std::vector<std::shared_ptr<GroupMember>> chosen);
 
     std::shared_ptr<platform::TextField> m_groupName;

@@ -1,9 +1,9 @@
 #include "UI/IM/screens/GroupMemberListViewController.h"
 
 #include "PXLibrary/ImageViewHttpFetch.h"
-#include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
+#include "UI/IM/screens/GroupCommandAnswer.h"
 #include "UI/IM/screens/MemberTableViewCell.h"
 #include "UI/IM/screens/WCMessageViewController.h"
 #include "UI/IM/screens/WCSendMessageController.h"
@@ -27,10 +27,6 @@
 namespace {
 
 constexpr double kFooterHeight = 50;
-
-bool succeeded(const nlohmann::json& acknowledgement) {
-    return acknowledgement.is_object() && PXRecordRule::text(acknowledgement, "success") == "1";
-}
 
 std::string signedInId() {
     auto user = gSetting().loginUser();
@@ -146,8 +142,14 @@ void GroupMemberListViewController::commitEditingStyle(platform::TableView&,
     const auto member = shown->mems()[row];
     std::weak_ptr<platform::ViewController> self = weak_from_this();
     IMMessageManager::shareMessageInstance().delMemFromGroup(
-        m_groupId, member->userId(), [self, shown, member](const nlohmann::json& ack) {
-            if (!succeeded(ack))
+        m_groupId, member->userId(), self,
+        [self, shown, member](const IMMessageManager::Answer& answer) {
+            // A refusal changes nothing and says nothing
+            if (const auto failure = GroupCommandAnswer::failure(answer, "移除成员失败", {})) {
+                Dialog::simpleToast(*failure);
+                return;
+            }
+            if (!GroupCommandAnswer::succeeded(answer))
                 return;
             auto& mems = shown->mems();
             const auto at = std::find(mems.begin(), mems.end(), member);
@@ -194,18 +196,21 @@ void GroupMemberListViewController::clickedButtonAtIndex(platform::AlertOverlay&
                                                          int buttonIndex) {
     if (buttonIndex != 1)
         return;
-    auto answer = [this](const char* toast) {
-        return platform::whileAlive(
-            this, [toast](GroupMemberListViewController& screen, const nlohmann::json& ack) {
-                if (succeeded(ack))
-                    screen.left(toast);
-            });
+    auto answer = [this](const char* done, const char* failed) {
+        return platform::whileAlive(this, [done, failed](GroupMemberListViewController& screen,
+                                                         const IMMessageManager::Answer& answer) {
+            if (GroupCommandAnswer::succeeded(answer))
+                screen.left(done);
+            else if (const auto failure = GroupCommandAnswer::failure(answer, failed, failed))
+                Dialog::simpleToast(*failure);
+        });
     };
     auto& chat = IMMessageManager::shareMessageInstance();
     if (alert.tag() == kDissolveAlert)
-        chat.dissolveGroup(m_groupId, answer("解散群组成功"));
+        chat.dissolveGroup(m_groupId, weak_from_this(), answer("解散群组成功", "解散群组失败"));
     else if (alert.tag() == kLeaveAlert)
-        chat.delMemFromGroup(m_groupId, signedInId(), answer("退出讨论组成功"));
+        chat.delMemFromGroup(m_groupId, signedInId(), weak_from_this(),
+                             answer("退出讨论组成功", "退出讨论组失败"));
 }
 
 void GroupMemberListViewController::left(const std::string& toast) {

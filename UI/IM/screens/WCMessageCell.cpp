@@ -1,5 +1,6 @@
 #include "UI/IM/screens/WCMessageCell.h"
 
+#include "PXLibrary/DownLoadTargets.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMMessageObj.h"
@@ -116,6 +117,12 @@ void WCMessageCell::setChatImage(const std::string& address, int tag,
     ensurePicture();
     m_picture->setTag(tag);
     m_picture->canClickIt(true);
+    if (address.empty()) {
+        // A picture still uploading has no address: the default, and no earlier row's picture
+        DownLoadTargets::shared().forget({m_picture.get(), 0});
+        m_picture->setImage(platform::Image::named(defaultImg));
+        return;
+    }
     ImageViewHttpFetch::fetchImageFromURL(m_picture, address, true,
                                           platform::Image::named(defaultImg));
 }

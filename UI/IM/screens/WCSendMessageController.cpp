@@ -10,6 +10,7 @@
 #include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/service/AmrCodec.h"
 #include "UI/IM/service/ChatContact.h"
+#include "UI/IM/service/ChatMediaSender.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/IMMessageObj.h"
@@ -45,18 +46,20 @@ namespace {
 constexpr std::size_t kOlderPage = 10;
 constexpr double kPageWidth = 320;
 
-// Stored messages as the screen shows them: by id, those still waiting for the service marked.
+// Stored messages as the screen shows them: by id, those still on their way (uploading, or
+// waiting for the service) marked.
 void prepareForShow(IMDBManager::Messages& messages) {
     std::sort(messages.begin(), messages.end(),
               [](const auto& a, const auto& b) { return a->messageId() < b->messageId(); });
     const auto& client = IMMessageManager::shareMessageInstance();
+    const auto& uploads = ChatMediaSender::shared();
     for (const auto& m : messages)
-        m->setAwaitingAck(client.isAwaitingAck(m->messageId()));
+        m->setAwaitingAck(client.isAwaitingAck(m->messageId()) ||
+                          uploads.isUploading(m->messageId()));
 }
 
-void logProgress(std::int64_t done, std::int64_t total) {
-    platform::Log::debug("chat upload: " + std::to_string(done) + " of " + std::to_string(total) +
-                         " bytes");
+bool ofConversation(const IMMessageObj& message, const ChatViewOjb& other) {
+    return message.otherId() == other.otherId() && message.revType() == other.revType();
 }
 
 std::optional<double> timeOf(const WCSendMessageController::Row& row) {
@@ -75,6 +78,9 @@ WCSendMessageController::WCSendMessageController() {
     m_deliveryObservation = center.addObserver(
         IMMessageManager::kDeliveryNotification,
         [this](const platform::Notification& notification) { delivered(notification); });
+    m_uploadFailedObservation = center.addObserver(
+        ChatMediaSender::kUploadFailedNotification,
+        [this](const platform::Notification& notification) { uploadFailed(notification); });
 }
 
 WCSendMessageController::~WCSendMessageController() {
@@ -391,8 +397,7 @@ void WCSendMessageController::markRead() {
 void WCSendMessageController::reciveMsg(const platform::Notification& notification) {
     if (const auto* messages = std::any_cast<IMDBManager::Messages>(&notification.object)) {
         for (const auto& m : *messages)
-            if (m && m->otherId() == m_chatOther->otherId() &&
-                m->revType() == m_chatOther->revType())
+            if (m && ofConversation(*m, *m_chatOther))
                 m_msgRecords.push_back(Row::of(m));
     }
     refresh();
@@ -408,14 +413,26 @@ void WCSendMessageController::delivered(const platform::Notification& notificati
         if (row.message && row.message->messageId() == (*message)->messageId()) {
             row.message->setUnsent((*message)->unsent());
             row.message->setAwaitingAck((*message)->awaitingAck());
+            // A picture or voice read while it uploaded learns its path
+            row.message->setContent((*message)->content());
         }
     m_tableView->reloadData();
+}
+
+void WCSendMessageController::uploadFailed(const platform::Notification& notification) {
+    const auto* message = std::any_cast<std::shared_ptr<IMMessageObj>>(&notification.object);
+    if (message && *message && ofConversation(**message, *m_chatOther))
+        Dialog::simpleToast("上传失败");
 }
 
 void WCSendMessageController::sendMsg(const std::shared_ptr<IMMessageObj>& message) {
     if (!message)
         return;
     IMMessageManager::shareMessageInstance().sendMessage(message);
+    show(message);
+}
+
+void WCSendMessageController::show(const std::shared_ptr<IMMessageObj>& message) {
     if (!m_msgRecords.empty() && message->contentTime())
         appendTimeRowBefore(*message->contentTime());
     m_msgRecords.push_back(Row::of(message));
@@ -553,32 +570,19 @@ void WCSendMessageController::uploadPicture(const platform::Image& image) {
            {.msgType = "2", .duration = {}});
 }
 
-void WCSendMessageController::upload(ChatMediaUpload::File file, UploadKind kind) {
-    m_upload.upload(
-        std::move(file),
-        [this, kind = std::move(kind)](const std::optional<std::string>& fileUrl) {
-            uploaded(kind, fileUrl);
-        },
-        logProgress);
-}
-
-void WCSendMessageController::uploaded(const UploadKind& kind,
-                                       const std::optional<std::string>& fileUrl) {
-    if (!fileUrl) {
-        Dialog::simpleToast("上传失败");
-        return;
-    }
+void WCSendMessageController::upload(ChatMediaUpload::File file, const UploadKind& kind) {
     auto message = outgoing(kind.msgType);
     if (!message)
         return;
-    message->setContent(*fileUrl);
     if (kind.msgType == "3") {
         message->setDuration(kind.duration);
         message->setMsgStyle(IMMessageObj::kVoice);
     } else {
         message->setMsgStyle(IMMessageObj::kPicture);
     }
-    sendMsg(message);
+    // The chat service sends it once the file is up, whether this screen is still there or not
+    ChatMediaSender::shared().send(message, std::move(file));
+    show(message);
 }
 
 void WCSendMessageController::recordClicked() {
@@ -662,6 +666,8 @@ void WCSendMessageController::uploadVoice(std::string amr) {
 
 void WCSendMessageController::playVoice(const IMMessageObj& message) {
     platform::Log::debug(message.content());
+    if (message.content().empty())
+        return; // still uploading
     if (!AmrCodec::isAvailable()) {
         Dialog::simpleToast(kVoiceUnavailable);
         return;
@@ -708,8 +714,11 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     // A reused cell keeps no text of another row: a message of no known type shows none.
     cell->setMessageContent(message.msgType() == "1" ? message.content() : std::string());
     if (message.msgType() == "2") {
-        cell->setChatImage(ChatMediaUpload::addressOf(message.content()), indexPath.row * 2,
-                           "defaultHeader");
+        // Still uploading: no address yet
+        cell->setChatImage(message.content().empty()
+                               ? std::string()
+                               : ChatMediaUpload::addressOf(message.content()),
+                           indexPath.row * 2, "defaultHeader");
         if (style != IMMessageObj::kPicture)
             style = IMMessageObj::kPicture | IMMessageObj::kReceived;
     }

@@ -3,11 +3,11 @@
 #include "PXLibrary/PullRefreshView.h"
 #include "PXLibrary/SignedInScreen.h"
 #include "UI/IM/faces/FacialView.h"
-#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/RecordAudio.h"
 #include "UI/IM/screens/RecordAudioDelegate.h"
 #include "UI/IM/screens/VoiceDownload.h"
 #include "UI/IM/screens/WCShareMoreDelegate.h"
+#include "UI/IM/service/ChatMediaUpload.h"
 #include "UI/IM/service/ChatViewOjb.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/base/ScreenSettings.h"
@@ -78,7 +78,6 @@ public:
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
     // Pull down: older messages.
     void headerRereshing();
-    bool isUploading() const { return m_upload.isUploading(); }
 
     // Voice: pressing the hold-to-talk button records, releasing it sends.
     void recordClicked();
@@ -145,6 +144,10 @@ private:
     void reciveMsg(const platform::Notification& notification);
     // A message of the user's was taken by the service or counts as not sent.
     void delivered(const platform::Notification& notification);
+    // A picture or voice message of the user's did not reach the media server.
+    void uploadFailed(const platform::Notification& notification);
+    // Appends one message of the user's, after a time row when one is due.
+    void show(const std::shared_ptr<IMMessageObj>& message);
     void uploadPicture(const platform::Image& image);
     void uploadVoice(std::string amr);
     // What an upload becomes once the media server has it: a picture ("2"), or a voice ("3") of
@@ -153,9 +156,8 @@ private:
         std::string msgType;
         std::string duration;
     };
-    void upload(ChatMediaUpload::File file, UploadKind kind);
-    // The media server's answer to an upload: a message of the upload's kind goes out.
-    void uploaded(const UploadKind& kind, const std::optional<std::string>& fileUrl);
+    // Stores and shows the message at once; the chat service sends it when its file is up.
+    void upload(ChatMediaUpload::File file, const UploadKind& kind);
     void updateMeters();
     // Hides the recorder pop-up and stops its meter.
     void endRecordingDisplay();
@@ -182,7 +184,6 @@ private:
     Panel m_panel = Panel::None;
     bool m_refreshing = false;
     std::unique_ptr<platform::Timer> m_refreshTimer;
-    ChatMediaUpload m_upload;
     RecordAudio m_recordAudio;
     std::shared_ptr<ChatRecorderView> m_recorderView;
     std::unique_ptr<platform::Timer> m_meterTimer;
@@ -190,4 +191,5 @@ private:
     platform::Observation m_receiveObservation;
     platform::Observation m_reloadObservation;
     platform::Observation m_deliveryObservation;
+    platform::Observation m_uploadFailedObservation;
 };

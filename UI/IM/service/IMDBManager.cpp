@@ -289,6 +289,13 @@ void IMDBManager::markMessageSent(std::int64_t messageId) {
     });
 }
 
+void IMDBManager::updateMessageContent(std::int64_t messageId, const std::string& content) {
+    m_queue.inDatabase([&](DatabaseQueue::Database& db) {
+        db.executeUpdate("UPDATE msg_history SET content = ? WHERE messageId = ?",
+                         {content, messageId});
+    });
+}
+
 void IMDBManager::insertFriends(const std::vector<std::shared_ptr<AlumniFriend>>& friends) {
     if (friends.empty())
         return;

@@ -63,6 +63,8 @@ public:
     void updateMessageRead(const std::string& messageId, const std::string& status);
     // A message stored as unsent went out after all.
     void markMessageSent(std::int64_t messageId);
+    // The content of a message of the user's, known once its file reached the media server.
+    void updateMessageContent(std::int64_t messageId, const std::string& content);
 
     // Replaces every stored contact, of all login users, by these; an empty list does nothing.
     void insertFriends(const std::vector<std::shared_ptr<AlumniFriend>>& friends);

@@ -116,6 +116,7 @@ void IMMessageManager::connect() {
 
 void IMMessageManager::disconnect() {
     notTakenAll();
+    answerAllUnanswered();
     m_wanted = false;
     m_signedOff = false;
     ++m_retryRound;
@@ -158,6 +159,7 @@ void IMMessageManager::socketIODidDisconnect(SocketIOClient&, const std::string&
     platform::Log::debug("chat: disconnected: " + reason);
     setOnlineStatus("0");
     notTakenAll();
+    answerAllUnanswered();
     if (m_wanted && !m_signedOff)
         scheduleReconnect();
 }
@@ -307,17 +309,46 @@ void IMMessageManager::signInAgain() {
 void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message) {
     if (!message)
         return;
-    auto user = gSetting().loginUser();
+    keepUnsent(message);
+    emitKept(message);
+}
+
+void IMMessageManager::keepUnsent(const std::shared_ptr<IMMessageObj>& message) {
+    if (!message)
+        return;
     const auto& type = message->msgType();
     if (type == "2" || type == "3")
         message->setContentToDB(message->content());
+    // Sent only once the service says it took it
+    message->setUnsent(true);
+    auto& store = IMDBManager::shareDBManager();
+    store.insertMsgHistory(*message);
+    store.updateRecentChatWithLoginUserId(
+        message->longinUserId(), message->toId(), message->toName(), message->msgType(),
+        message->revType(), message->contentToDB(), message->otherHeader(), "0",
+        message->contentTime() ? ChatTime::text(*message->contentTime()) : "");
+}
 
+void IMMessageManager::sendKept(const std::shared_ptr<IMMessageObj>& message) {
+    if (!message)
+        return;
+    message->setContentToDB(message->content());
+    IMDBManager::shareDBManager().updateMessageContent(message->messageId(),
+                                                       message->contentToDB());
+    emitKept(message);
+}
+
+void IMMessageManager::emitKept(const std::shared_ptr<IMMessageObj>& message) {
+    auto user = gSetting().loginUser();
+    const auto& type = message->msgType();
     auto delivery = SocketIOClient::Delivery::NotSent;
     const auto& rev = message->revType();
     const bool person = rev == "1";
     // Class groups and alumni associations both go to the service as group messages
     const bool group = rev == "2" || rev == "3";
-    if (user && (type == "1" || type == "2" || type == "3") && (person || group)) {
+    // Only for the user who wrote it: one signed in since sends nothing in that name
+    const bool writer = user && user->userId() == message->longinUserId();
+    if (writer && (type == "1" || type == "2" || type == "3") && (person || group)) {
         nlohmann::json body = {{"mt", type}, {"rt", rev}, {"mi", message->content()}};
         if (type == "3")
             body["du"] = message->duration();
@@ -331,17 +362,13 @@ void IMMessageManager::sendMessage(const std::shared_ptr<IMMessageObj>& message)
                                           acknowledged(message, firstArgument(std::move(args)));
                                       });
     }
-    // Sent only once the service says it took it
-    message->setUnsent(true);
-
-    auto& store = IMDBManager::shareDBManager();
-    store.insertMsgHistory(*message);
-    store.updateRecentChatWithLoginUserId(
-        message->longinUserId(), message->toId(), message->toName(), message->msgType(),
-        message->revType(), message->contentToDB(), message->otherHeader(), "0",
-        message->contentTime() ? ChatTime::text(*message->contentTime()) : "");
-    if (delivery != SocketIOClient::Delivery::NotSent)
+    if (delivery != SocketIOClient::Delivery::NotSent) {
         awaitAck(message);
+    } else if (message->awaitingAck()) {
+        // Shown as on its way (its upload), it stays not sent
+        message->setAwaitingAck(false);
+        delivered(message);
+    }
 }
 
 bool IMMessageManager::isAwaitingAck(std::int64_t messageId) const {
@@ -396,76 +423,168 @@ void IMMessageManager::delivered(const std::shared_ptr<IMMessageObj>& message) {
     platform::NotificationCenter::defaultCenter().post(kDeliveryNotification, message);
 }
 
+std::span<const IMMessageManager::Command> IMMessageManager::commands() {
+    static constexpr Command kCommands[] = {
+        {.event = "create_group", .writes = true},
+        {.event = "add_mems_to_group", .writes = true},
+        {.event = "del_mem_from_group", .writes = true},
+        {.event = "disslove_group", .writes = true},
+        {.event = "add_friend", .writes = true},
+        {.event = "create_group_dep_batch", .writes = true},
+        {.event = "add_user_to_groups", .writes = true},
+        {.event = "get_user_info_with_array", .writes = false},
+    };
+    return kCommands;
+}
+
+bool IMMessageManager::isCommandPending(const std::string& event) const {
+    return std::any_of(m_commands.begin(), m_commands.end(),
+                       [&](const auto& entry) { return entry.second.event == event; });
+}
+
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,
-                                   Acknowledge ack) {
-    m_client.sendEvent(name, argument, [ack = std::move(ack)](nlohmann::json args) {
-        if (ack)
-            ack(firstArgument(std::move(args)));
+                                   Requester requester, Answered answered) {
+    const auto known = commands();
+    const auto command =
+        std::find_if(known.begin(), known.end(), [&](const Command& c) { return name == c.event; });
+    const bool writes = command != known.end() && command->writes;
+    std::string text = argument.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (writes) {
+        const bool again = std::any_of(m_commands.begin(), m_commands.end(), [&](const auto& e) {
+            const auto& other = e.second;
+            return other.writes && other.event == name && other.argument == text &&
+                   !other.requester.owner_before(requester) &&
+                   !requester.owner_before(other.requester);
+        });
+        if (again) {
+            platform::Log::debug("chat: " + name + " not sent again while it is on its way");
+            return;
+        }
+    }
+    const std::uint64_t id = m_nextCommand++;
+    auto& pending = m_commands[id];
+    pending.event = name;
+    pending.argument = std::move(text);
+    pending.requester = std::move(requester);
+    pending.writes = writes;
+    pending.answered = std::move(answered);
+    if (writes)
+        pending.busy = platform::UserAction::holdBusy();
+    const double seconds = std::min(platform::Configuration::shared().chatAckSeconds, 30.0);
+    pending.deadline = platform::Timer::scheduled(seconds, false, [this, id] {
+        const auto it = m_commands.find(id);
+        if (it == m_commands.end())
+            return;
+        platform::Log::debug("chat: " + it->second.event + " not acknowledged in time");
+        answer(id,
+               {.outcome = it->second.sent ? Answer::Outcome::NoAnswer : Answer::Outcome::NotSent});
     });
+    const auto delivery = m_client.sendEvent(
+        name, argument,
+        [this, id](nlohmann::json args) {
+            answer(id, {.outcome = Answer::Outcome::Acknowledged,
+                        .argument = firstArgument(std::move(args))});
+        },
+        [this, id] {
+            if (const auto it = m_commands.find(id); it != m_commands.end())
+                it->second.sent = true;
+        });
+    if (delivery == SocketIOClient::Delivery::Sent) {
+        pending.sent = true;
+    } else if (delivery == SocketIOClient::Delivery::NotSent) {
+        platform::Log::debug("chat: " + name + " not sent: no connection");
+        // Told after the sending call, as every answer
+        platform::RunLoop::post([this, id] { answer(id, {.outcome = Answer::Outcome::NotSent}); });
+    }
+}
+
+void IMMessageManager::answer(std::uint64_t id, Answer reply) {
+    const auto it = m_commands.find(id);
+    if (it == m_commands.end())
+        return;
+    PendingCommand command = std::move(it->second);
+    m_commands.erase(it);
+    if (!command.answered)
+        return;
+    // What the answer sends in turn holds the control that sent the command
+    const platform::UserAction::Scope acting(command.busy);
+    command.answered(reply);
+}
+
+void IMMessageManager::answerAllUnanswered() {
+    std::vector<std::pair<std::uint64_t, bool>> waiting;
+    for (const auto& [id, command] : m_commands)
+        waiting.emplace_back(id, command.sent);
+    for (const auto& [id, sent] : waiting)
+        answer(id, {.outcome = sent ? Answer::Outcome::NoAnswer : Answer::Outcome::NotSent});
 }
 
 void IMMessageManager::createGroup(const std::string& groupName, const std::string& groupType,
-                                   const std::string& groupHead, Acknowledge acknowledgs) {
+                                   const std::string& groupHead, Requester requester,
+                                   Answered acknowledgs) {
     auto user = gSetting().loginUser();
     emitCommand("create_group",
                 {{"creat_user_id", user ? user->userId() : ""},
                  {"group_name", groupName},
                  {"group_type", groupType},
                  {"group_head", groupHead}},
-                std::move(acknowledgs));
+                std::move(requester), std::move(acknowledgs));
 }
 
 void IMMessageManager::addMemberToGroup(const std::string& groupId,
                                         const std::vector<std::string>& members,
-                                        Acknowledge acknowledgs) {
+                                        Requester requester, Answered acknowledgs) {
     auto user = gSetting().loginUser();
     emitCommand(
         "add_mems_to_group",
         {{"op_user_id", user ? user->userId() : ""}, {"group_id", groupId}, {"addmems", members}},
-        std::move(acknowledgs));
+        std::move(requester), std::move(acknowledgs));
 }
 
 void IMMessageManager::delMemFromGroup(const std::string& groupId, const std::string& memberId,
-                                       Acknowledge andAcknowledge) {
+                                       Requester requester, Answered andAcknowledge) {
     auto user = gSetting().loginUser();
     emitCommand("del_mem_from_group",
                 {{"op_user_id", user ? user->userId() : ""},
                  {"del_user_id", memberId},
                  {"group_id", groupId}},
-                std::move(andAcknowledge));
+                std::move(requester), std::move(andAcknowledge));
 }
 
-void IMMessageManager::dissolveGroup(const std::string& groupId, Acknowledge andAcknowledge) {
-    emitCommand("disslove_group", {{"group_id", groupId}}, std::move(andAcknowledge));
+void IMMessageManager::dissolveGroup(const std::string& groupId, Requester requester,
+                                     Answered andAcknowledge) {
+    emitCommand("disslove_group", {{"group_id", groupId}}, std::move(requester),
+                std::move(andAcknowledge));
 }
 
 void IMMessageManager::addFirend(const std::string& toUserId) {
     auto user = gSetting().loginUser();
     if (toUserId.empty() || !user)
         return;
-    m_client.sendEvent("add_friend", {{"from_user_id", user->userId()}, {"to_user_id", toUserId}});
+    emitCommand("add_friend", {{"from_user_id", user->userId()}, {"to_user_id", toUserId}}, {},
+                nullptr);
 }
 
 void IMMessageManager::createDepGroups(const nlohmann::json& deps, const std::string& groupType,
-                                       Acknowledge acknowledgs) {
+                                       Requester requester, Answered acknowledgs) {
     auto user = gSetting().loginUser();
     emitCommand(
         "create_group_dep_batch",
         {{"creat_user_id", user ? user->userId() : ""}, {"group_type", groupType}, {"deps", deps}},
-        std::move(acknowledgs));
+        std::move(requester), std::move(acknowledgs));
 }
 
 void IMMessageManager::addUserToGroupsWithUserId(const std::string&, const nlohmann::json& groups,
-                                                 Acknowledge acknowledgs) {
+                                                 Requester requester, Answered acknowledgs) {
     auto user = gSetting().loginUser();
     emitCommand("add_user_to_groups", {{"user_id", user ? user->userId() : ""}, {"groups", groups}},
-                std::move(acknowledgs));
+                std::move(requester), std::move(acknowledgs));
 }
 
 void IMMessageManager::getActiveUser(const std::vector<std::string>& userIds) {
-    emitCommand("get_user_info_with_array", {{"user_id_array", userIds}},
-                [](const nlohmann::json& argument) {
-                    auto users = linkUsers(argument);
+    emitCommand("get_user_info_with_array", {{"user_id_array", userIds}}, {},
+                [](const Answer& answer) {
+                    auto users = linkUsers(answer.argument);
                     if (users.empty())
                         return;
                     IMDBManager::shareDBManager().insertLinkUserInfo(users);

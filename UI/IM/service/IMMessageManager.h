@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "UI/IM/service/IMMessageObj.h"
 #include "UI/IM/service/SocketIOClient.h"
 #include "UI/IM/service/SocketIOClientDelegate.h"
+#include "platform/UserAction.h"
 
 namespace platform {
 class Timer;
@@ -23,7 +25,25 @@ class Timer;
 // except onlineStatus, which any thread may read and write.
 class IMMessageManager final : public SocketIOClientDelegate {
 public:
-    using Acknowledge = std::function<void(const nlohmann::json& argument)>;
+    // A group or friend command of the chat service; writes: it changes what the service keeps.
+    // While a write is on its way, the same command with the same argument from the same
+    // requester is not sent again, and the control whose action sent it shows busy.
+    struct Command {
+        const char* event;
+        bool writes;
+    };
+    // What became of a command: the service's acknowledgement (its first argument), not sent
+    // (no connection, or the one being opened failed), or sent with no acknowledgement within
+    // chatAckSeconds or before the connection ended (the service may have acted on it).
+    struct Answer {
+        enum class Outcome { Acknowledged, NotSent, NoAnswer };
+        Outcome outcome = Outcome::Acknowledged;
+        nlohmann::json argument = nullptr;
+    };
+    // Called once for every command sent, on the main thread, never inside the sending call.
+    using Answered = std::function<void(const Answer& answer)>;
+    // Who sends a command (a screen); nothing for the client itself.
+    using Requester = std::weak_ptr<const void>;
 
     static constexpr const char* kReceiveNotification = "IM_NOTIFICATION_RECIVE_MSG";
     static constexpr const char* kUserInfoReloadNotification = "IM_NOTIFICATION_USER_INFO_RELOAD";
@@ -64,21 +84,32 @@ public:
     // unsent and becomes sent only when the service acknowledges it; without that acknowledgement
     // within the settings' chatAckSeconds, or when the connection ends first, it stays unsent.
     void sendMessage(const std::shared_ptr<IMMessageObj>& message);
+    // Stores one message the user wrote as unsent, without sending it: a picture or voice
+    // message whose file is still on its way to the media server (ChatMediaSender).
+    void keepUnsent(const std::shared_ptr<IMMessageObj>& message);
+    // Sends a message kept by keepUnsent once its content (the media path) is known; the stored
+    // copy takes the content. As sendMessage from then on.
+    void sendKept(const std::shared_ptr<IMMessageObj>& message);
     // The stored message of that id went out and waits for its acknowledgement.
     bool isAwaitingAck(std::int64_t messageId) const;
 
+    // Every command the client sends.
+    static std::span<const Command> commands();
+    // A command of that event that waits for its answer.
+    bool isCommandPending(const std::string& event) const;
+
     void createGroup(const std::string& groupName, const std::string& groupType,
-                     const std::string& groupHead, Acknowledge acknowledgs);
+                     const std::string& groupHead, Requester requester, Answered acknowledgs);
     void addMemberToGroup(const std::string& groupId, const std::vector<std::string>& members,
-                          Acknowledge acknowledgs);
+                          Requester requester, Answered acknowledgs);
     void delMemFromGroup(const std::string& groupId, const std::string& memberId,
-                         Acknowledge andAcknowledge);
-    void dissolveGroup(const std::string& groupId, Acknowledge andAcknowledge);
+                         Requester requester, Answered andAcknowledge);
+    void dissolveGroup(const std::string& groupId, Requester requester, Answered andAcknowledge);
     void addFirend(const std::string& toUserId);
     void createDepGroups(const nlohmann::json& deps, const std::string& groupType,
-                         Acknowledge acknowledgs);
+                         Requester requester, Answered acknowledgs);
     void addUserToGroupsWithUserId(const std::string& userId, const nlohmann::json& groups,
-                                   Acknowledge acknowledgs);
+                                   Requester requester, Answered acknowledgs);
     void getActiveUser(const std::vector<std::string>& userIds);
     // Contact updates: group objects with their members, and user objects.
     void groupInfos(const nlohmann::json& groups);
@@ -96,7 +127,11 @@ public:
 private:
     IMMessageManager();
     void bind();
-    void emitCommand(const std::string& name, const nlohmann::json& argument, Acknowledge ack);
+    void emitCommand(const std::string& name, const nlohmann::json& argument, Requester requester,
+                     Answered answered);
+    void answer(std::uint64_t id, Answer reply);
+    // Every command still waiting: sent ones get no answer, queued ones were not sent.
+    void answerAllUnanswered();
     void receivePrivate(const nlohmann::json& list, const std::function<void()>& acknowledge);
     void receiveGroup(const nlohmann::json& list, const std::function<void()>& acknowledge);
     void keepReceived(const std::vector<std::shared_ptr<IMMessageObj>>& messages, bool group,
@@ -106,6 +141,7 @@ private:
     void scheduleReconnect();
     void recordConversations(const std::vector<std::shared_ptr<IMMessageObj>>& messages,
                              bool group);
+    void emitKept(const std::shared_ptr<IMMessageObj>& message);
     void awaitAck(const std::shared_ptr<IMMessageObj>& message);
     void acknowledged(const std::shared_ptr<IMMessageObj>& message, const nlohmann::json& argument);
     // The message waits no longer: it stays unsent.
@@ -116,6 +152,16 @@ private:
 
     struct Awaiting {
         std::shared_ptr<IMMessageObj> message;
+        std::unique_ptr<platform::Timer> deadline;
+    };
+    struct PendingCommand {
+        std::string event;
+        std::string argument; // its JSON text
+        Requester requester;
+        bool writes = false;
+        bool sent = false; // not only queued for a connection being opened
+        Answered answered;
+        platform::UserAction::Hold busy;
         std::unique_ptr<platform::Timer> deadline;
     };
 
@@ -132,4 +178,6 @@ private:
     Prompts m_prompts;
     bool m_storeFailureTold = false;
     std::map<std::int64_t, Awaiting> m_awaiting; // by message id
+    std::map<std::uint64_t, PendingCommand> m_commands;
+    std::uint64_t m_nextCommand = 1;
 };

@@ -2,9 +2,10 @@
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
 #include "PXLibrary/DownLoadQueue.h"
-#include "UI/IM/screens/ChatMediaUpload.h"
 #include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/screens/WCMessageViewController.h"
+#include "UI/IM/service/ChatMediaSender.h"
+#include "UI/IM/service/ChatMediaUpload.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/numberViewController.h"
 #include "app/state/GlobalSetting.h"
@@ -189,7 +190,9 @@ TEST_F(ChatScreenTest, GroupChatsOpenTheirMemberListsPersonChatsHaveNoMembersBut
     setGNetworkManager(nullptr);
 }
 
-TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
+// Empty text sends nothing. A picture whose upload fails is said to nobody but stays in the chat
+// and the store, marked as not sent.
+TEST_F(ChatScreenTest, EmptyTextSendsNothingAFailedUploadStaysUnsent) {
     openChat(kFriendId, "1", kFriendName);
     ASSERT_TRUE(drive("return @messageTextField"));
     EXPECT_TRUE(waitForToast("请输入相应内容"));
@@ -219,7 +222,7 @@ TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
         platform::ImagePickerController::queueAnswer(pictureFile());
         ASSERT_TRUE(drive("tap @photoAlbumButton"));
         EXPECT_TRUE(waitForToast("上传失败"));
-        EXPECT_TRUE(waitFor([&] { return !chatOnTop()->isUploading(); }));
+        EXPECT_TRUE(waitFor([&] { return !ChatMediaSender::shared().isUploading(); }));
     }
     // Nobody listening
     const int closed = failing.port();
@@ -228,11 +231,19 @@ TEST_F(ChatScreenTest, EmptyTextAndFailedUploadsSendNothing) {
     platform::ImagePickerController::queueAnswer(pictureFile());
     ASSERT_TRUE(drive("tap @photoAlbumButton"));
     EXPECT_TRUE(waitForToast("上传失败"));
+    EXPECT_TRUE(waitFor([&] { return !ChatMediaSender::shared().isUploading(); }));
 
     ASSERT_TRUE(peer().sync());
     EXPECT_TRUE(peer().received("say").empty());
-    EXPECT_TRUE(messagesOf(*chatOnTop()).empty());
-    EXPECT_TRUE(store().getMsgHistory(userId(), kFriendId, "1").empty());
+    const auto shown = messagesOf(*chatOnTop());
+    EXPECT_EQ(shown.size(), cases.size() + 1);
+    for (const auto& m : shown)
+        EXPECT_TRUE(m->unsent() && !m->awaitingAck() && m->msgType() == "2");
+    const auto kept = store().getMsgHistory(userId(), kFriendId, "1");
+    EXPECT_EQ(kept.size(), cases.size() + 1);
+    for (const auto& m : kept)
+        EXPECT_TRUE(m->unsent());
+    ASSERT_TRUE(drive("wait @failMark"));
 }
 
 namespace {
@@ -361,15 +372,85 @@ TEST_F(ChatScreenTest, SendingAfterASignOutElsewhereAsksToSignIn) {
     ASSERT_TRUE(drive("type @messageTextField \"还在吗\"\nreturn @messageTextField"));
     EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
     EXPECT_EQ(text("messageTextField"), "还在吗") << "the text stays for after the sign-in";
-    // A picture whose upload ends after the sign-out goes nowhere either
+    // Nor does a picture: it is not even uploaded
     platform::ImagePickerController::queueAnswer(pictureFile());
     ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
-    ASSERT_TRUE(waitFor([&] { return !requestsTo(media, "/upload").empty(); }));
-    ASSERT_TRUE(waitFor([&] { return !chat->isUploading(); }));
     EXPECT_TRUE(waitForToast("需要登录后才能查看哦~"));
+    EXPECT_FALSE(ChatMediaSender::shared().isUploading());
+    EXPECT_TRUE(requestsTo(media, "/upload").empty());
     ASSERT_TRUE(peer().sync());
     EXPECT_TRUE(peer().received("say").empty());
     EXPECT_TRUE(messagesOf(*chat).empty());
+}
+
+// A picture whose upload fails after the user left the chat is kept, marked as not sent: the chat
+// opened again shows it with its mark.
+TEST_F(ChatScreenTest, AnUploadFailingAfterTheChatWasLeftStaysMarkedUnsent) {
+    media.on("/upload", [&](const test::RecordedRequest&) {
+        media.holdUntilReleased();
+        return test::Reply::json(R"({"success":0})");
+    });
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    chat.reset();
+    show(std::make_shared<platform::ViewController>());
+    media.release();
+    ASSERT_TRUE(waitFor([&] { return !ChatMediaSender::shared().isUploading(); }));
+    chat = openChat(kFriendId, "1", kFriendName);
+    const auto shown = messagesOf(*chat);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->unsent());
+    EXPECT_FALSE(shown[0]->awaitingAck());
+    ASSERT_TRUE(drive("wait @failMark"));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+// A picture whose upload ends after its writer signed out is not said in anybody's name: it stays
+// the writer's, not sent.
+TEST_F(ChatScreenTest, AnUploadEndingAfterASignOutIsNotSaid) {
+    const auto keep = media.handlerFor("/upload");
+    media.on("/upload", [&](const test::RecordedRequest& request) {
+        media.holdUntilReleased();
+        return keep(request);
+    });
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    gSetting().setLoginUser(nullptr);
+    media.release();
+    ASSERT_TRUE(waitFor([&] { return !ChatMediaSender::shared().isUploading(); }));
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_TRUE(messagesOf(*chat).back()->unsent());
+    ASSERT_TRUE(peer().sync());
+    EXPECT_TRUE(peer().received("say").empty());
+}
+
+// Two messages typed and sent in quick succession both go out, also when they say the same:
+// a message is not a write that waits for the one before.
+TEST_F(ChatScreenTest, MessagesSentInQuickSuccessionAllGoOut) {
+    platform::RunLoop::setTimeScale(1); // held acknowledgements: no shortened time-out
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", "say"}}));
+    ASSERT_TRUE(drive("type @messageTextField \"好\"\nreturn @messageTextField\n"
+                      "type @messageTextField \"好\"\nreturn @messageTextField\n"
+                      "type @messageTextField \"明天见\"\nreturn @messageTextField"));
+    auto said = peer().waitForReceived("say", 3);
+    ASSERT_TRUE(said);
+    std::vector<std::string> texts;
+    for (const auto& say : peer().received("say"))
+        texts.push_back(Json::parse(say["args"][0].value("msg", "")).value("mi", ""));
+    EXPECT_EQ(texts, (std::vector<std::string>{"好", "好", "明天见"}));
+    ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", "say"}}));
+    ASSERT_TRUE(waitFor([&] {
+        const auto shown = messagesOf(*chat);
+        return shown.size() == 3 && std::none_of(shown.begin(), shown.end(), [](const auto& m) {
+                   return m->awaitingAck() || m->unsent();
+               });
+    }));
 }
 
 TEST_F(ChatScreenTest, RecentRowsShowPlaceholdersChannelsAndBadges) {
@@ -531,9 +612,14 @@ TEST_F(ChatScreenTest, MediaTravelOverHttpsWhenTheChatIsEncrypted) {
     ASSERT_TRUE(
         peer().emit("msg", Json::array({Json::array({pushed(kFriendId, kFriendName, picture, 0),
                                                      pushed(kFriendId, kFriendName, voice, 0)})})));
-    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 2; }));
+    // After the picture that did not go up, kept as not sent
+    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 3; }));
+    EXPECT_TRUE(messagesOf(*chat).front()->unsent());
     ASSERT_TRUE(waitFor([&] { return media.tls() > uploads; })) << "the picture";
     const int pictures = media.tls();
+    chat->tableView()->scrollToRowAtIndexPath({0, static_cast<int>(chat->msgRecords().size()) - 1},
+                                              platform::TableViewScrollPosition::Bottom, false);
+    platform::UIDriver::settle();
     ASSERT_TRUE(drive("tap \"7''\""));
     ASSERT_TRUE(waitFor([&] {
         return chat->pendingVoiceDownloads() == 0 && media.tls() > pictures;

@@ -7,10 +7,16 @@
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/LinkUserInfo.h"
 #include "app/state/GlobalSetting.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Control.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/MainReply.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 using namespace chat_screen;
 
@@ -246,4 +252,172 @@ TEST_F(DiscussionGroupTest, AnotherMemberCanOnlyLeave) {
               (Json{{"op_user_id", userId()}, {"del_user_id", userId()}, {"group_id", "301"}}));
     EXPECT_TRUE(waitForToast("退出讨论组成功"));
     EXPECT_FALSE(groupOf("301"));
+}
+
+namespace {
+
+bool isBusy(const std::shared_ptr<platform::View>& view) {
+    const auto control = std::dynamic_pointer_cast<platform::Control>(view);
+    return control && control->isBusy();
+}
+
+} // namespace
+
+// Every chat command that writes, asked twice while the service holds its acknowledgement: the
+// service hears it once, and the button that asked shows busy until the answer. A new command
+// that writes needs a case here.
+TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
+    // Acknowledgements are held for as long as the test takes, not for a shortened time-out
+    platform::RunLoop::setTimeScale(1);
+    const std::string choose =
+        "type @groupName \"课题组\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
+        "tap \"    赵敏\"";
+    const auto requester = std::make_shared<int>(0);
+    auto& chat = IMMessageManager::shareMessageInstance();
+    struct Case {
+        std::function<void()> open; // the screen, ready to send
+        std::string send = {};      // the taps that send the command (none: sent through the API)
+        std::string button = {};    // what shows busy meanwhile
+        std::function<void()> api = {};
+    };
+    const std::map<std::string, Case> cases = {
+        {"create_group",
+         {.open =
+              [&] {
+                  main.clearRequests();
+                  push(std::make_shared<AddTalkGroupViewController>());
+                  awaitDepartments();
+                  drive(choose);
+              },
+          .send = "tap @btn",
+          .button = "@btn"}},
+        // Sent by the creation's acknowledgement, for the same button
+        {"add_mems_to_group",
+         {.open =
+              [&] {
+                  main.clearRequests();
+                  push(std::make_shared<AddTalkGroupViewController>());
+                  awaitDepartments();
+                  drive(choose);
+              },
+          .send = "tap @btn",
+          .button = "@btn"}},
+        {"del_mem_from_group",
+         {.open =
+              [&] {
+                  storedGroup("501");
+                  auto list = std::make_shared<GroupMemberListViewController>();
+                  list->setGroupId("301");
+                  push(list);
+                  drive("wait \"王建华\"");
+              },
+          .send = "tap \"退出该群组\"\nalert \"OK\"",
+          .button = "\"退出该群组\""}},
+        {"disslove_group",
+         {.open =
+              [&] {
+                  storedGroup(userId());
+                  auto list = std::make_shared<GroupMemberListViewController>();
+                  list->setGroupId("301");
+                  push(list);
+                  drive("wait \"王建华\"");
+              },
+          .send = "tap \"解散该群组\"\nalert \"OK\"",
+          .button = "\"解散该群组\""}},
+        // No screen of the app sends these
+        {"add_friend", {.open = [] {}, .api = [&] { chat.addFirend("501"); }}},
+        {"create_group_dep_batch",
+         {.open = [] {},
+          .api =
+              [&] {
+                  chat.createDepGroups(Json::array({11, 12}), "1", requester, nullptr);
+              }}},
+        {"add_user_to_groups",
+         {.open = [] {},
+          .api =
+              [&] {
+                  chat.addUserToGroupsWithUserId(userId(), Json::array({"301"}), requester,
+                                                 nullptr);
+              }}},
+    };
+    for (const auto& command : IMMessageManager::commands()) {
+        if (!command.writes)
+            continue;
+        const std::string event = command.event;
+        SCOPED_TRACE(event);
+        const auto found = cases.find(event);
+        if (found == cases.end()) {
+            ADD_FAILURE() << "no case for the chat command " << event;
+            continue;
+        }
+        const auto& c = found->second;
+        ASSERT_TRUE(peer().sync());
+        const std::size_t before = peer().received(event).size();
+        ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
+        c.open();
+        if (c.api) {
+            c.api();
+            c.api();
+        } else {
+            ASSERT_TRUE(drive(c.send));
+        }
+        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
+        if (!c.api) {
+            EXPECT_TRUE(isBusy(driver->find(c.button)));
+            // The button takes no tap: no question, nothing sent
+            run(c.send);
+        }
+        ASSERT_TRUE(peer().sync());
+        EXPECT_EQ(peer().received(event).size(), before + 1);
+        EXPECT_TRUE(manager().isCommandPending(event));
+        ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
+        // Done, with what its answer sent in turn
+        ASSERT_TRUE(waitFor([&] {
+            const auto all = IMMessageManager::commands();
+            return std::none_of(all.begin(), all.end(), [&](const auto& other) {
+                return manager().isCommandPending(other.event);
+            });
+        }));
+        platform::UIDriver::settle();
+        if (!c.api) {
+            EXPECT_FALSE(isBusy(driver->find(c.button)));
+        }
+        gSetting().imGroupInfo().clear();
+    }
+}
+
+// With the chat service gone, 保存 says that the group was not made, and the screen stays.
+TEST_F(DiscussionGroupTest, ASaveWithTheServiceDownSaysItFailed) {
+    auto screen = push(std::make_shared<AddTalkGroupViewController>());
+    awaitDepartments();
+    ASSERT_TRUE(drive("type @groupName \"教学例会\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
+                      "tap \"    赵敏\""));
+    peer().kill();
+    ASSERT_TRUE(waitForStatus("0"));
+    ASSERT_TRUE(drive("tap @btn"));
+    EXPECT_TRUE(waitForToast("创建讨论组失败"));
+    EXPECT_EQ(top(), screen.get());
+    EXPECT_TRUE(waitFor([&] { return !isBusy(driver->find("@btn")); }));
+    EXPECT_TRUE(gSetting().imGroupInfo().empty());
+}
+
+// Three taps on 保存 while the chat service hangs (stopped): one create_group reaches it once it
+// runs again, and the group is made once.
+TEST_F(DiscussionGroupTest, ThreeSavesWhileTheServiceHangsMakeOneGroup) {
+    platform::RunLoop::setTimeScale(1);
+    auto screen = push(std::make_shared<AddTalkGroupViewController>());
+    awaitDepartments();
+    ASSERT_TRUE(drive("type @groupName \"教学例会\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
+                      "tap \"    赵敏\""));
+    peer().freeze();
+    for (int tap = 0; tap < 3; ++tap)
+        ASSERT_TRUE(drive("tap @btn"));
+    EXPECT_TRUE(isBusy(driver->find("@btn")));
+    peer().thaw();
+    ASSERT_TRUE(peer().waitForReceived("add_mems_to_group"));
+    EXPECT_TRUE(waitForToast("创建讨论组成功"));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_EQ(peer().received("create_group").size(), 1u);
+    EXPECT_EQ(peer().received("add_mems_to_group").size(), 1u);
+    EXPECT_EQ(gSetting().imGroupInfo().size(), 1u);
 }

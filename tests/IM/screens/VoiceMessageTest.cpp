@@ -190,14 +190,69 @@ TEST_F(VoiceMessageTest, APictureAndAVoiceUploadedTogetherEachGoOutAsWhatTheyAre
     EXPECT_FALSE(pictureBody.contains("du")) << pictureBody;
     EXPECT_TRUE(pictureBody.value("mi", "").starts_with("upload/im/picture/")) << pictureBody;
 
-    // The bubbles: a voice of its length, then a picture
+    // The bubbles in the order they were sent: a picture, then a voice of its length
     const auto shown = messagesOf(*chat);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0]->msgStyle(), IMMessageObj::kVoice);
-    EXPECT_EQ(shown[0]->duration(), duration);
-    EXPECT_EQ(shown[1]->msgStyle(), IMMessageObj::kPicture);
-    EXPECT_EQ(shown[1]->duration(), "");
+    EXPECT_EQ(shown[0]->msgStyle(), IMMessageObj::kPicture);
+    EXPECT_EQ(shown[0]->duration(), "");
+    EXPECT_EQ(shown[1]->msgStyle(), IMMessageObj::kVoice);
+    EXPECT_EQ(shown[1]->duration(), duration);
     ASSERT_TRUE(drive("wait @chatPicture\nexpect \"" + duration + "''\""));
+}
+
+// The user leaves the chat while a picture and a voice message are still uploading (held at the
+// media server): the screen is gone, but each message goes out when its upload ends. A chat
+// opened meanwhile shows both on their way; one opened afterwards shows both sent.
+TEST_F(VoiceMessageTest, UploadsUnderWayWhenTheChatIsLeftStillGoOut) {
+    const auto keep = media.handlerFor("/upload");
+    media.on("/upload", [&](const test::RecordedRequest& request) {
+        media.holdUntilReleased();
+        return keep(request);
+    });
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    ASSERT_TRUE(drive("tap @voiceButton"));
+    record(speech());
+    ASSERT_TRUE(drive("release"));
+    ASSERT_TRUE(media.waitForHeld(2));
+
+    // Left: the screen goes away with nothing of its own under way
+    std::weak_ptr<WCSendMessageController> left = chat;
+    chat.reset();
+    show(std::make_shared<platform::ViewController>());
+    ASSERT_TRUE(waitFor([&] { return left.expired(); }));
+
+    chat = openChat(kFriendId, "1", kFriendName);
+    auto shown = messagesOf(*chat);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& m : shown)
+        EXPECT_TRUE(m->awaitingAck() && m->unsent());
+    ASSERT_TRUE(drive("wait @sendingMark"));
+    chat.reset();
+    show(std::make_shared<platform::ViewController>());
+
+    media.release();
+    ASSERT_TRUE(peer().waitForReceived("say", 2));
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& m : store().getMsgHistory(userId(), kFriendId, "1"))
+            if (m->unsent())
+                return false;
+        return true;
+    }));
+    chat = openChat(kFriendId, "1", kFriendName);
+    shown = messagesOf(*chat);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->msgType(), "2");
+    EXPECT_TRUE(shown[0]->content().starts_with("upload/im/picture/")) << shown[0]->content();
+    EXPECT_EQ(shown[1]->msgType(), "3");
+    EXPECT_TRUE(shown[1]->content().starts_with("upload/im/voice/")) << shown[1]->content();
+    for (const auto& m : shown)
+        EXPECT_FALSE(m->unsent() || m->awaitingAck());
+    ASSERT_TRUE(drive("wait @chatPicture\nexpect \"" + shown[1]->duration() + "''\""));
+    ASSERT_TRUE(peer().sync());
+    EXPECT_EQ(peer().received("say").size(), 2u);
 }
 
 TEST_F(VoiceMessageTest, TooShortOrTooLongRecordingsAreRefusedAndDeleted) {

@@ -214,7 +214,8 @@ TEST_F(FeeFormTest, AmountsMustBeMoneyAboveZero) {
                   (std::vector<std::string>{"转账金额只能是数字且只能有两位小数点!"}));
     }
     EXPECT_TRUE(requestsTo(kPowerPay).empty());
-    card.on(kPowerPay, [](const test::RecordedRequest&) { return dropped(); });
+    // A payment that could not be sent: the form's failure text
+    serverDown();
     fill("305", "12.50", CardActionService::kQueryPassword);
     confirm();
     drive("alert \"确定\"");

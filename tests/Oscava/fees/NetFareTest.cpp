@@ -159,30 +159,42 @@ TEST_F(NetFareTest, TypeRepliesDecideTheForm) {
     }
 }
 
-TEST_F(NetFareTest, DroppedPaymentEmptiesAccountAndPassword) {
-    card.on(kPay, [](const test::RecordedRequest&) { return dropped(); });
+// A payment that could not be sent fails with the banner; account and password are emptied.
+TEST_F(NetFareTest, APaymentNotSentEmptiesAccountAndPassword) {
+    card.on(kExists, held([] { return Reply::json(R"({"success":"1"})"); }));
     auto* screen = open();
     ASSERT_TRUE(screen);
     drive("wait @moneyTextfield");
     pay("20", CardActionService::kQueryPassword);
+    serverDown(); // after the account check went out
+    releaseHeld();
     ASSERT_TRUE(waitForShown("缴费失败"));
+    EXPECT_FALSE(tellsOutcomeUnknown());
     EXPECT_EQ(fieldText("idTextfield"), "");
     EXPECT_EQ(fieldText("passTextfield"), "");
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
 }
 
-// The service reads the payment and closes the connection without a reply: it was paid once, and
-// the user sees the failure.
-TEST_F(NetFareTest, APaymentWhoseConnectionClosesIsSentOnceAndFails) {
-    card.on(kPay, [](const test::RecordedRequest&) { return Reply::closeConnection(); });
-    auto* screen = open();
-    ASSERT_TRUE(screen);
-    drive("wait @moneyTextfield");
-    pay("20", CardActionService::kQueryPassword);
-    ASSERT_TRUE(waitForShown("缴费失败"));
-    EXPECT_EQ(requestsTo(kExists).size(), 1u);
-    EXPECT_EQ(requestsTo(kPay).size(), 1u);
-    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+// The service reads the payment and closes the connection without a reply, or its reply is cut
+// short: it was sent once, and the user is told that it may have been paid, not that it failed.
+TEST_F(NetFareTest, APaymentWithoutAWholeReplyIsSentOnceItsOutcomeUnknown) {
+    for (const auto reply : {&Reply::closeConnection, &dropped}) {
+        card.clearRequests();
+        card.on(kPay, [reply](const test::RecordedRequest&) { return reply(); });
+        auto* screen = open();
+        ASSERT_TRUE(screen);
+        drive("wait @moneyTextfield");
+        pay("20", CardActionService::kQueryPassword);
+        ASSERT_TRUE(waitFor(tellsOutcomeUnknown));
+        EXPECT_FALSE(hasBanner(*window, "缴费失败"));
+        EXPECT_EQ(requestsTo(kExists).size(), 1u);
+        EXPECT_EQ(requestsTo(kPay).size(), 1u);
+        EXPECT_EQ(fieldText("passTextfield"), "");
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        drive("alert \"确定\"");
+        opener->dismissViewController(false);
+        platform::UIDriver::settle();
+    }
 }
 
 // Keys typed on the keyboard while the confirmation and then the wait are up change nothing: the

@@ -65,17 +65,18 @@ TEST_F(CardActionsTest, ReportLostAndCancel) {
     }
 }
 
-// Replies without a message, without a body, and failures: the wait ends, the field empties.
+// Replies without a message, without a body, and cut short: the wait ends, the field empties. A
+// reply cut short may follow a done cancelling: its outcome is unknown.
 TEST_F(CardActionsTest, LossFormEndsItsWaitOnEveryOutcome) {
     struct Case {
         const char* name;
         std::function<Reply()> reply;
-        const char* banner;
+        bool unknown;
     };
     const Case cases[] = {
-        {"empty msg", [] { return Reply::json(R"({"success":1,"msg":""})"); }, nullptr},
-        {"no body", [] { return Reply::text(""); }, nullptr},
-        {"dropped", dropped, "解挂失败"},
+        {"empty msg", [] { return Reply::json(R"({"success":1,"msg":""})"); }, false},
+        {"no body", [] { return Reply::text(""); }, false},
+        {"dropped", dropped, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,12 +88,16 @@ TEST_F(CardActionsTest, LossFormEndsItsWaitOnEveryOutcome) {
         EXPECT_FALSE(form->view()->isUserInteractionEnabled());
         releaseHeld();
         ASSERT_TRUE(waitFor([&] { return !form->isWaiting(); }));
-        if (c.banner) {
-            ASSERT_TRUE(waitForShown(c.banner));
+        EXPECT_EQ(tellsOutcomeUnknown(), c.unknown);
+        EXPECT_FALSE(hasBanner(*window, "解挂失败"));
+        if (!c.unknown) {
+            EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
         }
-        EXPECT_TRUE(platform::AlertOverlay::visibleOverlays().empty());
         EXPECT_TRUE(form->view()->isUserInteractionEnabled());
         EXPECT_EQ(form->passTextfield()->text(), "");
+        if (c.unknown) {
+            drive("alert \"确定\"");
+        }
         opener->dismissViewController(false);
         platform::UIDriver::settle();
     }

@@ -233,9 +233,9 @@ TEST_F(CardTransferTest, EmptyRowsAreRefused) {
 }
 
 // A reply cut short, or the connection closed after the service read the transfer: the transfer
-// reached it once, whatever the HTTP layer would have sent again, and the user sees the failure
-// with the form usable.
-TEST_F(CardTransferTest, ATransferWithoutAWholeReplyIsSentOnceAndFails) {
+// reached it once, whatever the HTTP layer would have sent again, and the user is told that it
+// may have been booked, with the form usable.
+TEST_F(CardTransferTest, ATransferWithoutAWholeReplyIsSentOnceItsOutcomeUnknown) {
     struct Case {
         const char* name;
         Reply (*reply)();
@@ -252,13 +252,21 @@ TEST_F(CardTransferTest, ATransferWithoutAWholeReplyIsSentOnceAndFails) {
         type("bankPassField", "1");
         platform::ToastOverlay::clearShownStatuses();
         confirm();
-        ASSERT_TRUE(waitFor([] {
-            const auto& shown = platform::ToastOverlay::shownStatuses();
-            return std::find(shown.begin(), shown.end(), "连接失败") != shown.end();
-        }));
+        ASSERT_TRUE(waitFor(tellsOutcomeUnknown));
+        EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty());
         EXPECT_EQ(requestsTo(kTransfer).size(), 1u);
         EXPECT_TRUE(form->view()->isUserInteractionEnabled());
+        drive("alert \"确定\"");
     }
+    // Not sent at all: the form's failure
+    serverDown();
+    type("amountField", "20");
+    type("passwordField", "1");
+    type("bankNoField", "1");
+    type("bankPassField", "1");
+    confirm();
+    ASSERT_TRUE(waitForToast("连接失败"));
+    EXPECT_FALSE(tellsOutcomeUnknown());
 }
 
 } // namespace

@@ -318,6 +318,11 @@ protected:
         return fields;
     }
 
+    // Turns the run loop until every request sent has its answer.
+    bool answered() {
+        return platform::RunLoop::runUntil([&] { return manager.pendingCount() == 0; }, 10);
+    }
+
     RecordedRequest lastRequest(std::size_t count) {
         EXPECT_TRUE(standin.waitForRequests(count));
         const auto requests = standin.requests();
@@ -339,6 +344,8 @@ TEST_F(CVNetworkManagerTest, EveryOperationSendsItsTypeKeysAndCatalogueRow) {
         // A type of the user's own goes out only with a user signed in.
         const bool signedIn = row.signedIn || endpoint.forSignedInUser;
         gSetting().setLoginUser(signedIn ? signedInUser() : nullptr);
+        // Two cases may make the same write, which is not sent again while on its way
+        ASSERT_TRUE(answered());
         const Header header = row.send(manager, &delegate);
         ASSERT_TRUE(header);
         EXPECT_EQ(header->reqType(), number(row.type));
@@ -458,6 +465,7 @@ TEST_F(CVNetworkManagerTest, UploadsSendFilePartAndUploadParamWithoutCommonField
     std::size_t sent = 0;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
+        ASSERT_TRUE(answered());
         const Header header = row.send(manager, &delegate);
         ASSERT_TRUE(header);
         EXPECT_EQ(header->reqType(), number(row.type));

@@ -1,4 +1,4 @@
-#include "UI/IM/screens/ChatMediaUpload.h"
+#include "UI/IM/service/ChatMediaUpload.h"
 
 #include "PXLibrary/PXJsonText.h"
 #include "PXLibrary/PXRecordRule.h"

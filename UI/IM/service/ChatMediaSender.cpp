@@ -1,0 +1,51 @@
+#include "UI/IM/service/ChatMediaSender.h"
+
+#include "UI/IM/service/IMMessageManager.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+
+namespace {
+
+void logProgress(std::int64_t done, std::int64_t total) {
+    platform::Log::debug("chat upload: " + std::to_string(done) + " of " + std::to_string(total) +
+                         " bytes");
+}
+
+} // namespace
+
+ChatMediaSender& ChatMediaSender::shared() {
+    static ChatMediaSender sender;
+    return sender;
+}
+
+void ChatMediaSender::send(const std::shared_ptr<IMMessageObj>& message,
+                           ChatMediaUpload::File file) {
+    if (!message)
+        return;
+    message->setContent("");
+    IMMessageManager::shareMessageInstance().keepUnsent(message);
+    message->setAwaitingAck(true);
+    m_uploading[message->messageId()] = message;
+    m_upload.upload(
+        std::move(file),
+        [this, message](const std::optional<std::string>& fileUrl) { uploaded(message, fileUrl); },
+        logProgress);
+}
+
+bool ChatMediaSender::isUploading(std::int64_t messageId) const {
+    return m_uploading.contains(messageId);
+}
+
+void ChatMediaSender::uploaded(const std::shared_ptr<IMMessageObj>& message,
+                               const std::optional<std::string>& fileUrl) {
+    m_uploading.erase(message->messageId());
+    if (!fileUrl) {
+        message->setAwaitingAck(false);
+        auto& center = platform::NotificationCenter::defaultCenter();
+        center.post(kUploadFailedNotification, message);
+        center.post(IMMessageManager::kDeliveryNotification, message);
+        return;
+    }
+    message->setContent(*fileUrl);
+    IMMessageManager::shareMessageInstance().sendKept(message);
+}
