@@ -2,9 +2,9 @@
 
 #include "app/api/CVNetworkManager.h"
 #include "app/shell/RootViewController.h"
-#include "app/state/CVCacheManager.h"
 #include "app/state/CrashRecorder.h"
 #include "app/state/GlobalSetting.h"
+#include "app/ui/CVCacheManager.h"
 #include "app/ui/CVUICreator.h"
 #include "app/ui/Dialog.h"
 #include "app/ui/MainTabView.h"
