@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/Clock.h"
+
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -126,9 +128,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = Clock::localTime();
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::filesystem::path base = file;
