@@ -77,10 +77,14 @@ def reached(root, starts, known):
 
 
 def kept(name):
-    """Whether a file nothing reaches is kept on purpose."""
-    return "standalone" in name.split("/")[:-1] or \
-        any(name.startswith(folder + "/") for folder in KEPT_FOLDERS) or \
-        name.rsplit(".", 1)[0] in KEPT_FILES
+    """Why a file nothing reaches is kept, or None."""
+    folders = name.split("/")[:-1]
+    if "standalone" in folders:
+        return "/".join(folders[:folders.index("standalone") + 1]) + "/README.md"
+    for folder in KEPT_FOLDERS:
+        if name.startswith(folder + "/"):
+            return folder + "/README.md"
+    return KEPT_FILES.get(name.rsplit(".", 1)[0])
 
 
 def main():
@@ -92,7 +96,7 @@ def main():
     offences = [name for name in unreached if not kept(name)]
     if "--list" in sys.argv:
         for name in unreached:
-            print(("kept  " if kept(name) else "      ") + name)
+            print(f"{name}: kept ({kept(name)})" if kept(name) else name)
     for name in offences:
         print(f"{name}: the app does not reach it (use it, keep it in a standalone folder whose "
               "README says why, or remove it)")

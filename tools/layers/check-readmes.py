@@ -29,7 +29,6 @@ SHARED = {"tests": {"tests/support"}}
 NAME = re.compile(r"`([^`\n]+)`")
 WORD = re.compile(r"[A-Za-z_]\w*")
 IDENTIFIER = re.compile(r"~?[A-Za-z_]\w*(::~?[A-Za-z_]\w*)*(\(\))?")
-COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/|#[^\n]*", re.S)
 
 
 def project_files(root):
@@ -61,7 +60,7 @@ def code_words(files):
             text = path.read_text(encoding="utf-8", errors="replace")
             if path.suffix in {".h", ".cpp", ".js"}:
                 text = re.sub(r"//[^\n]*|/\*.*?\*/", " ", text, flags=re.S)
-            elif path.suffix == ".py":
+            else:
                 text = re.sub(r"#[^\n]*", " ", text)
             words.update(WORD.findall(text))
     return words
