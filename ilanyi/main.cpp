@@ -1,17 +1,9 @@
 // The app binary: the platform's application loop with AppDelegate as the application delegate.
-#include "UI/IM/screens/IMScreens.h"
 #include "UI/IM/service/IMMessageManager.h"
-#include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
-#include "app/alumni/AlumniScreens.h"
-#include "app/anniversary/AnniversaryScreens.h"
-#include "app/campus/CampusScreens.h"
-#include "app/forum/ForumScreens.h"
-#include "app/home/HomeScreens.h"
 #include "app/settings/MoreViewController.h"
-#include "app/settings/SettingsScreens.h"
 #include "app/shell/AppDelegate.h"
-#include "app/teaching/TeachingScreens.h"
+#include "ilanyi/AppScreens.h"
 
 #include "PXLibrary/PXRichSegment.h"
 
@@ -48,18 +40,9 @@ int main(int argc, char** argv) {
             // --developer: the More tab offers the route to the recent chats.
             MoreViewController::setRecentChatsRouteShown(options.commandLine.isSet(kDeveloper));
             // Each feature folder registers its screens by class name and the home screen opens
-            // them by that name: a new folder adds its registerAll() here and its target to the
-            // link line of ilanyi, and nothing else.
-            AccountScreens::registerAll();
+            // them by that name (AppScreens).
+            AppScreens::registerAll();
             LoginSession::shared();
-            HomeScreens::registerAll();
-            AlumniScreens::registerAll();
-            IMScreens::registerAll();
-            AnniversaryScreens::registerAll();
-            SettingsScreens::registerAll();
-            CampusScreens::registerAll();
-            TeachingScreens::registerAll();
-            ForumScreens::registerAll();
             // The headless demo has no microphone.
             if (const auto input = options.commandLine.value(kAudioInput))
                 platform::AudioSource::setFactory([file = std::filesystem::path(*input)]()

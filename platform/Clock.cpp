@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <utility>
 
@@ -30,6 +31,13 @@ double Clock::now() {
         return moment();
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::tm Clock::localTime() {
+    const auto moment = static_cast<std::time_t>(std::floor(now()));
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local;
 }
 
 void Clock::setSource(std::function<double()> moment) {

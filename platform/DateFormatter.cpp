@@ -281,7 +281,7 @@ private:
 
 int twoDigitYear(int value) {
     // Within 80 years before and 20 after now.
-    const int thisYear = QDate::currentDate().year();
+    const int thisYear = Clock::localTime().tm_year + 1900;
     int year = thisYear / 100 * 100 + value;
     if (year > thisYear + 20)
         year -= 100;

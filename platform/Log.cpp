@@ -21,6 +21,7 @@ Redactor& redactor() {
     return instance;
 }
 
+// When the line was written: the system clock, not platform::Clock, which a test may have fixed.
 std::string timestamp() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/Clock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -156,9 +158,7 @@ std::optional<SecretBytes> readSecretFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = Clock::localTime();
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::filesystem::path base = file;

@@ -1,20 +1,14 @@
 #include "platform/StoreVersionCheck.h"
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-
-#include <chrono>
 
 namespace platform {
 
 namespace {
 
 constexpr double kDay = 86400;
-
-double now() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
 
 } // namespace
 
@@ -26,7 +20,7 @@ StoreVersionCheck& StoreVersionCheck::shared() {
 void StoreVersionCheck::checkVersion() {
     ++m_checksRun;
     auto& store = Preferences::standard();
-    store.setObject(kLastCheckKey, now());
+    store.setObject(kLastCheckKey, Clock::now());
     store.synchronize();
     Log::debug("version check of " + m_appName + " (" + m_appID +
                "): no store to ask on this machine, no newer version offered");
@@ -49,7 +43,7 @@ std::optional<double> StoreVersionCheck::lastCheck() const {
 
 void StoreVersionCheck::checkWhenOlderThan(double seconds) {
     const auto last = lastCheck();
-    if (!last || now() - *last >= seconds)
+    if (!last || Clock::now() - *last >= seconds)
         checkVersion();
 }
 

@@ -1,7 +1,8 @@
 #include "Oscava/records/GetsDate.h"
 
+#include "platform/Clock.h"
+
 #include <cstdio>
-#include <ctime>
 
 namespace oscava {
 namespace {
@@ -22,9 +23,7 @@ std::chrono::year_month_day clampDay(std::chrono::year_month_day date) {
 } // namespace
 
 std::chrono::year_month_day GetsDate::today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = platform::Clock::localTime();
     return std::chrono::year_month_day(std::chrono::year(local.tm_year + 1900),
                                        std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
                                        std::chrono::day(static_cast<unsigned>(local.tm_mday)));

@@ -3,11 +3,11 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
+#include "UI/IM/cells/WCRecentListCell.h"
 #include "UI/IM/service/ContactFiling.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/RecentChat.h"
-#include "UI/IM/service/RecentChatCellMaker.h"
 #include "app/alumni/ChildCell.h"
 #include "app/alumni/NamedScreen.h"
 #include "app/alumni/ParentCell.h"
@@ -254,8 +254,11 @@ AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, Ind
         }
         return cell;
     }
-    if (const auto chat = recordAt(m_recentChats, indexPath))
-        return RecentChatCellMaker::cellFor(tableView, *chat);
+    if (const auto chat = recordAt(m_recentChats, indexPath)) {
+        auto cell = reusableCell<WCRecentListCell>(tableView);
+        cell->setRecentChat(*chat);
+        return cell;
+    }
     return std::make_shared<platform::TableViewCell>();
 }
 

@@ -16,7 +16,7 @@ struct HomeFeature {
         Student,       // roleType "2", else the refusal toast
     };
     enum class Effect {
-        Screen,            // a screen of the feature (its title until it is built)
+        Screen,            // the screen of the feature's class, with its title
         Mail,              // the mail bridge page
         Panorama,          // the campus panorama page
         UnderConstruction, // a toast, nothing opens

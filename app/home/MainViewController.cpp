@@ -6,7 +6,6 @@
 #include "app/api/ReplyParser.h"
 #include "app/base/HtmlViewerController.h"
 #include "app/home/AdvertImageView.h"
-#include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/HomeFeature.h"
 #include "app/home/MainViewLayout.h"
 #include "app/home/PictureViewer.h"
@@ -68,15 +67,17 @@ PostDatas crashFields(const nlohmann::json& record) {
     return fields;
 }
 
-// The feature's screen, made by its class name; the placeholder while no folder registers that
-// class.
+// The feature's screen, made by its class name (the app registers every class a button names);
+// nothing when no folder registers it.
 std::shared_ptr<platform::ViewController> featureScreen(const HomeFeature& feature) {
-    if (auto screen = platform::ScreenFactory::make(feature.className)) {
-        screen->setTitle(feature.title);
-        ScreenSettings::apply(*screen, feature.settings);
-        return screen;
+    auto screen = platform::ScreenFactory::make(feature.className);
+    if (!screen) {
+        platform::Log::debug("home: no screen of class " + feature.className);
+        return nullptr;
     }
-    return std::make_shared<FeaturePlaceholderViewController>(feature.className, feature.title);
+    screen->setTitle(feature.title);
+    ScreenSettings::apply(*screen, feature.settings);
+    return screen;
 }
 
 } // namespace
@@ -469,7 +470,8 @@ void MainViewController::open(const HomeFeature* feature) {
         return;
     switch (feature->effect) {
     case HomeFeature::Effect::Screen:
-        push(featureScreen(*feature));
+        if (auto screen = featureScreen(*feature))
+            push(std::move(screen));
         break;
     case HomeFeature::Effect::Mail: {
         const auto user = gSetting().loginUser();

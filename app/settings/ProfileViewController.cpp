@@ -14,6 +14,7 @@
 #include "app/shell/SignInPrompt.h"
 #include "app/state/User.h"
 #include "app/ui/Dialog.h"
+#include "platform/Clock.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -22,7 +23,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -66,9 +66,7 @@ const ProfileRow* rowAt(platform::IndexPath indexPath) {
 // the encoding's extension.
 std::string uploadFieldName(const char* extension) {
     static std::mt19937 random{std::random_device{}()};
-    const double millis = std::chrono::duration<double, std::milli>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const double millis = platform::Clock::now() * 1000;
     char name[96];
     std::snprintf(name, sizeof name, "%f%d.%s", millis,
                   std::uniform_int_distribution<int>(1, 10)(random), extension);

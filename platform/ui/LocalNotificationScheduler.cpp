@@ -1,6 +1,7 @@
 #include "platform/ui/LocalNotificationScheduler.h"
 
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <chrono>
 
 namespace platform {
 namespace {
@@ -74,17 +74,6 @@ LocalNotificationScheduler::~LocalNotificationScheduler() {
         (void)m_timer.release();
 }
 
-double LocalNotificationScheduler::now() const {
-    if (m_clock)
-        return m_clock();
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-void LocalNotificationScheduler::setClock(std::function<double()> clock) {
-    m_clock = std::move(clock);
-}
-
 void LocalNotificationScheduler::reload() {
     m_loaded = true;
     m_scheduled.clear();
@@ -143,7 +132,7 @@ void LocalNotificationScheduler::cancelAllLocalNotifications() {
 void LocalNotificationScheduler::fireDueNotifications() {
     if (!m_loaded)
         reload();
-    const double t = now();
+    const double t = Clock::now();
     std::vector<LocalNotification> due;
     while (!m_scheduled.empty() && m_scheduled.front().fireDate <= t) {
         due.push_back(m_scheduled.front());

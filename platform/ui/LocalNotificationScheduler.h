@@ -2,7 +2,6 @@
 
 #include "platform/LocalNotification.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,8 +28,7 @@ public:
     void fireDueNotifications();
     const std::vector<LocalNotification>& deliveredNotifications() const { return m_delivered; }
 
-    // Tests: the clock (seconds since 1970) and a fresh read of the stored list, as at start.
-    void setClock(std::function<double()> clock);
+    // Tests: a fresh read of the stored list, as at start. Due dates are read on platform::Clock.
     void reload();
 
     ~LocalNotificationScheduler();
@@ -40,11 +38,9 @@ private:
     void save() const;
     void deliver(const LocalNotification& notification);
     void armTimer();
-    double now() const;
 
     std::vector<LocalNotification> m_scheduled;
     std::vector<LocalNotification> m_delivered;
-    std::function<double()> m_clock;
     std::unique_ptr<Timer> m_timer;
     bool m_loaded = false;
 };

@@ -61,6 +61,24 @@ void ToastOverlay::clearShownStatuses() {
     history().clear();
 }
 
+bool ToastOverlay::waitForShownStatus(const std::string& text, double seconds) {
+    bool taken = false;
+    // The run loop asks the condition once more after it held: the status is taken once.
+    RunLoop::runUntil(
+        [&] {
+            if (taken)
+                return true;
+            auto& shown = history();
+            const auto found = std::find(shown.begin(), shown.end(), text);
+            if (found == shown.end())
+                return false;
+            shown.erase(shown.begin(), found + 1);
+            return taken = true;
+        },
+        seconds);
+    return taken;
+}
+
 void ToastOverlay::showStatus(const std::string& text, double seconds) {
     Window* window = Window::keyWindow();
     if (!window)

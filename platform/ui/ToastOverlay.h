@@ -34,6 +34,10 @@ public:
     // may be gone before a loaded machine looks.
     static const std::vector<std::string>& shownStatuses();
     static void clearShownStatuses();
+    // Turns the run loop until a status with that text is among those shown (one already gone
+    // counts) or the seconds ran out. The status found goes from them with those shown before
+    // it; those shown after it stay for the next wait.
+    static bool waitForShownStatus(const std::string& text, double seconds);
 
     const std::string& status() const { return m_status; }
     const Color& foregroundColor() const { return m_foreground; }

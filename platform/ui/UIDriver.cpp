@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -465,12 +464,8 @@ struct UIDriver::Verbs {
         if (auto r = c.timeout(seconds))
             return *r;
         const std::string& text = c.tokens[1].text;
-        const auto& shown = ToastOverlay::shownStatuses();
-        const bool seen = RunLoop::runUntil(
-            [&] { return std::find(shown.begin(), shown.end(), text) != shown.end(); }, seconds);
-        if (!seen)
+        if (!ToastOverlay::waitForShownStatus(text, seconds))
             return c.fail("no toast \"" + text + "\" within " + formatNumber(seconds) + " s");
-        ToastOverlay::clearShownStatuses();
         return {};
     }
 

@@ -2,10 +2,10 @@
 
 #include "tests/support/Barriers.h"
 
-#include "PXLibrary/CustomAlertView.h"
-#include "PXLibrary/PXAlertView.h"
-#include "PXLibrary/PXInfoAlert.h"
-#include "PXLibrary/PXTipsController.h"
+#include "PXLibrary/standalone/CustomAlertView.h"
+#include "PXLibrary/standalone/PXAlertView.h"
+#include "PXLibrary/standalone/PXInfoAlert.h"
+#include "PXLibrary/standalone/PXTipsController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"

@@ -1,11 +1,11 @@
 #include "tests/support/ScreenTest.h"
 
-#include "PXLibrary/CircleView.h"
-#include "PXLibrary/CountManager.h"
-#include "PXLibrary/CustomSegment.h"
 #include "PXLibrary/GrayPageControl.h"
-#include "PXLibrary/HtmlFunctionView.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
+#include "PXLibrary/standalone/CircleView.h"
+#include "PXLibrary/standalone/CountManager.h"
+#include "PXLibrary/standalone/CustomSegment.h"
+#include "PXLibrary/standalone/HtmlFunctionView.h"
 
 #include <QColor>
 #include <QImage>

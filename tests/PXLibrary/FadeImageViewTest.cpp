@@ -1,11 +1,11 @@
 #include "tests/support/ScreenTest.h"
 
-#include "PXLibrary/PXFadeButton.h"
 #include "PXLibrary/PXFadeImageView.h"
 #include "PXLibrary/PXFileManager.h"
 #include "PXLibrary/PXImageManager.h"
 #include "PXLibrary/PXUtil.h"
-#include "PXLibrary/PXZoomScrollView.h"
+#include "PXLibrary/standalone/PXFadeButton.h"
+#include "PXLibrary/standalone/PXZoomScrollView.h"
 #include "tests/support/HttpStandin.h"
 #include "tests/support/TestPictures.h"
 

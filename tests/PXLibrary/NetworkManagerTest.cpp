@@ -395,8 +395,11 @@ TEST_F(NetworkManagerTest, DownloadWithoutDelegateUrlOrNameIsNotStarted) {
 
 TEST(PXNetworkManager, AcceptsOnlyDownloads) {
     PXNetworkManager images;
-    for (const auto& [type, accepted] : std::vector<std::pair<std::uint32_t, bool>>{
-             {0, true}, {1, true}, {2, false}, {105, false}}) {
+    for (const auto& [type, accepted] :
+         std::vector<std::pair<std::uint32_t, bool>>{{NetworkHeader::kDownload, true},
+                                                     {NetworkHeader::kResizedDownload, true},
+                                                     {2, false},
+                                                     {105, false}}) {
         NetworkHeader header;
         header.setReqType(type);
         EXPECT_EQ(images.filter(header), accepted) << type;

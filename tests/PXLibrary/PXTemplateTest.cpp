@@ -1,4 +1,4 @@
-#include "PXLibrary/PXTemplate.h"
+#include "PXLibrary/standalone/PXTemplate.h"
 
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TableView.h"

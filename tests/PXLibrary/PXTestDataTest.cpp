@@ -1,4 +1,4 @@
-#include "PXLibrary/PXTestData.h"
+#include "PXLibrary/standalone/PXTestData.h"
 
 #include <gtest/gtest.h>
 

@@ -208,7 +208,7 @@ TEST_F(PullRefreshTableTest, BusyListRefusesAndFailuresKeepThePage) {
     EXPECT_FALSE(list->isMoreing());
     // A picture download's failure is not the list's.
     auto picture = std::make_shared<NetworkHeader>();
-    picture->setReqType(0);
+    picture->setReqType(NetworkHeader::kDownload);
     list->networkFailed(picture);
     EXPECT_EQ(host.loads, (std::vector<bool>{true, false}));
 }

@@ -1,5 +1,5 @@
-#include "PXLibrary/AnimationOptionsForCurve.h"
-#include "PXLibrary/PXLayoutManager.h"
+#include "PXLibrary/standalone/AnimationOptionsForCurve.h"
+#include "PXLibrary/standalone/PXLayoutManager.h"
 #include "platform/ui/View.h"
 
 #include <gtest/gtest.h>

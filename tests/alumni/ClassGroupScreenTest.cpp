@@ -6,11 +6,10 @@
 #include "app/alumni/GroupDetialViewController.h"
 #include "app/model/AlumunsGroup.h"
 #include "app/settings/FacultyViewController.h"
+#include "platform/FixedClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-
-#include <chrono>
 
 namespace test {
 namespace {
@@ -19,6 +18,7 @@ using nlohmann::json;
 
 class ClassGroupScreenTest : public ClassmateFixture {
 protected:
+    platform::FixedClock m_clock{1433116800}; // 2015-06-01
     AddGroupViewController& openGroups() {
         return open<AddGroupViewController>("AddGroupViewController");
     }
@@ -67,12 +67,9 @@ TEST_F(ClassGroupScreenTest, TheQueryNeedsAYearAndAFaculty) {
     EXPECT_TRUE(sent("/classInfo/list/detail").empty());
 
     // 31 years, this year first, made once.
-    const int thisYear = static_cast<int>(std::chrono::year_month_day{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())}
-                                              .year());
     ASSERT_EQ(screen.yearArr().size(), 31u);
-    EXPECT_EQ(screen.yearArr().front(), std::to_string(thisYear));
-    EXPECT_EQ(screen.yearArr().back(), std::to_string(thisYear - 30));
+    EXPECT_EQ(screen.yearArr().front(), "2015");
+    EXPECT_EQ(screen.yearArr().back(), "1985");
     EXPECT_EQ(screen.selectedYear(), "2012");
     ASSERT_TRUE(drive("expect \"2012\""));
 }

@@ -6,6 +6,7 @@
 #include "app/base/PullRefreshBands.h"
 #include "app/model/PatyType.h"
 #include "app/model/SchoolDay.h"
+#include "platform/FixedClock.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -19,19 +20,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ctime>
 
 namespace test {
 namespace {
 
 using json = nlohmann::json;
 
-// This month by the device's clock: {year, month}.
+// The test's clock stands in May 2015 (12:00 UTC, May in every zone): {year, month}.
+constexpr double kNow = 1432123200;
 std::pair<int, int> thisMonth() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1};
+    return {2015, 5};
 }
 
 std::string yearMonth(int year, int month, char separator = '-') {
@@ -42,6 +40,7 @@ std::string yearMonth(int year, int month, char separator = '-') {
 
 class SchoolDayScreenTest : public AnniversaryFixture {
 protected:
+    platform::FixedClock m_clock{kNow};
     SchoolDayViewController& openProgramme() {
         open(std::make_shared<SchoolDayViewController>());
         return screen<SchoolDayViewController>();

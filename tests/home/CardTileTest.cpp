@@ -1,10 +1,9 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
 #include "app/account/CardSession.h"
 #include "app/account/MsgViewController.h"
-#include "app/home/FeaturePlaceholderViewController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
 
 #include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/entry/OscavaViewController.h"

@@ -4,7 +4,6 @@
 #include "app/home/HomeScreens.h"
 #include "app/state/GlobalSetting.h"
 
-#include "platform/Clock.h"
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
 #include "platform/Preferences.h"
@@ -50,13 +49,16 @@ void HomeFixture::SetUp() {
 void HomeFixture::setToday(const std::string& day) {
     const double moment =
         platform::DateFormatter("yyyy-MM-dd HH:mm").dateFromString(day + " 09:00").value_or(0);
-    platform::Clock::setSource([moment] { return moment; });
+    if (m_clock)
+        m_clock->setNow(moment);
+    else
+        m_clock = std::make_unique<platform::FixedClock>(moment);
 }
 
 void HomeFixture::TearDown() {
     m_shell.reset();
     gSetting().setLoginUser(nullptr);
-    platform::Clock::setSource({});
+    m_clock.reset();
     ScreenTest::TearDown();
     setGNetworkManager(nullptr);
     platform::Configuration::setShared({});

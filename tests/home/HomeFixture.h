@@ -2,6 +2,7 @@
 
 #include "app/home/MainViewController.h"
 #include "app/shell/AppDelegate.h"
+#include "platform/FixedClock.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/ScreenTest.h"
 
@@ -20,8 +21,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The home screens' clock stands at 09:00 of that day ("yyyy-MM-dd").
-    static void setToday(const std::string& day);
+    // The clock stands at 09:00 of that day ("yyyy-MM-dd").
+    void setToday(const std::string& day);
     // Builds the shell (the home screen loads and asks for its adverts).
     void showHome();
     MainViewController& home() const;
@@ -45,6 +46,7 @@ protected:
     HttpStandin m_main;
     HttpStandin m_card;
     std::unique_ptr<AppDelegate> m_shell;
+    std::unique_ptr<platform::FixedClock> m_clock;
 };
 
 } // namespace test

@@ -1,9 +1,9 @@
+#include "tests/home/FeatureStandIn.h"
 #include "tests/home/HomeFixture.h"
 
 #include "PXLibrary/PXRichSegment.h"
 #include "app/account/MsgViewController.h"
 #include "app/base/HtmlViewerController.h"
-#include "app/home/FeaturePlaceholderViewController.h"
 #include "app/home/HomeFeature.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/Advert.h"
@@ -49,6 +49,10 @@ json advert(const std::string& id, const std::string& eventType, const std::stri
 
 class HomeScreenTest : public HomeFixture {
 protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        m_standIns = std::make_unique<FeatureStandIn::Registration>();
+    }
     // Shows the home screen and waits for the carousel of count adverts.
     void showCarousel(std::size_t count) {
         showHome();
@@ -86,6 +90,8 @@ protected:
         return text("remainLabel") == remain && text("countdownLabel") == days &&
                text("dayLabel") == day;
     }
+
+    std::unique_ptr<FeatureStandIn::Registration> m_standIns;
 };
 
 // The countdown turns at midnight in the device's zone, whichever zone that is.

@@ -1,8 +1,8 @@
+#include "tests/home/FeatureStandIn.h"
 #include "tests/home/HomeFixture.h"
 
 #include "app/account/MsgViewController.h"
 #include "app/base/HtmlViewerController.h"
-#include "app/home/FeaturePlaceholderViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace test {
 namespace {
@@ -34,6 +35,7 @@ class HomeTilesTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        m_standIns = std::make_unique<FeatureStandIn::Registration>();
         showHome();
         ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
     }
@@ -55,6 +57,8 @@ protected:
         ASSERT_TRUE(waitFor([] { return !platform::ToastOverlay::current(); }));
         platform::UIDriver::settle();
     }
+
+    std::unique_ptr<FeatureStandIn::Registration> m_standIns;
 };
 
 TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
@@ -140,7 +144,7 @@ TEST_F(HomeTilesTest, EachButtonOpensItsFeatureBehindItsGuards) {
             ASSERT_TRUE(centre);
             EXPECT_EQ(centre->flag(), "1");
         } else {
-            auto* screen = dynamic_cast<FeaturePlaceholderViewController*>(top());
+            auto* screen = dynamic_cast<FeatureStandIn*>(top());
             ASSERT_TRUE(screen);
             EXPECT_EQ(screen->featureClass(), opens);
             EXPECT_EQ(screen->title(), c.title);
@@ -170,9 +174,7 @@ TEST_F(HomeTilesTest, AButtonOpensTheScreenRegisteredUnderItsFeaturesClassName) 
 
     drive("tap @menu1001");
     platform::UIDriver::settle();
-    auto* placeholder = dynamic_cast<FeaturePlaceholderViewController*>(top());
-    ASSERT_TRUE(placeholder) << "unregistered again: the placeholder";
-    EXPECT_EQ(placeholder->featureClass(), "NewsViewController");
+    EXPECT_EQ(homeStack().viewControllers().size(), 1u) << "unregistered again: nothing opens";
 }
 
 TEST_F(HomeTilesTest, TheLastTileIsReachedByScrolling) {

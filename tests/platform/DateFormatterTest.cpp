@@ -1,5 +1,5 @@
 #include "platform/DateFormatter.h"
-#include "platform/Clock.h"
+#include "platform/FixedClock.h"
 #include "tests/support/DeviceZone.h"
 
 #include <gtest/gtest.h>
@@ -125,12 +125,27 @@ TEST(DateFormatter, UnshowableMomentsGiveEmptyText) {
     EXPECT_FALSE(formatter.dateFromString("1970-01-01").has_value());
 }
 
-TEST(DateFormatter, NowIsTheMomentOfTheClockATestSets) {
-    platform::Clock::setSource([] { return 1425171600.0; });
-    EXPECT_EQ(platform::DateFormatter::now(), 1425171600.0);
-    platform::Clock::setSource({});
-    // Back on the system clock: a moment of this century, not the one set.
-    const double now = platform::DateFormatter::now();
+TEST(DateFormatter, NowIsTheMomentOfTheClockATestFixes) {
+    {
+        platform::FixedClock clock(1425171600.0); // 2015-03-01 09:00 in Shanghai
+        EXPECT_EQ(DateFormatter::now(), 1425171600.0);
+        clock.advanceDays(1);
+        clock.advanceSeconds(90);
+        EXPECT_EQ(DateFormatter::now(), 1425171600.0 + 86400 + 90);
+        DateFormatter formatter("yyyy-MM-dd HH:mm");
+        formatter.setTimeZone(std::string(kShanghai));
+        EXPECT_EQ(formatter.stringFromDate(DateFormatter::now()), "2015-03-02 09:01");
+        // Two-digit years fall within 80 years before and 20 after the clock's year.
+        formatter.setDateFormat("yy-MM-dd");
+        DateFormatter full("yyyy-MM-dd");
+        full.setTimeZone(std::string(kShanghai));
+        EXPECT_EQ(full.stringFromDate(formatter.dateFromString("35-01-01").value_or(0)),
+                  "2035-01-01");
+        EXPECT_EQ(full.stringFromDate(formatter.dateFromString("36-01-01").value_or(0)),
+                  "1936-01-01");
+    }
+    // Back on the system clock: a moment of this century, not the one fixed.
+    const double now = DateFormatter::now();
     EXPECT_GT(now, 1.7e9);
     EXPECT_NEAR(now, static_cast<double>(std::time(nullptr)), 5);
 }

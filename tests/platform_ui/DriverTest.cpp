@@ -173,6 +173,28 @@ TEST_F(DriverTest, WaitToastReadsTheToastsAlreadyShown) {
     EXPECT_FALSE(run("wait-toast \"已保存\" 0.05").ok) << "each toast is found once";
 }
 
+TEST_F(DriverTest, WaitToastKeepsTheToastsShownAfterTheOneItFound) {
+    ToastOverlay::clearShownStatuses();
+    // Two toasts in one turn: the second replaces the first on screen at once.
+    ToastOverlay::showStatus("旧的", 1);
+    ToastOverlay::showStatus("已保存", 1);
+    ToastOverlay::showStatus("已发送", 1);
+    ASSERT_TRUE(run("wait-toast \"已保存\" 1").ok);
+    EXPECT_TRUE(run("wait-toast \"已发送\" 1").ok) << "shown after the one found: kept";
+    EXPECT_FALSE(run("wait-toast \"旧的\" 0.05").ok) << "shown before the one found: gone";
+    ToastOverlay::showStatus("已保存", 1);
+    ToastOverlay::showStatus("已保存", 1);
+    ASSERT_TRUE(run("wait-toast \"已保存\" 1\nwait-toast \"已保存\" 1").ok)
+        << "the same text twice is waited for twice";
+    EXPECT_FALSE(run("wait-toast \"已保存\" 0.05").ok);
+    // Two that come in one turn while the script waits: each wait takes one.
+    const auto later = platform::Timer::scheduled(1, false, [] {
+        ToastOverlay::showStatus("已上传", 1);
+        ToastOverlay::showStatus("已上传", 1);
+    });
+    EXPECT_TRUE(run("wait-toast \"已上传\" 5\nwait-toast \"已上传\" 1").ok);
+}
+
 TEST_F(DriverTest, DumpListsTheVisibleTree) {
     ASSERT_TRUE(run("dump").ok);
     EXPECT_NE(output.find("  Button @loginBtn \"登录\" (20, 100, 120, 40)\n"), std::string::npos)

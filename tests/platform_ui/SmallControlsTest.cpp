@@ -4,7 +4,6 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ProgressView.h"
-#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 
 using namespace platform;
@@ -40,28 +39,6 @@ TEST_F(SmallControlsTest, SwitchFlipsOnATap) {
     ASSERT_TRUE(run("tap @privacySwitch").ok);
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(changes, 1);
-}
-
-TEST_F(SmallControlsTest, SegmentedControlSelectsTheTappedSegment) {
-    auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"课表", "成绩"},
-                                                       Rect{10, 100, 300, 30});
-    add(segments, "segment");
-    std::vector<int> changes;
-    segments->addAction(ControlEvent::ValueChanged,
-                        [&] { changes.push_back(segments->selectedSegmentIndex()); });
-    EXPECT_EQ(segments->selectedSegmentIndex(), SegmentedControl::noSegment);
-    ASSERT_TRUE(run("tap \"成绩\"").ok);
-    segments->insertSegmentWithTitle("考场", 0);
-    EXPECT_EQ(segments->selectedSegmentIndex(), 2) << "the selection stays on its segment";
-    EXPECT_EQ(segments->segments()[1]->frame(), (Rect{100, 0, 100, 30}));
-    segments->setMomentary(true);
-    ASSERT_TRUE(run("tap \"考场\"").ok);
-    EXPECT_EQ(changes, (std::vector<int>{1, SegmentedControl::noSegment}));
-    segments->setSelectedSegmentIndex(7);
-    EXPECT_EQ(segments->selectedSegmentIndex(), SegmentedControl::noSegment);
-    segments->removeSegmentAtIndex(9);
-    EXPECT_EQ(segments->titleForSegmentAtIndex(9), "");
-    EXPECT_EQ(segments->numberOfSegments(), 3);
 }
 
 // Dots with pictures, restyled after the base has coloured them.

@@ -1,6 +1,7 @@
 #include "tests/support/ScreenTest.h"
 
 #include "platform/Application.h"
+#include "platform/FixedClock.h"
 #include "platform/Paths.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/LocalNotificationScheduler.h"
@@ -242,13 +243,11 @@ TEST_F(PickerTest, ScriptedAnswersPickCropOrCancel) {
 class NotificationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scheduler.setClock([this] { return clock; });
         scheduler.cancelAllLocalNotifications();
         Application::shared().setDelegate(&app);
     }
     void TearDown() override {
         scheduler.cancelAllLocalNotifications();
-        scheduler.setClock({});
         Application::shared().setDelegate(nullptr);
     }
     static LocalNotification reminder(double at, const std::string& body, long badge = 1) {
@@ -263,12 +262,12 @@ protected:
     }
     LocalNotificationScheduler& scheduler = LocalNotificationScheduler::shared();
     RecordingAppDelegate app;
-    double clock = 1415000000;
+    FixedClock clock{1415000000};
 };
 
 TEST_F(NotificationTest, ScheduledRemindersSurviveARestartAndFireInOrder) {
-    scheduler.scheduleLocalNotification(reminder(clock + 200, "会议日程提醒:后", 2));
-    scheduler.scheduleLocalNotification(reminder(clock + 100, "会议日程提醒:先"));
+    scheduler.scheduleLocalNotification(reminder(clock.now() + 200, "会议日程提醒:后", 2));
+    scheduler.scheduleLocalNotification(reminder(clock.now() + 100, "会议日程提醒:先"));
     scheduler.reload(); // as at the next start
     auto stored = scheduler.scheduledLocalNotifications();
     ASSERT_EQ(stored.size(), 2u);
@@ -277,7 +276,7 @@ TEST_F(NotificationTest, ScheduledRemindersSurviveARestartAndFireInOrder) {
     EXPECT_EQ(stored[0].alertAction, "查看详情");
 
     // Not running in the foreground: the badge shows the notification's number.
-    clock += 150;
+    clock.advanceSeconds(150);
     scheduler.fireDueNotifications();
     EXPECT_EQ(Application::shared().applicationIconBadgeNumber(), 1);
     EXPECT_TRUE(app.received.empty());
@@ -286,7 +285,7 @@ TEST_F(NotificationTest, ScheduledRemindersSurviveARestartAndFireInOrder) {
     // Active: the application delegate receives it.
     Application::shared().launch();
     Application::shared().becomeActive();
-    clock += 100;
+    clock.advanceSeconds(100);
     scheduler.fireDueNotifications();
     EXPECT_EQ(app.received, std::vector<std::string>{"会议日程提醒:后"});
     EXPECT_TRUE(scheduler.scheduledLocalNotifications().empty());

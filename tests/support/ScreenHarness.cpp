@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace test {
 
 void ScreenHarness::openWindow(double timeScale) {
@@ -93,12 +91,7 @@ std::optional<std::string> ScreenHarness::toast() {
 }
 
 bool ScreenHarness::waitForToast(const std::string& text) {
-    const auto& shown = platform::ToastOverlay::shownStatuses();
-    const bool seen =
-        waitFor([&] { return std::find(shown.begin(), shown.end(), text) != shown.end(); }, 10);
-    if (seen)
-        platform::ToastOverlay::clearShownStatuses();
-    return seen;
+    return platform::ToastOverlay::waitForShownStatus(text, 10);
 }
 
 std::string ScreenHarness::shownAlert() {

@@ -44,7 +44,7 @@ public:
     // The text of the toast on screen; nothing without one.
     static std::optional<std::string> toast();
     // Turns the run loop until a toast with this text was shown (one that came and went under
-    // load counts too), then forgets the toasts shown so far.
+    // load counts too), then forgets it and those shown before it; later ones stay.
     static bool waitForToast(const std::string& text);
     // The message of the alert on top, or "".
     static std::string shownAlert();

@@ -4,9 +4,10 @@
 Every quoted include of the product's sources (platform, PXLibrary, Oscava, app, UI/IM,
 ilanyi) is mapped from the including file's folder to the included file's folder. A folder
 may include its own files and those of folders in a lower layer; folders of one layer include
-each other only where the layer says so (the app's features). A few folders use less than all
-below them, and the chat screens are opened by class name, never included. No two folders may
-include each other, directly or round a cycle. Prints each offence and exits 1; 0 when clean.
+each other only where the layer says so (the app's features). Some folders use only a few of
+the folders below them, the chat screens are opened by class name, never included, and what the
+app keeps without reaching it is included by nothing. No two folders may include each other,
+directly or round a cycle. Prints each offence and exits 1; 0 when clean.
 
     tools/layers/check-includes.py [ROOT] [--graph]
 """
@@ -18,6 +19,8 @@ from pathlib import Path
 # A folder not named here belongs to the nearest named folder above it.
 LAYERS = [
     ("platform", ["platform"], True),
+    ("views", ["platform/ui"], False),
+    ("media and web", ["platform/media", "platform/web"], True),
     ("base library", ["PXLibrary"], False),
     ("card module", ["Oscava"], True),
     ("app records", ["app/model"], False),
@@ -28,22 +31,30 @@ LAYERS = [
     ("shell", ["app/shell"], False),
     ("chat service", ["UI/IM/service"], False),
     ("faces", ["UI/IM/faces"], False),
+    ("chat cells", ["UI/IM/cells"], False),
     ("chat screens", ["UI/IM/screens"], False),
     ("features", ["app/account", "app/alumni", "app/anniversary", "app/campus", "app/forum",
                   "app/home", "app/settings", "app/teaching"], True),
+    ("kept, never reached", ["PXLibrary/standalone", "app/standalone", "UI/IM/standalone"], True),
     ("app binary", ["ilanyi"], False),
 ]
-# Folders that use less than all below them. The card module stands beside the app: the
-# platform and the base library only, as the faces, which the forum links alone. The chat
-# service shows nothing: no views, no screens.
+# Folders that use only some of the folders below them (each also uses itself). The card module
+# stands beside the app, as the faces, which the forum links alone. The chat service shows
+# nothing: no views. The records and the app's state have no views either (the target appCore,
+# which the chat service links).
 ONLY = {
-    "Oscava": {"platform", "PXLibrary"},
-    "UI/IM/faces": {"platform", "PXLibrary"},
-    "UI/IM/service": {"platform", "PXLibrary", "app/model", "app/state", "app/api"},
+    "Oscava": {"platform", "platform/ui", "PXLibrary"},
+    "UI/IM/faces": {"platform", "platform/ui", "PXLibrary"},
+    "UI/IM/service": {"platform", "PXLibrary", "app/model", "app/state"},
+    "app/model": {"platform", "PXLibrary"},
+    "app/state": {"platform", "PXLibrary", "app/model"},
 }
 # Folders whose screens the layers above open through the screen factory by class name: only
 # the app binary includes them, to register them.
 BY_NAME = {"UI/IM/screens"}
+# What the app keeps though nothing of it reaches it (standalone folders): only tests
+# include these folders.
+KEPT = {"PXLibrary/standalone", "app/standalone", "UI/IM/standalone"}
 SOURCES = ["platform", "PXLibrary", "Oscava", "app", "UI/IM", "ilanyi"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -78,6 +89,22 @@ def edges(root):
                     found.setdefault((source, target), []).append(
                         f"{path.relative_to(root).as_posix()} -> {included}")
     return found
+
+
+def offence(mine, theirs):
+    """Why the folder owned by mine may not include the one owned by theirs, or None."""
+    if mine[0] == theirs[0]:
+        return None
+    if theirs[0] in KEPT:
+        return f"{theirs[0]} is kept for its tests: nothing includes it"
+    allowed = ONLY.get(mine[0])
+    if allowed is not None and theirs[0] not in allowed:
+        return f"{mine[0]} uses only {', '.join(sorted(allowed))}"
+    if theirs[0] in BY_NAME and mine[0] != "ilanyi":
+        return f"{theirs[0]} is opened by class name"
+    if theirs[1] > mine[1] or (theirs[1] == mine[1] and not LAYERS[mine[1]][2]):
+        return f"{LAYERS[mine[1]][0]} includes {LAYERS[theirs[1]][0]}"
+    return None
 
 
 def cycles(graph):
@@ -123,17 +150,9 @@ def main():
         if mine is None or theirs is None:
             offences.append(f"{source} -> {target}: a folder outside the layers\n  " + lines[0])
             continue
-        allowed = ONLY.get(mine[0])
-        if allowed is not None and theirs[0] not in allowed | {mine[0]}:
-            offences.append(f"{source} -> {target}: {mine[0]} uses only "
-                            f"{', '.join(sorted(allowed))}\n  " + "\n  ".join(lines))
-        elif theirs[0] in BY_NAME and mine[0] not in {theirs[0], "ilanyi"}:
-            offences.append(f"{source} -> {target}: {theirs[0]} is opened by class name\n  " +
-                            "\n  ".join(lines))
-        elif theirs[1] > mine[1] or (theirs[1] == mine[1] and theirs[0] != mine[0] and
-                                     not LAYERS[mine[1]][2]):
-            offences.append(f"{source} -> {target}: {LAYERS[mine[1]][0]} includes "
-                            f"{LAYERS[theirs[1]][0]}\n  " + "\n  ".join(lines))
+        why = offence(mine, theirs)
+        if why:
+            offences.append(f"{source} -> {target}: {why}\n  " + "\n  ".join(lines))
         if unit(source) != unit(target):
             graph.setdefault(unit(source), set()).add(unit(target))
     for group in cycles(graph):
@@ -146,8 +165,8 @@ def main():
     if "--graph" in sys.argv:
         for source in sorted(graph):
             print(source, "->", " ".join(sorted(graph[source])))
-    for offence in offences:
-        print(offence)
+    for line in offences:
+        print(line)
     print(f"{len(offences)} offence(s) in {len(found)} folder links")
     return 1 if offences else 0
 

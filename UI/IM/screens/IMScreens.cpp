@@ -1,12 +1,9 @@
 #include "UI/IM/screens/IMScreens.h"
 
-#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/AddTalkGroupViewController.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 #include "UI/IM/screens/WCMessageViewController.h"
-#include "UI/IM/screens/WCRecentListCell.h"
 #include "UI/IM/screens/WCSendMessageController.h"
-#include "UI/IM/service/RecentChatCellMaker.h"
 #include "platform/ui/ScreenFactory.h"
 
 #include <mutex>
@@ -19,10 +16,5 @@ void IMScreens::registerAll() {
         platform::ScreenFactory::add<AddTalkGroupViewController>("AddTalkGroupViewController");
         platform::ScreenFactory::add<GroupMemberListViewController>(
             "GroupMemberListViewController");
-        RecentChatCellMaker::setMaker([](platform::TableView& tableView, const RecentChat& chat) {
-            auto cell = reusableCell<WCRecentListCell>(tableView);
-            cell->setRecentChat(chat);
-            return cell;
-        });
     });
 }

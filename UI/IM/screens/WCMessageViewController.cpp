@@ -2,7 +2,7 @@
 
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
-#include "UI/IM/screens/WCRecentListCell.h"
+#include "UI/IM/cells/WCRecentListCell.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/ChatViewOjb.h"
 #include "UI/IM/service/GroupInfo.h"

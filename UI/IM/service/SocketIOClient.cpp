@@ -1,10 +1,10 @@
 #include "UI/IM/service/SocketIOClient.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "UI/IM/service/SocketIOClientDelegate.h"
 #include "UI/IM/service/SocketIOHandshake.h"
+#include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
@@ -40,9 +40,7 @@ void SocketIOClient::connectToHost(const std::string& host, int port, bool secur
     m_port = port;
     m_secure = secure;
     m_state = State::Handshaking;
-    auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
+    const auto now = static_cast<long long>(platform::Clock::now() * 1000);
     platform::HttpRequest request;
     request.url = std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(port) +
                   "/socket.io/1/?t=" + std::to_string(now);

@@ -4,7 +4,7 @@
 #include "UI/IM/service/IMMessageObj.h"
 #include "UI/IM/service/LinkUserInfo.h"
 #include "UI/IM/service/RecentChat.h"
-#include "UI/IM/service/WCMessageUserUnionObject.h"
+#include "UI/IM/standalone/WCMessageUserUnionObject.h"
 
 #include <gtest/gtest.h>
 

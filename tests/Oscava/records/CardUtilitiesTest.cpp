@@ -2,10 +2,11 @@
 
 #include <limits>
 
+#include "Oscava/entry/Tool.h"
 #include "Oscava/records/AmountInput.h"
 #include "Oscava/records/GetsDate.h"
-#include "Oscava/records/IsNum.h"
-#include "Oscava/entry/Tool.h"
+#include "Oscava/standalone/IsNum.h"
+#include "platform/FixedClock.h"
 
 using nlohmann::json;
 using namespace oscava;
@@ -75,7 +76,8 @@ TEST(GetsDateTest, DatesBeforeAGivenDay) {
 }
 
 TEST(GetsDateTest, TodayFollowsTheDeviceTimeZone) {
-    // Two zones 26 hours apart never agree on the date.
+    // 2024-03-31 12:00 UTC: still the 31st twelve hours west, already April fourteen hours east.
+    platform::FixedClock clock(1711886400);
     const char* saved = std::getenv("TZ");
     std::string savedValue = saved ? saved : "";
     setenv("TZ", "Etc/GMT+12", 1);
@@ -89,8 +91,8 @@ TEST(GetsDateTest, TodayFollowsTheDeviceTimeZone) {
     else
         unsetenv("TZ");
     tzset();
-    EXPECT_NE(west, east);
-    EXPECT_EQ(west.size(), 10u);
+    EXPECT_EQ(west, "2024-03-31");
+    EXPECT_EQ(east, "2024-04-01");
 }
 
 TEST(ToolTest, HexColoursReadThreePairsAfterTheFirstCharacter) {

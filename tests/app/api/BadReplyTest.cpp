@@ -1,8 +1,8 @@
 #include "app/api/CVNetworkManager.h"
 #include "app/api/ReplyParser.h"
 #include "app/api/RequestCatalogue.h"
-#include "app/state/User.h"
 #include "app/model/Bulletin.h"
+#include "app/state/User.h"
 
 #include "platform/RunLoop.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
@@ -90,14 +90,14 @@ TEST(BadReply, HugeRepliesAreReadWhole) {
     items += R"(,{"bulletinId":"long","title":")" + longTitle + "\"}";
 
     NetworkHeader tolerant;
-    tolerant.setReqType(102);
+    tolerant.setReqType(number(ReqType::BulletinList));
     tolerant.setData(R"({"success":1,"items":[)" + items + "]}");
     ASSERT_TRUE(ReplyParser::filter(tolerant));
     ASSERT_EQ(tolerant.dataList<Bulletin>()->size(), 20001u) << "every element";
     EXPECT_EQ(tolerant.dataList<Bulletin>()->back()->title(), longTitle);
 
     NetworkHeader strict;
-    strict.setReqType(118);
+    strict.setReqType(number(ReqType::FirstMeetings));
     strict.setData(R"({"success":1,"items":[)" + items + "]}");
     EXPECT_TRUE(ReplyParser::filter(strict)) << "object elements only";
 }

@@ -1,4 +1,5 @@
 #include "app/api/ReplyParser.h"
+#include "app/api/ReqType.h"
 #include "app/model/AddressBook.h"
 #include "app/model/AlumniTouchInfo.h"
 #include "app/model/Balance.h"
@@ -79,7 +80,7 @@ struct DataIs {
 
 struct ParserCase {
     const char* name;
-    std::uint32_t type;
+    ReqType type;
     std::string reply;
     bool accepted;
     DataIs data;
@@ -89,10 +90,10 @@ struct ParserCase {
 
 void run(const std::vector<ParserCase>& cases) {
     for (const auto& row : cases) {
-        SCOPED_TRACE(std::string(row.name) + " (" + std::to_string(row.type) + "), data " +
+        SCOPED_TRACE(std::string(row.name) + " (" + std::to_string(number(row.type)) + "), data " +
                      row.data.description);
         NetworkHeader header;
-        header.setReqType(row.type);
+        header.setReqType(number(row.type));
         header.setData(row.reply);
         EXPECT_EQ(ReplyParser::filter(header), row.accepted);
         row.data.check(header, row.reply);
@@ -103,46 +104,55 @@ void run(const std::vector<ParserCase>& cases) {
 
 TEST(ReplyParser, EnvelopeDecidesSuccessCodeAndMessage) {
     run({
-        {"not JSON", 105, "<html>502</html>", false, DataIs::text("数据解析错误")},
-        {"a list, not an object", 106, "[{\"success\":1}]", false, DataIs::text("数据解析错误")},
-        {"empty body", 106, "", false, DataIs::text("数据解析错误")},
-        {"bytes that are not UTF-8", 106, "{\"success\":1,\"msg\":\"\xff\xfe\"}", false,
+        {"not JSON", ReqType::Login, "<html>502</html>", false, DataIs::text("数据解析错误")},
+        {"a list, not an object", ReqType::Logout, "[{\"success\":1}]", false,
          DataIs::text("数据解析错误")},
-        {"success as number", 106, R"({"success":1})", true, DataIs::left()},
-        {"success as text", 106, R"({"success":"1"})", true, DataIs::left()},
-        {"success as true", 106, R"({"success":true})", true, DataIs::left()},
-        {"success as 1.0", 106, R"({"success":1.0})", true, DataIs::left()},
-        {"success 2", 106, R"({"success":2,"msg":"忙"})", false, DataIs::text("忙")},
-        {"success as text 0", 106, R"({"success":"0","msg":"忙"})", false, DataIs::text("忙")},
-        {"success missing", 106, R"({"msg":"未登录"})", false, DataIs::text("未登录")},
-        {"success as a list", 106, R"({"success":[1],"msg":"x"})", false, DataIs::text("x")},
-        {"failure without msg", 106, R"({"success":0})", false, DataIs::nothing()},
-        {"failed sign-in with a known code", 105,
+        {"empty body", ReqType::Logout, "", false, DataIs::text("数据解析错误")},
+        {"bytes that are not UTF-8", ReqType::Logout, "{\"success\":1,\"msg\":\"\xff\xfe\"}", false,
+         DataIs::text("数据解析错误")},
+        {"success as number", ReqType::Logout, R"({"success":1})", true, DataIs::left()},
+        {"success as text", ReqType::Logout, R"({"success":"1"})", true, DataIs::left()},
+        {"success as true", ReqType::Logout, R"({"success":true})", true, DataIs::left()},
+        {"success as 1.0", ReqType::Logout, R"({"success":1.0})", true, DataIs::left()},
+        {"success 2", ReqType::Logout, R"({"success":2,"msg":"忙"})", false, DataIs::text("忙")},
+        {"success as text 0", ReqType::Logout, R"({"success":"0","msg":"忙"})", false,
+         DataIs::text("忙")},
+        {"success missing", ReqType::Logout, R"({"msg":"未登录"})", false, DataIs::text("未登录")},
+        {"success as a list", ReqType::Logout, R"({"success":[1],"msg":"x"})", false,
+         DataIs::text("x")},
+        {"failure without msg", ReqType::Logout, R"({"success":0})", false, DataIs::nothing()},
+        {"failed sign-in with a known code", ReqType::Login,
          R"({"success":0,"code":"-10012","msg":"password wrong"})", false,
          DataIs::text("password wrong"), "-10012", "密码错误"},
-        {"known code on success", 169, R"({"success":1,"code":"080205"})", true, DataIs::left(),
-         "080205", "对方已经在你的好友列表里了"},
-        {"unknown code", 106, R"({"success":1,"code":"999"})", true, DataIs::left(), "999", ""},
-        {"code as a number", 106, R"({"success":1,"code":10012})", true, DataIs::left(), "10012",
-         ""},
+        {"known code on success", ReqType::AddNewClassmate, R"({"success":1,"code":"080205"})",
+         true, DataIs::left(), "080205", "对方已经在你的好友列表里了"},
+        {"unknown code", ReqType::Logout, R"({"success":1,"code":"999"})", true, DataIs::left(),
+         "999", ""},
+        {"code as a number", ReqType::Logout, R"({"success":1,"code":10012})", true, DataIs::left(),
+         "10012", ""},
     });
 }
 
 TEST(ReplyParser, ShapesWithoutRecords) {
     run({
-        {"downloads pass untouched", 0, "not even JSON", true, DataIs::left()},
-        {"resized downloads pass untouched", 1, "x", true, DataIs::left()},
-        {"acknowledge", 126, R"({"success":1,"items":[{"a":1}]})", true, DataIs::left()},
-        {"acknowledge, sign-out", 106, R"({"success":1})", true, DataIs::left()},
-        {"auth is always a failure", 107, R"({"success":1,"items":[]})", false, DataIs::left()},
-        {"unknown type", 99, R"({"success":1,"items":[]})", false, DataIs::left()},
-        {"raw list", 182, R"({"success":1,"items":["a.jpg",{"u":2}]})", true,
+        {"downloads pass untouched", ReqType::Download, "not even JSON", true, DataIs::left()},
+        {"resized downloads pass untouched", ReqType::ResizedDownload, "x", true, DataIs::left()},
+        {"acknowledge", ReqType::EditProfile, R"({"success":1,"items":[{"a":1}]})", true,
+         DataIs::left()},
+        {"acknowledge, sign-out", ReqType::Logout, R"({"success":1})", true, DataIs::left()},
+        {"auth is always a failure", ReqType::Auth, R"({"success":1,"items":[]})", false,
+         DataIs::left()},
+        {"a number no request type has", static_cast<ReqType>(99), R"({"success":1,"items":[]})",
+         false, DataIs::left()},
+        {"raw list", ReqType::PatyImages, R"({"success":1,"items":["a.jpg",{"u":2}]})", true,
          DataIs::parsed(json::array({"a.jpg", {{"u", 2}}}))},
-        {"raw object", 184, R"({"success":1,"items":{"ok":true}})", true,
+        {"raw object", ReqType::CrashInfo, R"({"success":1,"items":{"ok":true}})", true,
          DataIs::parsed({{"ok", true}})},
-        {"raw without items", 184, R"({"success":1})", false, DataIs::left()},
-        {"card token check", 159, R"({"success":1,"msg":"true"})", true, DataIs::text("true")},
-        {"card token check without msg", 159, R"({"success":1})", true, DataIs::nothing()},
+        {"raw without items", ReqType::CrashInfo, R"({"success":1})", false, DataIs::left()},
+        {"card token check", ReqType::CardCheckToken, R"({"success":1,"msg":"true"})", true,
+         DataIs::text("true")},
+        {"card token check without msg", ReqType::CardCheckToken, R"({"success":1})", true,
+         DataIs::nothing()},
     });
 }
 
@@ -154,15 +164,16 @@ TEST(ReplyParser, SignInRecordIsTheFirstElement) {
     };
     const std::string first = R"({"userId":42,"account":"s001","name":"张三"})";
     run({
-        {"sign-in", 105, R"({"success":1,"items":[)" + first + R"(,{"userId":43}]})", true,
+        {"sign-in", ReqType::Login, R"({"success":1,"items":[)" + first + R"(,{"userId":43}]})",
+         true, DataIs::record<User>(isFirst)},
+        {"registration", ReqType::Register, R"({"success":1,"items":[)" + first + "]}", true,
          DataIs::record<User>(isFirst)},
-        {"registration", 124, R"({"success":1,"items":[)" + first + "]}", true,
-         DataIs::record<User>(isFirst)},
-        {"empty list", 105, R"({"success":1,"items":[]})", false, DataIs::left()},
-        {"first element not an object", 105, R"({"success":1,"items":["x",)" + first + "]}", false,
+        {"empty list", ReqType::Login, R"({"success":1,"items":[]})", false, DataIs::left()},
+        {"first element not an object", ReqType::Login,
+         R"({"success":1,"items":["x",)" + first + "]}", false, DataIs::left()},
+        {"items an object", ReqType::Login, R"({"success":1,"items":)" + first + "}", false,
          DataIs::left()},
-        {"items an object", 105, R"({"success":1,"items":)" + first + "}", false, DataIs::left()},
-        {"items missing", 124, R"({"success":1})", false, DataIs::left()},
+        {"items missing", ReqType::Register, R"({"success":1})", false, DataIs::left()},
     });
 }
 
@@ -173,7 +184,7 @@ TEST(ReplyParser, ContactSectionsTakeEveryElementAndTheirContacts) {
         {"name":"校友会","code":"3","list":{"id":9}},
         "not a section"]})";
     run({
-        {"sections", 160, reply, true,
+        {"sections", ReqType::Alumnus, reply, true,
          DataIs::list<AlumniTouchInfo>(4,
                                        [](const auto& sections) {
                                            ASSERT_EQ(sections[0]->list().size(), 2u);
@@ -187,37 +198,42 @@ TEST(ReplyParser, ContactSectionsTakeEveryElementAndTheirContacts) {
                                                << "a list that is no list";
                                            EXPECT_EQ(sections[3]->name(), "");
                                        })},
-        {"no sections", 160, R"({"success":1,"items":[]})", true, DataIs::left()},
-        {"items not a list", 160, R"({"success":1,"items":{"code":"1"}})", false, DataIs::left()},
+        {"no sections", ReqType::Alumnus, R"({"success":1,"items":[]})", true, DataIs::left()},
+        {"items not a list", ReqType::Alumnus, R"({"success":1,"items":{"code":"1"}})", false,
+         DataIs::left()},
     });
 }
 
 TEST(ReplyParser, ServerMessagesAndTheCardTokenReachThePreferences) {
     struct MessageCase {
-        std::uint32_t type;
+        ReqType type;
         const char* key;
         bool intoData;
     };
     auto& store = platform::Preferences::standard();
-    for (const auto& row : std::vector<MessageCase>{{111, "authCode_MSG", false},
-                                                    {113, "FINDPWD_MSG", true},
-                                                    {114, "RESETPWD_MSG", true},
-                                                    {115, "FEEDBACK_MSG", true},
-                                                    {116, "UPDATE_TEL_MSG", true},
-                                                    {158, "oneCardToken", false}}) {
+    for (const auto& row : std::vector<MessageCase>{{ReqType::AuthCode, "authCode_MSG", false},
+                                                    {ReqType::FindPassword, "FINDPWD_MSG", true},
+                                                    {ReqType::ResetPassword, "RESETPWD_MSG", true},
+                                                    {ReqType::FeedBack, "FEEDBACK_MSG", true},
+                                                    {ReqType::UpdateTel, "UPDATE_TEL_MSG", true},
+                                                    {ReqType::CardLogin, "oneCardToken", false}}) {
         SCOPED_TRACE(row.key);
-        const std::string reply = R"({"success":1,"msg":"M-)" + std::to_string(row.type) + "\"}";
+        const std::string reply =
+            R"({"success":1,"msg":"M-)" + std::to_string(number(row.type)) + "\"}";
         run({{"message", row.type, reply, true,
-              row.intoData ? DataIs::text("M-" + std::to_string(row.type)) : DataIs::left()}});
+              row.intoData ? DataIs::text("M-" + std::to_string(number(row.type)))
+                           : DataIs::left()}});
         store.reload();
-        EXPECT_EQ(store.stringForKey(row.key).value_or(""), "M-" + std::to_string(row.type));
+        EXPECT_EQ(store.stringForKey(row.key).value_or(""),
+                  "M-" + std::to_string(number(row.type)));
 
         // A failed reply leaves the stored message alone.
         run({{"failure", row.type, R"({"success":0,"msg":"no"})", false, DataIs::text("no")}});
-        EXPECT_EQ(store.stringForKey(row.key).value_or(""), "M-" + std::to_string(row.type));
+        EXPECT_EQ(store.stringForKey(row.key).value_or(""),
+                  "M-" + std::to_string(number(row.type)));
     }
     // A card sign-in that answers no token leaves none stored.
-    run({{"empty token", 158, R"({"success":1,"msg":""})", true, DataIs::left()}});
+    run({{"empty token", ReqType::CardLogin, R"({"success":1,"msg":""})", true, DataIs::left()}});
     store.reload();
     EXPECT_FALSE(store.objectForKey("oneCardToken"));
 }
@@ -234,49 +250,57 @@ TEST(ReplyParser, ListShapesTellEmptyAndOddItemsApart) {
     const std::string two = R"([{"bulletinId":1},{"bulletinId":"b2"}])";
     run({
         // Tolerant: any element, a single object, or nothing at all.
-        {"tolerant list", 102, R"({"success":1,"items":)" + two + "}", true,
+        {"tolerant list", ReqType::BulletinList, R"({"success":1,"items":)" + two + "}", true,
          DataIs::list<Bulletin>(2, ids({"1", "b2"}))},
-        {"tolerant single object", 132, R"({"success":1,"items":{"bulletinId":7}})", true,
-         DataIs::list<Bulletin>(1, ids({"7"}))},
-        {"tolerant without items", 133, R"({"success":1})", true, DataIs::list<Bulletin>(0)},
-        {"tolerant takes odd elements too", 102, R"({"success":1,"items":[3,{"bulletinId":4}]})",
-         true, DataIs::list<Bulletin>(2, ids({"", "4"}))},
+        {"tolerant single object", ReqType::NewsRefresh,
+         R"({"success":1,"items":{"bulletinId":7}})", true, DataIs::list<Bulletin>(1, ids({"7"}))},
+        {"tolerant without items", ReqType::NewsMore, R"({"success":1})", true,
+         DataIs::list<Bulletin>(0)},
+        {"tolerant takes odd elements too", ReqType::BulletinList,
+         R"({"success":1,"items":[3,{"bulletinId":4}]})", true,
+         DataIs::list<Bulletin>(2, ids({"", "4"}))},
         // Detail: the first record, or a text when there is none.
-        {"detail", 103, R"({"success":1,"items":[{"bulletinId":5},{"bulletinId":6}]})", true,
+        {"detail", ReqType::BulletinDetail,
+         R"({"success":1,"items":[{"bulletinId":5},{"bulletinId":6}]})", true,
          DataIs::record<BulletinDetail>(
              [](const BulletinDetail& d) { EXPECT_EQ(d.bulletinId(), "5"); })},
-        {"detail of nothing", 103, R"({"success":1,"items":[]})", false,
+        {"detail of nothing", ReqType::BulletinDetail, R"({"success":1,"items":[]})", false,
          DataIs::text("没有详情数据")},
         // Strict: a non-empty list; only object elements make records.
-        {"strict list", 108, R"({"success":1,"items":[{"buildingName":"一号楼"},"x"]})", true,
+        {"strict list", ReqType::BuildingList,
+         R"({"success":1,"items":[{"buildingName":"一号楼"},"x"]})", true,
          DataIs::list<Building>(1,
                                 [](const auto& b) { EXPECT_EQ(b[0]->buildingName(), "一号楼"); })},
-        {"strict empty list", 118, R"({"success":1,"items":[]})", false, DataIs::left()},
-        {"strict single object", 118, R"({"success":1,"items":{"status":"1"}})", false,
+        {"strict empty list", ReqType::FirstMeetings, R"({"success":1,"items":[]})", false,
          DataIs::left()},
-        {"strict with no object left", 118, R"({"success":1,"items":[1,2]})", true,
-         DataIs::list<Meeting>(0)},
-        {"address book with no object", 112, R"({"success":1,"items":[1,"a"]})", false,
-         DataIs::text("没有查询到相关信息！")},
-        {"address book", 112, R"({"success":1,"items":[{"userName":"王五"}]})", true,
-         DataIs::list<AddressBook>(1)},
+        {"strict single object", ReqType::FirstMeetings, R"({"success":1,"items":{"status":"1"}})",
+         false, DataIs::left()},
+        {"strict with no object left", ReqType::FirstMeetings, R"({"success":1,"items":[1,2]})",
+         true, DataIs::list<Meeting>(0)},
+        {"address book with no object", ReqType::AddressBookSearch,
+         R"({"success":1,"items":[1,"a"]})", false, DataIs::text("没有查询到相关信息！")},
+        {"address book", ReqType::AddressBookSearch,
+         R"({"success":1,"items":[{"userName":"王五"}]})", true, DataIs::list<AddressBook>(1)},
         // Lenient: an empty list is success with the reply text left.
-        {"lenient empty list", 143, R"({"success":1,"items":[]})", true, DataIs::left()},
-        {"lenient list", 143, R"({"success":1,"items":[{"a":1},"x",{"b":2}]})", true,
+        {"lenient empty list", ReqType::SchoolDay, R"({"success":1,"items":[]})", true,
+         DataIs::left()},
+        {"lenient list", ReqType::SchoolDay, R"({"success":1,"items":[{"a":1},"x",{"b":2}]})", true,
          DataIs::list<SchoolDay>(2)},
-        {"lenient without a list", 117, R"({"success":1,"items":"x"})", false, DataIs::left()},
+        {"lenient without a list", ReqType::MoreMeetings, R"({"success":1,"items":"x"})", false,
+         DataIs::left()},
         // First record made from the element's "balance" object.
-        {"balance", 110, R"({"success":1,"items":[{"balance":{"account":"A1"}}]})", true,
-         DataIs::record<Balance>([](const Balance& b) { EXPECT_EQ(b.account(), "A1"); })},
-        {"balance without balance", 110, R"({"success":1,"items":[{"x":1}]})", true,
+        {"balance", ReqType::CardInfo, R"({"success":1,"items":[{"balance":{"account":"A1"}}]})",
+         true, DataIs::record<Balance>([](const Balance& b) { EXPECT_EQ(b.account(), "A1"); })},
+        {"balance without balance", ReqType::CardInfo, R"({"success":1,"items":[{"x":1}]})", true,
          DataIs::record<Balance>([](const Balance& b) { EXPECT_EQ(b.account(), ""); })},
-        {"balance of an odd element", 110, R"({"success":1,"items":[7]})", false, DataIs::left()},
+        {"balance of an odd element", ReqType::CardInfo, R"({"success":1,"items":[7]})", false,
+         DataIs::left()},
     });
 }
 
 TEST(ReplyParser, BeanListsCanBeReadAsBeans) {
     NetworkHeader header;
-    header.setReqType(102);
+    header.setReqType(number(ReqType::BulletinList));
     header.setData(std::string(R"({"success":1,"items":[{"bulletinId":1},{"bulletinId":2}]})"));
     ASSERT_TRUE(ReplyParser::filter(header));
     const auto beans = header.dataBeans();
@@ -285,7 +309,7 @@ TEST(ReplyParser, BeanListsCanBeReadAsBeans) {
     EXPECT_EQ(std::dynamic_pointer_cast<Bulletin>(beans->at(1)),
               header.dataList<Bulletin>()->at(1));
 
-    header.setReqType(118);
+    header.setReqType(number(ReqType::FirstMeetings));
     header.setData(std::string(R"({"success":1,"items":[{"status":"1"}]})"));
     ASSERT_TRUE(ReplyParser::filter(header));
     EXPECT_FALSE(header.dataBeans().has_value()) << "meetings are no beans";
@@ -293,7 +317,7 @@ TEST(ReplyParser, BeanListsCanBeReadAsBeans) {
 
 TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
     run({
-        {"card records with their entries", 120,
+        {"card records with their entries", ReqType::OneCardData,
          R"({"success":1,"items":[{"key":"k","value":[{"effectdate":"d1"},"odd"]},{"value":[]},"x"]})",
          true,
          DataIs::list<OneCard>(2,
@@ -304,7 +328,7 @@ TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
                                    EXPECT_EQ(cards[0]->value()[1]->effectdate(), "");
                                    EXPECT_TRUE(cards[1]->value().empty());
                                })},
-        {"teaching weeks with their days", 145,
+        {"teaching weeks with their days", ReqType::TeachWeek,
          R"({"success":1,"items":[{"schoolYear":"2014","dateTeachWeekList":[{"teachWeek":"3"},"odd"]},
              {"dateTeachWeekList":null},{"dateTeachWeekList":{"teachWeek":"9"}}]})",
          true,
@@ -315,7 +339,7 @@ TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
                                      EXPECT_TRUE(weeks[1]->dateTeachWeekList().empty());
                                      EXPECT_TRUE(weeks[2]->dateTeachWeekList().empty());
                                  })},
-        {"topic with attachments", 154,
+        {"topic with attachments", ReqType::PostDetail,
          R"({"success":1,"items":[{"tid":"t1","attachmentList":["kept"],
              "attachmentDtos":[{"pid":"a1"},{"pid":"a2"},"odd"]}]})",
          true,
@@ -333,7 +357,7 @@ TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
                                           post.attachmentList()[2]);
                                       EXPECT_EQ(second->pid(), "a2");
                                   })},
-        {"comments with their children", 155,
+        {"comments with their children", ReqType::PostComment,
          R"({"success":1,"items":[{"pid":"c1","children":[{"pid":"r1"},{"pid":"r2"},"odd"]},
              {"pid":"c2","children":{"pid":"r3"}}]})",
          true,
@@ -348,15 +372,15 @@ TEST(ReplyParser, NestedRecordsFollowTheirOwnRules) {
                  EXPECT_EQ(std::get<std::shared_ptr<PostChildComment>>(children[4])->pid(), "r2");
                  EXPECT_TRUE(comments[1]->children().empty());
              })},
-        {"new reply gets its children too", 178,
+        {"new reply gets its children too", ReqType::AddPostCommentReply,
          R"({"success":1,"items":[{"pid":"c1","children":[{"pid":"r1"}]}]})", true,
          DataIs::list<PostComment>(1,
                                    [](const auto& c) { EXPECT_EQ(c[0]->children().size(), 2u); })},
-        {"reply list leaves children as they stand", 164,
+        {"reply list leaves children as they stand", ReqType::PostCommentReply,
          R"({"success":1,"items":[{"pid":"c1","children":[{"pid":"r1"}]}]})", true,
          DataIs::list<PostComment>(1,
                                    [](const auto& c) { EXPECT_EQ(c[0]->children().size(), 1u); })},
-        {"donations with their orders", 186,
+        {"donations with their orders", ReqType::MyOrderList,
          R"({"success":1,"items":[{"total":{"totalCount":3,"totalFee":12.5},"donates":[{"donorId":"d1"},2]},
              {"total":"none","donates":{"donorId":"d9"}}]})",
          true,

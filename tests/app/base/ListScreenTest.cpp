@@ -3,8 +3,8 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXImageOption.h"
 #include "PXLibrary/PXTableCell.h"
-#include "app/base/CVBaseTableController.h"
 #include "app/api/CVNetworkManager.h"
+#include "app/base/CVBaseTableController.h"
 #include "app/model/DepPage.h"
 #include "platform/ui/ToastOverlay.h"
 #include "tests/support/Barriers.h"
@@ -155,23 +155,23 @@ TEST_F(ListScreenTest, FailureEndsLoadingAndToastsTheReplyText) {
 TEST_F(ListScreenTest, FailureToastShowsOnlyTexts) {
     auto option = std::make_shared<PXImageOption>();
     struct Case {
-        std::uint32_t reqType;
+        ReqType reqType;
         std::any data;
         std::optional<std::string> text;
     };
     const std::vector<Case> cases = {
-        {104, std::string("服务繁忙"), "服务繁忙"},
-        {112, std::string("服务繁忙"), "没有查询到相关信息！"},
-        {0, std::string("/tmp/cimages/12345"), std::nullopt},
-        {1, option, std::nullopt},
-        {104, option, std::nullopt},
-        {104, std::any(), std::nullopt},
+        {ReqType::YellowBook, std::string("服务繁忙"), "服务繁忙"},
+        {ReqType::AddressBookSearch, std::string("服务繁忙"), "没有查询到相关信息！"},
+        {ReqType::Download, std::string("/tmp/cimages/12345"), std::nullopt},
+        {ReqType::ResizedDownload, option, std::nullopt},
+        {ReqType::YellowBook, option, std::nullopt},
+        {ReqType::YellowBook, std::any(), std::nullopt},
     };
     for (const auto& c : cases) {
         NetworkHeader header;
-        header.setReqType(c.reqType);
+        header.setReqType(number(c.reqType));
         header.setData(c.data);
-        EXPECT_EQ(CVBaseTableController::failureText(header), c.text) << c.reqType;
+        EXPECT_EQ(CVBaseTableController::failureText(header), c.text) << number(c.reqType);
     }
 }
 

@@ -1,9 +1,10 @@
 #include "app/shell/AppDelegate.h"
-#include "app/state/CVCacheManager.h"
+#include "app/ui/CVCacheManager.h"
 
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
+#include "platform/FixedClock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +25,10 @@ using platform::StoreVersionCheck;
 
 namespace {
 
+constexpr double kNow = 1425171600; // 2015-03-01 01:00 UTC
+
 double daysAgo(double days) {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count() - days * 86400;
+    return kNow - days * 86400;
 }
 
 TEST(Launch, EveryStepLeavesItsMarkAndTheVersionCheckRunsOncePerVersion) {
@@ -74,6 +75,7 @@ TEST(Launch, BecomingActiveChecksTheStoreOnlyWhenADayOrAWeekHasPassed) {
         {"checked two days ago", 2, 1},
         {"checked eight days ago: one check serves both", 8, 1},
     };
+    platform::FixedClock clock(kNow);
     AppDelegate delegate;
     auto& check = StoreVersionCheck::shared();
     for (const auto& row : cases) {
@@ -88,7 +90,7 @@ TEST(Launch, BecomingActiveChecksTheStoreOnlyWhenADayOrAWeekHasPassed) {
         EXPECT_EQ(check.checksRun() - before, row.checks);
         ASSERT_TRUE(check.lastCheck().has_value());
         if (row.checks > 0) {
-            EXPECT_GT(*check.lastCheck(), daysAgo(0.01)) << "the check's time is kept";
+            EXPECT_EQ(*check.lastCheck(), kNow) << "the check's time is kept";
         }
     }
 }

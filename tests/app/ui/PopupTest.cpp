@@ -1,7 +1,7 @@
 #include "tests/support/CoveredScreenTest.h"
 
+#include "app/standalone/ImageViewClick.h"
 #include "app/ui/ClickImage.h"
-#include "app/ui/ImageViewClick.h"
 #include "app/ui/ViewAnimation.h"
 #include "platform/ui/Button.h"
 #include "tests/support/TestPictures.h"

@@ -1,5 +1,0 @@
-#include "PXLibrary/AnimationOptionsForCurve.h"
-
-unsigned AnimationOptionsForCurve::animationOptionsForCurve(int curve) {
-    return curve >= 0 && curve <= 3 ? unsigned(curve) << 16 : 0;
-}

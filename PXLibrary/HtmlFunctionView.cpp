@@ -1,3 +1,0 @@
-#include "PXLibrary/HtmlFunctionView.h"
-
-HtmlFunctionView::HtmlFunctionView(const platform::Rect& frame) : platform::View(frame) {}

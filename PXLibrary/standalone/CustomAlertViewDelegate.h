@@ -1,0 +1,6 @@
+#pragma once
+
+#include "PXLibrary/standalone/PXAlertViewDelegate.h"
+
+// The same role for the twin alert.
+class CustomAlertViewDelegate : public PXAlertViewDelegate {};

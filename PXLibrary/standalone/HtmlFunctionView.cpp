@@ -1,0 +1,3 @@
+#include "PXLibrary/standalone/HtmlFunctionView.h"
+
+HtmlFunctionView::HtmlFunctionView(const platform::Rect& frame) : platform::View(frame) {}

@@ -1,0 +1,2 @@
+// The app's state patterns a view.
+#include "platform/ui/View.h"

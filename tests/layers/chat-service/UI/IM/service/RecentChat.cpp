@@ -1,0 +1,2 @@
+// The chat service makes a view.
+#include "platform/ui/TableViewCell.h"

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "app/model/Record.h"

@@ -1,0 +1,2 @@
+// A folder no layer names.
+#include "platform/Log.h"

@@ -1,0 +1,2 @@
+// A folder with code and no README.
+int inner() { return 0; }

@@ -1,0 +1,2 @@
+// Reached through its header.
+#include "app/home/Home.h"

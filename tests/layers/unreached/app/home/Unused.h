@@ -1,0 +1,3 @@
+#pragma once
+
+// Nothing includes it.

@@ -1,0 +1,3 @@
+#pragma once
+
+// Nothing includes it either, but its folder keeps it.

@@ -1,0 +1,5 @@
+#include "app/home/Home.h"
+
+int main() {
+    return 0;
+}

@@ -1,0 +1,2 @@
+// Loaded by name at run time.
+#include "platform/sound/Device.h"
