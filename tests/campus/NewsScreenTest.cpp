@@ -423,10 +423,11 @@ TEST_F(NewsScreenTest, ReusedCellsShowOnlyTheirOwnRowsPicture) {
             EXPECT_EQ(dynamic_cast<NewsTableViewCell&>(*cell).titleLabel()->text(),
                       bulletin.title());
             const auto own = expected.find(bulletin.bulletinId());
-            if (own == expected.end())
+            if (own == expected.end()) {
                 EXPECT_TRUE(shown.isNull()) << "a picture on a row without one";
-            else if (complete || !shown.isNull())
+            } else if (complete || !shown.isNull()) {
                 EXPECT_EQ(shown.size(), own->second) << "not the row's own picture";
+            }
         }
     };
     const auto picturesShown = [&] {
