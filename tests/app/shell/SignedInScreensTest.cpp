@@ -381,7 +381,7 @@ TEST_F(SignedInScreensTest, ASignOutTakesEveryScreenOfTheUserOffItsTab) {
             EXPECT_EQ(stackOf(opening.tab).topViewController(), root);
         }
     }
-    // The screens the issue names, at least.
+    // Some twenty screens show or send the user's data: a walk that finds fewer lost some.
     EXPECT_GE(walked, 20u);
 }
 
