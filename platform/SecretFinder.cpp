@@ -19,6 +19,25 @@ constexpr int kDeepest = 8;
 
 using Spans = std::vector<TextSpan>;
 
+// What reading one line may cost, in characters looked at. Texts inside texts are read again at
+// each depth, and a bracket that starts no JSON is tried at each place, so a tangled line could
+// cost a power of its length; one past the budget is found whole instead.
+class Budget final {
+public:
+    struct Spent {};
+
+    explicit Budget(std::size_t lineSize) : m_left(64 * lineSize + 4096) {}
+
+    void spend(std::size_t characters) {
+        if (characters >= m_left)
+            throw Spent{};
+        m_left -= characters;
+    }
+
+private:
+    std::size_t m_left;
+};
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -108,7 +127,7 @@ std::size_t bareValueEnd(std::string_view text, std::size_t pos, bool inJson) {
     return text.size();
 }
 
-void scanText(const TracedText& layer, int depth, Spans& secrets);
+void scanText(const TracedText& layer, int depth, Budget& budget, Spans& secrets);
 
 struct JsonEnd {
     std::size_t pos;
@@ -120,7 +139,7 @@ struct JsonEnd {
 // the text is no JSON there; a value cut short runs to the end of the text. secretValue: the
 // whole value is secret.
 std::optional<JsonEnd> scanJson(const TracedText& layer, std::size_t start, int depth,
-                                bool secretValue, Spans& secrets) {
+                                bool secretValue, Budget& budget, Spans& secrets) {
     enum class Expect { Value, ValueOrClose, Key, KeyOrClose, Colon, CommaOrClose };
     struct Open {
         char close;
@@ -133,7 +152,8 @@ std::optional<JsonEnd> scanJson(const TracedText& layer, std::size_t start, int 
     Expect expect = Expect::Value;
     bool secret = secretValue; // the value expected is a secret key's
     std::size_t pos = start;
-    while ((pos = skipSpaces(text, pos)) < text.size()) {
+    for (std::size_t read = pos; (pos = skipSpaces(text, pos)) < text.size(); read = pos) {
+        budget.spend(pos - read + 1);
         const char c = text[pos];
         bool valueRead = false;
         const auto close = [&] {
@@ -156,7 +176,7 @@ std::optional<JsonEnd> scanJson(const TracedText& layer, std::size_t start, int 
                 if (secret)
                     found.push_back(layer.origin(pos + 1, end));
                 else if (secretOpen == 0)
-                    scanText(layer.jsonString(pos + 1, end), depth + 1, found);
+                    scanText(layer.jsonString(pos + 1, end), depth + 1, budget, found);
                 pos = std::min(end + 1, text.size());
                 valueRead = true;
             } else if (c == '{' || c == '[') {
@@ -257,7 +277,8 @@ std::optional<std::size_t> secretKeyEnd(const TracedText& layer, std::size_t pos
 
 // The value of a secret key at pos: a form field "key=value", or a JSON member "key": value in
 // a text that did not read as JSON.
-std::optional<TextSpan> secretValueAt(const TracedText& layer, std::size_t pos, int depth) {
+std::optional<TextSpan> secretValueAt(const TracedText& layer, std::size_t pos, int depth,
+                                      Budget& budget) {
     const std::string_view text = layer.text();
     const auto keyEnd = secretKeyEnd(layer, pos);
     if (!keyEnd)
@@ -278,14 +299,14 @@ std::optional<TextSpan> secretValueAt(const TracedText& layer, std::size_t pos, 
         return TextSpan{at + 1, jsonStringEnd(text, at + 1)};
     if (at < text.size() && (text[at] == '{' || text[at] == '[')) {
         Spans inside;
-        if (const auto end = scanJson(layer, at, depth, true, inside))
+        if (const auto end = scanJson(layer, at, depth, true, budget, inside))
             return TextSpan{at, end->pos};
     }
     return TextSpan{at, bareValueEnd(text, at, member)};
 }
 
 // Reads a text for JSON values and form fields, adding the spans of secret values to secrets.
-void scanText(const TracedText& layer, int depth, Spans& secrets) {
+void scanText(const TracedText& layer, int depth, Budget& budget, Spans& secrets) {
     const std::string_view text = layer.text();
     if (depth > kDeepest) {
         if (namesSecretKey(text))
@@ -293,20 +314,26 @@ void scanText(const TracedText& layer, int depth, Spans& secrets) {
         return;
     }
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    // Once a JSON value ran to the end of the text, a bracket inside it starts no value the
+    // first reading did not read.
+    bool jsonToTheEnd = false;
+    for (std::size_t read = 0; pos < text.size(); read = pos) {
+        budget.spend(pos > read ? pos - read : 1);
         const char c = text[pos];
         // A JSON value read whole is passed; one cut short may be a stray bracket before a
         // form, so the text after the bracket is read as text too.
-        if (c == '{' || c == '[') {
-            if (const auto end = scanJson(layer, pos, depth, false, secrets); end && end->closed) {
+        if ((c == '{' || c == '[') && !jsonToTheEnd) {
+            const auto end = scanJson(layer, pos, depth, false, budget, secrets);
+            if (end && end->closed) {
                 pos = end->pos;
                 continue;
             }
+            jsonToTheEnd = end.has_value();
         }
         // A secret value is masked as far as it may run; what it covers is still read, as its
         // end is a guess (a quoted value may hold the start of the next JSON text).
         if (startsWord(text, pos)) {
-            if (const auto value = secretValueAt(layer, pos, depth)) {
+            if (const auto value = secretValueAt(layer, pos, depth, budget)) {
                 secrets.push_back(layer.origin(value->begin, value->end));
                 pos = value->begin;
                 continue;
@@ -320,7 +347,7 @@ void scanText(const TracedText& layer, int depth, Spans& secrets) {
             const std::string_view value = text.substr(begin, end - begin);
             if (!value.empty() && value.front() != '{' && value.front() != '[' &&
                 value.find_first_of("%+") != std::string_view::npos) {
-                scanText(layer.formValue(begin, end), depth + 1, secrets);
+                scanText(layer.formValue(begin, end), depth + 1, budget, secrets);
                 pos = end;
                 continue;
             }
@@ -333,7 +360,12 @@ void scanText(const TracedText& layer, int depth, Spans& secrets) {
 
 std::vector<TextSpan> SecretFinder::find(std::string_view line) {
     Spans secrets;
-    scanText(TracedText(line), 0, secrets);
+    Budget budget(line.size());
+    try {
+        scanText(TracedText(line), 0, budget, secrets);
+    } catch (const Budget::Spent&) {
+        return {TextSpan{0, line.size()}};
+    }
     return secrets;
 }
 

@@ -92,6 +92,24 @@ TEST(LogRedaction, ValuesEndWhereTheirOwnTextEnds) {
         EXPECT_EQ(Log::redact(c.line), c.expected) << c.line;
 }
 
+// A line is read in time whatever its shape. Brackets that start no JSON are tried at each
+// place, so a tangled line could cost a power of its length: past what its length allows it is
+// masked whole (found by the redactor fuzzer). A JSON text cut short is read once, however long.
+TEST(LogRedaction, ATangledLineIsMaskedWholeAndALongOneReadOnce) {
+    const std::string tangled = std::string(20000, '[') + "x\"pwd\":\"s\"";
+    EXPECT_TRUE(Log::redact(tangled) == "***") << "the tangled line is not masked whole";
+
+    const std::string unterminated = std::string(20000, '[') + "\"pwd=s" + std::string(20000, '[');
+    EXPECT_TRUE(Log::redact(unterminated).find("pwd=s") == std::string::npos);
+
+    std::string cutShort = R"({"list":[)";
+    for (int i = 0; i < 5000; ++i)
+        cutShort += R"({"id":1,"pwd":"s"},)";
+    const std::string redacted = Log::redact(cutShort);
+    EXPECT_EQ(redacted.find(R"("pwd":"s")"), std::string::npos);
+    EXPECT_NE(redacted.find(R"({"id":1,"pwd":"***"},)"), std::string::npos);
+}
+
 TEST(LogRedaction, MarkedSecretsAreMaskedInEverySpelling) {
     const std::string token = "AQIC/5w+K \"x\"";
     Log::markSecret(token);
