@@ -3,7 +3,9 @@
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/TableView.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,4 +31,11 @@ std::shared_ptr<T> recordAt(const std::vector<std::shared_ptr<T>>& list,
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= list.size())
         return nullptr;
     return list[static_cast<std::size_t>(indexPath.row)];
+}
+
+// A row or section of an index path as an index into list, or nothing when it lies outside.
+template <class List> std::optional<std::size_t> indexIn(const List& list, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= list.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(position);
 }

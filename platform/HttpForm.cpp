@@ -1,5 +1,7 @@
 #include "platform/HttpForm.h"
 
+#include "platform/UrlEscape.h"
+
 #include <algorithm>
 #include <random>
 
@@ -50,20 +52,7 @@ HttpForm::HttpForm(const std::vector<FormField>& fields) {
 }
 
 std::string HttpForm::encodeComponent(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '_' || c == '.' || c == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
+    return percentEscaped(text, "-_.~");
 }
 
 void HttpForm::encodeUrlEncoded(const std::vector<FormField>& fields) {

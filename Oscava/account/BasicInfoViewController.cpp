@@ -1,14 +1,15 @@
 #include "Oscava/account/BasicInfoViewController.h"
 
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/account/InfoCell.h"
 #include "Oscava/entry/InfoTable.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/entry/Types.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -195,20 +196,22 @@ int BasicInfoViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 BasicInfoViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (m_dataArray.empty() || row >= m_nameArray.size())
+    const auto row = indexIn(m_nameArray, indexPath.row);
+    if (m_dataArray.empty() || !row)
         return nullptr;
-    auto cell = InfoCell::dequeue(tableView, m_nameArray[row], rowValue(m_dataArray.front(), row));
-    if (row == 2)
+    auto cell =
+        InfoCell::dequeue(tableView, m_nameArray[*row], rowValue(m_dataArray.front(), *row));
+    if (*row == 2)
         cell->dataLabel()->setFont(platform::Font::systemFont(17));
     return cell;
 }
 
 double BasicInfoViewController::heightForRowAtIndexPath(platform::TableView&,
                                                         platform::IndexPath indexPath) {
-    if (m_dataArray.empty())
+    const auto row = indexIn(m_nameArray, indexPath.row);
+    if (m_dataArray.empty() || !row)
         return kRowHeight;
-    return rowHeight(m_dataArray.front(), static_cast<std::size_t>(indexPath.row));
+    return rowHeight(m_dataArray.front(), *row);
 }
 
 double BasicInfoViewController::heightForHeaderInSection(platform::TableView&, int) {

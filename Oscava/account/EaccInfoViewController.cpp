@@ -1,14 +1,15 @@
 #include "Oscava/account/EaccInfoViewController.h"
 
-#include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardServer.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/account/InfoCell.h"
 #include "Oscava/entry/InfoTable.h"
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
 #include "Oscava/entry/Tool.h"
 #include "Oscava/entry/Types.h"
+#include "Oscava/net/CardJson.h"
+#include "Oscava/net/CardServer.h"
+#include "Oscava/records/GetsJSONValues.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -93,11 +94,11 @@ int EaccInfoViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 EaccInfoViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                               platform::IndexPath indexPath) {
-    const auto section = static_cast<std::size_t>(indexPath.section);
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (section >= m_dataArray.size() || row >= m_nameArray.size())
+    const auto section = indexIn(m_dataArray, indexPath.section);
+    const auto row = indexIn(m_nameArray, indexPath.row);
+    if (!section || !row)
         return nullptr;
-    return InfoCell::dequeue(tableView, m_nameArray[row], rowValue(m_dataArray[section], row));
+    return InfoCell::dequeue(tableView, m_nameArray[*row], rowValue(m_dataArray[*section], *row));
 }
 
 std::string EaccInfoViewController::rowValue(const EaccInfoModel& account, std::size_t row) {

@@ -1,9 +1,9 @@
 #include "Oscava/account/NfixCard_ContentViewController.h"
 
+#include "Oscava/account/SeizedCell.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/records/GetsJSONValues.h"
-#include "Oscava/account/SeizedCell.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 
 namespace oscava {
@@ -44,14 +44,7 @@ void NfixCard_ContentViewController::downLoadComplete(HttpDownLoadData& client) 
     if (client.mData().empty() || client.mNumber() != kFoundCardsTag)
         return;
     m_mIsEglstDownLoad = true;
-    auto page = GetsJSONValues::tranHttpDataToModel<NFixCardModel>(client.mData());
-    const std::size_t pageRecords = page.size();
-    m_dataArray.insert(m_dataArray.end(), std::make_move_iterator(page.begin()),
-                       std::make_move_iterator(page.end()));
-    m_mString = kLoadMore;
-    m_tableView->reloadData();
-    WhenTheDownloadDataIsEmpty();
-    toDeterminewhetherTheAcquisitionCompleted(pageRecords);
+    appendPage(m_dataArray, client.mData());
 }
 
 void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
@@ -61,11 +54,7 @@ void NfixCard_ContentViewController::downLoadFaild(HttpDownLoadData&) {
     m_faildImage.place(root, bounds.width, bounds.height - 50,
                        platform::whileAlive(this, &NfixCard_ContentViewController::tapPress),
                        m_dataArray.empty());
-    stepPageBack();
-    m_mIsEglstDownLoad = true;
-    m_mString = kLoadMore;
-    m_tableView->reloadData();
-    banner("数据加载失败");
+    pageFailed();
 }
 
 void NfixCard_ContentViewController::placeLoadingSpinner() {
@@ -82,8 +71,8 @@ std::shared_ptr<platform::TableViewCell>
 NfixCard_ContentViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
     if (indexPath.section == 0) {
-        const auto row = static_cast<std::size_t>(indexPath.row);
-        if (row >= m_dataArray.size())
+        const auto row = indexIn(m_dataArray, indexPath.row);
+        if (!row)
             return nullptr;
         auto cell = std::dynamic_pointer_cast<SeizedCell>(
             tableView.dequeueReusableCellWithIdentifier(kCardCell));
@@ -91,7 +80,7 @@ NfixCard_ContentViewController::cellForRowAtIndexPath(platform::TableView& table
             cell = std::make_shared<SeizedCell>(kCardCell);
             cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         }
-        fillCell(*cell, m_dataArray[row]);
+        fillCell(*cell, m_dataArray[*row]);
         return cell;
     }
     return footerCell(tableView);

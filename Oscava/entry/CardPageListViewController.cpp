@@ -98,6 +98,21 @@ void CardPageListViewController::WhenTheDownloadDataIsEmpty() {
     view()->addSubview(m_emptyLabel);
 }
 
+void CardPageListViewController::showAppended(std::size_t pageRecords) {
+    m_mString = kLoadMore;
+    m_tableView->reloadData();
+    WhenTheDownloadDataIsEmpty();
+    toDeterminewhetherTheAcquisitionCompleted(pageRecords);
+}
+
+void CardPageListViewController::pageFailed() {
+    stepPageBack();
+    m_mIsEglstDownLoad = true;
+    m_mString = kLoadMore;
+    m_tableView->reloadData();
+    banner("数据加载失败");
+}
+
 void CardPageListViewController::toDeterminewhetherTheAcquisitionCompleted(
     std::size_t pageRecords) {
     m_mIsEglst = pageRecords == 0;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Oscava/entry/CardListViewController.h"
-#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/entry/RetryImage.h"
 #include "Oscava/entry/Spinner.h"
+#include "Oscava/net/HttpDownLoadData.h"
+#include "Oscava/records/GetsJSONValues.h"
 
 namespace oscava {
 
@@ -51,6 +54,12 @@ protected:
     void toDeterminewhetherTheAcquisitionCompleted(std::size_t pageRecords);
     // The spinner under the footer while a next page of more than four records loads.
     virtual void placeLoadingSpinner() = 0;
+    // Reads the records of a page's reply, adds them at the end of records and shows the list:
+    // the footer offers the next page, the notice when nothing is listed, the end when the page
+    // brought none.
+    template <class Record> void appendPage(std::vector<Record>& records, const std::string& reply);
+    // A page that did not come: one page back, the footer offers it again, banner "数据加载失败".
+    void pageFailed();
 
     std::shared_ptr<platform::TableView> m_tableView;
     Spinner m_aiv;
@@ -61,6 +70,19 @@ protected:
     bool m_mIsEglst = false;
     bool m_mIsEglstDownLoad = false;
     int m_page = 1;
+
+private:
+    void showAppended(std::size_t pageRecords);
 };
+
+template <class Record>
+void CardPageListViewController::appendPage(std::vector<Record>& records,
+                                            const std::string& reply) {
+    auto page = GetsJSONValues::tranHttpDataToModel<Record>(reply);
+    const std::size_t pageRecords = page.size();
+    records.insert(records.end(), std::make_move_iterator(page.begin()),
+                   std::make_move_iterator(page.end()));
+    showAppended(pageRecords);
+}
 
 } // namespace oscava

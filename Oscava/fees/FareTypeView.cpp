@@ -1,7 +1,8 @@
 #include "Oscava/fees/FareTypeView.h"
 
-#include "Oscava/net/CardServer.h"
 #include "Oscava/fees/FeeNotifications.h"
+#include "Oscava/net/CardServer.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/NotificationCenter.h"
 
 namespace oscava {
@@ -44,13 +45,13 @@ bool FareTypeView::isTicked(std::size_t row) const {
 
 void FareTypeView::didSelectRowAtIndexPath(platform::TableView& tableView,
                                            platform::IndexPath indexPath) {
-    const auto index = static_cast<std::size_t>(indexPath.row);
-    if (index >= m_dataArray.size())
+    const auto index = indexIn(m_dataArray, indexPath.row);
+    if (!index)
         return;
     tableView.deselectRowAtIndexPath(indexPath, false);
     m_row = indexPath.row;
     tableView.reloadData();
-    postNotification(FeeRow::item(m_dataArray[index], "Code"));
+    postNotification(FeeRow::item(m_dataArray[*index], "Code"));
 }
 
 } // namespace oscava

@@ -1,5 +1,6 @@
 #include "Oscava/fees/FeeChoiceView.h"
 
+#include "PXLibrary/TableRows.h"
 #include "platform/NotificationCenter.h"
 
 namespace oscava {
@@ -46,11 +47,11 @@ bool FeeChoiceView::isTicked(std::size_t row) const {
 
 void FeeChoiceView::didSelectRowAtIndexPath(platform::TableView& tableView,
                                             platform::IndexPath indexPath) {
-    const auto index = static_cast<std::size_t>(indexPath.row);
-    if (index >= m_dataArray.size())
+    const auto index = indexIn(m_dataArray, indexPath.row);
+    if (!index)
         return;
     tableView.deselectRowAtIndexPath(indexPath, false);
-    const auto item = FeeRow::item(m_dataArray[index], "Value");
+    const auto item = FeeRow::item(m_dataArray[*index], "Value");
     m_checkmark = FeeRow::text(item.obj());
     tableView.reloadData();
     postNotification(item);

@@ -580,12 +580,7 @@ CardForm FeeFormViewController::paymentFields() const {
 }
 
 void FeeFormViewController::startDownLoad(int tag, const CardForm& fields) {
-    auto& client = m_dataDict[tag];
-    if (!client) {
-        client = std::make_unique<HttpDownLoadData>();
-        client->setDelegate(this);
-    }
-    client->downLoadDataWithUrl(CardServer::url(m_form.payPath), fields, tag);
+    m_dataDict.forTag(tag, this).downLoadDataWithUrl(CardServer::url(m_form.payPath), fields, tag);
 }
 
 void FeeFormViewController::downLoadComplete(HttpDownLoadData& client) {

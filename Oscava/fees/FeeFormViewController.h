@@ -10,6 +10,7 @@
 #include "Oscava/fees/BuildListView.h"
 #include "Oscava/fees/FareTypeView.h"
 #include "Oscava/fees/SchoolTypeView.h"
+#include "Oscava/net/CardClients.h"
 #include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/records/FeeRow.h"
 #include "PXLibrary/SignedInScreen.h"
@@ -151,7 +152,7 @@ private:
     std::map<Input, std::string> m_texts;
     FeeRowCache m_schoolTypeDict = std::make_shared<FeeRowCache::element_type>();
     FeeRowCache m_buildDict = std::make_shared<FeeRowCache::element_type>();
-    std::map<int, std::unique_ptr<HttpDownLoadData>> m_dataDict;
+    CardClients<HttpDownLoadData> m_dataDict;
     std::vector<platform::Observation> m_observations;
     WaitIndicator m_wait;
 };

@@ -5,6 +5,7 @@
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/NotificationCenter.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
@@ -46,11 +47,7 @@ void ListBoxView::send(int tag, const std::string& path, const CardForm& form) {
     if (m_failedButton)
         m_failedButton->setHidden(true);
     m_aiv->startAnimating();
-    auto& client = m_dataDict[tag];
-    if (!client)
-        client = std::make_unique<HttpDownLoadData>();
-    client->setDelegate(this);
-    client->downLoadDataWithUrl(CardServer::url(path), form, tag);
+    m_dataDict.forTag(tag, this).downLoadDataWithUrl(CardServer::url(path), form, tag);
 }
 
 void ListBoxView::downLoadComplete(HttpDownLoadData& client) {
@@ -112,14 +109,14 @@ int ListBoxView::numberOfRowsInSection(platform::TableView&, int) {
 
 std::shared_ptr<platform::TableViewCell>
 ListBoxView::cellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_dataArray.size())
+    const auto row = indexIn(m_dataArray, indexPath.row);
+    if (!row)
         return nullptr;
     auto cell = CellParts::plainCell(tableView, kCell);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->textLabel()->setText(FeeRow::text(m_dataArray[row], "Name"));
-    cell->setAccessoryType(isTicked(row) ? platform::TableViewCellAccessoryType::Checkmark
-                                         : platform::TableViewCellAccessoryType::None);
+    cell->textLabel()->setText(FeeRow::text(m_dataArray[*row], "Name"));
+    cell->setAccessoryType(isTicked(*row) ? platform::TableViewCellAccessoryType::Checkmark
+                                          : platform::TableViewCellAccessoryType::None);
     return cell;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "Oscava/net/CardClients.h"
 #include "Oscava/net/CardRequest.h"
 #include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/records/FeeRow.h"
@@ -74,7 +74,7 @@ private:
     std::shared_ptr<platform::TableView> m_tableView;
     std::shared_ptr<platform::ActivityIndicatorView> m_aiv;
     std::shared_ptr<platform::Button> m_failedButton;
-    std::map<int, std::unique_ptr<HttpDownLoadData>> m_dataDict;
+    CardClients<HttpDownLoadData> m_dataDict;
 };
 
 } // namespace oscava

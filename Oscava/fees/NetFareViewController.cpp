@@ -8,6 +8,7 @@
 #include "Oscava/records/AmountInput.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
@@ -220,11 +221,11 @@ int NetFareViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 NetFareViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                              platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_dataArray.size())
+    const auto row = indexIn(m_dataArray, indexPath.row);
+    if (!row)
         return nullptr;
     auto cell = CellParts::plainCell(tableView, kCell);
-    cell->textLabel()->setText(CardJson::text(m_dataArray[row].Name()));
+    cell->textLabel()->setText(CardJson::text(m_dataArray[*row].Name()));
     auto selected = std::make_shared<platform::View>(platform::Rect{});
     selected->setBackgroundColor(platform::Color::lightGrayColor());
     cell->setSelectedBackgroundView(selected);
@@ -235,11 +236,11 @@ NetFareViewController::cellForRowAtIndexPath(platform::TableView& tableView,
 
 void NetFareViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                     platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_dataArray.size())
+    const auto row = indexIn(m_dataArray, indexPath.row);
+    if (!row)
         return;
     tableView.setHidden(true);
-    m_typeItem = m_dataArray[row];
+    m_typeItem = m_dataArray[*row];
     if (m_typeButton)
         m_typeButton->setTitle(CardJson::text(m_typeItem->Name()));
 }

@@ -1,19 +1,14 @@
 #include "Oscava/net/CardRequest.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Oscava/net/CardWrites.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/UrlEscape.h"
 
 namespace oscava {
 namespace {
-
-bool staysInUrl(unsigned char c) {
-    static constexpr std::string_view kKept = "-_.!~*'();/?:@&=+$,#";
-    return std::isalnum(c) != 0 || kKept.find(static_cast<char>(c)) != std::string_view::npos;
-}
 
 bool namesNobody(const CardForm& form) {
     return std::any_of(form.begin(), form.end(), [](const platform::FormField& field) {
@@ -32,23 +27,6 @@ CardRequest::~CardRequest() {
     cancel();
 }
 
-std::string CardRequest::escapedUrl(std::string_view url) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(url.size());
-    for (char ch : url) {
-        auto c = static_cast<unsigned char>(ch);
-        if (staysInUrl(c)) {
-            escaped += ch;
-        } else {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 0xF];
-        }
-    }
-    return escaped;
-}
-
 void CardRequest::post(const std::string& url, const CardForm& form, int tag,
                        std::optional<double> timeoutSeconds) {
     if (namesNobody(form)) {
@@ -57,7 +35,7 @@ void CardRequest::post(const std::string& url, const CardForm& form, int tag,
     }
     platform::HttpRequest request;
     request.method = platform::HttpRequest::Method::Post;
-    request.url = escapedUrl(url);
+    request.url = platform::escapedUrl(url);
     request.form = form;
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
@@ -66,7 +44,7 @@ void CardRequest::post(const std::string& url, const CardForm& form, int tag,
 
 void CardRequest::get(const std::string& url, int tag, std::optional<double> timeoutSeconds) {
     platform::HttpRequest request;
-    request.url = escapedUrl(url);
+    request.url = platform::escapedUrl(url);
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
     start(std::move(request), tag, false);

@@ -46,10 +46,6 @@ public:
     // acted on it.
     bool outcomeUnknown() const { return m_outcomeUnknown; }
 
-    // Percent-escapes what may not stand in a URL (blanks, '%', non-ASCII bytes ...) as %XX;
-    // the URL's delimiters stay.
-    static std::string escapedUrl(std::string_view url);
-
 private:
     void start(platform::HttpRequest request, int tag, bool write);
     void refuse(const std::string& url, int tag);

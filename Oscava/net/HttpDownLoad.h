@@ -2,30 +2,28 @@
 
 #include <string>
 
-#include "Oscava/net/CardRequest.h"
+#include "Oscava/net/CardClient.h"
 #include "Oscava/net/HttpDownLoadDelegate.h"
 
 namespace oscava {
 
-// The older twin of HttpDownLoadData: the same requests, each with a time-out of 20 seconds.
-class HttpDownLoad final {
+// The card module's request client under its older name (the transfer form and its account
+// picker): a GET, too, times out after 20 seconds.
+class HttpDownLoad final
+    : public CardClient<HttpDownLoad, HttpDownLoadDelegate, &HttpDownLoadDelegate::downLoadFailed> {
 public:
-    HttpDownLoad();
+    HttpDownLoad() : CardClient(kGetTimeoutSeconds) {}
 
-    void downLoadWithUrl(const std::string& url, const CardForm& withData, int andTag);
-    void downLoadWithUrl(const std::string& url, int andTag);
-
-    const std::string& mDownLoadData() const { return m_request.data(); }
-    int mNumber() const { return m_request.tag(); }
-    // The last request moved money or changed the card (CardWrites) and failed after it went
-    // out whole: the server may have done it.
-    bool outcomeUnknown() const { return m_request.outcomeUnknown(); }
-    HttpDownLoadDelegate* mDownLoadDelegate() const { return m_delegate; }
-    void setMDownLoadDelegate(HttpDownLoadDelegate* delegate) { m_delegate = delegate; }
+    void downLoadWithUrl(const std::string& url, const CardForm& withData, int andTag) {
+        post(url, withData, andTag);
+    }
+    void downLoadWithUrl(const std::string& url, int andTag) { get(url, andTag); }
+    const std::string& mDownLoadData() const { return data(); }
+    HttpDownLoadDelegate* mDownLoadDelegate() const { return delegate(); }
+    void setMDownLoadDelegate(HttpDownLoadDelegate* delegate) { setDelegate(delegate); }
 
 private:
-    HttpDownLoadDelegate* m_delegate = nullptr;
-    CardRequest m_request;
+    static constexpr double kGetTimeoutSeconds = 20;
 };
 
 } // namespace oscava

@@ -6,6 +6,7 @@
 #include "Oscava/records/ClassUtils.h"
 #include "Oscava/records/GetsJSONValues.h"
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/ToastOverlay.h"
 
@@ -91,28 +92,28 @@ int PaymentTypeView::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 PaymentTypeView::cellForRowAtIndexPath(platform::TableView& tableView,
                                        platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_paymentTypes.size())
+    const auto row = indexIn(m_paymentTypes, indexPath.row);
+    if (!row)
         return nullptr;
     auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
     if (!cell)
         cell =
             std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCell);
-    const auto name = CardJson::text(m_paymentTypes[row].name());
+    const auto name = CardJson::text(m_paymentTypes[*row].name());
     cell->textLabel()->setText(name);
-    cell->setAccessoryType(row == m_checkedRow ? platform::TableViewCellAccessoryType::Checkmark
-                                               : platform::TableViewCellAccessoryType::None);
+    cell->setAccessoryType(*row == m_checkedRow ? platform::TableViewCellAccessoryType::Checkmark
+                                                : platform::TableViewCellAccessoryType::None);
     return cell;
 }
 
 void PaymentTypeView::didSelectRowAtIndexPath(platform::TableView& tableView,
                                               platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_paymentTypes.size())
+    const auto row = indexIn(m_paymentTypes, indexPath.row);
+    if (!row)
         return;
-    const auto account = m_paymentTypes[row];
+    const auto account = m_paymentTypes[*row];
     m_checkmark = CardJson::text(account.name());
-    m_checkedRow = row;
+    m_checkedRow = *row;
     tableView.reloadData();
     if (auto* delegate = m_delegate.get())
         delegate->paymentType(account);

@@ -97,13 +97,9 @@ void TransferRechargeViewController::viewDidLoad() {
 }
 
 void TransferRechargeViewController::startDownLoad(int tag) {
-    auto& client = m_clients[tag];
-    if (!client) {
-        client = std::make_unique<HttpDownLoad>();
-        client->setMDownLoadDelegate(this);
-    }
+    auto& client = m_clients.forTag(tag, this);
     if (tag == kTransferInfoTag) {
-        client->downLoadWithUrl(CardServer::url("/Api/System/GetTransferInfo"), {}, tag);
+        client.downLoadWithUrl(CardServer::url("/Api/System/GetTransferInfo"), {}, tag);
         return;
     }
     CardForm form{CardServer::storedField("account", CardServer::kAccountKey),
@@ -111,7 +107,7 @@ void TransferRechargeViewController::startDownLoad(int tag) {
     for (const auto& row : kRows)
         form.push_back(platform::FormField::text(row.field, typed(row.input)));
     form.push_back(CardServer::tokenField());
-    client->downLoadWithUrl(CardServer::url("/Api/Card/BankTransfer"), form, tag);
+    client.downLoadWithUrl(CardServer::url("/Api/Card/BankTransfer"), form, tag);
 }
 
 std::string TransferRechargeViewController::typed(Input input) const {
@@ -243,11 +239,11 @@ std::shared_ptr<platform::TableViewCell>
 TransferRechargeViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
     if (indexPath.section == 2) {
-        const auto index = static_cast<std::size_t>(indexPath.row);
-        if (index >= m_inputs.size())
+        const auto index = indexIn(m_inputs, indexPath.row);
+        if (!index)
             return nullptr;
         auto cell = reusableCell<TextFieldCell>(tableView, kFieldCell);
-        const auto& row = rowOf(m_inputs[index]);
+        const auto& row = rowOf(m_inputs[*index]);
         auto& field = *cell->textField();
         field.setName(row.name);
         auto icon = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 30, 30});

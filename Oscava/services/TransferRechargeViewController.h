@@ -7,6 +7,7 @@
 
 #include "Oscava/entry/WaitIndicator.h"
 #include "Oscava/entry/schoolcardViewController.h"
+#include "Oscava/net/CardClients.h"
 #include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/records/EaccInfoModel.h"
 #include "Oscava/services/PaymentTypeDelegate.h"
@@ -81,7 +82,7 @@ private:
     std::vector<Input> m_inputs;
     std::map<Input, std::string> m_texts;
     std::vector<std::weak_ptr<platform::TextField>> m_textFieldArray;
-    std::map<int, std::unique_ptr<HttpDownLoad>> m_clients;
+    CardClients<HttpDownLoad> m_clients;
     WaitIndicator m_wait;
     double m_dragOffset = 0;
 };

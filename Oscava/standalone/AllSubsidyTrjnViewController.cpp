@@ -3,7 +3,6 @@
 #include "Oscava/entry/Tool.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/records/GetsJSONValues.h"
 #include "Oscava/standalone/GlideCell.h"
 #include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
@@ -55,14 +54,7 @@ void AllSubsidyTrjnViewController::downLoadComplete(HttpDownLoadData& client) {
     m_mIsEglstDownLoad = true;
     if (client.mData().empty() || client.mNumber() != kSubsidyTag)
         return;
-    auto page = GetsJSONValues::tranHttpDataToModel<SubsidyTrjnModel>(client.mData());
-    const std::size_t pageRecords = page.size();
-    m_dataArray.insert(m_dataArray.end(), std::make_move_iterator(page.begin()),
-                       std::make_move_iterator(page.end()));
-    m_mString = kLoadMore;
-    m_tableView->reloadData();
-    WhenTheDownloadDataIsEmpty();
-    toDeterminewhetherTheAcquisitionCompleted(pageRecords);
+    appendPage(m_dataArray, client.mData());
 }
 
 void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
@@ -72,11 +64,7 @@ void AllSubsidyTrjnViewController::downLoadFaild(HttpDownLoadData&) {
                        platform::whileAlive(this, &AllSubsidyTrjnViewController::tapPress),
                        m_dataArray.empty());
     m_aiv.stop();
-    stepPageBack();
-    m_mString = kLoadMore;
-    m_tableView->reloadData();
-    banner("数据加载失败");
-    m_mIsEglstDownLoad = true;
+    pageFailed();
 }
 
 void AllSubsidyTrjnViewController::placeLoadingSpinner() {
@@ -95,11 +83,11 @@ std::shared_ptr<platform::TableViewCell>
 AllSubsidyTrjnViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                     platform::IndexPath indexPath) {
     if (indexPath.section == 0) {
-        const auto row = static_cast<std::size_t>(indexPath.row);
-        if (row >= m_dataArray.size())
+        const auto row = indexIn(m_dataArray, indexPath.row);
+        if (!row)
             return nullptr;
         auto cell = reusableCell<GlideCell>(tableView, kRecordCell);
-        fillCell(*cell, m_dataArray[row]);
+        fillCell(*cell, m_dataArray[*row]);
         return cell;
     }
     return footerCell(tableView);

@@ -277,15 +277,14 @@ int FaqViewController::numberOfRowsInSection(platform::TableView&, int) {
 
 double FaqViewController::heightForRowAtIndexPath(platform::TableView&,
                                                   platform::IndexPath indexPath) {
-    return static_cast<std::size_t>(indexPath.row) < m_shownList.size() ? NoticeCell::kHeight
-                                                                        : kFooterHeight;
+    return indexIn(m_shownList, indexPath.row) ? NoticeCell::kHeight : kFooterHeight;
 }
 
 std::shared_ptr<platform::TableViewCell>
 FaqViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                          platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_shownList.size()) {
+    const auto row = indexIn(m_shownList, indexPath.row);
+    if (!row) {
         auto cell = CellParts::plainCell(tableView, kCell);
         cell->setBackgroundColor(platform::Color::clearColor());
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
@@ -294,7 +293,7 @@ FaqViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         return cell;
     }
     auto cell = reusableCell<NoticeCell>(tableView, kNoticeCell);
-    const auto& notice = m_shownList[row];
+    const auto& notice = m_shownList[*row];
     const auto date = textOf(notice.StrCreateTime());
     cell->titleLabel()->setText(textOf(notice.Title()));
     cell->title2Label()->setText(textOf(notice.DepartmentName()));
@@ -307,20 +306,20 @@ FaqViewController::cellForRowAtIndexPath(platform::TableView& tableView,
 
 void FaqViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= m_shownList.size()) {
+    const auto row = indexIn(m_shownList, indexPath.row);
+    if (!row) {
         dataIsLoaded();
         return;
     }
-    auto& notice = m_shownList[row];
+    auto& notice = m_shownList[*row];
     auto details = std::make_shared<Details>();
     details->setMAppUrl("notice/detail?id=" +
                         platform::HttpForm::encodeComponent(textOf(notice.ID())));
     if (auto* navigation = navigationController())
         navigation->pushViewController(details, true);
     notice.setStatus(1);
-    if (auto& list = tab().list; list && row < list->size())
-        (*list)[row].setStatus(1);
+    if (auto& list = tab().list; list && *row < list->size())
+        (*list)[*row].setStatus(1);
     tableView.reloadData();
 }
 

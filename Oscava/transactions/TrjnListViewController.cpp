@@ -1,6 +1,7 @@
 #include "Oscava/transactions/TrjnListViewController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Oscava/entry/Nav.h"
 #include "Oscava/entry/NoticeLabel.h"
@@ -347,8 +348,8 @@ std::shared_ptr<platform::TableViewCell>
 TrjnListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                               platform::IndexPath indexPath) {
     if (&tableView == m_typeTableView.get()) {
-        const auto row = static_cast<std::size_t>(indexPath.row);
-        if (row >= m_typeArray.size())
+        const auto row = indexIn(m_typeArray, indexPath.row);
+        if (!row)
             return nullptr;
         auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
         if (!cell) {
@@ -357,14 +358,13 @@ TrjnListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
             cell->setBackgroundColor(platform::Color::clearColor());
             cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
         }
-        cell->textLabel()->setText(m_typeArray[row].name);
+        cell->textLabel()->setText(m_typeArray[*row].name);
         return cell;
     }
-    const auto section = static_cast<std::size_t>(indexPath.section);
-    if (section < m_dataArray.size()) {
+    if (const auto section = indexIn(m_dataArray, indexPath.section)) {
         auto cell = reusableCell<AweekCell>(tableView, kCardCell);
         for (std::size_t i = 0; i < AweekCell::kLines; ++i)
-            cell->line(i)->setText(m_dataArray[section][i]);
+            cell->line(i)->setText(m_dataArray[*section][i]);
         return cell;
     }
     auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
@@ -394,8 +394,7 @@ double TrjnListViewController::heightForRowAtIndexPath(platform::TableView& tabl
                                                        platform::IndexPath indexPath) {
     if (&tableView == m_typeTableView.get())
         return kTypeRowHeight;
-    return static_cast<std::size_t>(indexPath.section) < m_dataArray.size() ? AweekCell::kHeight
-                                                                            : kMoreRowHeight;
+    return indexIn(m_dataArray, indexPath.section) ? AweekCell::kHeight : kMoreRowHeight;
 }
 
 double TrjnListViewController::heightForFooterInSection(platform::TableView&, int) {
@@ -405,12 +404,14 @@ double TrjnListViewController::heightForFooterInSection(platform::TableView&, in
 void TrjnListViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                      platform::IndexPath indexPath) {
     if (&tableView == m_typeTableView.get()) {
-        chooseType(static_cast<std::size_t>(indexPath.row));
+        if (const auto row = indexIn(m_typeArray, indexPath.row))
+            chooseType(*row);
         return;
     }
     tableView.deselectRowAtIndexPath(indexPath, false);
     closeDropDown();
-    if (static_cast<std::size_t>(indexPath.section) == m_dataArray.size())
+    // The section after the records holds the load-more row.
+    if (indexPath.section == std::ssize(m_dataArray))
         dataIsLoaded();
 }
 

@@ -5,6 +5,7 @@
 #include "Oscava/transactions/History.h"
 #include "Oscava/transactions/ToDay.h"
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -49,8 +50,8 @@ double TrjnQueryViewController::heightForHeaderInSection(platform::TableView&, i
 std::shared_ptr<platform::TableViewCell>
 TrjnQueryViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
-    const auto section = static_cast<std::size_t>(indexPath.section);
-    if (section >= m_dataArray.size())
+    const auto section = indexIn(m_dataArray, indexPath.section);
+    if (!section)
         return nullptr;
     auto cell = tableView.dequeueReusableCellWithIdentifier(kCell);
     if (!cell) {
@@ -59,8 +60,8 @@ TrjnQueryViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
         cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
     }
-    cell->imageView()->setImage(platform::Image::named("time_" + std::to_string(section)));
-    cell->textLabel()->setText(m_dataArray[section]);
+    cell->imageView()->setImage(platform::Image::named("time_" + std::to_string(*section)));
+    cell->textLabel()->setText(m_dataArray[*section]);
     return cell;
 }
 

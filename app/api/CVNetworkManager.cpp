@@ -12,38 +12,16 @@
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RunLoop.h"
+#include "platform/UrlEscape.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-#include <string_view>
 #include <utility>
 
 namespace {
 
 bool startsWithHttp(const std::string& path) {
     return path.rfind("http", 0) == 0;
-}
-
-// Percent-escapes every byte that may not appear in a URL ("%" included); reserved characters
-// such as "/", "?", "&" and "=" stay.
-std::string escapeUrl(const std::string& address) {
-    static constexpr std::string_view kKept = "-_.!~*'();/?:@&=+$,#";
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(address.size());
-    for (const unsigned char c : address) {
-        if (std::isalnum(c) && c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (kKept.find(static_cast<char>(c)) != std::string_view::npos) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
 }
 
 int hexValue(char c) {
@@ -150,7 +128,7 @@ CVNetworkManager::CVNetworkManager(ServiceBases bases, std::string deviceId, std
       m_appVersion(std::move(appVersion)) {}
 
 std::string CVNetworkManager::address(const std::string& base, const std::string& path) const {
-    return escapeUrl(startsWithHttp(path) ? path : base + path);
+    return platform::escapedUrl(startsWithHttp(path) ? path : base + path);
 }
 
 std::string CVNetworkManager::loginUserId() const {
@@ -227,7 +205,7 @@ CVNetworkManager::Header CVNetworkManager::sendPost(const std::string& path, Req
         form = std::move(datas);
     else
         form["requestBody"] = jsonText(datas);
-    url = escapeUrl(url);
+    url = platform::escapedUrl(url);
     platform::Log::debug("post " + url + " " + formText(form));
     return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
 }
@@ -241,7 +219,7 @@ CVNetworkManager::Header CVNetworkManager::sendGet(const std::string& path, ReqT
                                                    NetworkProtocol* delegate) {
     std::string url = unescapeUrl(startsWithHttp(path) ? path : m_bases.main + path);
     url += url.find('?') == std::string::npos ? "?" : "&";
-    url = escapeUrl(url + "deviceid=" + m_deviceId);
+    url = platform::escapedUrl(url + "deviceid=" + m_deviceId);
     platform::Log::debug("get " + url);
     return NetworkManager::addGetOperation(url, number(reqType), delegate);
 }

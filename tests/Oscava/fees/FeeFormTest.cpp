@@ -116,6 +116,31 @@ TEST_F(FeeFormTest, PaysTheElectricityFeeOfARoom) {
     EXPECT_TRUE(form->view()->isUserInteractionEnabled());
 }
 
+// The payment carries what the confirmation showed: room, amount and building changed while it is
+// up do not reach the request.
+TEST_F(FeeFormTest, PaysWhatTheConfirmationShowed) {
+    auto* form = open<oscava::PowerFareViewController>("交电费");
+    ASSERT_TRUE(form);
+    fill("305", "50.5", CardActionService::kQueryPassword);
+    confirm();
+    drive("wait \"您是否同意使用校园卡绑定的银行卡对岚川校区杏林1号楼305房间充值50.5元吗\"");
+    type("roomField", "999");
+    type("amountField", "88");
+    oscava::HttpDataItem other;
+    other.setValue(0, "109");
+    other.setValue(1, "杏林9号");
+    platform::NotificationCenter::defaultCenter().post(FeeNotifications::kBuildTapped, other);
+    ASSERT_EQ(choice(form->buildTypeItem(), true), "杏林9号") << "the form heard the change";
+    drive("alert \"确定\"");
+    ASSERT_TRUE(waitFor([&] { return !requestsTo(kPowerPay).empty(); }));
+    const auto sent = requestsTo(kPowerPay).at(0);
+    EXPECT_EQ(sent.field("room"), "305");
+    EXPECT_EQ(sent.field("amount"), "50.5");
+    EXPECT_EQ(sent.field("build"), "101");
+    EXPECT_EQ(sent.field("buildName"), "杏林1号");
+    drive("wait \"电费缴纳成功，请稍后查看到账情况\"\nalert \"好的\"");
+}
+
 // A campus without buildings turns the building row into a typed field; the sentence and the
 // payment carry the typed number, an empty building name and unit 0.
 TEST_F(FeeFormTest, CampusWithoutBuildingsTakesATypedBuilding) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Oscava/net/CardJson.h"
-#include "Oscava/net/CardRequest.h"
 #include "Oscava/net/CardServer.h"
 #include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/net/HttpDownLoadData.h"
@@ -369,23 +368,6 @@ TEST_F(CardClientTest, RedirectsAreFollowedWithinTheOriginOnly) {
         }
     }
     EXPECT_TRUE(elsewhere.requests().empty());
-}
-
-TEST(CardRequestTest, UrlsAreEscapedKeepingDelimiters) {
-    struct Case {
-        const char* url;
-        const char* escaped;
-    };
-    const Case cases[] = {
-        {"http://127.0.0.1:8080/Api/Card/GetCardInfo",
-         "http://127.0.0.1:8080/Api/Card/GetCardInfo"},
-        {"http://h/a b?x=1&y=2", "http://h/a%20b?x=1&y=2"},
-        {"http://h/卡", "http://h/%E5%8D%A1"},
-        {"http://h/%41", "http://h/%2541"},
-        {"http://h/<\"{}|\\^`>", "http://h/%3C%22%7B%7D%7C%5C%5E%60%3E"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CardRequest::escapedUrl(c.url), c.escaped);
 }
 
 } // namespace
