@@ -1,6 +1,7 @@
 #include "app/forum/ForumCommentBar.h"
 
 #include "PXLibrary/UIPlaceHolderTextView.h"
+#include "UI/IM/faces/EmojiBoard.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
@@ -57,9 +58,14 @@ ForumCommentBar::ForumCommentBar(platform::View& host, Actions actions)
             m_actions.send();
     });
     m_toolBar->addSubview(m_sendButton);
-    m_faceBoard = std::make_unique<ForumFaceBoard>(host, [this](const std::string& faceName) {
-        m_textView->typeText({platform::characterCount(m_textView->text()), 0}, faceName);
-    });
+    // Faces carry forum codes; the board's page control stays hidden.
+    m_faceBoard = std::make_shared<EmojiBoard>(
+        host.bounds().width,
+        EmojiBoard::Setup{.codes = CreateChatMsgView::Codes::Forum, .showsPageControl = false},
+        [this](const std::string& faceName) {
+            m_textView->typeText({platform::characterCount(m_textView->text()), 0}, faceName);
+        });
+    host.addSubview(m_faceBoard);
     place();
 }
 
@@ -98,8 +104,9 @@ void ForumCommentBar::faceBoardClick() {
 
 void ForumCommentBar::place() {
     const auto bounds = m_host.bounds();
-    const double board = m_showsFaces ? ForumFaceBoard::kHeight : 0;
+    const double board = m_showsFaces ? EmojiBoard::kHeight : 0;
     const double barY = bounds.height - kBarHeight - board;
     m_toolBar->setFrame({0, barY, bounds.width, kBarHeight});
-    m_faceBoard->place(barY + kBarHeight, m_showsFaces);
+    m_faceBoard->setFrame({0, barY + kBarHeight, m_faceBoard->frame().width, EmojiBoard::kHeight});
+    m_faceBoard->setHidden(!m_showsFaces);
 }

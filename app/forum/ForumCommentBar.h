@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/forum/ForumFaceBoard.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 
+class EmojiBoard;
 class UIPlaceHolderTextView;
 
 namespace platform {
 class Button;
+class Image;
 class View;
 } // namespace platform
 
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<platform::Button> m_keyboardButton;
     std::shared_ptr<platform::Button> m_picButton;
     std::shared_ptr<platform::Button> m_sendButton;
-    std::unique_ptr<ForumFaceBoard> m_faceBoard;
+    std::shared_ptr<EmojiBoard> m_faceBoard;
     std::string m_picture;
     bool m_showsFaces = false;
 };

@@ -22,7 +22,7 @@ KEPT_FOLDERS = ["app/devtools"]
 KEPT_FILES = {
     "platform/FixedClock": "the clock tests fix",
     "platform/media/RecordingAudioSink": "the sound sink the tests play into",
-    "UI/IM/faces/FaceBoard": "the face keyboard, beside the boards the screens build",
+    "UI/IM/faces/FaceBoard": "the face keyboard, beside the emoji board the screens show",
     "UI/IM/faces/FaceButton": "FaceBoard's button",
     "PXLibrary/GrayPageControl": "FaceBoard's page control",
 }

@@ -2,14 +2,10 @@
 
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 
-FacialView::FacialView(const platform::Rect& frame) : platform::View(frame) {
-    auto& preferences = platform::Preferences::standard();
-    const auto codes = preferences.stringForKey(kFaceTagKey).value_or("") == kForumTag
-                           ? CreateChatMsgView::Codes::Forum
-                           : CreateChatMsgView::Codes::Chat;
+FacialView::FacialView(const platform::Rect& frame, CreateChatMsgView::Codes codes)
+    : platform::View(frame) {
     m_faces.reserve(CreateChatMsgView::kFaceCount);
     for (int i = 0; i < CreateChatMsgView::kFaceCount; ++i)
         m_faces.emplace_back(CreateChatMsgView::faceCode(i, codes),
@@ -34,9 +30,6 @@ void FacialView::loadFacialView(int page, platform::Size size) {
             addSubview(button);
         }
     }
-    auto& preferences = platform::Preferences::standard();
-    if (preferences.stringForKey(kFaceTagKey))
-        preferences.removeObjectForKey(kFaceTagKey);
 }
 
 void FacialView::selected(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/IM/faces/CreateChatMsgView.h"
 #include "platform/ui/Delegate.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
@@ -18,17 +19,15 @@ public:
                                     int tag) = 0;
 };
 
-// One page of the face board: 4 rows of 9 face buttons. Chat codes, or forum codes when the
-// preference "FACE_TAG" is "FORUM" as the page is made; loading a page removes that preference.
+// One page of the face board: 4 rows of 9 face buttons, its faces carrying chat or forum codes.
 class FacialView final : public platform::View {
 public:
-    static constexpr const char* kFaceTagKey = "FACE_TAG";
-    static constexpr const char* kForumTag = "FORUM";
     static constexpr int kRows = 4;
     static constexpr int kColumns = 9;
     static constexpr double kButtonSide = 30;
 
-    explicit FacialView(const platform::Rect& frame);
+    explicit FacialView(const platform::Rect& frame,
+                        CreateChatMsgView::Codes codes = CreateChatMsgView::Codes::Chat);
 
     // Adds the buttons of page (36 faces a page, the last one up to face 100).
     void loadFacialView(int page, platform::Size size);

@@ -5,6 +5,7 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
+#include "UI/IM/faces/EmojiBoard.h"
 #include "UI/IM/screens/ChatRecorderView.h"
 #include "UI/IM/screens/WCChatSelectionView.h"
 #include "UI/IM/screens/WCMessageCell.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PageControl.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ScrollView.h"
 
@@ -44,7 +44,6 @@ using platform::Rect;
 namespace {
 
 constexpr std::size_t kOlderPage = 10;
-constexpr double kPageWidth = 320;
 
 // Stored messages as the screen shows them: by id, those still on their way (uploading, or
 // waiting for the service) marked.
@@ -228,38 +227,11 @@ void WCSendMessageController::buildInputBar() {
 }
 
 void WCSendMessageController::buildFaceBoard() {
-    const double width = view()->bounds().width;
-    m_facePanel = std::make_shared<platform::View>(Rect{0, 0, width, kFaceBoardHeight});
-    m_facePanel->setName("facePanel");
-    m_facePanel->setAutoresizingMask(platform::FlexibleTopMargin);
-    m_facePanel->setBackgroundColor(platform::Color::fromRGB(236, 236, 236));
-    m_facePanel->setHidden(true);
-    view()->addSubview(m_facePanel);
-
-    m_faceBoard = std::make_shared<platform::ScrollView>(Rect{0, 0, width, kFaceBoardHeight});
-    m_faceBoard->setName("faceBoard");
-    m_faceBoard->setPagingEnabled(true);
-    m_faceBoard->setContentSize({kPageWidth * kFacePages, kFaceBoardHeight});
-    m_faceBoard->setShowsHorizontalScrollIndicator(false);
-    m_faceBoard->setShowsVerticalScrollIndicator(false);
-    m_faceBoard->setDelegate(this);
-    for (int page = 0; page < kFacePages; ++page) {
-        auto facial = std::make_shared<FacialView>(Rect{kPageWidth * page + 12, 15, 300, 170});
-        facial->setDelegate(this);
-        facial->loadFacialView(page, {32, 45});
-        m_faceBoard->addSubview(facial);
-    }
-    m_facePanel->addSubview(m_faceBoard);
-
-    m_pageControl = std::make_shared<platform::PageControl>(Rect{110, 190, 100, 20});
-    m_pageControl->setName("facePageControl");
-    m_pageControl->setNumberOfPages(kFacePages);
-    m_pageControl->setPageIndicatorTintColor(platform::Color::lightGrayColor());
-    m_pageControl->setCurrentPageIndicatorTintColor(platform::Color::darkGrayColor());
-    m_pageControl->addAction(platform::ControlEvent::ValueChanged, [this] {
-        m_faceBoard->setContentOffset({kPageWidth * m_pageControl->currentPage(), 0}, true);
-    });
-    m_facePanel->addSubview(m_pageControl);
+    m_faceBoard = std::make_shared<EmojiBoard>(
+        view()->bounds().width, EmojiBoard::Setup{}, [this](const std::string& faceName) {
+            m_textField->setText(m_textField->text() + faceName);
+        });
+    view()->addSubview(m_faceBoard);
 }
 
 void WCSendMessageController::viewWillAppear(bool animated) {
@@ -456,13 +428,6 @@ bool WCSendMessageController::textFieldShouldReturn(platform::TextField& textFie
     return false;
 }
 
-void WCSendMessageController::selectedFacialView(const std::pair<std::string, platform::Image>&,
-                                                 int tag) {
-    if (tag < 0 || tag >= CreateChatMsgView::kFaceCount)
-        return;
-    m_textField->setText(m_textField->text() + CreateChatMsgView::faceNames()[tag]);
-}
-
 void WCSendMessageController::showPanel(Panel panel) {
     m_panel = panel;
     m_faceButton->setImage(platform::Image::named(panel == Panel::Faces ? "kb.png" : "biaoqing"));
@@ -473,15 +438,15 @@ void WCSendMessageController::showPanel(Panel panel) {
 
 void WCSendMessageController::placeInput() {
     const auto bounds = view()->bounds();
-    const double panelHeight = m_panel == Panel::Faces  ? kFaceBoardHeight
+    const double panelHeight = m_panel == Panel::Faces  ? EmojiBoard::kHeight
                                : m_panel == Panel::More ? WCChatSelectionView::kHeight
                                                         : 0;
     const double barY = bounds.height - kInputBarHeight - panelHeight;
     m_tableView->setFrame({0, 0, bounds.width, barY});
     m_inputBar->setFrame({0, barY, bounds.width, kInputBarHeight});
-    if (m_facePanel) {
-        m_facePanel->setHidden(m_panel != Panel::Faces);
-        m_facePanel->setFrame({0, barY + kInputBarHeight, bounds.width, kFaceBoardHeight});
+    if (m_faceBoard) {
+        m_faceBoard->setHidden(m_panel != Panel::Faces);
+        m_faceBoard->setFrame({0, barY + kInputBarHeight, bounds.width, EmojiBoard::kHeight});
     }
     m_morePanel->setHidden(m_panel != Panel::More);
     m_morePanel->setFrame({0, barY + kInputBarHeight, bounds.width, WCChatSelectionView::kHeight});
@@ -489,7 +454,7 @@ void WCSendMessageController::placeInput() {
 
 void WCSendMessageController::toggleFaces() {
     // Made when first asked for: opening a conversation stays quick
-    if (!m_facePanel)
+    if (!m_faceBoard)
         buildFaceBoard();
     showTextField();
     showPanel(m_panel == Panel::Faces ? Panel::None : Panel::Faces);
@@ -763,12 +728,6 @@ void WCSendMessageController::scrollViewDidScroll(platform::ScrollView& scrollVi
 void WCSendMessageController::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) {
     if (&scrollView == m_tableView.get())
         m_refreshHeader->scrollViewDidEndDragging(scrollView);
-}
-
-void WCSendMessageController::scrollViewDidEndDecelerating(platform::ScrollView& scrollView) {
-    if (m_faceBoard && &scrollView == m_faceBoard.get())
-        m_pageControl->setCurrentPage(
-            static_cast<int>(scrollView.contentOffset().x / kPageWidth + 0.5));
 }
 
 void WCSendMessageController::pullRefreshViewDidTrigger(PullRefreshView&) {

@@ -2,7 +2,6 @@
 
 #include "PXLibrary/PullRefreshView.h"
 #include "PXLibrary/SignedInScreen.h"
-#include "UI/IM/faces/FacialView.h"
 #include "UI/IM/screens/RecordAudio.h"
 #include "UI/IM/screens/RecordAudioDelegate.h"
 #include "UI/IM/screens/VoiceDownload.h"
@@ -22,13 +21,13 @@
 #include <vector>
 
 class ChatRecorderView;
+class EmojiBoard;
 class IMMessageObj;
 class RefreshTableHeaderView;
 class WCChatSelectionView;
 
 namespace platform {
 class Button;
-class PageControl;
 class ScrollView;
 } // namespace platform
 
@@ -42,14 +41,11 @@ class WCSendMessageController final : public QZBaseViewController,
                                       public platform::TextFieldDelegate,
                                       public platform::ImagePickerControllerDelegate,
                                       public PullRefreshViewDelegate,
-                                      public FacialViewDelegate,
                                       public WCShareMoreDelegate,
                                       public RecordAudioDelegate,
                                       public SignedInScreen {
 public:
     static constexpr double kInputBarHeight = 44;
-    static constexpr double kFaceBoardHeight = 216;
-    static constexpr int kFacePages = 3;
     // The toast when the voice codec's library cannot be loaded: no voice is recorded or played.
     static constexpr const char* kVoiceUnavailable = "语音组件无法加载，暂时不能收发语音";
 
@@ -99,7 +95,6 @@ public:
                                  platform::IndexPath indexPath) override;
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
-    void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
 
     void pullRefreshViewDidTrigger(PullRefreshView& view) override;
     bool pullRefreshViewIsLoading(PullRefreshView& view) override;
@@ -111,7 +106,6 @@ public:
                                const platform::Image& image,
                                const nlohmann::json& editingInfo) override;
 
-    void selectedFacialView(const std::pair<std::string, platform::Image>& entry, int tag) override;
     void pickPhoto() override;
     void openCamera() override;
 
@@ -177,9 +171,7 @@ private:
     std::shared_ptr<platform::Button> m_faceButton;
     std::shared_ptr<platform::Button> m_addButton;
     std::shared_ptr<platform::Button> m_sendButton;
-    std::shared_ptr<platform::View> m_facePanel;
-    std::shared_ptr<platform::ScrollView> m_faceBoard;
-    std::shared_ptr<platform::PageControl> m_pageControl;
+    std::shared_ptr<EmojiBoard> m_faceBoard;
     std::shared_ptr<WCChatSelectionView> m_morePanel;
     Panel m_panel = Panel::None;
     bool m_refreshing = false;

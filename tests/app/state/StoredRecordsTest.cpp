@@ -1,4 +1,5 @@
 #include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using nlohmann::json;
 
@@ -37,6 +39,53 @@ TEST(GlobalSetting, AuthCodeRecordKeepsItsCodeOutOfThePreferences) {
     EXPECT_EQ(setting.getAuthCode(), nullptr);
     EXPECT_FALSE(platform::Preferences::standard().objectForKey("getAuthCode"));
     EXPECT_FALSE(platform::Keychain::shared().read("getAuthCode.securityCode"));
+}
+
+// A signed-in user as the store holds it reads back whole and is written back unchanged.
+TEST(GlobalSetting, StoredLoginUserReadsBackWholeAndIsWrittenBackUnchanged) {
+    GlobalSetting setting;
+    const json stored = {
+        {"userId", "10001"},
+        {"account", "2010110101"},
+        {"name", "林晓岚"},
+        {"head", "/upload/head/10001.png"},
+        {"sex", "女"},
+        {"inYear", "2010"},
+        {"roleType", "1"},
+        {"registerType", "0"},
+        {"createTime", "2014-09-01"},
+        {"updateTime", "2015-03-02"},
+        {"cookiesID", "ck-10001-1"},
+        {"mailuserid", "lxl"},
+        {"domain", "lanchuan.edu.cn"},
+    };
+    platform::Preferences::standard().setObject("loginUser", stored);
+    platform::Preferences::standard().reload();
+
+    const auto user = setting.loginUser();
+    ASSERT_TRUE(user);
+    const std::pair<const char*, std::string> read[] = {
+        {"userId", user->userId()},
+        {"account", user->account()},
+        {"name", user->name()},
+        {"head", user->head()},
+        {"sex", user->sex()},
+        {"inYear", user->inYear()},
+        {"roleType", user->roleType()},
+        {"registerType", user->registerType()},
+        {"createTime", user->createTime()},
+        {"updateTime", user->updateTime()},
+        {"cookiesID", user->cookiesID()},
+        {"mailuserid", user->mailuserid()},
+        {"domain", user->domain()},
+    };
+    for (const auto& [key, value] : read)
+        EXPECT_EQ(value, stored.at(key).get<std::string>()) << key;
+
+    setting.setLoginUser(user);
+    platform::Preferences::standard().reload();
+    EXPECT_EQ(platform::Preferences::standard().objectForKey("loginUser").value_or(json()), stored);
+    setting.setLoginUser(nullptr);
 }
 
 TEST(GlobalSetting, AllMenusRoundTripAndSkipWhatIsNotAMenu) {
