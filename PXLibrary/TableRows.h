@@ -24,13 +24,22 @@ std::shared_ptr<Cell> reusableCell(platform::TableView& tableView, const Identif
     return cell ? cell : std::make_shared<Cell>(identifier);
 }
 
+// The row and the section of an index path as indexes into a list; a negative one lies past the
+// end of every list.
+constexpr std::size_t rowIndex(platform::IndexPath indexPath) {
+    return static_cast<std::size_t>(indexPath.row);
+}
+constexpr std::size_t sectionIndex(platform::IndexPath indexPath) {
+    return static_cast<std::size_t>(indexPath.section);
+}
+
 // The record of the row, or nullptr when the row lies outside the list.
 template <class T>
 std::shared_ptr<T> recordAt(const std::vector<std::shared_ptr<T>>& list,
                             platform::IndexPath indexPath) {
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= list.size())
+    if (rowIndex(indexPath) >= list.size())
         return nullptr;
-    return list[static_cast<std::size_t>(indexPath.row)];
+    return list[rowIndex(indexPath)];
 }
 
 // A row or section of an index path as an index into list, or nothing when it lies outside.

@@ -2,14 +2,15 @@
 #include "app/alumni/AlumniLook.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReqType.h"
-#include "app/state/User.h"
+#include "PXLibrary/TableRows.h"
 #include "app/alumni/AlumnsCell.h"
 #include "app/alumni/AlumunsDetialViewController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReqType.h"
 #include "app/model/Alumnus.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -99,7 +100,7 @@ AddAlumnsViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->joinBtn()->addAction(platform::ControlEvent::TouchUpInside,
                                    [this, button] { joinAction(button->tag()); });
     }
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     cell->joinBtn()->setTag(indexPath.row);
     if (row < m_tableData.size() && m_tableData[row])
         cell->setAlumnus(*m_tableData[row]);
@@ -113,7 +114,7 @@ double AddAlumnsViewController::heightForRowAtIndexPath(platform::TableView&, pl
 void AddAlumnsViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     auto* nav = navigationController();
     if (!nav || row >= m_tableData.size() || !m_tableData[row])
         return;

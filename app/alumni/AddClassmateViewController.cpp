@@ -217,7 +217,7 @@ std::shared_ptr<platform::TableViewCell>
 AddClassmateViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                   platform::IndexPath indexPath) {
     auto cell = reusableCell<ClassmateCell>(tableView);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row >= m_tableData.size())
         return cell;
     const Result& found = m_tableData[row];
@@ -244,7 +244,7 @@ AddClassmateViewController::viewForHeaderInSection(platform::TableView&, int) {
 void AddClassmateViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                          platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row < m_tableData.size())
         openProfile(m_tableData[row].userId, {});
 }

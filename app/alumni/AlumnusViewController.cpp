@@ -236,7 +236,7 @@ std::shared_ptr<platform::TableViewCell>
 AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, IndexPath indexPath) {
     if (isContactsMode() && indexPath.row == 0) {
         auto cell = reusableCell<ParentCell>(tableView);
-        const auto section = static_cast<std::size_t>(indexPath.section);
+        const auto section = sectionIndex(indexPath);
         cell->titleLabel()->setText(section < m_linkArray.size() && m_linkArray[section]
                                         ? m_linkArray[section]->name()
                                         : "");
@@ -246,7 +246,7 @@ AlumnusViewController::cellForRowAtIndexPath(platform::TableView& tableView, Ind
     }
     if (isContactsMode()) {
         auto cell = reusableCell<ChildCell>(tableView);
-        const auto contact = static_cast<std::size_t>(indexPath.row - 1);
+        const auto contact = rowIndex(indexPath) - 1;
         if (contact < contactCount(indexPath.section)) {
             const auto& section = *m_linkArray[indexPath.section];
             if (const auto& member = section.list()[contact])
@@ -269,7 +269,7 @@ bool AlumnusViewController::canEditRowAtIndexPath(platform::TableView&, IndexPat
 void AlumnusViewController::commitEditingStyle(platform::TableView& tableView,
                                                platform::TableViewCellEditingStyle editingStyle,
                                                IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (editingStyle != platform::TableViewCellEditingStyle::Delete || !isMessagesMode() ||
         row >= m_recentChats.size() || !m_recentChats[row])
         return;
@@ -294,7 +294,7 @@ double AlumnusViewController::heightForFooterInSection(platform::TableView&, int
 void AlumnusViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                     IndexPath indexPath) {
     if (isMessagesMode()) {
-        const auto row = static_cast<std::size_t>(indexPath.row);
+        const auto row = rowIndex(indexPath);
         if (row < m_recentChats.size() && m_recentChats[row]) {
             const auto& chat = *m_recentChats[row];
             openChat(chat.otherName(), chat.otherHeader(), chat.otherId(), chat.revType());
@@ -311,7 +311,7 @@ void AlumnusViewController::didSelectRowAtIndexPath(platform::TableView& tableVi
 }
 
 void AlumnusViewController::selectContact(IndexPath indexPath) {
-    const auto contact = static_cast<std::size_t>(indexPath.row - 1);
+    const auto contact = rowIndex(indexPath) - 1;
     if (contact >= contactCount(indexPath.section))
         return;
     const auto& section = *m_linkArray[indexPath.section];

@@ -193,8 +193,8 @@ double MyDonateViewController::heightForRowAtIndexPath(platform::TableView&, pla
 }
 
 bool MyDonateViewController::isUnpaid(platform::IndexPath indexPath) const {
-    return indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < m_tableData.size() &&
-           m_tableData[indexPath.row] && m_tableData[indexPath.row]->tradeStatus() == "1";
+    const auto order = recordAt(m_tableData, indexPath);
+    return order && order->tradeStatus() == "1";
 }
 
 void MyDonateViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
@@ -216,7 +216,7 @@ void MyDonateViewController::commitEditingStyle(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
     if (editingStyle != platform::TableViewCellEditingStyle::Delete || !isUnpaid(indexPath))
         return;
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     const auto order = m_tableData[row];
     auto request = gNetworkManager().deleteWait(userId(), order->donorId(), this);
     if (!request)

@@ -1,6 +1,7 @@
 #include "app/alumni/UserInfoViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableRows.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/NamedScreen.h"
@@ -210,7 +211,7 @@ std::string UserInfoViewController::detailOf(const AlumuiUserInfo& info, IndexPa
     if (indexPath.section < 0 || indexPath.section >= static_cast<int>(std::size(kFields)))
         return "";
     const auto& fields = kFields[indexPath.section];
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     return row < fields.size() ? (info.*fields[row])() : "";
 }
 
@@ -232,8 +233,8 @@ UserInfoViewController::cellForRowAtIndexPath(platform::TableView& tableView, In
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1,
                                                          kCellId);
     AlumniLook::removeNamed(*cell->contentView(), {kAvatarName, kNameName});
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    const auto& titles = m_titles[static_cast<std::size_t>(indexPath.section) % m_titles.size()];
+    const auto row = rowIndex(indexPath);
+    const auto& titles = m_titles[sectionIndex(indexPath) % m_titles.size()];
     cell->textLabel()->setText(row < titles.size() ? titles[row] : "");
     const auto detail = m_userInfo ? detailOf(*m_userInfo, indexPath) : "";
     if (indexPath.section != 0) {

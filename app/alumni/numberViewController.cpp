@@ -77,7 +77,7 @@ std::shared_ptr<platform::TableViewCell>
 numberViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                             platform::IndexPath indexPath) {
     auto cell = reusableCell<MemberCell>(tableView);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row < m_tableData.size())
         cell->setMember(m_tableData[row].name, m_tableData[row].head);
     return cell;
@@ -90,7 +90,7 @@ double numberViewController::heightForRowAtIndexPath(platform::TableView&, platf
 void numberViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                    platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     auto* nav = navigationController();
     if (!nav || row >= m_tableData.size())
         return;

@@ -2,6 +2,7 @@
 
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/SchoolDay.h"
@@ -75,7 +76,7 @@ SchoolDayDetialViewController::cellForRowAtIndexPath(platform::TableView& tableV
         value.setTextAlignment(platform::TextAlignment::Left);
         cell->textLabel()->setTextAlignment(platform::TextAlignment::Left);
     }
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     cell->textLabel()->setText(row < m_titleArr.size() ? m_titleArr[row] : std::string());
     cell->detailTextLabel()->setText(valueOfRow(indexPath.row));
     for (const auto& old : std::vector(cell->contentView()->subviews()))

@@ -251,8 +251,8 @@ SchoolDayViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
     auto cell = reusableCell<SchoolDayCell>(tableView);
     m_noDataLabel->setHidden(true);
-    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size())
-        cell->reloadContent(*m_tableData[static_cast<std::size_t>(indexPath.row)]);
+    if (rowIndex(indexPath) < m_tableData.size())
+        cell->reloadContent(*m_tableData[rowIndex(indexPath)]);
     return cell;
 }
 
@@ -262,9 +262,9 @@ double SchoolDayViewController::heightForRowAtIndexPath(platform::TableView&, pl
 
 void SchoolDayViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
-    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < m_tableData.size()) {
+    if (rowIndex(indexPath) < m_tableData.size()) {
         auto detail = std::make_shared<SchoolDayDetialViewController>();
-        detail->setSchoolDayDetial(m_tableData[static_cast<std::size_t>(indexPath.row)]);
+        detail->setSchoolDayDetial(m_tableData[rowIndex(indexPath)]);
         if (auto* navigation = navigationController())
             navigation->pushViewController(detail, true);
     }

@@ -1,12 +1,13 @@
 #include "app/anniversary/VideoViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/api/ReqType.h"
+#include "PXLibrary/TableRows.h"
 #include "app/anniversary/PlayViewController.h"
 #include "app/anniversary/VideoCell.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReqType.h"
 #include "app/model/Video.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusBar.h"
@@ -73,7 +74,7 @@ VideoViewController::cellForItemAtIndexPath(platform::CollectionView& collection
     auto cell =
         std::dynamic_pointer_cast<VideoCell>(collectionView.dequeueReusableCellWithReuseIdentifier(
             VideoCell::kReuseIdentifier, indexPath));
-    if (cell && static_cast<std::size_t>(indexPath.row) < m_tableData.size())
+    if (cell && rowIndex(indexPath) < m_tableData.size())
         cell->reloadContent(*m_tableData[indexPath.row]);
     return cell;
 }
@@ -86,7 +87,7 @@ VideoViewController::insetForSectionAtIndex(platform::CollectionView&,
 
 void VideoViewController::didSelectItemAtIndexPath(platform::CollectionView&,
                                                    platform::IndexPath indexPath) {
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= m_tableData.size())
+    if (rowIndex(indexPath) >= m_tableData.size())
         return;
     auto player = std::make_shared<PlayViewController>();
     player->setRtspUrl(m_tableData[indexPath.row]->playPath());

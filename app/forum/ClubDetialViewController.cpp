@@ -112,7 +112,7 @@ double ClubDetialViewController::heightForRowAtIndexPath(platform::TableView&,
 void ClubDetialViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    if (static_cast<std::size_t>(indexPath.row) >= m_tableData.size())
+    if (rowIndex(indexPath) >= m_tableData.size())
         return;
     auto topic = std::make_shared<PostDetialViewController>();
     topic->setPost(m_tableData[indexPath.row]);

@@ -1,14 +1,15 @@
 #include "app/forum/ClubListViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/api/ReqType.h"
-#include "app/state/User.h"
 #include "app/forum/ClubJoin.h"
 #include "app/forum/CulbListCell.h"
 #include "app/forum/DetialsViewController.h"
 #include "app/forum/ForumUser.h"
 #include "app/model/Club.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -69,7 +70,7 @@ ClubListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                 jionAction(shown->club());
         });
     }
-    if (static_cast<std::size_t>(indexPath.row) < m_tableData.size())
+    if (rowIndex(indexPath) < m_tableData.size())
         cell->configerCellWithData(m_tableData[indexPath.row]);
     return cell;
 }
@@ -81,7 +82,7 @@ double ClubListViewController::heightForRowAtIndexPath(platform::TableView&, pla
 void ClubListViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                      platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    if (static_cast<std::size_t>(indexPath.row) >= m_tableData.size())
+    if (rowIndex(indexPath) >= m_tableData.size())
         return;
     auto details = std::make_shared<DetialsViewController>();
     details->setClub(m_tableData[indexPath.row]);

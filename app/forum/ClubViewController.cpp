@@ -64,7 +64,7 @@ double ClubViewController::heightForRowAtIndexPath(platform::TableView&, platfor
 void ClubViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                  platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    if (static_cast<std::size_t>(indexPath.row) >= m_tableData.size())
+    if (rowIndex(indexPath) >= m_tableData.size())
         return;
     auto topics = std::make_shared<ClubDetialViewController>();
     topics->setClubDetial(m_tableData[indexPath.row]);

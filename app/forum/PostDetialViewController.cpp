@@ -1,11 +1,8 @@
 #include "app/forum/PostDetialViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/ClickImage.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
 #include "app/api/ReqType.h"
-#include "app/state/User.h"
 #include "app/forum/CommentCell.h"
 #include "app/forum/ForumFormat.h"
 #include "app/forum/ForumHead.h"
@@ -15,6 +12,10 @@
 #include "app/model/Post.h"
 #include "app/model/PostComment.h"
 #include "app/model/PostDetial.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/ClickImage.h"
+#include "app/ui/Dialog.h"
 #include "platform/WhileAlive.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -175,7 +176,7 @@ PostDetialViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                 deleteComment(shown->comment());
         });
     }
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row >= m_tableData.size() || !m_tableData[row])
         return cell;
     const auto user = gSetting().loginUser();
@@ -187,7 +188,7 @@ PostDetialViewController::cellForRowAtIndexPath(platform::TableView& tableView,
 
 double PostDetialViewController::heightForRowAtIndexPath(platform::TableView&,
                                                          platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     return row < m_tableData.size() && m_tableData[row]
                ? CommentCell::getCellHeight(*m_tableData[row])
                : 77;
@@ -196,7 +197,7 @@ double PostDetialViewController::heightForRowAtIndexPath(platform::TableView&,
 void PostDetialViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row < m_tableData.size() && m_tableData[row] && CommentCell::hasReplies(*m_tableData[row]))
         doReply(m_tableData[row]);
 }

@@ -1,13 +1,14 @@
 #include "app/settings/AboutViewController.h"
 
-#include "app/shell/AppDelegate.h"
-#include "app/state/GlobalSetting.h"
-#include "app/state/User.h"
+#include "PXLibrary/TableRows.h"
 #include "app/settings/PrivacyViewController.h"
 #include "app/settings/ProfileViewController.h"
 #include "app/settings/SettingsStyle.h"
-#include "app/shell/SignInPrompt.h"
 #include "app/settings/TitleCell.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/SignInPrompt.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 
@@ -48,7 +49,7 @@ int AboutViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 AboutViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                            platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     return TitleCell::dequeue(tableView, row < m_tableData.size() ? m_tableData[row] : "");
 }
 

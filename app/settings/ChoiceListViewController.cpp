@@ -1,6 +1,7 @@
 #include "app/settings/ChoiceListViewController.h"
 
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/settings/TitleCell.h"
 
 ChoiceListViewController::ChoiceListViewController() = default;
@@ -24,7 +25,7 @@ int ChoiceListViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 ChoiceListViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     return TitleCell::dequeue(tableView, row < m_choices.size() ? m_choices[row].name : "",
                               platform::TableViewCellAccessoryType::None);
 }
@@ -36,7 +37,7 @@ double ChoiceListViewController::heightForFooterInSection(platform::TableView&, 
 void ChoiceListViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row < m_choices.size())
         didChoose(row, m_choices[row]);
 }

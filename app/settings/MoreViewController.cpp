@@ -1,5 +1,6 @@
 #include "app/settings/MoreViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/base/HtmlViewerController.h"
 #include "app/settings/FeedbackViewController.h"
 #include "app/settings/SettingsStyle.h"
@@ -103,7 +104,7 @@ int MoreViewController::numberOfRowsInSection(platform::TableView&, int) {
 std::shared_ptr<platform::TableViewCell>
 MoreViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) {
-    const auto section = static_cast<std::size_t>(indexPath.section);
+    const auto section = sectionIndex(indexPath);
     return TitleCell::dequeue(tableView, section < m_tableData.size() ? m_tableData[section] : "");
 }
 

@@ -1,14 +1,15 @@
 #include "app/settings/PrivacyViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
+#include "PXLibrary/TableRows.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/User.h"
 #include "app/model/Privacy.h"
 #include "app/model/Remind.h"
 #include "app/settings/SettingsStyle.h"
-#include "app/shell/SignInPrompt.h"
 #include "app/settings/TitleCell.h"
+#include "app/shell/SignInPrompt.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/Switch.h"
 
 #include <array>
@@ -161,7 +162,7 @@ bool PrivacyViewController::isShownOn(int row) const {
 std::shared_ptr<platform::TableViewCell>
 PrivacyViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                              platform::IndexPath indexPath) {
-    const auto index = static_cast<std::size_t>(indexPath.row);
+    const auto index = rowIndex(indexPath);
     auto cell = TitleCell::dequeue(tableView, index < m_tableData.size() ? m_tableData[index] : "",
                                    platform::TableViewCellAccessoryType::None);
     const auto shown = cell->contentView()->subviews(); // a copy: removing changes the list

@@ -1,5 +1,6 @@
 #include "app/settings/VersionsViewController.h"
 
+#include "PXLibrary/TableRows.h"
 #include "app/settings/SettingsStyle.h"
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
@@ -34,7 +35,7 @@ VersionsViewController::cellForRowAtIndexPath(platform::TableView& tableView,
         cell->detailTextLabel()->setTextAlignment(platform::TextAlignment::Center);
         cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     }
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     cell->textLabel()->setText(row < m_tableData.size() ? m_tableData[row] : "");
     cell->detailTextLabel()->setText(detailOfRow(indexPath.row));
     return cell;

@@ -1,6 +1,7 @@
 #include "app/teaching/ChoiceList.h"
 
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace {
@@ -81,7 +82,7 @@ ChoiceList::cellForRowAtIndexPath(platform::TableView& tableView, platform::Inde
     if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default,
                                                          kCellId);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     const std::string label = row < m_labels.size() ? m_labels[row] : std::string();
     cell->textLabel()->setText(label);
     cell->textLabel()->setFont(platform::Font::systemFont(m_style.fontSize));
@@ -94,7 +95,7 @@ ChoiceList::cellForRowAtIndexPath(platform::TableView& tableView, platform::Inde
 void ChoiceList::didSelectRowAtIndexPath(platform::TableView& tableView,
                                          platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= m_labels.size())
+    if (rowIndex(indexPath) >= m_labels.size())
         return;
     if (m_onChoose)
         m_onChoose(indexPath.row);

@@ -1,6 +1,7 @@
 #include "app/teaching/ClassTableDetialViewController.h"
 
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/model/ClassTable.h"
 #include "app/teaching/ValueRowHeight.h"
 #include "platform/ui/TableViewCell.h"
@@ -64,7 +65,7 @@ ClassTableDetialViewController::cellForRowAtIndexPath(platform::TableView& table
     if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value2,
                                                          kCellId);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     cell->textLabel()->setText(row < m_titleArr.size() ? m_titleArr[row] : std::string());
     cell->textLabel()->setFont(platform::Font::systemFont(16));
     cell->detailTextLabel()->setText(valueOfRow(indexPath.row));

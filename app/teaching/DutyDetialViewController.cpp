@@ -1,6 +1,7 @@
 #include "app/teaching/DutyDetialViewController.h"
 
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/model/Duty.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -70,8 +71,8 @@ DutyDetialViewController::cellForRowAtIndexPath(platform::TableView& tableView,
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     std::string label;
     std::string value;
-    const auto section = static_cast<std::size_t>(indexPath.section);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto section = sectionIndex(indexPath);
+    const auto row = rowIndex(indexPath);
     if (section < sections().size() && row < sections()[section].size()) {
         const Row& entry = sections()[section][row];
         label = entry.label;

@@ -1,6 +1,7 @@
 #include "app/teaching/MeetDetialVC.h"
 
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/CampusTime.h"
 #include "app/teaching/ValueRowHeight.h"
@@ -66,7 +67,7 @@ std::string MeetDetialVC::dayText(const std::string& pattern) const {
 std::string MeetDetialVC::labelAt(platform::IndexPath indexPath) const {
     if (indexPath.section == 1)
         return indexPath.row == 0 ? "出席人员" : "";
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     return indexPath.section == 0 && row < m_titleArr.size() ? m_titleArr[row] : "";
 }
 

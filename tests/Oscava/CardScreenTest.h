@@ -26,8 +26,6 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         oscava::CardScreens::registerAll();
-        // Long enough for the driver to see a fading banner, short enough not to wait.
-        platform::RunLoop::setTimeScale(0.2);
         for (const char* key : {"Server", "iPlanetDirectoryPro", "account", "sno"})
             platform::Preferences::standard().removeObjectForKey(key);
         oscava::CardServer::setSessionToken("");

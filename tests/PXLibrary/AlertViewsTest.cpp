@@ -25,6 +25,8 @@ class Silent final : public CustomAlertViewDelegate {};
 
 class AlertViewsTest : public CoveredScreenTest {
 protected:
+    // The panels wait out delays of up to 20 s before they go: a hundredth keeps each wait short.
+    AlertViewsTest() : CoveredScreenTest(0.01) {}
     static bool onScreen(const PXWaitingAlert& alert) {
         return alert.cAlert()->isVisible() && alert.cAlert()->superview();
     }

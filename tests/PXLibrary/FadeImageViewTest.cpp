@@ -36,8 +36,6 @@ class FadeImageViewTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        // Download time-outs follow the time scale too: keep them at 2 s.
-        RunLoop::setTimeScale(0.2);
         PXFileManager().clearCachedImages();
         PXImageManager::setSharedInstance(std::make_unique<PXImageManager>());
         standin.on("/wide.png", [](const auto&) { return test::pngReply(60, 30); });

@@ -5,6 +5,7 @@ namespace test {
 void ScreenFixture::SetUp() {
     SessionFixture::SetUp();
     openWindow(0.05);
+    useService(m_main, "/corvane");
 }
 
 void ScreenFixture::TearDown() {

@@ -13,8 +13,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The main service's bodies by path, and the harness's form that names its stand-in.
-    using SessionFixture::bodiesTo;
+    // The main service's bodies by path, through the harness.
     using ScreenHarness::bodiesTo;
 
     // Types account and password into the user centre's fields and taps the sign-in button.

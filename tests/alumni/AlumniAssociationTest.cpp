@@ -28,8 +28,8 @@ class AlumniAssociationTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        platform::RunLoop::setTimeScale(0.2);
         m_main = std::make_unique<test::AlumniNetworkStandin>();
+        useService(m_main->server(), "/corvane", {"deviceId", "appVersion"});
         IMScreens::registerAll();
         signInAs("2010110101");
     }
@@ -92,10 +92,10 @@ TEST_F(AlumniAssociationTest, JoiningAnAssociationShowsTheServiceAnswerAndReturn
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->title(), "加入校友会");
         ASSERT_EQ(list->tableData().size(), 4u);
-        const auto before = m_main->bodiesTo("/alumni/apply").size();
+        const auto before = bodiesTo("/alumni/apply").size();
         ASSERT_TRUE(tapJoin(*list, c.row));
         EXPECT_TRUE(waitForToast(c.toast));
-        const auto applied = m_main->bodiesTo("/alumni/apply");
+        const auto applied = bodiesTo("/alumni/apply");
         ASSERT_EQ(applied.size(), before + 1);
         EXPECT_EQ(applied.back(),
                   (Json{{"joinType", "3"}, {"targetId", c.alumniId}, {"userId", "10001"}}));
@@ -130,13 +130,13 @@ TEST_F(AlumniAssociationTest, DetailShowsTheAssociationAndOpensItsMembersAndThei
     auto* detail = topAs<AlumunsDetialViewController>();
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(waitFor([&] { return detail->alumnsInfo() != nullptr; }));
-    EXPECT_EQ(m_main->bodiesTo("/alumni/info").back().value("alumniId", ""), "22");
+    EXPECT_EQ(bodiesTo("/alumni/info").back().value("alumniId", ""), "22");
     // The calendar year of the last evening of 2014 in New York, not the week's year
     ASSERT_TRUE(drive("expect \"2014-12-31\"\nexpect \"1人\"\nexpect "
                       "\"在京校友的家，定期组织学术沙龙与职业交流。\""));
     ASSERT_TRUE(drive("back\nwait \"广州校友会\"\ntap \"广州校友会\"\nwait \"3人\"\ntap \"成员\""));
     ASSERT_TRUE(drive("wait \"成员列表\"\nwait \"周明远\"\nexpect \"林晓岚\"\nexpect \"陈雨桐\""));
-    EXPECT_EQ(m_main->bodiesTo("/alumni/meber/list").back(),
+    EXPECT_EQ(bodiesTo("/alumni/meber/list").back(),
               (Json{{"alumniId", "21"}, {"userId", "10001"}}));
 
     ASSERT_TRUE(drive("tap \"周明远\"\nwait \"基础医学院 人体解剖学\""));
@@ -145,7 +145,7 @@ TEST_F(AlumniAssociationTest, DetailShowsTheAssociationAndOpensItsMembersAndThei
     EXPECT_EQ(profile->title(), "校友信息");
     EXPECT_EQ(profile->uid(), "10002");
     // The profile asked for is the member's, not the signed-in user's
-    EXPECT_EQ(m_main->bodiesTo("/user/info/detail").back(), (Json{{"userId", "10002"}}));
+    EXPECT_EQ(bodiesTo("/user/info/detail").back(), (Json{{"userId", "10002"}}));
     ASSERT_TRUE(drive("expect \"1998\"\nexpect \"13957317731\"\nexpect \"副教授\""));
 }
 
@@ -180,7 +180,7 @@ TEST_F(AlumniAssociationTest, MemberListAsksByItsTypeFlag) {
     const Json members = {
         {"success", 1},
         {"items", Json::array({{{"id", 1}, {"userId", 10003}, {"name", "陈雨桐"}}})}};
-    m_main->reply("/classAndUsers/userInfo", members);
+    reply("/classAndUsers/userInfo", members);
     struct Case {
         const char* name;
         ScreenSettings::Values settings;
@@ -212,10 +212,10 @@ TEST_F(AlumniAssociationTest, MemberListAsksByItsTypeFlag) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto before = m_main->bodiesTo(c.path).size();
+        const auto before = bodiesTo(c.path).size();
         show("numberViewController", c.settings);
-        ASSERT_TRUE(waitFor([&] { return m_main->bodiesTo(c.path).size() == before + 1; }));
-        EXPECT_EQ(m_main->bodiesTo(c.path).back(), c.fields);
+        ASSERT_TRUE(waitFor([&] { return bodiesTo(c.path).size() == before + 1; }));
+        EXPECT_EQ(bodiesTo(c.path).back(), c.fields);
         if (c.shows) {
             ASSERT_TRUE(drive(std::string("wait \"") + c.shows + "\""));
         } else {
@@ -259,7 +259,7 @@ TEST_F(AlumniAssociationTest, FriendRequestsShowTheServiceAnswer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         signInAs(c.account);
-        const auto before = m_main->bodiesTo("/friendInfo/apply").size();
+        const auto before = bodiesTo("/friendInfo/apply").size();
         auto& nav = show("UserInfoViewController", {{"uid", c.uid}});
         auto* profile = topAs<UserInfoViewController>();
         ASSERT_NE(profile, nullptr);
@@ -275,12 +275,11 @@ TEST_F(AlumniAssociationTest, FriendRequestsShowTheServiceAnswer) {
         }
         if (!*c.text) {
             EXPECT_FALSE(profile->alertView()->isHidden());
-            EXPECT_EQ(m_main->bodiesTo("/friendInfo/apply").size(), before);
+            EXPECT_EQ(bodiesTo("/friendInfo/apply").size(), before);
             continue;
         }
-        ASSERT_TRUE(
-            waitFor([&] { return m_main->bodiesTo("/friendInfo/apply").size() == before + 1; }));
-        const auto sent = m_main->bodiesTo("/friendInfo/apply").back();
+        ASSERT_TRUE(waitFor([&] { return bodiesTo("/friendInfo/apply").size() == before + 1; }));
+        const auto sent = bodiesTo("/friendInfo/apply").back();
         EXPECT_EQ(sent.value("friendId", ""), c.uid);
         EXPECT_EQ(sent.value("rejectReason", ""), c.text);
         if (c.toast) {
@@ -295,17 +294,17 @@ TEST_F(AlumniAssociationTest, FriendRequestsShowTheServiceAnswer) {
 }
 
 TEST_F(AlumniAssociationTest, FriendRequestBeforeTheProfileArrivesNamesTheUserShown) {
-    m_main->reply("/user/info/detail", {{"success", 1}, {"items", Json::array()}});
+    reply("/user/info/detail", {{"success", 1}, {"items", Json::array()}});
     show("UserInfoViewController",
          {{"uid", "10003"}, {"flag", UserInfoViewController::kMakeFriendBefore}});
     auto* profile = topAs<UserInfoViewController>();
     ASSERT_NE(profile, nullptr);
     EXPECT_FALSE(profile->alertView()->isHidden());
-    ASSERT_TRUE(waitFor([&] { return !m_main->bodiesTo("/user/info/detail").empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !bodiesTo("/user/info/detail").empty(); }));
     ASSERT_TRUE(drive("expect \"学年\"\ntype @addContentTV \"   \"\ntap @sendBtn"));
     EXPECT_TRUE(waitForToast("对方已经在你的好友列表里了"));
-    ASSERT_EQ(m_main->bodiesTo("/friendInfo/apply").size(), 1u);
-    EXPECT_EQ(m_main->bodiesTo("/friendInfo/apply")[0].value("friendId", ""), "10003");
+    ASSERT_EQ(bodiesTo("/friendInfo/apply").size(), 1u);
+    EXPECT_EQ(bodiesTo("/friendInfo/apply")[0].value("friendId", ""), "10003");
     EXPECT_EQ(profile->userInfo(), nullptr);
 }
 
@@ -331,10 +330,9 @@ TEST_F(AlumniAssociationTest, AcceptedFriendRequestPopsWithinTheStack) {
         nav->setViewControllers(stack, false);
         window->setRootViewController(nav);
         platform::UIDriver::settle();
-        const auto before = m_main->bodiesTo("/friendInfo/apply").size();
+        const auto before = bodiesTo("/friendInfo/apply").size();
         ASSERT_TRUE(drive("tap \"加好友\"\ntype @addContentTV \"你好\"\ntap @sendBtn"));
-        ASSERT_TRUE(
-            waitFor([&] { return m_main->bodiesTo("/friendInfo/apply").size() == before + 1; }));
+        ASSERT_TRUE(waitFor([&] { return bodiesTo("/friendInfo/apply").size() == before + 1; }));
         ASSERT_TRUE(test::runRoundTrip(m_main->server()));
         platform::UIDriver::settle();
         EXPECT_EQ(nav->viewControllers().size(), c.left);

@@ -50,6 +50,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_main = std::make_unique<test::AlumniNetworkStandin>();
+        useService(m_main->server(), "/corvane", {"deviceId", "appVersion"});
         IMScreens::registerAll();
         ASSERT_TRUE(test::SampleUsers::signIn("2010110101"));
         gSetting().imLinkManInfo().clear();
@@ -82,7 +83,7 @@ protected:
                            Json::array({Json::array({pushed(from, name, text, secondsAgo)})})) &&
                waitFor([&] { return announced.size() > before; });
     }
-    std::size_t contactRequests() const { return m_main->bodiesTo(kTouchList).size(); }
+    std::size_t contactRequests() const { return bodiesTo(kTouchList).size(); }
     WCSendMessageController* chatOnTop() const {
         return dynamic_cast<WCSendMessageController*>(top());
     }
@@ -131,7 +132,7 @@ TEST_F(AlumniHubTest, ContactTreeOpensOneSectionAtATimeAndItsContactsChat) {
         drive("tap @linkBtn\nwait \"我的好友\"\nexpect \"我的班级\"\nexpect \"我的校友会\""));
     EXPECT_TRUE(hub.isContactsMode());
     EXPECT_EQ(contactRequests(), 1u);
-    EXPECT_EQ(m_main->bodiesTo(kTouchList)[0].value("userId", ""), "10001");
+    EXPECT_EQ(bodiesTo(kTouchList)[0].value("userId", ""), "10001");
     EXPECT_EQ(hub.messageTable()->numberOfRowsInSection(0), 1);
 
     // Filed under their contact keys, in the app-wide state and the chat store
@@ -193,11 +194,10 @@ TEST_F(AlumniHubTest, ContactTreeOpensOneSectionAtATimeAndItsContactsChat) {
 }
 
 TEST_F(AlumniHubTest, ContactRowsWaitingForApprovalOpenNoChat) {
-    m_main->reply(
-        kTouchList,
-        {{"success", 1},
-         {"items", Json::array({section("我的校友会", "3",
-                                        Json::array({contactRow("22", "北京校友会", "0")}))})}});
+    reply(kTouchList,
+          {{"success", 1},
+           {"items", Json::array({section("我的校友会", "3",
+                                          Json::array({contactRow("22", "北京校友会", "0")}))})}});
     openHub();
     ASSERT_TRUE(drive("tap @linkBtn\nwait \"我的校友会\"\ntap \"我的校友会\"\nwait "
                       "\"北京校友会\"\nexpect @waitBtn"));
@@ -258,7 +258,7 @@ TEST_F(AlumniHubTest, EmptyOrFailedContactRepliesChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_main->reply(kTouchList, c.reply);
+        reply(kTouchList, c.reply);
         const auto before = contactRequests();
         // Returning to the hub in the contacts mode asks again
         hub.showMenu();

@@ -44,14 +44,6 @@ AlumniNetworkStandin::~AlumniNetworkStandin() {
     setGNetworkManager(nullptr);
 }
 
-void AlumniNetworkStandin::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(m_server, "/corvane" + path, envelope);
-}
-
-std::vector<nlohmann::json> AlumniNetworkStandin::bodiesTo(const std::string& path) const {
-    return ScreenHarness::bodiesTo(m_server, "/corvane" + path, {"deviceId", "appVersion"});
-}
-
 std::shared_ptr<platform::NavigationController>
 AlumniNetworkStandin::stackWith(const std::string& className) const {
     auto nav =

@@ -21,10 +21,6 @@ public:
     ~AlumniNetworkStandin();
 
     HttpStandin& server() { return m_server; }
-    // Answers path of the main service with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
-    // The own fields of the requests to path of the main service, in order.
-    std::vector<nlohmann::json> bodiesTo(const std::string& path) const;
 
     // A navigation stack over a plain first screen, with the screen of that class pushed.
     std::shared_ptr<platform::NavigationController> stackWith(const std::string& className) const;

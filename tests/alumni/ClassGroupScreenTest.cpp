@@ -64,7 +64,7 @@ TEST_F(ClassGroupScreenTest, TheQueryNeedsAYearAndAFaculty) {
     ASSERT_TRUE(drive("tap @queryBtn"));
     EXPECT_TRUE(waitForToast("请先选择院系专业"));
     EXPECT_FALSE(screen.footerView()) << "no create-class button before a query";
-    EXPECT_TRUE(sent("/classInfo/list/detail").empty());
+    EXPECT_TRUE(bodiesTo("/classInfo/list/detail").empty());
 
     // 31 years, this year first, made once.
     ASSERT_EQ(screen.yearArr().size(), 31u);
@@ -78,8 +78,8 @@ TEST_F(ClassGroupScreenTest, ClassGroupsOfAYearAndFacultyShowTheUsersMembership)
     auto& screen = openClinical2010();
     EXPECT_EQ(top(), &screen) << "the picker closed itself";
     EXPECT_EQ(screen.selectedDept(), "临床医学院 临床医学");
-    EXPECT_EQ(sent("/faculty/list").size(), 1u);
-    EXPECT_EQ(sent("/classInfo/list/detail"),
+    EXPECT_EQ(bodiesTo("/faculty/list").size(), 1u);
+    EXPECT_EQ(bodiesTo("/classInfo/list/detail"),
               (std::vector<json>{{{"facultyId", "3"}, {"cyear", "2010"}}}));
     const std::pair<const char*, const char*> captions[] = {
         {"2010级临床医学1班", GroupCell::kJoined},
@@ -96,14 +96,15 @@ TEST_F(ClassGroupScreenTest, ClassGroupsOfAYearAndFacultyShowTheUsersMembership)
     ASSERT_TRUE(drive("tap @queryBtn"));
     EXPECT_TRUE(waitForToast("未查询到任何班级！"));
     EXPECT_TRUE(screen.tableData().empty());
-    EXPECT_EQ(sent("/classInfo/list/detail").back(), (json{{"facultyId", "3"}, {"cyear", "2011"}}));
+    EXPECT_EQ(bodiesTo("/classInfo/list/detail").back(),
+              (json{{"facultyId", "3"}, {"cyear", "2011"}}));
 }
 
 TEST_F(ClassGroupScreenTest, AFailedQueryKeepsTheRows) {
     auto& screen = openClinical2010();
     reply("/classInfo/list/detail", {{"success", 0}, {"code", "0001"}, {"msg", "系统繁忙"}});
     ASSERT_TRUE(drive("tap @queryBtn"));
-    EXPECT_TRUE(waitFor([&] { return sent("/classInfo/list/detail").size() == 2; }));
+    EXPECT_TRUE(waitFor([&] { return bodiesTo("/classInfo/list/detail").size() == 2; }));
     platform::UIDriver::settle();
     EXPECT_EQ(screen.tableData().size(), 4u);
 }
@@ -125,12 +126,13 @@ TEST_F(ClassGroupScreenTest, JoiningShowsTheCodeTablesMessages) {
         EXPECT_TRUE(waitForToast(c.toast));
         EXPECT_EQ(joinCaption(screen, c.className), c.captionAfter) << "the list is not reloaded";
     }
-    EXPECT_EQ(sent("/alumni/apply"), (std::vector<json>{{{"joinType", "2"}, {"targetId", "302"}},
-                                                        {{"joinType", "2"}, {"targetId", "303"}}}));
+    EXPECT_EQ(bodiesTo("/alumni/apply"),
+              (std::vector<json>{{{"joinType", "2"}, {"targetId", "302"}},
+                                 {{"joinType", "2"}, {"targetId", "303"}}}));
 
     // The service remembers: the screen shows it on the next query.
     screen.classFindAction();
-    EXPECT_TRUE(waitFor([&] { return sent("/classInfo/list/detail").size() == 2; }));
+    EXPECT_TRUE(waitFor([&] { return bodiesTo("/classInfo/list/detail").size() == 2; }));
     EXPECT_TRUE(waitFor([&] {
         return joinCaption(screen, "2010级临床医学2班") == GroupCell::kWaiting &&
                joinCaption(screen, "2010级临床医学（八年制）班") == GroupCell::kJoined;
@@ -148,7 +150,7 @@ TEST_F(ClassGroupScreenTest, TheCaptionChangesBeforeTheReplyAndBackOnARefusal) {
     standin().release();
     EXPECT_TRUE(waitForToast("加入班级异常"));
     EXPECT_EQ(joinCaption(screen, "2010级临床医学2班"), GroupCell::kJoin);
-    EXPECT_EQ(sent("/alumni/apply").size(), 1u);
+    EXPECT_EQ(bodiesTo("/alumni/apply").size(), 1u);
 }
 
 TEST_F(ClassGroupScreenTest, ARowOpensTheDetailsAndTheirMembers) {
@@ -192,16 +194,16 @@ TEST_F(ClassGroupScreenTest, AClassIsCreatedForTheChosenYearAndFaculty) {
     EXPECT_EQ(top(), creation) << "a refused name stays for another try";
     EXPECT_EQ(creation->nameTF()->text(), "2010级临床医学2班");
 
-    const auto queries = sent("/classInfo/list/detail").size();
+    const auto queries = bodiesTo("/classInfo/list/detail").size();
     ASSERT_TRUE(drive("type @nameTF \"  \"\ntap \"确定\""));
     EXPECT_TRUE(waitForToast("创建成功！")) << "spaces are a name";
     EXPECT_TRUE(waitFor([&] { return top() == &screen; }));
-    EXPECT_EQ(sent("/classInfo/insert").back(), (json{{"inYear", "2010"},
-                                                      {"facultyId", "3"},
-                                                      {"createrName", "2010110101"},
-                                                      {"createrId", "10001"},
-                                                      {"name", "  "}}));
-    EXPECT_TRUE(waitFor([&] { return sent("/classInfo/list/detail").size() == queries + 1; }))
+    EXPECT_EQ(bodiesTo("/classInfo/insert").back(), (json{{"inYear", "2010"},
+                                                          {"facultyId", "3"},
+                                                          {"createrName", "2010110101"},
+                                                          {"createrId", "10001"},
+                                                          {"name", "  "}}));
+    EXPECT_TRUE(waitFor([&] { return bodiesTo("/classInfo/list/detail").size() == queries + 1; }))
         << "the list is asked for again";
 }
 

@@ -20,13 +20,13 @@ namespace test {
 
 void ClassmateFixture::SetUp() {
     ScreenTest::SetUp();
-    platform::RunLoop::setTimeScale(0.2); // request time-outs long enough when busy
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
     standin::AccountService::install(standin());
     standin::SettingsService::install(standin());
     standin::ClassmateService::install(standin());
+    useService(standin(), "/corvane", {"deviceId", "appVersion", "userId"});
     useStandinNetwork(standin());
     ASSERT_TRUE(SampleUsers::signIn("2010110101"));
     AlumniScreens::registerAll();
@@ -48,21 +48,6 @@ void ClassmateFixture::TearDown() {
     m_hub.reset();
     ScreenTest::TearDown();
     setGNetworkManager(nullptr);
-}
-
-std::vector<nlohmann::json> ClassmateFixture::sent(const std::string& path) const {
-    std::vector<nlohmann::json> bodies;
-    for (const auto& request :
-         requestsTo(const_cast<ClassmateFixture*>(this)->standin(), "/corvane" + path)) {
-        auto fields = ownFields(request);
-        fields.erase("userId");
-        bodies.push_back(std::move(fields));
-    }
-    return bodies;
-}
-
-void ClassmateFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(standin(), "/corvane" + path, envelope);
 }
 
 void ClassmateFixture::holdReplies(const std::string& path, const nlohmann::json& envelope) {

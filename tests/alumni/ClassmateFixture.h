@@ -52,10 +52,6 @@ protected:
     // The screen on top as its class, or nothing.
     template <class Screen> Screen* shown() { return dynamic_cast<Screen*>(top()); }
 
-    // The own fields of each request to path of the main service, in order.
-    std::vector<nlohmann::json> sent(const std::string& path) const;
-    // Answers path of the main service with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
     // As reply, each answer held until the stand-in's release().
     void holdReplies(const std::string& path, const nlohmann::json& envelope);
     // Chooses the year in the sheet of the screen's year button.

@@ -83,11 +83,11 @@ TEST_F(ClassmateScreenTest, FoundByNameOrPhoneWithOnlyTheKeysTyped) {
             EXPECT_TRUE(waitForToast(c.toast));
         }
         if (c.sentFields.is_null()) {
-            EXPECT_TRUE(sent("/alumni/alumnFriendList").empty());
+            EXPECT_TRUE(bodiesTo("/alumni/alumnFriendList").empty());
             continue;
         }
         ASSERT_TRUE(waitFor([&] { return names(screen) == c.found; })) << names(screen).size();
-        EXPECT_EQ(sent("/alumni/alumnFriendList"), std::vector<json>{c.sentFields});
+        EXPECT_EQ(bodiesTo("/alumni/alumnFriendList"), std::vector<json>{c.sentFields});
     }
 }
 
@@ -105,12 +105,12 @@ TEST_F(ClassmateScreenTest, FoundByClassThroughThePickers) {
 
     chooseClass(screen, "2010级临床医学1班");
     EXPECT_EQ(screen.selectedClass(), "2010级临床医学1班");
-    EXPECT_EQ(sent("/classInfo/list"),
+    EXPECT_EQ(bodiesTo("/classInfo/list"),
               (std::vector<json>{{{"inYear", "2010"}, {"facultyId", "3"}}}));
     ASSERT_TRUE(drive("expect \"2010级临床医学1班\"\ntap @queryBtn"));
     ASSERT_TRUE(waitFor([&] { return screen.tableData().size() == 4; }));
     EXPECT_EQ(names(screen), (std::vector<std::string>{"林晓岚", "王海峰", "李思琪", "刘子墨"}));
-    EXPECT_EQ(sent("/classAndUsers/userInfo"), (std::vector<json>{{{"id", "301"}}}));
+    EXPECT_EQ(bodiesTo("/classAndUsers/userInfo"), (std::vector<json>{{{"id", "301"}}}));
     ASSERT_TRUE(drive("expect \"岚川一附院心内科\""));
 
     // A class nobody has joined yet.
@@ -193,15 +193,15 @@ TEST_F(ClassmateScreenTest, TheClassPickerCreatesAClassOfTheSearchedYearAndFacul
     ASSERT_TRUE(editor);
     editor->textFiled()->setText("2010级临床医学5班");
     ASSERT_TRUE(drive("tap \"保存\""));
-    ASSERT_TRUE(waitFor([&] { return !sent("/classInfo/insert").empty(); }));
-    EXPECT_EQ(sent("/classInfo/insert").front(), (json{{"inYear", "2010"},
-                                                       {"facultyId", "3"},
-                                                       {"createrName", "2010110101"},
-                                                       {"createrId", "10001"},
-                                                       {"name", "2010级临床医学5班"}}));
+    ASSERT_TRUE(waitFor([&] { return !bodiesTo("/classInfo/insert").empty(); }));
+    EXPECT_EQ(bodiesTo("/classInfo/insert").front(), (json{{"inYear", "2010"},
+                                                           {"facultyId", "3"},
+                                                           {"createrName", "2010110101"},
+                                                           {"createrId", "10001"},
+                                                           {"name", "2010级临床医学5班"}}));
     // Made, the class leaves the signed-in user's own profile as it was.
     ASSERT_TRUE(waitFor([&] { return top() == classes; }));
-    EXPECT_TRUE(sent("/user/update/userinfo").empty());
+    EXPECT_TRUE(bodiesTo("/user/update/userinfo").empty());
 }
 
 TEST_F(ClassmateScreenTest, ThePickersModesForTheSearches) {
@@ -230,7 +230,7 @@ TEST_F(ClassmateScreenTest, ThePickersModesForTheSearches) {
         if (c.path) {
             ASSERT_TRUE(waitFor([&] { return !picker->choices().empty(); }));
             EXPECT_EQ(standin().requestCount(), 1u);
-            EXPECT_EQ(sent(c.path).size(), 1u);
+            EXPECT_EQ(bodiesTo(c.path).size(), 1u);
             // Without a delegate the choice goes nowhere, and nothing is saved.
             ASSERT_TRUE(drive("tap \"" + picker->choices().front().name + "\""));
             EXPECT_TRUE(waitFor([&] { return top() == m_hub.get(); }));
@@ -265,7 +265,7 @@ TEST_F(ClassmateScreenTest, FriendRequestsAnswerWithTheCodeTablesTexts) {
         const auto& header = c.succeeds ? delegate.finished.front() : delegate.failed.front();
         EXPECT_EQ(header->msg(), c.message);
     }
-    EXPECT_EQ(sent("/friendInfo/apply").back(),
+    EXPECT_EQ(bodiesTo("/friendInfo/apply").back(),
               (json{{"friendId", "10004"}, {"rejectReason", "我是林晓岚"}}));
 }
 

@@ -49,13 +49,13 @@ template <class Screen> Screen& pushed(AppDelegate& shell, const char* className
 
 void DonationFixture::SetUp() {
     ScreenTest::SetUp();
-    platform::RunLoop::setTimeScale(0.2);
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
     standin::AccountService::install(m_main);
     standin::HomeService::install(m_main);
     standin::DonationService::install(m_main);
+    useService(m_main, "/corvane");
     setGNetworkManager(std::make_unique<CVNetworkManager>(
         ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_main.url()}, "dev-donate",
         "1.0.0"));
@@ -124,10 +124,6 @@ std::vector<standin::RecordedRequest> DonationFixture::requestsTo(const std::str
 
 nlohmann::json DonationFixture::body(const standin::RecordedRequest& request) {
     return nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
-}
-
-void DonationFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(m_main, "/corvane" + path, envelope);
 }
 
 std::string DonationFixture::toast() {

@@ -31,8 +31,6 @@ protected:
 
     std::vector<standin::RecordedRequest> requestsTo(const std::string& path) const;
     static nlohmann::json body(const standin::RecordedRequest& request);
-    // Answers path of the main service with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
     static std::string toast();
     static std::string alert();
     // The texts of the thank-you pop-up's labels, or empty when none shows.

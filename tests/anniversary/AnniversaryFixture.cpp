@@ -12,6 +12,7 @@ void AnniversaryFixture::SetUp() {
     ScreenTest::SetUp();
     standin::AnniversaryService::install(standin(), streamBase());
     useStandinNetwork(standin());
+    useService(standin(), "/corvane");
 }
 
 void AnniversaryFixture::open(std::shared_ptr<platform::ViewController> screen) {
@@ -24,14 +25,6 @@ void AnniversaryFixture::TearDown() {
     m_root.reset();
     ScreenTest::TearDown();
     setGNetworkManager(nullptr);
-}
-
-void AnniversaryFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(standin(), "/corvane" + path, envelope);
-}
-
-std::vector<nlohmann::json> AnniversaryFixture::bodies(const std::string& path) {
-    return ScreenHarness::bodiesTo(standin(), "/corvane" + path);
 }
 
 } // namespace test

@@ -18,6 +18,7 @@ namespace test {
 // anniversary sample data.
 class AnniversaryFixture : public ScreenTest {
 protected:
+    explicit AnniversaryFixture(double timeScale = kTimeScale) : ScreenTest(timeScale) {}
     void SetUp() override;
     void TearDown() override;
     // Where the stand-in's videos play from.
@@ -27,10 +28,6 @@ protected:
     template <typename Screen> Screen& screen() const {
         return *dynamic_cast<Screen*>(m_root.get());
     }
-    // Answers path of the main service with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
-    // The "requestBody" of each request to path of the main service.
-    std::vector<nlohmann::json> bodies(const std::string& path);
 
 private:
     std::shared_ptr<platform::ViewController> m_root;

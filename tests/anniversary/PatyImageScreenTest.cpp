@@ -25,7 +25,7 @@ TEST_F(PatyImageScreenTest, SevenPicturesMakeThreeRowsAndATapOpensTheViewerOnIt)
     auto& screen = openAlbum();
     ASSERT_TRUE(waitFor([&] { return screen.imageViews().size() == 7; }));
     EXPECT_EQ(screen.title(), "宣传画册");
-    EXPECT_EQ(bodies("/xqSchedule/pictures").size(), 1u);
+    EXPECT_EQ(bodiesTo("/xqSchedule/pictures").size(), 1u);
     const double columns[] = {10, 115, 220};
     for (std::size_t i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
@@ -68,7 +68,7 @@ TEST_F(PatyImageScreenTest, RepliesWithoutPathsShowNothingAndAFailureSaysSo) {
         reply("/xqSchedule/pictures", c.reply);
         auto& screen = openAlbum();
         ASSERT_TRUE(waitFor([&] {
-            return bodies("/xqSchedule/pictures").size() == 1 &&
+            return bodiesTo("/xqSchedule/pictures").size() == 1 &&
                    gNetworkManager().pendingCount() == 0;
         }));
         EXPECT_EQ(screen.imageViews().size(), c.thumbnails);

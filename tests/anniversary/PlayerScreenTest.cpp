@@ -118,12 +118,12 @@ protected:
         delete s_peer;
         s_peer = nullptr;
     }
+    // Stream time-outs of 3 s: long enough for a busy machine, short for the idle cases.
+    PlayerScreenTest() : AnniversaryFixture(0.3) {}
     std::string streamBase() const override { return s_peer->url(""); }
     void SetUp() override {
         AnniversaryFixture::SetUp();
         ASSERT_NE(s_peer->port(), 0) << "the RTSP peer did not start";
-        // Stream time-outs of 3 s: long enough for a busy machine, short for the idle cases.
-        platform::RunLoop::setTimeScale(0.3);
         if (GetParam() == SoundOutput::Device) {
             if (!DeviceSoundSink::make(m_sound))
                 GTEST_SKIP() << "no sound device (scripts/with-session starts one)";
@@ -167,7 +167,7 @@ TEST_P(PlayerScreenTest, ListsTheVideosOnceAndPlaysOneInLandscapeWithItsSound) {
     drive("wait \"七十年校庆宣传片\"\nexpect \"校友寄语\"");
     EXPECT_EQ(list.title(), "校庆视频");
     ASSERT_EQ(list.tableData().size(), 4u);
-    const auto asked = bodies("/xqVideo/list");
+    const auto asked = bodiesTo("/xqVideo/list");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].value("page", ""), "0");
 

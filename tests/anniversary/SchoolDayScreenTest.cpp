@@ -45,7 +45,7 @@ protected:
         open(std::make_shared<SchoolDayViewController>());
         return screen<SchoolDayViewController>();
     }
-    std::vector<json> eventRequests() { return bodies("/xqSchedule/loadScheduleByType"); }
+    std::vector<json> eventRequests() { return bodiesTo("/xqSchedule/loadScheduleByType"); }
     bool waitForRequests(std::size_t count) {
         return waitFor([&] { return eventRequests().size() == count; });
     }
@@ -70,7 +70,7 @@ TEST_F(SchoolDayScreenTest, TypesBecomeTabsAndEachTypeLoadsItsEventsByMonth) {
     drive("wait \"岚川医科大学建校七十周年庆祝大会\"");
     EXPECT_EQ(screen.title(), "校庆安排");
     ASSERT_EQ(screen.typeArr().size(), 4u);
-    EXPECT_EQ(bodies("/xqSchedule/loadType").size(), 1u);
+    EXPECT_EQ(bodiesTo("/xqSchedule/loadType").size(), 1u);
     // The first type is "1" (a number in the reply): asked for without a month.
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(eventRequests()[0].value("typeId", ""), "1");
@@ -207,7 +207,8 @@ TEST_F(SchoolDayScreenTest, WithoutEventsTheNoteShowsAndWithoutTypesAPullAsksFor
     standin().clearRequests();
     auto& empty = openProgramme();
     ASSERT_TRUE(waitFor([&] {
-        return bodies("/xqSchedule/loadType").size() == 1 && gNetworkManager().pendingCount() == 0;
+        return bodiesTo("/xqSchedule/loadType").size() == 1 &&
+               gNetworkManager().pendingCount() == 0;
     }));
     empty.refreshTable();
     EXPECT_TRUE(waitForToast("请选择类型！"));

@@ -23,10 +23,6 @@ void CampusFixture::TearDown() {
     HomeFixture::TearDown();
 }
 
-std::vector<nlohmann::json> CampusFixture::bodiesTo(const std::string& path) const {
-    return ScreenHarness::bodiesTo(m_main, "/corvane" + path, {"deviceId", "appVersion", "userId"});
-}
-
 std::vector<std::string> CampusFixture::handedOff() {
     std::vector<std::string> urls;
     for (const auto& record : platform::URLHandoff::history())

@@ -34,8 +34,6 @@ protected:
         platform::UIDriver::settle();
         return shown;
     }
-    // The "requestBody" of each request to path, without the fields every request carries.
-    std::vector<nlohmann::json> bodiesTo(const std::string& path) const;
     // The addresses handed to the platform (tel:, sms: ...), in order.
     static std::vector<std::string> handedOff();
 };

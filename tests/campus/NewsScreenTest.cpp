@@ -117,6 +117,44 @@ TEST_F(NewsScreenTest, TheNewsTileShowsItsCategoriesAndPagesByBulletinId) {
     EXPECT_EQ(screen.tableData().size(), 20u);
 }
 
+// Each pull-down asks for what is newer than the top row and puts the answer above the rows, in
+// the order it came, so the newest row is the first one seen.
+TEST_F(NewsScreenTest, APullDownPutsTheNewerRowsOnTopInTheirOrder) {
+    answerCategories({{{"bulletinTypeId", "2"}, {"name", "岚大新闻"}}});
+    const std::map<std::string, json> newerThan = {
+        {"0", {item("2003", "新闻2003"), item("2002", "新闻2002"), item("2001", "新闻2001")}},
+        {"2003", {item("3002", "新闻3002"), item("3001", "新闻3001")}},
+        {"3002", {item("3004", "新闻3004"), item("3003", "新闻3003")}},
+    };
+    m_main.on("/corvane/bulletin/list", [newerThan](const RecordedRequest& request) {
+        const auto fields = json::parse(request.field("requestBody").value_or("{}"));
+        const auto page = newerThan.find(fields.value("pointId", ""));
+        const bool newer = fields.value("more", "") == "1" && page != newerThan.end();
+        return Reply::json(
+            json{{"success", 1}, {"items", newer ? page->second : json::array()}}.dump());
+    });
+    drive("tap @menu1001");
+    ASSERT_TRUE(loaded(3));
+
+    drive("scroll @tableView 0 4000");
+    ASSERT_TRUE(loaded(5));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"新闻3002", "新闻3001", "新闻2003", "新闻2002",
+                                                  "新闻2001"}));
+    drive("scroll @tableView 0 4000");
+    ASSERT_TRUE(loaded(7));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"新闻3004", "新闻3003", "新闻3002", "新闻3001",
+                                                  "新闻2003", "新闻2002", "新闻2001"}));
+    const auto pages = bodiesTo("/bulletin/list");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2].value("pointId", ""), "3002") << "newer than the top row";
+    EXPECT_EQ(news().maxId(), "3004");
+    EXPECT_EQ(news().minId(), "2001");
+    const auto top = std::dynamic_pointer_cast<NewsTableViewCell>(
+        news().tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->titleLabel()->text(), "新闻3004");
+}
+
 TEST_F(NewsScreenTest, ARowOpensItsArticleInTheWebPageScreen) {
     pressHomeButton("heartNewsAction");
     ASSERT_TRUE(loaded(3));

@@ -15,11 +15,11 @@ namespace test {
 
 void ForumFixture::SetUp() {
     ScreenTest::SetUp();
-    platform::RunLoop::setTimeScale(0.2);
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
     restoreForum();
+    useService(standin(), "/forum");
     standin::ForumService::installDirectory(standin(),
                                             standin::AccountService::defaultDataDirectory());
     setGNetworkManager(std::make_unique<CVNetworkManager>(
@@ -49,10 +49,6 @@ nlohmann::json ForumFixture::params(const RecordedRequest& request) {
         if (const auto text = request.field(name))
             return nlohmann::json::parse(*text, nullptr, false);
     return nullptr;
-}
-
-void ForumFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(standin(), "/forum" + path, envelope);
 }
 
 } // namespace test

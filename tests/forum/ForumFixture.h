@@ -34,8 +34,6 @@ protected:
     std::vector<RecordedRequest> forumRequests(const std::string& path);
     // The JSON of a request's "requestBody" or, for an upload, "uploadParam".
     static nlohmann::json params(const RecordedRequest& request);
-    // Answers path of the forum with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
     // Puts the forum's own handlers back.
     void restoreForum();
 

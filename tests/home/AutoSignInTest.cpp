@@ -20,8 +20,6 @@ class AutoSignInTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        // Toasts stay long enough to be seen.
-        platform::RunLoop::setTimeScale(0.2);
         platform::Keychain::shared().remove(LoginSession::kSentPasswordItem);
     }
 };

@@ -25,8 +25,6 @@ class CardTileTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        // Toasts stay long enough to be seen.
-        platform::RunLoop::setTimeScale(0.2);
         showHome();
         ASSERT_TRUE(waitFor([&] { return home().topScrollView() != nullptr; }));
         signInAs("2010110101");

@@ -24,13 +24,12 @@ namespace test {
 
 void HomeFixture::SetUp() {
     ScreenTest::SetUp();
-    // Request time-outs shrink with the time scale: keep them long enough for a loaded machine.
-    platform::RunLoop::setTimeScale(0.2);
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
     standin::AccountService::install(m_main);
     standin::HomeService::install(m_main);
+    useService(m_main, "/corvane", {"deviceId", "appVersion", "userId"});
     standin::CardService::install(m_card);
     standin::CardSignInService::install(m_card,
                                         standin::HomeService::defaultDataDirectory() / "users.json",

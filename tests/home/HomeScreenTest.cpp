@@ -183,8 +183,6 @@ TEST_F(HomeScreenTest, PicturesTheFirstFrameDoesNotShowFollowItAndChangeNothingO
 }
 
 TEST_F(HomeScreenTest, AdvertsFromTheServiceTurnInTheCarouselWhileShown) {
-    // A tick every second: time to see each page settle before the next, even on a busy machine.
-    platform::RunLoop::setTimeScale(0.2);
     showCarousel(3);
     EXPECT_TRUE(homeStack().isNavigationBarHidden());
     EXPECT_FALSE(home().container()->isHidden());
@@ -255,8 +253,6 @@ TEST_F(HomeScreenTest, BackOnTheHomeScreenTheCarouselStartsAtTheTop) {
 }
 
 TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
-    // Toasts stay long enough to be seen.
-    platform::RunLoop::setTimeScale(0.2);
     const json three = json::array({advert("1", "1"), advert("2", "2"), advert("3", "3")});
     struct Case {
         const char* name;
@@ -329,7 +325,6 @@ TEST_F(HomeScreenTest, TheHeaderFollowsTheCountdownAndTheAdverts) {
 }
 
 TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
-    platform::RunLoop::setTimeScale(0.2);
     replyAdverts(json::array({advert("1", "1", m_main.url("/pages/ad/anniversary.html")),
                               advert("2", "2"), advert("3", "3")}));
     showCarousel(3);
@@ -383,7 +378,6 @@ TEST_F(HomeScreenTest, AdvertTapsOpenTheirPageOrThePictures) {
 // An advert whose link is no web address opens the page screen with its failure toast and loads
 // nothing: a local file or a data address shows none of its content.
 TEST_F(HomeScreenTest, AdvertLinksThatAreNoWebAddressShowNoContent) {
-    platform::RunLoop::setTimeScale(0.2);
     const auto local = platform::Paths::temporary() / "local.html";
     ASSERT_TRUE(platform::writeFileAtomically(
         local, "<html><head><title>本地文件</title></head><body>本地文件</body></html>"));

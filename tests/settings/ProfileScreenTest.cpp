@@ -52,13 +52,7 @@ protected:
         platform::UIDriver::settle();
         return drive("tap \"" + label + "\"");
     }
-    std::vector<json> saves() { return bodies("/user/update/userinfo"); }
-    std::vector<json> bodies(const std::string& path) {
-        std::vector<json> all;
-        for (const auto& request : mainRequests(path))
-            all.push_back(ownFields(request));
-        return all;
-    }
+    std::vector<json> saves() { return bodiesTo("/user/update/userinfo"); }
     // Types into the editor on top and taps "保存".
     void saveInEditor(const std::string& text) {
         auto* editor = shown<EditInfoViewController>();
@@ -98,7 +92,7 @@ TEST_F(ProfileScreenTest, DetailsReadUnsetAndSexAsAWord) {
 TEST_F(ProfileScreenTest, ShowsEveryFieldOfTheProfile) {
     auto& screen = openProfile();
     EXPECT_EQ(screen.title(), "个人资料");
-    EXPECT_EQ(bodies("/user/info/detail").front(), (json{{"userId", "10001"}}));
+    EXPECT_EQ(bodiesTo("/user/info/detail").front(), (json{{"userId", "10001"}}));
     const std::pair<const char*, const char*> rows[] = {
         {"姓名", "林晓岚"},
         {"性别", "女"},
@@ -308,13 +302,13 @@ TEST_F(ProfileScreenTest, AChosenCityBecomesTheRegion) {
     auto& profile = openProfile();
     ASSERT_TRUE(drive("tap \"地区\"\nwait \"浙江省\""));
     EXPECT_EQ(top()->title(), "省份");
-    EXPECT_EQ(bodies("/area/province").back(), (json{{"userId", "10001"}}));
+    EXPECT_EQ(bodiesTo("/area/province").back(), (json{{"userId", "10001"}}));
     ASSERT_TRUE(drive("tap \"广东省\"\nwait \"佛山市\""));
     auto* cities = shown<CityViewController>();
     ASSERT_TRUE(cities);
     EXPECT_EQ(cities->title(), "广东省");
     EXPECT_EQ(cities->choices().size(), 3u);
-    EXPECT_EQ(bodies("/area/province/city").back(),
+    EXPECT_EQ(bodiesTo("/area/province/city").back(),
               (json{{"userId", "10001"}, {"areaId", "440000"}}));
     ASSERT_TRUE(drive("tap \"佛山市\""));
     ASSERT_TRUE(waitFor([&] { return top() == &profile; })) << "back once saved";
@@ -398,7 +392,7 @@ TEST_F(ProfileScreenTest, ANewClassIsCreatedThenMadeTheUsersClass) {
     ASSERT_TRUE(classes);
     EXPECT_EQ(classes->title(), "班级");
     EXPECT_EQ(classes->choices().size(), 3u);
-    EXPECT_EQ(bodies("/classInfo/list").back(),
+    EXPECT_EQ(bodiesTo("/classInfo/list").back(),
               (json{{"userId", "10001"}, {"inYear", "2010"}, {"facultyId", "3"}}));
 
     // A name that exists is refused with the code table's text.
@@ -412,12 +406,12 @@ TEST_F(ProfileScreenTest, ANewClassIsCreatedThenMadeTheUsersClass) {
 
     saveInEditor("2010级 临床医学3班");
     ASSERT_TRUE(waitFor([&] { return top() == &profile; })) << "back to the profile";
-    EXPECT_EQ(bodies("/classInfo/insert").back(), (json{{"userId", "10001"},
-                                                        {"inYear", "2010"},
-                                                        {"facultyId", "3"},
-                                                        {"createrName", "2010110101"},
-                                                        {"createrId", "10001"},
-                                                        {"name", "2010级临床医学3班"}}));
+    EXPECT_EQ(bodiesTo("/classInfo/insert").back(), (json{{"userId", "10001"},
+                                                          {"inYear", "2010"},
+                                                          {"facultyId", "3"},
+                                                          {"createrName", "2010110101"},
+                                                          {"createrId", "10001"},
+                                                          {"name", "2010级临床医学3班"}}));
     EXPECT_EQ(saves(),
               (std::vector<json>{{{"userId", "10001"}, {"className", "2010级临床医学3班"}}}));
     EXPECT_TRUE(drive("wait \"2010级临床医学3班\""));

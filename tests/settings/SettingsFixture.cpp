@@ -24,11 +24,11 @@ namespace test {
 
 void SettingsFixture::SetUp() {
     ScreenTest::SetUp();
-    platform::RunLoop::setTimeScale(0.2); // request time-outs long enough when busy
     auto& store = platform::Preferences::standard();
     std::filesystem::remove(store.file());
     store.reload();
     standin::SettingsService::install(standin());
+    useService(standin(), "/corvane", {"deviceId", "appVersion"});
     useStandinNetwork(standin());
     platform::Configuration settings;
     settings.aboutCopyright = kCopyright;
@@ -63,10 +63,6 @@ void SettingsFixture::signInAs(const std::string& account) {
 
 std::vector<RecordedRequest> SettingsFixture::mainRequests(const std::string& path) {
     return requestsTo(standin(), "/corvane" + path);
-}
-
-void SettingsFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(standin(), "/corvane" + path, envelope);
 }
 
 void SettingsFixture::showTab(std::size_t index) {

@@ -25,8 +25,6 @@ protected:
     static void signInAs(const std::string& account);
     // The requests to path of the main service, in order.
     std::vector<RecordedRequest> mainRequests(const std::string& path);
-    // Answers path of the main service with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
     // The screen on top of the selected tab, as its class.
     template <class Screen> Screen* shown() { return dynamic_cast<Screen*>(top()); }
     // Selects a tab through the main tab strip.

@@ -10,6 +10,7 @@
 // A root screen covered by a full-screen button "under" that counts the taps reaching it.
 class CoveredScreenTest : public ScreenTest {
 protected:
+    explicit CoveredScreenTest(double timeScale = kTimeScale) : ScreenTest(timeScale) {}
     void SetUp() override {
         ScreenTest::SetUp();
         screen = std::make_shared<platform::ViewController>();

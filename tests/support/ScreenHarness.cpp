@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace test {
 
 void ScreenHarness::openWindow(double timeScale) {
@@ -117,7 +119,7 @@ std::vector<RecordedRequest> ScreenHarness::requestsTo(const HttpStandin& standi
 namespace {
 
 nlohmann::json fieldsWithout(const RecordedRequest& request,
-                             std::initializer_list<const char*> dropped) {
+                             const std::vector<const char*>& dropped) {
     auto fields = nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
     if (fields.is_discarded())
         return nullptr;
@@ -146,6 +148,30 @@ void ScreenHarness::reply(HttpStandin& standin, const std::string& path,
                           const nlohmann::json& envelope) {
     standin.on(path,
                [text = envelope.dump()](const RecordedRequest&) { return Reply::json(text); });
+}
+
+void ScreenHarness::useService(HttpStandin& standin, std::string prefix,
+                               std::initializer_list<const char*> dropped) {
+    m_service = &standin;
+    m_prefix = std::move(prefix);
+    m_dropped.assign(dropped.begin(), dropped.end());
+}
+
+void ScreenHarness::reply(const std::string& path, const nlohmann::json& envelope) const {
+    reply(service(), m_prefix + path, envelope);
+}
+
+std::vector<nlohmann::json> ScreenHarness::bodiesTo(const std::string& path) const {
+    std::vector<nlohmann::json> bodies;
+    for (const auto& request : requestsTo(service(), m_prefix + path))
+        bodies.push_back(fieldsWithout(request, m_dropped));
+    return bodies;
+}
+
+HttpStandin& ScreenHarness::service() const {
+    if (!m_service)
+        throw std::logic_error("no service: call useService first");
+    return *m_service;
 }
 
 } // namespace test

@@ -64,9 +64,27 @@ public:
     static void reply(HttpStandin& standin, const std::string& path,
                       const nlohmann::json& envelope);
 
+    // The service that reply and bodiesTo name by path alone: its stand-in, what each of its paths
+    // begins with ("/corvane" for the main service) and the fields bodiesTo leaves out.
+    void useService(HttpStandin& standin, std::string prefix,
+                    std::initializer_list<const char*> dropped = {});
+    // Answers every later request at path of the service with envelope.
+    void reply(const std::string& path, const nlohmann::json& envelope) const;
+    // The "requestBody" of each request to path of the service, in order, without the dropped
+    // fields.
+    std::vector<nlohmann::json> bodiesTo(const std::string& path) const;
+
     std::shared_ptr<platform::Window> window;
     std::unique_ptr<platform::UIDriver> driver;
     std::string output; // what the driver printed
+
+private:
+    // The service's stand-in or nothing before useService.
+    HttpStandin& service() const;
+
+    HttpStandin* m_service = nullptr;
+    std::string m_prefix;
+    std::vector<const char*> m_dropped;
 };
 
 } // namespace test

@@ -18,10 +18,8 @@
 //     protected:
 //         void SetUp() override {
 //             ScreenTest::SetUp();
-//             platform::RunLoop::setTimeScale(0.2); // request time-outs long enough when busy
-//             standin().on("/corvane/score/list", [](const test::RecordedRequest&) {
-//                 return test::Reply::json(R"({"success":1,"items":[]})");
-//             });
+//             useService(standin(), "/corvane"); // reply and bodiesTo take paths below it
+//             reply("/score/list", {{"success", 1}, {"items", nlohmann::json::array()}});
 //             test::useStandinNetwork(standin()); // tests/support/StandinNetwork.h
 //             window->setRootViewController(std::make_shared<platform::NavigationController>(
 //                 std::make_shared<ScoresViewController>()));
@@ -35,14 +33,21 @@
 //     TEST_F(ScoresScreenTest, ShowsTheScoresOfTheTerm) {
 //         drive("tap @queryBtn\nwait \"高等数学\"");
 //         EXPECT_TRUE(waitForToast("查询成功"));
-//         EXPECT_EQ(requestsTo(standin(), "/corvane/score/list").size(), 1u);
+//         EXPECT_EQ(bodiesTo("/score/list").size(), 1u);
 //     }
+//
+// Its delays run at kTimeScale; a fixture that wants others passes its scale once, as
+// ListScreenTest() : ScreenTest(0.1) {}.
 //
 // Wait on a condition or a marker (waitFor, "wait" in a script), never for a fixed time.
 class ScreenTest : public ::testing::Test, protected test::ScreenHarness {
 protected:
-    // Every delay of the app (animations, time-outs, timers) runs at a hundredth.
-    void SetUp() override { openWindow(0.01); }
+    // A fifth: request time-outs of 10 s become 2 s, long enough on a busy machine.
+    static constexpr double kTimeScale = 0.2;
+
+    // Every delay of the app (animations, time-outs, timers) runs at timeScale.
+    explicit ScreenTest(double timeScale = kTimeScale) : m_timeScale(timeScale) {}
+    void SetUp() override { openWindow(m_timeScale); }
     void TearDown() override {
         closeWindow();
         if (m_standin)
@@ -57,5 +62,6 @@ protected:
     }
 
 private:
+    double m_timeScale;
     std::unique_ptr<test::HttpStandin> m_standin;
 };

@@ -34,14 +34,6 @@ void TeachingFixture::tapHome(const std::string& label) {
     drive(tap);
 }
 
-std::vector<nlohmann::json> TeachingFixture::bodiesTo(const std::string& path) const {
-    return ScreenHarness::bodiesTo(m_main, "/corvane" + path, {"deviceId", "appVersion", "userId"});
-}
-
-void TeachingFixture::reply(const std::string& path, const nlohmann::json& envelope) {
-    ScreenHarness::reply(m_main, "/corvane" + path, envelope);
-}
-
 bool TeachingFixture::waitForReplies() {
     const bool done = waitFor([] { return gNetworkManager().pendingCount() == 0; });
     platform::UIDriver::settle();

@@ -30,10 +30,6 @@ protected:
     }
     // Taps the home button with this text, scrolling the tiles up when it lies below the fold.
     void tapHome(const std::string& label);
-    // The "requestBody" of each request to path, without the fields every request carries.
-    std::vector<nlohmann::json> bodiesTo(const std::string& path) const;
-    // Answers path of the main service with this envelope from now on.
-    void reply(const std::string& path, const nlohmann::json& envelope);
     // Turns the run loop until no request is pending, then lets the screens settle.
     static bool waitForReplies();
     // Signs in as the sample user with its role type changed.

@@ -2,6 +2,7 @@
 
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/TableFactory.h"
+#include "PXLibrary/TableRows.h"
 #include "UI/IM/screens/GroupCommandAnswer.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMMessageManager.h"
@@ -145,7 +146,7 @@ AddTalkGroupViewController::cellForRowAtIndexPath(platform::TableView& tableView
         all->setSelected(contains(m_markGroup, group.get()));
         return cell;
     }
-    const auto index = static_cast<std::size_t>(indexPath.row - 1);
+    const auto index = rowIndex(indexPath) - 1;
     if (index >= group->memberList().size())
         return cell;
     const auto& member = *group->memberList()[index];
@@ -174,7 +175,7 @@ void AddTalkGroupViewController::didSelectRowAtIndexPath(platform::TableView& ta
     if (indexPath.section < static_cast<int>(m_groupArr.size())) {
         const auto& group = m_groupArr[indexPath.section];
         if (indexPath.row > 0) {
-            const auto index = static_cast<std::size_t>(indexPath.row - 1);
+            const auto index = rowIndex(indexPath) - 1;
             if (index < group->memberList().size() &&
                 group->memberList()[index]->activeStatus() == "1") {
                 toggle(group->memberList()[index]);

@@ -77,7 +77,7 @@ GroupMemberListViewController::cellForRowAtIndexPath(platform::TableView& tableV
                                                      platform::IndexPath indexPath) {
     auto cell = reusableCell<MemberTableViewCell>(tableView);
     const auto shown = group();
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (!shown || row >= shown->mems().size())
         return cell;
     const auto member = shown->mems()[row];
@@ -126,7 +126,7 @@ GroupMemberListViewController::viewForFooterInSection(platform::TableView&, int)
 bool GroupMemberListViewController::canEditRowAtIndexPath(platform::TableView&,
                                                           platform::IndexPath indexPath) {
     const auto shown = group();
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     return isCreator() && row < shown->mems().size() &&
            shown->mems()[row]->userId() != shown->createUserId();
 }
@@ -135,7 +135,7 @@ void GroupMemberListViewController::commitEditingStyle(platform::TableView&,
                                                        platform::TableViewCellEditingStyle style,
                                                        platform::IndexPath indexPath) {
     const auto shown = group();
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (style != platform::TableViewCellEditingStyle::Delete || !shown ||
         row >= shown->mems().size())
         return;

@@ -183,7 +183,7 @@ std::shared_ptr<platform::TableViewCell>
 WCMessageViewController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
     auto cell = reusableCell<WCRecentListCell>(tableView);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row >= m_recentPeople.size())
         return cell;
     if (const auto* chat = std::get_if<std::shared_ptr<RecentChat>>(&m_recentPeople[row]))
@@ -200,7 +200,7 @@ bool WCMessageViewController::canEditRowAtIndexPath(platform::TableView&, platfo
 void WCMessageViewController::commitEditingStyle(platform::TableView& tableView,
                                                  platform::TableViewCellEditingStyle editingStyle,
                                                  platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (editingStyle != platform::TableViewCellEditingStyle::Delete || !isRecentTab() ||
         row >= m_recentPeople.size())
         return;
@@ -219,7 +219,7 @@ double WCMessageViewController::heightForRowAtIndexPath(platform::TableView&, pl
 void WCMessageViewController::didSelectRowAtIndexPath(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row >= m_recentPeople.size())
         return;
     auto target = std::make_shared<ChatViewOjb>();

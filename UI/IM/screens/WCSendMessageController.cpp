@@ -654,7 +654,7 @@ std::shared_ptr<platform::TableViewCell>
 WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
                                                platform::IndexPath indexPath) {
     auto cell = reusableCell<WCMessageCell>(tableView);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row >= m_msgRecords.size())
         return cell;
     const auto& record = m_msgRecords[row];
@@ -704,7 +704,7 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
 
 double WCSendMessageController::heightForRowAtIndexPath(platform::TableView&,
                                                         platform::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = rowIndex(indexPath);
     if (row >= m_msgRecords.size())
         return 0;
     const auto& record = m_msgRecords[row];

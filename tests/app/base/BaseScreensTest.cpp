@@ -47,8 +47,6 @@ class BaseScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        // Request time-outs shrink with the time scale: keep them long enough for a loaded machine.
-        RunLoop::setTimeScale(0.2);
         test::useStandinNetwork(standin());
         root = std::make_shared<RootScreen>();
         nav = std::make_shared<NavigationController>(root);

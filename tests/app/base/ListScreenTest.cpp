@@ -59,10 +59,10 @@ std::string departments(int first, int count) {
 
 class ListScreenTest : public ScreenTest {
 protected:
+    // Request time-outs follow the time scale: long enough for a loaded machine.
+    ListScreenTest() : ScreenTest(0.1) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        // Request time-outs follow the time scale: long enough for a loaded machine.
-        RunLoop::setTimeScale(0.1);
         setGNetworkManager(std::make_unique<CVNetworkManager>(
             ServiceBases{standin().url("/corvane"), standin().url("/forum"), standin().url()},
             "dev", "1.0"));

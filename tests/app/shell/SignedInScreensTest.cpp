@@ -156,7 +156,6 @@ class SignedInScreensTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        platform::RunLoop::setTimeScale(0.2);
         auto& store = platform::Preferences::standard();
         std::filesystem::remove(store.file());
         store.reload();

@@ -13,6 +13,8 @@ namespace {
 
 class DialogTest : public ScreenTest {
 protected:
+    // The toasts and indicators go after their own delays: a hundredth keeps each wait short.
+    DialogTest() : ScreenTest(0.01) {}
     void SetUp() override {
         ScreenTest::SetUp();
         screen = std::make_shared<ViewController>();
