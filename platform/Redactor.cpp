@@ -1,9 +1,9 @@
 #include "platform/Redactor.h"
 
 #include "platform/SecretFinder.h"
+#include "platform/UrlEscape.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace platform {
 namespace {
@@ -31,20 +31,11 @@ std::string masked(std::string_view line, std::vector<TextSpan> spans) {
 }
 
 std::string percentEncoded(std::string_view value, bool spaceAsPlus) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += ch;
-        } else if (c == ' ' && spaceAsPlus) {
-            out += '+';
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
+    if (!spaceAsPlus)
+        return percentEscaped(value, "-._~");
+    // Blanks are kept, then each becomes '+': no other blank is left in the text.
+    std::string out = percentEscaped(value, "-._~ ");
+    std::replace(out.begin(), out.end(), ' ', '+');
     return out;
 }
 
