@@ -99,12 +99,14 @@ bool ResetPwdViewController::textFieldShouldReturn(platform::TextField& textFiel
 }
 
 void ResetPwdViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {
+    // The sign-out takes this screen off its tab, and the keychain's wait below turns the run
+    // loop, which lets it go: it lives to the end of this call.
+    auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());
     Dialog::simpleToast("修改密码成功，请重新登录！");
     LoginSession::shared().signOut();
     LoginSession::forgetPassword();
     if (auto* nav = navigationController())
         nav->popToRootViewControllerAnimated(true);
-    auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());
     auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
     *timer = platform::Timer::scheduled(0.2, false, [self, timer] {
         self->goLogin();
