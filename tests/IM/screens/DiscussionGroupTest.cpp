@@ -280,28 +280,16 @@ TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
         std::string button = {};    // what shows busy meanwhile
         std::function<void()> api = {};
     };
+    const auto openCreation = [&] {
+        main.clearRequests();
+        push(std::make_shared<AddTalkGroupViewController>());
+        awaitDepartments();
+        drive(choose);
+    };
     const std::map<std::string, Case> cases = {
-        {"create_group",
-         {.open =
-              [&] {
-                  main.clearRequests();
-                  push(std::make_shared<AddTalkGroupViewController>());
-                  awaitDepartments();
-                  drive(choose);
-              },
-          .send = "tap @btn",
-          .button = "@btn"}},
+        {"create_group", {.open = openCreation, .send = "tap @btn", .button = "@btn"}},
         // Sent by the creation's acknowledgement, for the same button
-        {"add_mems_to_group",
-         {.open =
-              [&] {
-                  main.clearRequests();
-                  push(std::make_shared<AddTalkGroupViewController>());
-                  awaitDepartments();
-                  drive(choose);
-              },
-          .send = "tap @btn",
-          .button = "@btn"}},
+        {"add_mems_to_group", {.open = openCreation, .send = "tap @btn", .button = "@btn"}},
         {"del_mem_from_group",
          {.open =
               [&] {

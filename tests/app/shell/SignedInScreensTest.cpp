@@ -6,26 +6,18 @@
 #include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/entry/OscavaViewController.h"
 #include "PXLibrary/SignedInScreen.h"
-#include "UI/IM/screens/IMScreens.h"
 #include "UI/IM/service/IMDBManager.h"
-#include "app/account/AccountScreens.h"
 #include "app/account/LoginSession.h"
-#include "app/alumni/AlumniScreens.h"
-#include "app/anniversary/AnniversaryScreens.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/api/RequestCatalogue.h"
 #include "app/base/ScreenSettings.h"
-#include "app/campus/CampusScreens.h"
-#include "app/forum/ForumScreens.h"
-#include "app/home/HomeScreens.h"
 #include "app/settings/FacultyViewController.h"
 #include "app/settings/PrivacyViewController.h"
-#include "app/settings/SettingsScreens.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/RootViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/teaching/CalendarViewController.h"
-#include "app/teaching/TeachingScreens.h"
+#include "ilanyi/AppScreens.h"
 #include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
@@ -183,15 +175,7 @@ protected:
         settings.chatPort = 1; // no chat service: the walk is about the screens
         settings.mailBridgeBase = m_main.url(standin::HomeService::kMailBridgeBase);
         platform::Configuration::setShared(settings);
-        AccountScreens::registerAll();
-        HomeScreens::registerAll();
-        AlumniScreens::registerAll();
-        IMScreens::registerAll();
-        AnniversaryScreens::registerAll();
-        SettingsScreens::registerAll();
-        CampusScreens::registerAll();
-        TeachingScreens::registerAll();
-        ForumScreens::registerAll();
+        AppScreens::registerAll();
         IMDBManager::shareDBManager().updateRecentChatWithLoginUserId(
             "10001", "10002", "周明远", "1", "1", kStudentsChat, "", std::string("1"),
             "2015-03-01 08:30:00");
