@@ -19,9 +19,10 @@ constexpr auto kProbeKey = "ilanyi.keychain.probe";
 // Keychain jobs live on the main thread; other threads wait for them there.
 template <typename Fn> auto onMainThread(Fn fn) {
     decltype(fn()) result{};
-    if (RunLoop::isMainThread())
+    if (RunLoop::isMainThread()) {
+        const RunLoop::InnerWait waiting;
         result = fn();
-    else
+    } else
         RunLoop::postAndWait([&] { result = fn(); });
     return result;
 }

@@ -3,14 +3,14 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRichSegment.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/shell/AppDelegate.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/state/User.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/LoginSession.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/shell/AppDelegate.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/Keychain.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Button.h"
@@ -99,14 +99,12 @@ bool ResetPwdViewController::textFieldShouldReturn(platform::TextField& textFiel
 }
 
 void ResetPwdViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {
-    // The sign-out takes this screen off its tab, and the keychain's wait below turns the run
-    // loop, which lets it go: it lives to the end of this call.
-    auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());
     Dialog::simpleToast("修改密码成功，请重新登录！");
     LoginSession::shared().signOut();
     LoginSession::forgetPassword();
     if (auto* nav = navigationController())
         nav->popToRootViewControllerAnimated(true);
+    auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());
     auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
     *timer = platform::Timer::scheduled(0.2, false, [self, timer] {
         self->goLogin();

@@ -6,6 +6,7 @@
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "platform/NotificationCenter.h"
+#include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/support/ScreenTest.h"
 
@@ -74,6 +75,24 @@ TEST_F(SignedInScreenSweepTest, EachStackGoesBackBelowItsFirstScreenOfTheUser) {
     EXPECT_EQ(depth(2), 1u);
     EXPECT_EQ(depth(3), 3u) << "a stack of nobody's data stays";
     EXPECT_EQ(tab(3).topViewController(), more[1].get());
+}
+
+// A screen whose own call signs the user out and then asks the keychain (a password change)
+// lives through that call although the keychain's wait turns the run loop; it goes after.
+TEST_F(SignedInScreenSweepTest, AScreenTakenOffLivesThroughAnInnerWaitOfItsCall) {
+    std::weak_ptr<platform::ViewController> screen = push(0, {true})[0];
+    bool aliveAfterTheWait = false;
+    platform::RunLoop::post([&] {
+        gSetting().setLoginUser(nullptr);
+        {
+            const platform::RunLoop::InnerWait waiting;
+            platform::RunLoop::runFor(0.05);
+        }
+        aliveAfterTheWait = !screen.expired();
+    });
+    ASSERT_TRUE(waitFor([&] { return screen.expired(); }));
+    EXPECT_TRUE(aliveAfterTheWait);
+    EXPECT_EQ(depth(0), 1u);
 }
 
 TEST_F(SignedInScreenSweepTest, PresentedStacksGoWithTheUsersScreens) {
