@@ -2,13 +2,13 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
 #include "app/alumni/AlumniLook.h"
 #include "app/alumni/MillisText.h"
 #include "app/alumni/numberViewController.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/model/Alumnus.h"
 #include "app/model/AlumnusDetial.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -72,9 +72,10 @@ std::string AlumunsDetialViewController::detailOf(const AlumnusDetial& info, Ind
 }
 
 double AlumunsDetialViewController::introductionHeight(const std::string& introduction) {
-    const double needed =
-        std::min(platform::Font::systemFont(15).sizeOfText(introduction, 200).height, 500.0);
-    return std::max(needed, 36.0) + 10;
+    return std::max(platform::Label::heightOfText(introduction, platform::Font::systemFont(15),
+                                                  kIntroductionWidth),
+                    36.0) +
+           10;
 }
 
 int AlumunsDetialViewController::numberOfSectionsInTableView(platform::TableView&) {

@@ -27,7 +27,7 @@ public:
 
     // The detail text of a row for the association; "" outside the rows that have one.
     static std::string detailOf(const AlumnusDetial& info, platform::IndexPath indexPath);
-    // The description row's height: the text in 15 points within 200 by 500, at least 36, + 10.
+    // The description row's height: the whole text in 15 points within 200, at least 36, + 10.
     static double introductionHeight(const std::string& introduction);
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;

@@ -110,9 +110,9 @@ double SchoolDayDetialViewController::heightForRowAtIndexPath(platform::TableVie
                                                               platform::IndexPath indexPath) {
     if (indexPath.row == kMapRow)
         return 80;
-    const auto size =
-        platform::Font::systemFont(14).sizeOfText(valueOfRow(indexPath.row), kValueWidth);
-    return std::max(std::min(size.height, 1000.0), 35.0) + 10;
+    const double height = platform::Label::heightOfText(
+        valueOfRow(indexPath.row), platform::Font::systemFont(14), kValueWidth);
+    return std::max(height, 35.0) + 10;
 }
 
 void SchoolDayDetialViewController::didSelectRowAtIndexPath(platform::TableView& tableView,

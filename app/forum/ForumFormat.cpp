@@ -32,11 +32,7 @@ std::string ForumFormat::date(const std::string& milliseconds) {
 }
 
 double ForumFormat::textHeight(const std::string& text, double fontSize, double width) {
-    platform::Label label({0, 0, width, 0});
-    label.setFont(platform::Font::systemFont(fontSize));
-    label.setNumberOfLines(0);
-    label.setText(text);
-    return label.sizeThatFits({width, 1000}).height;
+    return platform::Label::heightOfText(text, platform::Font::systemFont(fontSize), width);
 }
 
 void ForumFormat::fetchPicture(const std::shared_ptr<platform::ImageView>& view,

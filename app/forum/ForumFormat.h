@@ -19,7 +19,7 @@ public:
     // A time in milliseconds since 1970 (decimal text) as "yyyy-MM-dd" in the device's zone;
     // empty for a text that is no number.
     static std::string date(const std::string& milliseconds);
-    // The height of text in the system font of fontSize, wrapped within width.
+    // The height of the whole text in the system font of fontSize, wrapped within width.
     static double textHeight(const std::string& text, double fontSize, double width);
     // Shows the picture at address (fetched with the file cache, scaled to size) when it is an
     // http or https address; else the fallback.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The height of a detail row whose value wraps within 200 points: the text's height in the
-// system font of that size (at most 1000 points), raised to the minimum, plus 10.
+// The height of a detail row whose value wraps within 200 points: the whole text's height in the
+// system font of that size, raised to the minimum, plus 10.
 class ValueRowHeight final {
 public:
     ValueRowHeight() = delete;

@@ -2,8 +2,8 @@
 #include "platform/HttpNetwork.h"
 #include "platform/http/HttpTransfer.h"
 #include "platform/http/QtCookie.h"
+#include "platform/http/SingleUseManagers.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QUrl>
 
@@ -65,24 +65,21 @@ private:
     }
 };
 
-// One network manager; its replies go with it.
+// The requests of one client; what is still on the wire goes with it.
 class Session final : public platform::detail::HttpSession {
 public:
-    explicit Session(SharedJar& jar) {
-        m_manager.setCookieJar(&jar);
-        jar.setParent(nullptr); // shared: no manager owns it
-    }
+    explicit Session(SharedJar& jar) : m_managers(jar) {}
 
     std::unique_ptr<platform::detail::HttpWireTransfer>
     send(const platform::detail::HttpWireRequest& request,
          std::function<void(platform::detail::HttpOutcome)> done,
          platform::HttpClient::Progress uploadProgress) override {
-        return std::make_unique<platform::HttpTransfer>(m_manager, request, std::move(done),
+        return std::make_unique<platform::HttpTransfer>(m_managers, request, std::move(done),
                                                         std::move(uploadProgress));
     }
 
 private:
-    QNetworkAccessManager m_manager;
+    platform::SingleUseManagers m_managers;
 };
 
 class Network final : public platform::detail::HttpNetwork, public platform::detail::CookieJar {

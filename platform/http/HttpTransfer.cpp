@@ -3,6 +3,7 @@
 #include "platform/HttpUrl.h"
 #include "platform/http/DownloadFile.h"
 #include "platform/http/OneShotBody.h"
+#include "platform/http/SingleUseManagers.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -55,9 +56,9 @@ std::optional<std::int64_t> rangeStart(const QByteArray& contentRange) {
 }
 } // namespace
 
-HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const detail::HttpWireRequest& request,
+HttpTransfer::HttpTransfer(SingleUseManagers& managers, const detail::HttpWireRequest& request,
                            Done done, HttpClient::Progress uploadProgress)
-    : m_manager(manager), m_timeoutMs(request.timeoutMs),
+    : m_managers(managers), m_timeoutMs(request.timeoutMs),
       m_deadline(request.deadlineMs, Qt::PreciseTimer), m_done(std::move(done)),
       m_uploadProgress(std::move(uploadProgress)) {
     m_url = detail::toQUrl(request.url);
@@ -86,7 +87,8 @@ void HttpTransfer::send() {
     request.setUrl(m_url);
     // Every request, a GET too, goes with a body that cannot be sent twice.
     auto* body = new OneShotBody(m_body, nullptr);
-    m_reply = m_manager.sendCustomRequest(request, m_verb, body);
+    m_manager = m_managers.make();
+    m_reply = m_manager->sendCustomRequest(request, m_verb, body);
     body->setParent(m_reply);
     m_sentBody = body;
     m_timeout = new QTimer(m_reply);
@@ -125,6 +127,8 @@ void HttpTransfer::detach() {
     if (!m_reply->isFinished())
         m_reply->abort();
     m_reply->deleteLater();
+    SingleUseManagers::retire(m_manager);
+    m_manager = nullptr;
     m_reply = nullptr;
     m_sentBody = nullptr;
     m_timeout = nullptr;

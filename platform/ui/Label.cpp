@@ -133,6 +133,13 @@ Size Label::sizeThatFits(const Size& maxSize) const {
     return {std::ceil(w), std::ceil(l.lineHeight * double(l.lines.size()))};
 }
 
+double Label::heightOfText(const std::string& text, const Font& font, double width) {
+    if (text.empty())
+        return 0;
+    const LaidOut l = layOut(text, font, width, 0, LineBreakMode::WordWrap);
+    return std::ceil(l.lineHeight * double(l.lines.size()));
+}
+
 void Label::sizeToFit() {
     const Size s = sizeThatFits({m_lines == 1 ? 0 : frame().width, 0});
     Rect f = frame();

@@ -51,8 +51,12 @@ public:
     // The font the text is drawn in at the label's present width.
     Font fittedFont() const;
 
-    // The size the text needs within maxSize (width limits wrapping).
+    // The size the text needs within maxSize (width limits wrapping; a height over 0 holds only
+    // the whole lines that fit in it).
     Size sizeThatFits(const Size& maxSize) const;
+    // The height of the whole text in font, wrapped within width as a label of unlimited lines
+    // draws it: what a row or frame that shows every line of it needs.
+    static double heightOfText(const std::string& text, const Font& font, double width);
     void sizeToFit();
 
     std::optional<std::string> displayedText() const override;

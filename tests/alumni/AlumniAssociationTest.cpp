@@ -2,7 +2,6 @@
 // the stand-in main service.
 #include "UI/IM/screens/IMScreens.h"
 #include "UI/IM/screens/WCSendMessageController.h"
-#include "app/state/GlobalSetting.h"
 #include "app/alumni/AddAlumnsViewController.h"
 #include "app/alumni/AlumnsCell.h"
 #include "app/alumni/AlumunsDetialViewController.h"
@@ -10,6 +9,7 @@
 #include "app/alumni/numberViewController.h"
 #include "app/model/AlumnusDetial.h"
 #include "app/model/AlumuiUserInfo.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -171,9 +171,34 @@ TEST_F(AlumniAssociationTest, DetailRowsAndHeights) {
     EXPECT_EQ(AlumunsDetialViewController::detailOf(empty, {1, 1}), "1969-12-31");
     EXPECT_EQ(AlumunsDetialViewController::detailOf(empty, {1, 2}), "人");
     EXPECT_EQ(AlumunsDetialViewController::introductionHeight(""), 46);
-    const std::string longText(600, 'x');
-    EXPECT_GT(AlumunsDetialViewController::introductionHeight(longText), 46);
-    EXPECT_LE(AlumunsDetialViewController::introductionHeight(longText), 510);
+}
+
+TEST_F(AlumniAssociationTest, AnIntroductionOfFiveThousandCharactersIsDrawnToItsLastWords) {
+    std::string introduction;
+    for (int i = 0; i < 998; ++i)
+        introduction += "校友之家。";
+    introduction += "这是全文最后十个字。";
+    reply("/alumni/info", {{"success", 1},
+                           {"items",
+                            {{{"alumniId", "22"},
+                              {"alumniName", "北京校友会"},
+                              {"personNum", 1},
+                              {"introduction", introduction}}}}});
+    show("AddAlumnsViewController");
+    ASSERT_TRUE(drive("wait \"北京校友会\"\ntap \"北京校友会\"\nwait \"校友会详情\""));
+    auto* detail = topAs<AlumunsDetialViewController>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(waitFor([&] { return detail->alumnsInfo() != nullptr; }));
+    auto& table = *detail->tableView();
+    EXPECT_TRUE(drawsLastLine(table, [&]() -> std::shared_ptr<platform::Label> {
+        const auto cell = table.cellForRowAtIndexPath({2, 0});
+        if (!cell)
+            return nullptr;
+        for (const auto& view : cell->contentView()->subviews())
+            if (view->name() == "introductionLabel")
+                return std::dynamic_pointer_cast<platform::Label>(view);
+        return nullptr;
+    }));
 }
 
 TEST_F(AlumniAssociationTest, MemberListAsksByItsTypeFlag) {

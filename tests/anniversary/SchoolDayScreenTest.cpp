@@ -215,6 +215,25 @@ TEST_F(SchoolDayScreenTest, WithoutEventsTheNoteShowsAndWithoutTypesAPullAsksFor
     EXPECT_TRUE(tabs(empty).empty());
 }
 
+TEST_F(SchoolDayScreenTest, ADetailOfFiveThousandCharactersIsDrawnToItsLastWords) {
+    std::string content;
+    for (int i = 0; i < 998; ++i)
+        content += "校庆安排。";
+    content += "这是全文最后十个字。";
+    reply("/xqSchedule/loadScheduleByType",
+          {{"success", 1},
+           {"items", {{{"scheduleTitle", "校史长卷展"}, {"scheduleContent", content}}}}});
+    openProgramme();
+    drive("wait \"校史长卷展\"\ntap \"校史长卷展\"\nwait \"参与人\"");
+    auto* detail = dynamic_cast<SchoolDayDetialViewController*>(top());
+    ASSERT_NE(detail, nullptr);
+    auto& table = *detail->detialTableView();
+    EXPECT_TRUE(drawsLastLine(table, [&]() -> std::shared_ptr<platform::Label> {
+        const auto cell = table.cellForRowAtIndexPath({0, 5});
+        return cell ? cell->detailTextLabel() : nullptr;
+    }));
+}
+
 TEST_F(SchoolDayScreenTest, AnEventOpensItsDetailWithItsMapFullScreen) {
     struct Case {
         const char* title;

@@ -18,6 +18,7 @@
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ToastOverlay.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using json = nlohmann::json;
 
@@ -710,34 +712,85 @@ TEST_F(ForumScreenTest, AnUnusablePictureIsRefusedWithAMessageAndNothingGoesForI
     EXPECT_EQ(sent[0].part("file"), nullptr);
 }
 
-TEST_F(ForumScreenTest, ATopicOfFiveThousandCharactersIsDrawn) {
-    std::string content;
-    for (int i = 0; i < 1000; ++i)
-        content += "银杏叶落。";
-    reply("/topic/detail", {{"success", 1},
-                            {"items",
-                             {{{"tid", "102"},
-                               {"fid", "1"},
-                               {"subject", "银杏大道的秋天"},
-                               {"content", content},
-                               {"nickName", "周明远"},
-                               {"replies", "3"}}}}});
-    auto screen = std::make_shared<PostDetialViewController>();
-    screen->setPost(ginkgoTopic());
-    show(screen);
-    ASSERT_TRUE(drive("wait @headContent\nexpect @headTitle"));
-    auto text = std::dynamic_pointer_cast<platform::Label>(driver->find("@headContent"));
-    ASSERT_TRUE(text);
-    // The height asked for the text is at most 1000 points: the head stays a drawable size.
-    EXPECT_LE(text->frame().height, 1010);
-    EXPECT_GT(text->frame().height, 900);
-    const auto header = screen->tableView()->tableHeaderView();
-    ASSERT_TRUE(header);
-    EXPECT_EQ(header->frame().height, text->frame().maxY());
-    // Its first lines are drawn where the screen shows them.
-    const platform::Rect seen{0, 0, text->frame().width, 100};
-    const auto blank = std::make_shared<platform::Label>(text->frame());
-    EXPECT_NE(text->snapshot().cropped(seen).pngData(), blank->snapshot().cropped(seen).pngData());
+// A text of 5,000 characters is measured whole: scrolled to its end, the screen draws its last
+// line.
+TEST_F(ForumScreenTest, LongTextsAreDrawnToTheirLastWords) {
+    std::string text;
+    for (int i = 0; i < 998; ++i)
+        text += "银杏叶落。";
+    text += "这是全文最后十个字。";
+    const json topic = {{"tid", "102"},      {"fid", "1"},           {"subject", "银杏大道的秋天"},
+                        {"content", "秋色"}, {"nickName", "周明远"}, {"replies", "3"}};
+    struct Case {
+        const char* name;
+        std::function<platform::TableView&()> open;
+        std::function<std::shared_ptr<platform::Label>()> label;
+    };
+    const auto named = [this](const char* name) {
+        return
+            [this, name] { return std::dynamic_pointer_cast<platform::Label>(driver->find(name)); };
+    };
+    const auto topicWith = [&](const char* key) {
+        return [&, key]() -> platform::TableView& {
+            json detail = topic;
+            detail[key] = text;
+            reply("/topic/detail", {{"success", 1}, {"items", {detail}}});
+            auto created = std::make_shared<PostDetialViewController>();
+            created->setPost(ginkgoTopic());
+            auto& screen = show(created);
+            EXPECT_TRUE(waitFor([&] { return screen.tableView()->tableHeaderView() != nullptr; }));
+            return *screen.tableView();
+        };
+    };
+    PostDetialViewController* commented = nullptr;
+    const Case cases[] = {
+        {"topic text", topicWith("content"), named("@headContent")},
+        {"topic title", topicWith("subject"), named("@headTitle")},
+        {"comment",
+         [&]() -> platform::TableView& {
+             reply("/post/tevo/list", {{"success", 1},
+                                       {"items",
+                                        {{{"pid", "2001"},
+                                          {"tid", "102"},
+                                          {"nickName", "陈雨桐"},
+                                          {"message", text}}}}});
+             auto screen = std::make_shared<PostDetialViewController>();
+             screen->setPost(ginkgoTopic());
+             commented = &show(screen);
+             EXPECT_TRUE(waitFor([&] { return commented->tableData().size() == 1; }));
+             commented->tableView()->scrollToRowAtIndexPath(
+                 {0, 0}, platform::TableViewScrollPosition::Top, false);
+             platform::UIDriver::settle();
+             return *commented->tableView();
+         },
+         [&]() -> std::shared_ptr<platform::Label> {
+             const auto cell = std::dynamic_pointer_cast<CommentCell>(
+                 commented->tableView()->cellForRowAtIndexPath({0, 0}));
+             return cell ? cell->contentL() : nullptr;
+         }},
+        {"reply head",
+         [&]() -> platform::TableView& {
+             auto created = std::make_shared<ReplyViewController>();
+             created->setSuperComment(
+                 std::make_shared<PostComment>(json{{"pid", "1001"},
+                                                    {"tid", "102"},
+                                                    {"nickName", "周明远"},
+                                                    {"originalMessage", text}}));
+             auto& screen = show(created);
+             EXPECT_TRUE(waitFor([&] { return screen.tableView()->tableHeaderView() != nullptr; }));
+             return *screen.tableView();
+         },
+         named("@headContent")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& table = c.open();
+        const auto label = c.label();
+        ASSERT_TRUE(label);
+        // Far past the height it was cut at
+        EXPECT_GT(label->frame().height, 3000);
+        EXPECT_TRUE(drawsLastLine(table, c.label));
+    }
 }
 
 TEST_F(ForumScreenTest, TheClubDirectoryWithIntroductions) {

@@ -4,12 +4,14 @@
 #include "tests/support/Barriers.h"
 #include "tests/support/FreezeBound.h"
 #include "tests/support/HttpStandin.h"
+#include "tests/support/QuietCloseRelay.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -295,6 +297,69 @@ TEST_F(HttpClientTest, AConnectionClosedBeforeTheReplyFailsWithoutSendingTwice) 
         EXPECT_EQ(standin.requestCount(), 1u);
     }
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A server that honours the request's "Connection: close" without echoing it closes each
+// connection after one answer: every request, of any kind and however many wait, goes on a
+// connection of its own, a redirect's next hop too.
+TEST_F(HttpClientTest, NoRequestGoesOnAConnectionAskedToClose) {
+    standin.setFallback([](const RecordedRequest& r) {
+        if (r.path == "/moved")
+            return Reply{.status = 302, .headers = {{"Location", "/get"}}};
+        return Reply::text("answer of " + r.path);
+    });
+    test::QuietCloseRelay relay(standin.port());
+    const fs::path folder = platform::Paths::temporary() / "quiet-close";
+    fs::create_directories(folder);
+    struct Kind {
+        std::string name;
+        std::function<HttpRequest(int)> request;
+        std::string answer;
+        int hops = 1;
+    };
+    const std::vector<Kind> kinds = {
+        {"get", [&](int) { return get(relay.url("/get")); }, "answer of /get"},
+        {"form", [&](int) { return post(relay.url("/form"), {FormField::text("fee", "30")}); },
+         "answer of /form"},
+        {"multipart",
+         [&](int) {
+             return post(relay.url("/upload"),
+                         {FormField::file("file", "jpeg", "a.jpg", "image/jpeg")});
+         },
+         "answer of /upload"},
+        {"download",
+         [&](int i) {
+             HttpRequest download = get(relay.url("/download"));
+             download.downloadTo = folder / std::to_string(i);
+             return download;
+         },
+         ""},
+        {"redirect", [&](int) { return get(relay.url("/moved")); }, "answer of /get", 2},
+    };
+    constexpr int kEach = 8;
+    HttpClient client(4);
+    std::vector<std::pair<const Kind*, std::shared_ptr<Outcome>>> sent;
+    for (int i = 0; i < kEach; ++i)
+        for (const auto& kind : kinds)
+            sent.emplace_back(&kind, send(client, kind.request(i)));
+    std::vector<std::shared_ptr<Outcome>> outcomes;
+    for (const auto& [kind, outcome] : sent)
+        outcomes.push_back(outcome);
+    ASSERT_TRUE(allArrived(outcomes, test::kFreezeSeconds));
+
+    std::size_t hops = 0;
+    for (const auto& [kind, outcome] : sent) {
+        SCOPED_TRACE(kind->name);
+        hops += static_cast<std::size_t>(kind->hops);
+        ASSERT_TRUE(outcome->response) << outcome->error->description;
+        EXPECT_EQ(outcome->response->status, 200);
+        EXPECT_EQ(outcome->response->body, kind->answer);
+    }
+    for (int i = 0; i < kEach; ++i)
+        EXPECT_TRUE(fs::exists(folder / std::to_string(i)));
+    EXPECT_EQ(standin.requestCount(), hops);
+    EXPECT_EQ(relay.answered(), hops);
+    EXPECT_EQ(relay.reused(), 0u);
 }
 
 TEST_F(HttpClientTest, HeadersGoOutAndComeBackWithLowerCaseNames) {

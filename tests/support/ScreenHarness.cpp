@@ -6,11 +6,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ToastOverlay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace test {
@@ -49,6 +51,44 @@ void ScreenHarness::expectEveryPictureFound() {
 
 platform::UIDriver::Result ScreenHarness::run(const std::string& script) {
     return driver->runScript(script);
+}
+
+::testing::AssertionResult
+ScreenHarness::drawsLastLine(platform::TableView& table,
+                             const std::function<std::shared_ptr<platform::Label>()>& label) const {
+    // The last line within the label, whose text is centred when the label is taller.
+    const auto lastLine = [](const platform::Label& shown) {
+        const double width = shown.frame().width;
+        const double whole = shown.sizeThatFits({width, 0}).height;
+        const double lineHeight = shown.font().lineHeight();
+        const double top = std::max(0.0, (shown.frame().height - whole) / 2);
+        return platform::Rect{0, top + whole - lineHeight, width, lineHeight};
+    };
+    auto shown = label();
+    if (!shown)
+        return ::testing::AssertionFailure() << "no label";
+    const double whole = shown->sizeThatFits({shown->frame().width, 0}).height;
+    if (shown->frame().height < whole)
+        return ::testing::AssertionFailure()
+               << "the label is " << shown->frame().height << " points high, its text " << whole;
+    table.scrollRectToVisible(shown->convertRect(lastLine(*shown), &table), false);
+    platform::UIDriver::settle();
+    shown = label();
+    if (!shown)
+        return ::testing::AssertionFailure() << "no label after scrolling to its end";
+    const auto line = shown->convertRect(lastLine(*shown), nullptr);
+    const auto visible = table.convertRect(table.bounds(), nullptr);
+    if (line.y < visible.y || line.maxY() > visible.maxY())
+        return ::testing::AssertionFailure()
+               << "the last line, " << line.y << " to " << line.maxY()
+               << ", lies outside the table, " << visible.y << " to " << visible.maxY();
+    const auto drawn = window->snapshot().cropped(line).pngData();
+    shown->setHidden(true);
+    const auto without = window->snapshot().cropped(line).pngData();
+    shown->setHidden(false);
+    if (drawn == without)
+        return ::testing::AssertionFailure() << "nothing of the label shows at its last line";
+    return ::testing::AssertionSuccess();
 }
 
 bool ScreenHarness::drive(const std::string& script) {

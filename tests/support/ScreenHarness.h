@@ -6,6 +6,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -14,6 +15,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Label;
+class TableView;
+} // namespace platform
 
 namespace test {
 
@@ -40,6 +46,12 @@ public:
     platform::ViewController* top() const;
     // The text of the label or text field with this name, "(none)" without one.
     std::string text(const std::string& name) const;
+    // Scrolls the table to the end of the label that label() finds (asked again after the scroll,
+    // since cells are reused) and tells whether the window draws the label's last line there: the
+    // label is as tall as every line of its text, and that line shows inside the table.
+    ::testing::AssertionResult
+    drawsLastLine(platform::TableView& table,
+                  const std::function<std::shared_ptr<platform::Label>()>& label) const;
 
     // The text of the toast on screen; nothing without one.
     static std::optional<std::string> toast();

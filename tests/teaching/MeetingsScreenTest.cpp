@@ -184,6 +184,25 @@ TEST_F(MeetingsScreenTest, AReminderIsALocalNotificationAtTheChosenMinute) {
     }
 }
 
+TEST_F(MeetingsScreenTest, AMeetingOfFiveThousandCharactersIsDrawnToItsLastWords) {
+    std::string content;
+    for (int i = 0; i < 998; ++i)
+        content += "会议议程。";
+    content += "这是全文最后十个字。";
+    reply(
+        "/meetingschedule/newList2",
+        items({{{"meetingId", "41"}, {"holdDate", "1415116800000"}, {"meetingContent", content}}}));
+    auto& screen = openMeetings();
+    ASSERT_TRUE(waitFor([&] { return screen.list(Tab::Now).meetings().size() == 1; }));
+    drive("tap \"" + content + "\"");
+    auto& detail = waitForTop<MeetDetialVC>();
+    auto& table = *detail.detialTable();
+    EXPECT_TRUE(drawsLastLine(table, [&]() -> std::shared_ptr<platform::Label> {
+        const auto cell = table.cellForRowAtIndexPath({0, 0});
+        return cell ? cell->detailTextLabel() : nullptr;
+    }));
+}
+
 TEST_F(MeetingsScreenTest, APastMeetingHasNoReminder) {
     auto& screen = openMeetings();
     ASSERT_TRUE(waitForReplies());
