@@ -13,39 +13,23 @@
 #include "app/base/ScreenSettings.h"
 #include "app/settings/FacultyViewController.h"
 #include "app/settings/PrivacyViewController.h"
-#include "app/shell/AppDelegate.h"
 #include "app/shell/RootViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/teaching/CalendarViewController.h"
-#include "ilanyi/AppScreens.h"
-#include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
+#include "tests/app/shell/ShellFixture.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/SampleUsers.h"
-#include "tests/support/ScreenTest.h"
-#include "tools/standin/AccountService.h"
-#include "tools/standin/AnniversaryService.h"
-#include "tools/standin/AssociationService.h"
-#include "tools/standin/CampusService.h"
 #include "tools/standin/CardService.h"
-#include "tools/standin/CardSignInService.h"
-#include "tools/standin/ClassmateService.h"
-#include "tools/standin/DonationService.h"
-#include "tools/standin/ForumService.h"
-#include "tools/standin/HomeService.h"
-#include "tools/standin/InfoService.h"
-#include "tools/standin/SettingsService.h"
-#include "tools/standin/TeachingService.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cxxabi.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -54,12 +38,12 @@
 
 namespace {
 
-constexpr const char* kStudent = "2010110101";
-constexpr const char* kTeacher = "T0328";
-constexpr std::size_t kHomeTab = 0;
-constexpr std::size_t kUserCentreTab = 1;
-constexpr std::size_t kSettingsTab = 2;
-constexpr std::size_t kMoreTab = 3;
+using test::kHomeTab;
+using test::kMoreTab;
+using test::kSettingsTab;
+using test::kStudent;
+using test::kTeacher;
+using test::kUserCentreTab;
 // A conversation of the student's in the chat store.
 constexpr const char* kStudentsChat = "周三组会见";
 
@@ -144,75 +128,13 @@ const std::set<std::string>& tabRoots() {
     return roots;
 }
 
-class SignedInScreensTest : public ScreenTest {
+class SignedInScreensTest : public test::ShellFixture {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        auto& store = platform::Preferences::standard();
-        std::filesystem::remove(store.file());
-        store.reload();
-        const auto data = standin::AccountService::defaultDataDirectory();
-        standin::AccountService::install(m_main);
-        standin::InfoService::install(m_main);
-        standin::HomeService::install(m_main);
-        standin::DonationService::install(m_main);
-        standin::AnniversaryService::install(m_main, "rtsp://127.0.0.1:1");
-        standin::SettingsService::install(m_main);
-        standin::CampusService::install(m_main);
-        standin::TeachingService::install(m_main);
-        standin::ForumService::installDirectory(m_main, data);
-        standin::AssociationService::install(m_main);
-        standin::ClassmateService::install(m_main);
-        standin::ForumService::install(m_main);
-        standin::CardService::install(m_card);
-        standin::CardSignInService::install(m_card, data / "users.json",
-                                            standin::CardService::kToken);
-        setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_card.url()}, "dev-walk",
-            "1.0.0"));
-        platform::Configuration settings;
-        settings.chatHost = "127.0.0.1";
-        settings.chatPort = 1; // no chat service: the walk is about the screens
-        settings.mailBridgeBase = m_main.url(standin::HomeService::kMailBridgeBase);
-        platform::Configuration::setShared(settings);
-        AppScreens::registerAll();
+        ShellFixture::SetUp();
         IMDBManager::shareDBManager().updateRecentChatWithLoginUserId(
             "10001", "10002", "周明远", "1", "1", kStudentsChat, "", std::string("1"),
             "2015-03-01 08:30:00");
-    }
-    void TearDown() override {
-        m_shell.reset();
-        gSetting().setLoginUser(nullptr);
-        ScreenTest::TearDown();
-        m_main.stop();
-        m_card.stop();
-        setGNetworkManager(nullptr);
-        platform::Configuration::setShared({});
-    }
-
-    // The shell with the sample user of account signed in; nobody without one.
-    void showShell(const char* account) {
-        m_shell.reset();
-        if (account)
-            ASSERT_TRUE(test::SampleUsers::signIn(account));
-        else
-            gSetting().setLoginUser(nullptr);
-        m_shell = std::make_unique<AppDelegate>();
-        m_shell->setWindow(window.get());
-        m_shell->showMainView();
-        platform::UIDriver::settle();
-        ASSERT_TRUE(settled());
-    }
-    platform::NavigationController& stackOf(std::size_t tab) const {
-        return dynamic_cast<platform::NavigationController&>(
-            *m_shell->tabBarController()->viewControllers().at(tab));
-    }
-    std::size_t selectedTab() const { return m_shell->tabBarController()->selectedIndex(); }
-    // Every request answered and what the answers set off done.
-    bool settled() {
-        const bool idle = waitFor([] { return gNetworkManager().pendingCount() == 0; });
-        return idle && test::runRoundTrip(m_main) && test::runRoundTrip(m_card) &&
-               test::runPosted();
     }
 
     // Opens screen as the opening says: pushed on its tab, or a card screen in the card module
@@ -252,32 +174,11 @@ protected:
         ASSERT_EQ(gSetting().loginUser(), nullptr);
     }
 
-    // The texts of the views on screen.
-    std::set<std::string> shownTexts() const {
-        std::set<std::string> texts;
-        const std::function<void(const platform::View&)> collect = [&](const platform::View& view) {
-            if (view.isHidden())
-                return;
-            if (auto text = view.displayedText(); text && !text->empty())
-                texts.insert(*text);
-            for (const auto& sub : view.subviews())
-                collect(*sub);
-        };
-        collect(*window);
-        return texts;
-    }
     // The user's own texts: the record of the sign-in and the chat of the store.
     static std::vector<std::string> ownTexts(const char* account) {
         const auto user = test::SampleUsers::user(account);
         return {user->name(), user->account(), kStudentsChat};
     }
-    static bool contains(const std::set<std::string>& shown, const std::string& own) {
-        for (const auto& text : shown)
-            if (text.find(own) != std::string::npos)
-                return true;
-        return false;
-    }
-
     // The requests since the stand-ins' logs were cleared to a path of the main or forum
     // service that only requests of the user's own use, and those of the card service that name
     // the card owner with an empty number.
@@ -302,14 +203,6 @@ protected:
                     found.push_back(request.path + " with an empty " + owner);
         return found;
     }
-    void clearRequests() {
-        m_main.clearRequests();
-        m_card.clearRequests();
-    }
-
-    test::HttpStandin m_main;
-    test::HttpStandin m_card;
-    std::unique_ptr<AppDelegate> m_shell;
 };
 
 // Each screen that declares the need, opened where the app opens it; the user signs out
