@@ -2,7 +2,7 @@
 // the stand-in services: a screen that declares it needs the signed-in user (SignedInScreen) is
 // opened, the user signs out elsewhere, and its tab must come back with nothing of that user and
 // without a request for nobody; a screen that does not declare it must neither show the user nor
-// send a request of the user's own.
+// send a request of the user's own. Whatever the user typed into any screen goes with them.
 #include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/entry/OscavaViewController.h"
 #include "PXLibrary/SignedInScreen.h"
@@ -18,8 +18,12 @@
 #include "app/teaching/CalendarViewController.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextView.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/SampleUsers.h"
@@ -31,7 +35,9 @@
 #include <cxxabi.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,10 +128,42 @@ std::vector<Opening> openingsOf(const std::string& className) {
     return {{.label = className}};
 }
 
-const std::set<std::string>& tabRoots() {
-    static const std::set<std::string> roots{"MainViewController", "MsgViewController",
-                                             "AboutViewController", "MoreViewController"};
+// The tab roots by class, with their tabs.
+const std::map<std::string, std::size_t>& tabRoots() {
+    static const std::map<std::string, std::size_t> roots{{"MainViewController", kHomeTab},
+                                                          {"MsgViewController", kUserCentreTab},
+                                                          {"AboutViewController", kSettingsTab},
+                                                          {"MoreViewController", kMoreTab}};
     return roots;
+}
+
+// The sample users' passwords.
+const char* passwordOf(const std::string& account) {
+    return account == kTeacher ? "zmy0328" : "lanyi123";
+}
+
+// The text of a text field or text view; nothing for another view.
+std::optional<std::string> inputText(const platform::View& view) {
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&view))
+        return field->text();
+    if (const auto* text = dynamic_cast<const platform::TextView*>(&view))
+        return text->text();
+    return std::nullopt;
+}
+
+// The text fields and text views under view; only those shown, when shownOnly.
+std::vector<std::shared_ptr<platform::View>> inputsUnder(platform::View& view, bool shownOnly) {
+    std::vector<std::shared_ptr<platform::View>> inputs;
+    const std::function<void(platform::View&)> collect = [&](platform::View& under) {
+        if (shownOnly && under.isHidden())
+            return;
+        if (inputText(under))
+            inputs.push_back(under.shared_from_this());
+        for (const auto& sub : under.subviews())
+            collect(*sub);
+    };
+    collect(view);
+    return inputs;
 }
 
 class SignedInScreensTest : public test::ShellFixture {
@@ -172,6 +210,32 @@ protected:
             ASSERT_TRUE(drive("tab 1\ntap @loginOutBtn\nwait @loginBtn"));
         }
         ASSERT_EQ(gSetting().loginUser(), nullptr);
+    }
+
+    // Signs in by hand in the user centre, as the sample user of account.
+    void signInByHand(const std::string& account) {
+        ASSERT_TRUE(drive("tab 1"));
+        ASSERT_EQ(stackOf(kUserCentreTab).viewControllers().size(), 1u);
+        ASSERT_TRUE(drive("type @loginId \"" + account + "\"\ntype @loginPwd \"" +
+                          passwordOf(account) + "\"\ntap @loginBtn\nwait @loginOutBtn"));
+        ASSERT_TRUE(settled());
+    }
+    // The requests since the stand-ins' logs were cleared that carry text anywhere: query, form,
+    // parts or body.
+    std::vector<std::string> requestsCarrying(const std::string& text) const {
+        std::vector<std::string> found;
+        for (const auto* standin : {&m_main, &m_card})
+            for (const auto& request : standin->requests()) {
+                bool carries = request.body.find(text) != std::string::npos;
+                for (const auto* values : {&request.query, &request.form})
+                    for (const auto& [name, value] : *values)
+                        carries = carries || value.find(text) != std::string::npos;
+                for (const auto& part : request.parts)
+                    carries = carries || part.content.find(text) != std::string::npos;
+                if (carries)
+                    found.push_back(request.path);
+            }
+        return found;
     }
 
     // The user's own texts: the record of the sign-in and the chat of the store.
@@ -287,6 +351,72 @@ TEST_F(SignedInScreensTest, AScreenThatShowsOrSendsTheUsersDataDeclaresIt) {
             ASSERT_TRUE(settled());
         }
     }
+}
+
+// What a user typed is theirs: on every screen, opened where the app opens it, text typed into
+// each of its fields, then a sign-out and a sign-in by hand as somebody else. Nothing typed is on
+// screen, in the screen's fields or in any request after the sign-out.
+TEST_F(SignedInScreensTest, WhatAUserTypedGoesWithTheirSignOut) {
+    std::size_t screensTypedInto = 0;
+    int typedCount = 0;
+    for (const auto& className : platform::ScreenFactory::names()) {
+        for (const auto& opening : openingsOf(className)) {
+            SCOPED_TRACE(className + " (" + opening.label + ")");
+            showShell(opening.account);
+            std::shared_ptr<platform::ViewController> screen;
+            const auto root = tabRoots().find(className);
+            if (root != tabRoots().end()) {
+                ASSERT_TRUE(drive("tab " + std::to_string(root->second)));
+                ASSERT_TRUE(settled());
+                screen = stackOf(root->second).viewControllers().front();
+            } else {
+                screen = platform::ScreenFactory::make(className);
+                open(screen, opening);
+            }
+            const std::size_t tab = root != tabRoots().end() ? root->second : opening.tab;
+
+            std::vector<std::string> typed;
+            for (const auto& input : inputsUnder(*window, true)) {
+                if (!input->window() || input->isHidden())
+                    continue;
+                // Digits: every field takes them, and no sample data holds the run.
+                const std::string text = "73" + std::to_string(46100 + ++typedCount) + "19";
+                input->replaceTypedText(text);
+                if (inputText(*input).value_or("").find(text) != std::string::npos)
+                    typed.push_back(text);
+            }
+            if (typed.empty())
+                continue;
+            ++screensTypedInto;
+            platform::TextInput::endEditing(*window, true);
+            platform::UIDriver::settle();
+            ASSERT_TRUE(settled());
+            // What the typing brought up (a form's own alert) is answered first
+            for (const auto& alert : platform::AlertOverlay::visibleOverlays())
+                alert->dismissWithClickedButtonIndex(0, false);
+
+            clearRequests();
+            signOutElsewhere(tab);
+            signInByHand(opening.account == std::string(kStudent) ? kTeacher : kStudent);
+            ASSERT_TRUE(drive("tab " + std::to_string(tab)));
+            ASSERT_TRUE(settled());
+
+            const auto shown = shownTexts();
+            auto inputs = inputsUnder(*screen->view(), false);
+            const auto onScreen = inputsUnder(*window, false);
+            inputs.insert(inputs.end(), onScreen.begin(), onScreen.end());
+            for (const auto& text : typed) {
+                EXPECT_FALSE(contains(shown, text)) << text << " is shown";
+                for (const auto& input : inputs)
+                    EXPECT_EQ(inputText(*input).value_or("").find(text), std::string::npos)
+                        << text << " is in " << input->name();
+                EXPECT_EQ(requestsCarrying(text), std::vector<std::string>{}) << text;
+            }
+        }
+    }
+    // The forms of the account, the donation, the searches, the feedback, the forum, the chat
+    // and the card: a walk that types into fewer lost some.
+    EXPECT_GE(screensTypedInto, 15u);
 }
 
 // The tab roots stay and show their signed-out state: nothing of the user who left.
