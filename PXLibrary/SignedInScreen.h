@@ -7,7 +7,8 @@ class ViewController;
 // A screen that shows or sends the signed-in user's data says so by deriving from this type.
 // When the signed-in user changes (a sign-out, or a sign-in as somebody else), the shell takes
 // every such screen, with the screens above it, off its navigation stack, and dismisses what it
-// presented; the screen itself handles nothing of the sign-out.
+// presented; the screen itself handles nothing of the sign-out. What the user typed goes from
+// every screen, declared or not (platform::TextInput::clearTypedTexts).
 class SignedInScreen {
 public:
     // Posted with no object when a signed-in user leaves: signed out, or replaced by another.

@@ -24,8 +24,7 @@ void OscavaViewController::viewDidLoad() {
     // The card owner's numbers belong to whoever enters now: the home menu stores them again
     // once the card server names them, so a failed look-up never shows or sends an earlier
     // user's.
-    preferences.removeObjectForKey(CardServer::kAccountKey);
-    preferences.removeObjectForKey(CardServer::kSnoKey);
+    CardServer::forgetOwner();
 
     auto screen = platform::ScreenFactory::make(m_ID + "ViewController");
     if (screen && navigationController())

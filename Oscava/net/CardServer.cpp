@@ -49,4 +49,10 @@ platform::FormField CardServer::storedField(const std::string& name, const std::
     return field;
 }
 
+void CardServer::forgetOwner() {
+    auto& preferences = platform::Preferences::standard();
+    preferences.removeObjectForKey(kAccountKey);
+    preferences.removeObjectForKey(kSnoKey);
+}
+
 } // namespace oscava

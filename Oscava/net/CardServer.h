@@ -28,6 +28,9 @@ public:
     static std::string stored(const std::string& key);
     // A form field whose value is the stored value under key.
     static platform::FormField storedField(const std::string& name, const std::string& key);
+    // Removes the card owner's numbers (kAccountKey, kSnoKey), which belong to one user: a
+    // sign-out, and each entry until the card server names its owner again.
+    static void forgetOwner();
 };
 
 } // namespace oscava

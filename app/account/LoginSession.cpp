@@ -1,21 +1,20 @@
 #include "app/account/LoginSession.h"
 
+#include "Oscava/net/CardServer.h"
 #include "PXLibrary/NetworkHeader.h"
 #include "UI/IM/service/ContactFiling.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReplyParser.h"
-#include "app/state/User.h"
 #include "app/account/AccountKeys.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
 #include "app/model/AlumniTouchInfo.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/Keychain.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
-
-#include <algorithm>
 
 LoginSession::LoginSession() {
     IMMessageManager::shareMessageInstance().setSignOutHandler([this] { signOut(); });
@@ -37,22 +36,29 @@ bool LoginSession::isSignedIn() {
 
 std::shared_ptr<NetworkHeader>
 LoginSession::login(const std::string& account, const std::string& pwd, NetworkProtocol* delegate) {
-    std::erase_if(m_sentPasswords, [](const auto& entry) { return entry.first.expired(); });
-    auto header = gNetworkManager().login(account, pwd, delegate);
+    return send({account, pwd}, pwd, delegate);
+}
+
+std::shared_ptr<NetworkHeader> LoginSession::send(const Credentials& credentials,
+                                                  std::optional<std::string> keptPwd,
+                                                  NetworkProtocol* delegate) {
+    cancelSignIn();
+    auto header = gNetworkManager().login(credentials.account, credentials.pwd, delegate);
     if (header)
-        m_sentPasswords.emplace_back(header, pwd);
+        m_latest = {header, std::move(keptPwd)};
     return header;
 }
 
-std::optional<std::string> LoginSession::takeSentPassword(const NetworkHeader& header) {
-    const auto found =
-        std::find_if(m_sentPasswords.begin(), m_sentPasswords.end(),
-                     [&](const auto& entry) { return entry.first.lock().get() == &header; });
-    if (found == m_sentPasswords.end())
-        return std::nullopt;
-    auto password = std::move(found->second);
-    m_sentPasswords.erase(found);
-    return password;
+void LoginSession::cancelSignIn() {
+    if (const auto pending = m_latest.header.lock()) {
+        platform::Log::debug("the sign-in on its way is cancelled");
+        gNetworkManager().cancelHeader(pending);
+    }
+    m_latest = {};
+}
+
+bool LoginSession::isLatest(const NetworkHeader& header) const {
+    return m_latest.header.lock().get() == &header;
 }
 
 std::optional<LoginSession::Credentials> LoginSession::automaticCredentials() {
@@ -72,7 +78,7 @@ std::shared_ptr<NetworkHeader> LoginSession::autoLogin(NetworkProtocol* delegate
     const auto credentials = automaticCredentials();
     if (!credentials)
         return nullptr;
-    return gNetworkManager().login(credentials->account, credentials->pwd, delegate);
+    return send(*credentials, std::nullopt, delegate);
 }
 
 bool LoginSession::rememberPassword(const std::string& pwd) {
@@ -116,11 +122,19 @@ void LoginSession::replacePassword(const std::string& pwd) {
 }
 
 std::shared_ptr<User> LoginSession::storeUser(const NetworkHeader& header) {
+    if (!isLatest(header)) {
+        platform::Log::debug("sign-in reply dropped: a later sign-in or a sign-out replaced it");
+        return nullptr;
+    }
+    m_latest = {};
     auto user = reqTypeOf(header) == ReqType::Login ? header.dataRecord<User>() : nullptr;
     if (!user || user->userId().empty()) {
         platform::Log::debug("sign-in reply without a user");
         return nullptr;
     }
+    // One signed-in user at a time: whoever is signed in as someone else leaves first.
+    if (const auto before = gSetting().loginUser(); before && before->userId() != user->userId())
+        signOut();
     gSetting().setLoginUser(user);
     return user;
 }
@@ -135,7 +149,7 @@ std::shared_ptr<User> LoginSession::didAutoSignIn(const NetworkHeader& header) {
 }
 
 std::shared_ptr<User> LoginSession::didSignIn(const NetworkHeader& header) {
-    const auto sentPassword = takeSentPassword(header);
+    const auto sentPassword = isLatest(header) ? m_latest.pwd : std::nullopt;
     auto user = storeUser(header);
     if (!user)
         return nullptr;
@@ -148,20 +162,21 @@ std::shared_ptr<User> LoginSession::didSignIn(const NetworkHeader& header) {
 }
 
 void LoginSession::signOut() {
-    // A contact reply still on its way belongs to the user who leaves
+    // A sign-in on its way and a contact reply still on its way belong to before the sign-out
+    cancelSignIn();
     gNetworkManager().unregistNetwork(this);
-    gSetting().setLoginUser(nullptr);
     auto& store = platform::Preferences::standard();
-    if (store.objectForKey(ReplyParser::kCardToken)) {
-        store.removeObjectForKey(ReplyParser::kCardToken);
-        store.synchronize();
-    }
+    store.removeObjectForKey(ReplyParser::kCardToken);
+    oscava::CardServer::forgetOwner();
+    store.synchronize();
     auto& chat = IMMessageManager::shareMessageInstance();
     chat.setOnlineStatus("0");
     chat.disconnect();
     gSetting().imLinkManInfo().clear();
     gSetting().imGroupInfo().clear();
     gSetting().alumnsList().clear();
+    // Last: whoever hears of it finds the session over
+    gSetting().setLoginUser(nullptr);
 }
 
 void LoginSession::networkFinished(const std::shared_ptr<NetworkHeader>& header) {

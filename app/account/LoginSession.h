@@ -15,7 +15,9 @@ class User;
 // sign-in it keeps the user and the password, starts the chat watchdog, loads the contacts into
 // the app-wide state and the chat store and connects the chat client; every sign-out goes
 // through signOut(), the chat client's forced one included once the session exists (made at
-// launch). Main thread.
+// launch). Only the latest sign-in counts: a new one, automatic or by hand, and a sign-out cancel
+// the one on its way, whose reply then reaches nobody, and a reply to any other stores nothing.
+// Main thread.
 class LoginSession final : public NetworkProtocol {
 public:
     static LoginSession& shared();
@@ -52,18 +54,22 @@ public:
     // Sends the sign-in (ReqType::Login) for delegate and keeps the password sent with it.
     std::shared_ptr<NetworkHeader> login(const std::string& account, const std::string& pwd,
                                          NetworkProtocol* delegate);
-    // A successful sign-in reply to login(): stores the user, keeps the password sent in the
-    // keychain item kSentPasswordItem, starts the watchdog, posts kScheduleDataCheck and asks for
-    // the contacts. Returns the stored user; nothing (and nothing stored) for a reply without one.
+    // A successful reply to the latest sign-in sent by login(): stores the user, keeps the
+    // password sent in the keychain item kSentPasswordItem, starts the watchdog, posts
+    // kScheduleDataCheck and asks for the contacts. Returns the stored user; nothing (and nothing
+    // stored) for a reply without one or to another sign-in.
     std::shared_ptr<User> didSignIn(const NetworkHeader& header);
 
-    // A successful automatic sign-in of the home screen: stores the user, connects the chat client
-    // and posts kScheduleDataCheck; no password is kept, no contacts are asked for. Returns the
-    // stored user; nothing (and nothing stored) for a reply without one.
+    // A successful reply to the latest sign-in sent by autoLogin() (the home screen's): stores the
+    // user, connects the chat client and posts kScheduleDataCheck; no password is kept, no
+    // contacts are asked for. Returns the stored user; nothing (and nothing stored) for a reply
+    // without one or to another sign-in.
     std::shared_ptr<User> didAutoSignIn(const NetworkHeader& header);
 
-    // Removes the login user and the card session token, takes the chat client offline and
-    // disconnects it, and empties the contacts, groups and contact sections of the app-wide state.
+    // Cancels the sign-in on its way; removes the card session token and the card owner's
+    // numbers, takes the chat client offline and disconnects it, empties the contacts, groups
+    // and contact sections of the app-wide state, and last removes the login user, which tells
+    // the screens (SignedInScreen::kSignedInUserChanged).
     void signOut();
 
     // The contact reply (ReqType::Alumnus).
@@ -75,11 +81,23 @@ public:
     static constexpr const char* kSentPasswordItem = "PassWord";
 
 private:
-    LoginSession();
-    // The password sent with this sign-in request, taken out of the pending list.
-    std::optional<std::string> takeSentPassword(const NetworkHeader& header);
-    // Stores the user of a sign-in reply; nothing for a reply without one.
-    static std::shared_ptr<User> storeUser(const NetworkHeader& header);
+    // The latest sign-in sent, until its reply is stored or another sign-in or a sign-out
+    // replaces it.
+    struct SignIn {
+        std::weak_ptr<NetworkHeader> header;
+        std::optional<std::string> pwd; // the password to keep for the card service
+    };
 
-    std::vector<std::pair<std::weak_ptr<NetworkHeader>, std::string>> m_sentPasswords;
+    LoginSession();
+    std::shared_ptr<NetworkHeader> send(const Credentials& credentials,
+                                        std::optional<std::string> keptPwd,
+                                        NetworkProtocol* delegate);
+    // The sign-in on its way is cancelled: no reply of it reaches anyone.
+    void cancelSignIn();
+    bool isLatest(const NetworkHeader& header) const;
+    // Stores the user of a reply to the latest sign-in, which is then over, signing out first a
+    // user of another id; nothing for a reply without a user or to another sign-in.
+    std::shared_ptr<User> storeUser(const NetworkHeader& header);
+
+    SignIn m_latest;
 };

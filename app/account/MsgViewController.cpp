@@ -2,19 +2,21 @@
 
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXRichSegment.h"
-#include "app/shell/AppDelegate.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReplyParser.h"
-#include "app/state/User.h"
+#include "PXLibrary/SignedInScreen.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/FindPassWordViewController.h"
 #include "app/account/LoginSession.h"
 #include "app/account/RegisterViewController.h"
 #include "app/account/ResetPasswordViewController.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
+#include "app/shell/AppDelegate.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/Keychain.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -68,6 +70,9 @@ void MsgViewController::viewDidLoad() {
     view()->addTapHandler([this] { tapBackgroundAction(); });
     buildLoginPanel();
     buildUserinfoPanel();
+    // Every sign-out, by this screen's button or another way, leaves the form the same
+    m_signedOut = platform::NotificationCenter::defaultCenter().addObserver(
+        SignedInScreen::kSignedInUserChanged, [this](const auto&) { clearLoginInfo(); });
 }
 
 void MsgViewController::buildLoginPanel() {
@@ -83,6 +88,8 @@ void MsgViewController::buildLoginPanel() {
     m_loginPwd = AccountStyle::formField({20, 60, 280, 45}, "loginPwd", "请输入密码", true);
     for (const auto& field : {m_loginId, m_loginPwd}) {
         field->setDelegate(this);
+        // What a sign-out leaves in them is clearLoginInfo()'s to say
+        field->setKeepsTypedText(true);
         m_loginContainer->addSubview(field);
     }
 
@@ -266,11 +273,11 @@ bool MsgViewController::textFieldShouldReturn(platform::TextField&) {
 void MsgViewController::logoutAction() {
     if (const auto user = gSetting().loginUser(); user && !user->cookiesID().empty())
         gNetworkManager().logout(user->cookiesID(), this);
-    showSignedIn(false);
-    clearLoginInfo();
+    LoginSession::shared().signOut();
 }
 
 void MsgViewController::clearLoginInfo() {
+    showSignedIn(false);
     m_name->setText("");
     m_userId->setText("");
     m_phoneNumber->setText("");
@@ -278,7 +285,6 @@ void MsgViewController::clearLoginInfo() {
     if (store().boolForKey(AccountKeys::kRemember))
         password = platform::Keychain::shared().read(AccountKeys::kUserPwd);
     m_loginPwd->setText(password.value_or(""));
-    LoginSession::shared().signOut();
 }
 
 void MsgViewController::resetNumberAction() {

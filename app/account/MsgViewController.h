@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/base/QZCommonTableViewController.h"
 #include "app/account/FormTableSource.h"
+#include "app/base/QZCommonTableViewController.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/TextField.h"
 
 #include <memory>
@@ -42,6 +43,8 @@ public:
     bool textFieldShouldReturn(platform::TextField& textField) override;
 
     void isAutoLogin();
+    // The sign-in panel as every sign-out leaves it: the user's lines emptied, the account as it
+    // was, the password field showing the remembered password or nothing.
     void clearLoginInfo();
     void reloadUserinfo();
 
@@ -86,4 +89,5 @@ private:
     std::shared_ptr<platform::Label> m_name;
     std::shared_ptr<platform::Label> m_userId;
     std::shared_ptr<platform::Label> m_phoneNumber;
+    platform::Observation m_signedOut;
 };

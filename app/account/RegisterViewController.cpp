@@ -135,6 +135,8 @@ void RegisterViewController::doRegister() {
         return;
     }
     m_account = m_accountTF->text();
+    const auto user = gSetting().loginUser();
+    m_signedInWhenSent = user ? std::optional(user->userId()) : std::nullopt;
     gNetworkManager().doRegister(m_account, m_pwdTF->text(), m_userNameTF->text(),
                                  m_startYearBtn->currentTitle(), this);
     if (const auto& progress = waitProgress())
@@ -145,7 +147,8 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
     if (const auto& progress = waitProgress())
         progress->hideProgress();
     Dialog::simpleToast("注册成功");
-    if (gSetting().loginUser())
+    // Whoever was signed in when it went leaves; a user who signed in since stays
+    if (const auto user = gSetting().loginUser(); user && user->userId() == m_signedInWhenSent)
         LoginSession::shared().signOut();
     LoginSession::rememberNewAccount(m_account);
     backAction();

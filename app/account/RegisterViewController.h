@@ -3,6 +3,7 @@
 #include "app/base/QZBaseViewController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ class View;
 } // namespace platform
 
 // Registration ("注册"): account, password, full name, year of entry and the agreement. A new
-// account signs out whoever is signed in, is remembered for the sign-in form, and the screen
-// returns to the user centre.
+// account signs out whoever was signed in when it was sent (not one who signed in since), is
+// remembered for the sign-in form, and the screen returns to the user centre.
 class RegisterViewController final : public QZBaseViewController {
 public:
     RegisterViewController();
@@ -51,4 +52,6 @@ private:
     std::vector<std::string> m_yearArr;
     std::shared_ptr<platform::StringPickerSheet> m_actionSheetPicker;
     std::string m_account; // the account of the pending request
+    // The userId of the user signed in when it was sent, whom its success signs out.
+    std::optional<std::string> m_signedInWhenSent;
 };

@@ -213,15 +213,13 @@ void AppDelegate::chatSignedOffElsewhere(std::function<void()> signInAgain) {
     auto alert =
         std::make_shared<platform::AlertView>("您的账号已经在别处登录!", "", nullptr, std::nullopt,
                                               std::vector<std::string>{"重新登录", "我知道了"});
-    alert->setClickHandler([tabs = std::weak_ptr(m_tabBarController),
-                            signInAgain = std::move(signInAgain)](int index) {
+    alert->setClickHandler([signInAgain = std::move(signInAgain)](int index) {
         if (index == 1)
             std::exit(0);
+        // The user's own sign-out, then the user centre through the main strip, where the user
+        // signs in again
         signInAgain();
-        // Tab 1, the user centre, where the user signs in again
-        const auto shell = tabs.lock();
-        if (shell && shell->viewControllers().size() > 1)
-            shell->setSelectedIndex(1);
+        SignInPrompt::loginAction();
     });
     alert->show();
 }

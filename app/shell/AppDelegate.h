@@ -75,8 +75,8 @@ public:
     void hideTabBar(bool hide);
     void didSelectedAtIndex(PXRichSegment& segment, std::uint32_t index) override;
 
-    // The chat service signed this device off: "重新登录" runs signInAgain and shows the user
-    // centre, "我知道了" ends the app at once.
+    // The chat service signed this device off: "重新登录" runs signInAgain (the sign-out) and
+    // selects the user centre through the main tab strip, "我知道了" ends the app at once.
     void chatSignedOffElsewhere(std::function<void()> signInAgain);
     // Received chat messages could not be stored.
     static void chatStoreFailed();

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TextInput.h"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ SignedInScreenSweep::SignedInScreenSweep(std::weak_ptr<platform::ViewController>
           SignedInScreen::kSignedInUserChanged, [root = std::move(root)](const auto&) {
               if (const auto shell = root.lock())
                   sweep(*shell);
+              // What the user who left typed into the screens that stay goes with them.
+              platform::TextInput::clearTypedTexts();
           })) {}
 
 void SignedInScreenSweep::sweep(platform::ViewController& root) {

@@ -119,6 +119,7 @@ std::string TextField::text() const {
 
 void TextField::setText(const std::string& text) {
     m_text = text;
+    textChanged(m_text, false);
     updateEditor();
 }
 
@@ -246,10 +247,21 @@ bool TextField::typeText(TextRange range, const std::string& replacement) {
         return false;
     }
     m_text = replaceCharacters(m_text, range, replacement);
+    tellTypedChange();
+    return true;
+}
+
+void TextField::eraseTypedText() {
+    auto keep = weak_from_this().lock();
+    m_text.clear();
+    tellTypedChange();
+}
+
+void TextField::tellTypedChange() {
+    textChanged(m_text, true);
     updateEditor();
     sendActions(ControlEvent::EditingChanged);
     NotificationCenter::defaultCenter().post(textDidChangeNotification, this);
-    return true;
 }
 
 void TextField::pressReturn() {

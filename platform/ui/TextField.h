@@ -106,6 +106,7 @@ public:
     bool replaceTypedText(const std::string& text) override;
 
 protected:
+    void eraseTypedText() override;
     void layoutSubviews() override;
     void drawRect(GraphicsContext& context, const Rect& rect) override;
     void stateDidChange() override;
@@ -115,6 +116,8 @@ private:
     struct Impl;
     friend struct Impl;
     void applyTypedText(const std::string& text);
+    // The text changed as typed: shown, then EditingChanged and the notification.
+    void tellTypedChange();
     void updateEditor();
     bool isModeShown(TextFieldViewMode mode) const;
 

@@ -1,7 +1,16 @@
 #include "platform/ui/TextInput.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace platform {
 namespace {
+
+// Every live text input (main thread).
+std::unordered_set<TextInput*>& liveInputs() {
+    static std::unordered_set<TextInput*> inputs;
+    return inputs;
+}
 
 struct Current {
     std::weak_ptr<View> view;
@@ -15,6 +24,29 @@ Current& current() {
 }
 
 } // namespace
+
+TextInput::TextInput() {
+    liveInputs().insert(this);
+}
+
+TextInput::~TextInput() {
+    liveInputs().erase(this);
+}
+
+void TextInput::textChanged(const std::string& text, bool typed) {
+    if (text.empty())
+        m_typed = false;
+    else if (typed)
+        m_typed = true;
+}
+
+void TextInput::clearTypedTexts() {
+    // What a change sets off may make or end inputs: each one is looked up again before it goes.
+    const std::vector<TextInput*> inputs(liveInputs().begin(), liveInputs().end());
+    for (TextInput* input : inputs)
+        if (liveInputs().contains(input) && input->m_typed && !input->m_keepsTypedText)
+            input->eraseTypedText();
+}
 
 TextInput* TextInput::firstResponder() {
     Current& c = current();

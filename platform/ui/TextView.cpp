@@ -80,6 +80,7 @@ TextView::~TextView() {
 
 void TextView::setText(const std::string& text) {
     m_text = text;
+    textChanged(m_text, false);
     m_impl->show(m_text, characterCount(m_text));
 }
 
@@ -163,10 +164,22 @@ bool TextView::typeText(TextRange range, const std::string& replacement) {
     }
     m_text = replaceCharacters(m_text, range, replacement);
     m_impl->show(m_text, range.location + characterCount(replacement));
+    tellTypedChange();
+    return true;
+}
+
+void TextView::eraseTypedText() {
+    auto keep = weak_from_this().lock();
+    m_text.clear();
+    m_impl->show(m_text, 0);
+    tellTypedChange();
+}
+
+void TextView::tellTypedChange() {
+    textChanged(m_text, true);
     if (auto* d = m_delegate.get())
         d->textViewDidChange(*this);
     NotificationCenter::defaultCenter().post(textDidChangeNotification, this);
-    return true;
 }
 
 bool TextView::replaceTypedText(const std::string& text) {

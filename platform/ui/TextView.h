@@ -73,6 +73,7 @@ public:
     bool replaceTypedText(const std::string& text) override;
 
 protected:
+    void eraseTypedText() override;
     void layoutSubviews() override;
     void didMoveToWindow() override;
 
@@ -80,6 +81,8 @@ private:
     struct Impl;
     friend struct Impl;
     void applyTypedText(const std::string& text);
+    // The text changed as typed: the delegate and the notification hear of it.
+    void tellTypedChange();
 
     std::unique_ptr<Impl> m_impl;
     std::string m_text;

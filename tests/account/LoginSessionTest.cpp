@@ -3,10 +3,10 @@
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/ReConnectManager.h"
-#include "app/state/GlobalSetting.h"
-#include "app/state/User.h"
 #include "app/account/LoginSession.h"
 #include "app/model/AlumniFriend.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/Configuration.h"
 #include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -48,6 +49,15 @@ protected:
         for (const auto& [key, value] : gSetting().imLinkManInfo())
             keys.insert(key);
         return keys;
+    }
+
+    // Holds every sign-in of account at the service until released; the others are answered.
+    void holdSignInsOf(const std::string& account) {
+        m_main.holdWhen("/corvane/ul/login/new2", [account](const auto& request) {
+            const auto body =
+                json::parse(request.field("requestBody").value_or(""), nullptr, false);
+            return body.is_object() && body.value("account", "") == account;
+        });
     }
 
     void replyToContacts(const std::string& body) {
@@ -92,6 +102,9 @@ TEST_F(LoginSessionTest, SignOutLeavesNothingOfTheUserAndDropsTheContactsOnTheir
     ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
     auto& store = platform::Preferences::standard();
     store.setString("oneCardToken", "card-session-2f9c1e");
+    // The card owner's numbers, as the card module's menu stores them
+    store.setString("account", "100234");
+    store.setString("sno", "2010110101");
 
     // The next sign-in's contact reply is held until after the sign-out
     m_main.on("/corvane/alumni/touch/list", [this](const auto&) {
@@ -105,7 +118,9 @@ TEST_F(LoginSessionTest, SignOutLeavesNothingOfTheUserAndDropsTheContactsOnTheir
     ASSERT_TRUE(test::runRoundTrip(m_main));
 
     EXPECT_FALSE(gSetting().loginUser());
-    EXPECT_FALSE(store.objectForKey("oneCardToken"));
+    store.reload(); // as the next start finds them
+    for (const char* key : {"oneCardToken", "account", "sno"})
+        EXPECT_FALSE(store.objectForKey(key)) << key;
     EXPECT_TRUE(gSetting().imLinkManInfo().empty());
     EXPECT_TRUE(gSetting().imGroupInfo().empty());
     EXPECT_TRUE(gSetting().alumnsList().empty());
@@ -132,7 +147,9 @@ TEST_F(LoginSessionTest, SignedOffElsewhereSignsOutThroughTheSameRoutine) {
     ASSERT_TRUE(signIn("2010110101", "lanyi123"));
     ASSERT_TRUE(waitForChatStatus("1"));
     ASSERT_TRUE(platform::RunLoop::runUntil([] { return !gSetting().alumnsList().empty(); }, 10));
-    platform::Preferences::standard().setString("oneCardToken", "card-session-2f9c1e");
+    auto& store = platform::Preferences::standard();
+    for (const char* key : {"oneCardToken", "account", "sno"})
+        store.setString(key, "kept-before");
     std::function<void()> signInAgain;
     IMMessageManager::shareMessageInstance().setPrompts(
         {.signedOffElsewhere = [&](std::function<void()> answer) { signInAgain = answer; }});
@@ -142,10 +159,70 @@ TEST_F(LoginSessionTest, SignedOffElsewhereSignsOutThroughTheSameRoutine) {
     signInAgain();
 
     EXPECT_FALSE(gSetting().loginUser());
-    EXPECT_FALSE(platform::Preferences::standard().objectForKey("oneCardToken"));
+    for (const char* key : {"oneCardToken", "account", "sno"})
+        EXPECT_FALSE(store.objectForKey(key)) << key;
     EXPECT_TRUE(gSetting().imLinkManInfo().empty());
     EXPECT_TRUE(gSetting().alumnsList().empty());
     EXPECT_EQ(IMMessageManager::shareMessageInstance().onlineStatus(), "0");
+}
+
+// Only the latest sign-in counts: a reply to an earlier one, automatic or by hand, that a sign-in
+// as somebody else or a sign-out came after, reaches nobody and stores nothing, and nothing of
+// that user follows (no contacts, no chat, no password kept).
+TEST_F(LoginSessionTest, AReplyToAnEarlierSignInIsDroppedWhole) {
+    struct Case {
+        const char* name;
+        bool automatic;  // the earlier sign-in: the home screen's automatic one, or by hand
+        bool thenSignIn; // then a sign-in by hand as another user, or a sign-out
+    };
+    const Case cases[] = {{"automatic, then by hand", true, true},
+                          {"by hand, then by hand", false, true},
+                          {"automatic, then a sign-out", true, false},
+                          {"by hand, then a sign-out", false, false}};
+    auto& store = platform::Preferences::standard();
+    store.setBool("auto_login", true);
+    store.setString("userName", "2010110101");
+    ASSERT_TRUE(platform::Keychain::shared().write("userPwd", "lanyi123"));
+    holdSignInsOf("2010110101");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_main.clearRequests();
+        RecordingDelegate earlier;
+        earlier.onReply = [&](const std::shared_ptr<NetworkHeader>& header) {
+            if (c.automatic)
+                LoginSession::shared().didAutoSignIn(*header);
+            else
+                LoginSession::shared().didSignIn(*header);
+        };
+        if (c.automatic)
+            ASSERT_TRUE(LoginSession::shared().autoLogin(&earlier));
+        else
+            ASSERT_TRUE(LoginSession::shared().login("2010110101", "lanyi123", &earlier));
+        ASSERT_TRUE(m_main.waitForHeld(1));
+        if (c.thenSignIn) {
+            ASSERT_TRUE(signIn("T0328", "zmy0328"));
+            ASSERT_TRUE(m_chat->waitForReceived("bind"));
+        } else {
+            LoginSession::shared().signOut();
+        }
+        m_main.release();
+        ASSERT_TRUE(test::runRoundTrip(m_main));
+        ASSERT_TRUE(test::runPosted());
+
+        EXPECT_EQ(earlier.calls(), 0u);
+        const auto user = gSetting().loginUser();
+        EXPECT_EQ(user ? user->userId() : "", c.thenSignIn ? "10002" : "");
+        EXPECT_EQ(platform::Keychain::shared().read(LoginSession::kSentPasswordItem),
+                  c.thenSignIn ? std::optional<std::string>("zmy0328") : std::nullopt);
+        for (const auto& body : bodiesTo("/alumni/touch/list"))
+            EXPECT_EQ(body.value("userId", ""), "10002");
+        const auto bound = boundUsers();
+        EXPECT_EQ(std::count(bound.begin(), bound.end(), "10001"), 0);
+
+        LoginSession::shared().signOut();
+        platform::Keychain::shared().remove(LoginSession::kSentPasswordItem);
+        ASSERT_TRUE(waitForChatStatus("0"));
+    }
 }
 
 // Contact replies that carry no sections leave the contacts (not emptied first) and the contact
@@ -230,8 +307,11 @@ TEST_F(LoginSessionTest, AutomaticSignInOfTheHomeScreenStoresTheUserAndConnects)
     home.onReply = [&](const std::shared_ptr<NetworkHeader>& header) {
         user = LoginSession::shared().didAutoSignIn(*header);
     };
+    platform::Preferences::standard().setBool("auto_login", true);
+    platform::Preferences::standard().setString("userName", "T0328");
+    ASSERT_TRUE(platform::Keychain::shared().write("userPwd", "zmy0328"));
     gNetworkManager().registNetwork(&home);
-    gNetworkManager().login("T0328", "zmy0328", &home);
+    ASSERT_TRUE(LoginSession::shared().autoLogin(&home));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return home.calls() > 0; }, 10));
     gNetworkManager().unregistNetwork(&home);
     ASSERT_TRUE(user);

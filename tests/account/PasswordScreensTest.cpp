@@ -192,6 +192,26 @@ TEST_F(PasswordScreensTest, RegistrationChecksInOrderAndSignsOutOnSuccess) {
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return nav->viewControllers().size() == 1; }, 5));
 }
 
+// A registration answered after somebody signed in leaves them signed in: it signs out only the
+// user who was signed in when it went.
+TEST_F(PasswordScreensTest, ALateRegistrationLeavesWhoeverSignedInSince) {
+    gSetting().setLoginUser(nullptr);
+    m_main.holdWhen("/corvane/user/register/new", [](const auto&) { return true; });
+    auto screen = std::make_shared<RegisterViewController>();
+    show(screen);
+    submit({{"accountTF", "2015990001"}, {"pwdTF", "新密码"}, {"userNameTF", "王小明"}},
+           "registerBtn");
+    ASSERT_TRUE(m_main.waitForHeld(1));
+    auto teacher = std::make_shared<User>();
+    teacher->setUserId("10002");
+    teacher->setAccount("T0328");
+    gSetting().setLoginUser(teacher);
+    m_main.release();
+    ASSERT_TRUE(waitForToast("注册成功"));
+    ASSERT_TRUE(gSetting().loginUser());
+    EXPECT_EQ(gSetting().loginUser()->userId(), "10002");
+}
+
 // A form whose request gets no reply at all tells the user so.
 TEST_F(PasswordScreensTest, FormsWhoseRequestGetsNoReplySaySo) {
     constexpr const char* kNoNetwork = "网络连接失败，请检查网络设置！";

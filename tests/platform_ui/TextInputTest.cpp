@@ -205,6 +205,61 @@ TEST_F(TextFieldTest, ClearButtonShowsOnlyOverText) {
     EXPECT_EQ(shownButtons(), 0);
 }
 
+// Every typed text goes at once, on screen or not; text the code set stays, and so does the text
+// of an input that keeps it. Each one goes as a typed change that nobody is asked about.
+TEST_F(TextFieldTest, ClearingTypedTextsEmptiesWhatWasTypedOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(TextField&)> fill;
+        const char* left; // the text after the clearing
+    };
+    const Case cases[] = {
+        {"typed", [](TextField& f) { f.replaceTypedText("林晓岚"); }, ""},
+        {"set by the code", [](TextField& f) { f.setText("2010110101"); }, "2010110101"},
+        {"typed, then set over by the code",
+         [](TextField& f) {
+             f.replaceTypedText("100");
+             f.setText("100.00");
+         },
+         ""},
+        {"typed and emptied, then set by the code",
+         [](TextField& f) {
+             f.replaceTypedText("100");
+             f.pressClear();
+             f.setText("默认");
+         },
+         "默认"},
+        {"typed into a field that keeps it",
+         [](TextField& f) {
+             f.setKeepsTypedText(true);
+             f.replaceTypedText("2010110101");
+         },
+         "2010110101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setKeepsTypedText(false);
+        field->setText("");
+        c.fill(*field);
+        // Off screen too, and whatever the delegate would say
+        field->removeFromSuperview();
+        delegate.change = [](TextField&, TextRange, const std::string&) { return false; };
+        delegate.log.clear();
+        const int changesBefore = changed;
+        notified.clear();
+        TextInput::clearTypedTexts();
+        EXPECT_EQ(field->text(), c.left);
+        EXPECT_TRUE(delegate.log.empty());
+        const bool cleared = std::string(c.left).empty();
+        EXPECT_EQ(changed - changesBefore, cleared ? 1 : 0);
+        EXPECT_EQ(notified, cleared ? std::vector<std::string>{""} : std::vector<std::string>{});
+        EXPECT_EQ(field->holdsTypedText(), field->keepsTypedText());
+        delegate.change = nullptr;
+        TextInput::endEditing(*field, true);
+        root->view()->addSubview(field);
+    }
+}
+
 struct ViewDelegate final : TextViewDelegate {
     int changes = 0;
     int sends = 0;
@@ -246,6 +301,25 @@ TEST_F(TextViewTest, TypingNotifiesAndTheReturnKeyCanBeTaken) {
     EXPECT_EQ(textView->text(), "我也说一句a");
     EXPECT_EQ(delegate.changes, 2);
     EXPECT_EQ(posted, (std::vector<const TextView*>{textView.get(), textView.get()}));
+}
+
+TEST_F(TextViewTest, ClearingTypedTextsEmptiesATypedTextView) {
+    auto root = std::make_shared<ViewController>();
+    window->setRootViewController(root);
+    auto typed = std::make_shared<TextView>(Rect{10, 100, 300, 80});
+    typed->setName("content");
+    auto set = std::make_shared<TextView>(Rect{10, 200, 300, 80});
+    ViewDelegate delegate;
+    typed->setDelegate(&delegate);
+    root->view()->addSubview(typed);
+    root->view()->addSubview(set);
+    ASSERT_TRUE(run("type @content \"意见反馈\"").ok);
+    set->setText("公告");
+    TextInput::clearTypedTexts();
+    EXPECT_EQ(typed->text(), "");
+    EXPECT_EQ(typed->widget()->findChild<QTextEdit*>()->toPlainText().toStdString(), "");
+    EXPECT_EQ(delegate.changes, 2) << "typed, then emptied";
+    EXPECT_EQ(set->text(), "公告");
 }
 
 TEST(TextViewMeasureTest, ContentHeightFollowsTheLines) {

@@ -14,4 +14,13 @@ bool HttpStandin::waitForHeld(std::size_t count, double timeoutSeconds) {
     return platform::RunLoop::runUntil([&] { return heldCount() >= count; }, timeoutSeconds);
 }
 
+void HttpStandin::holdWhen(const std::string& path,
+                           std::function<bool(const RecordedRequest&)> held) {
+    on(path, [this, held = std::move(held), answer = handlerFor(path)](const auto& request) {
+        if (held(request))
+            holdUntilReleased();
+        return answer ? answer(request) : Reply::notFound();
+    });
+}
+
 } // namespace test

@@ -3,6 +3,8 @@
 #include "tools/standin/StandinServer.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
 namespace test {
 
@@ -19,6 +21,9 @@ public:
     bool waitForRequests(std::size_t count, double timeoutSeconds = 10);
     // Turns the run loop until count handlers are held in holdUntilReleased().
     bool waitForHeld(std::size_t count, double timeoutSeconds = 10);
+    // From now on the requests to path that held() picks wait for release(), then get the answer
+    // of the handler path has now; the others get it at once.
+    void holdWhen(const std::string& path, std::function<bool(const RecordedRequest&)> held);
 };
 
 } // namespace test

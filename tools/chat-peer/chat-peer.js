@@ -25,7 +25,8 @@
 // Options: --port N (0: ephemeral), --heartbeat-interval S, --heartbeat-timeout S,
 //          --close-timeout S, --conversations FILE (sample messages a user receives once, after
 //          the first "bind" with that user id: {"USERID": [{"event": "msg" | "group_msg",
-//          "from_user_id", "fun", "to_group_id", "minutes_ago", "body": {"mt", "rt", "mi", "du"}}]})
+//          "from_user_id", "fun", "to_group_id", "minutes_ago", "body": {"mt", "rt", "mi", "du"}}]};
+//          an entry {"event": "force_off_line"} signs that user off as if signed in elsewhere)
 'use strict';
 
 const crypto = require('crypto');
@@ -165,6 +166,8 @@ function greet(socket, bind) {
         if (messages.length)
             socket.emit(event, messages, () => report({ event: 'acked', sid: socket.id, name: event }));
     }
+    if (list.some((m) => m.event === 'force_off_line'))
+        socket.emit('force_off_line', {});
 }
 
 function rawSocketOf(client) {

@@ -2,7 +2,7 @@
 // the stand-in services: a screen that declares it needs the signed-in user (SignedInScreen) is
 // opened, the user signs out elsewhere, and its tab must come back with nothing of that user and
 // without a request for nobody; a screen that does not declare it must neither show the user nor
-// send a request of the user's own.
+// send a request of the user's own. Whatever the user typed into any screen goes with them.
 #include "Oscava/entry/OscMainViewController.h"
 #include "Oscava/entry/OscavaViewController.h"
 #include "PXLibrary/SignedInScreen.h"
@@ -13,53 +13,43 @@
 #include "app/base/ScreenSettings.h"
 #include "app/settings/FacultyViewController.h"
 #include "app/settings/PrivacyViewController.h"
-#include "app/shell/AppDelegate.h"
 #include "app/shell/RootViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/teaching/CalendarViewController.h"
-#include "ilanyi/AppScreens.h"
-#include "platform/Configuration.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextView.h"
+#include "tests/app/shell/ShellFixture.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/SampleUsers.h"
-#include "tests/support/ScreenTest.h"
-#include "tools/standin/AccountService.h"
-#include "tools/standin/AnniversaryService.h"
-#include "tools/standin/AssociationService.h"
-#include "tools/standin/CampusService.h"
 #include "tools/standin/CardService.h"
-#include "tools/standin/CardSignInService.h"
-#include "tools/standin/ClassmateService.h"
-#include "tools/standin/DonationService.h"
-#include "tools/standin/ForumService.h"
-#include "tools/standin/HomeService.h"
-#include "tools/standin/InfoService.h"
-#include "tools/standin/SettingsService.h"
-#include "tools/standin/TeachingService.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cxxabi.h>
 
-#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kStudent = "2010110101";
-constexpr const char* kTeacher = "T0328";
-constexpr std::size_t kHomeTab = 0;
-constexpr std::size_t kUserCentreTab = 1;
-constexpr std::size_t kSettingsTab = 2;
-constexpr std::size_t kMoreTab = 3;
+using test::kHomeTab;
+using test::kMoreTab;
+using test::kSettingsTab;
+using test::kStudent;
+using test::kTeacher;
+using test::kUserCentreTab;
 // A conversation of the student's in the chat store.
 constexpr const char* kStudentsChat = "周三组会见";
 
@@ -138,81 +128,51 @@ std::vector<Opening> openingsOf(const std::string& className) {
     return {{.label = className}};
 }
 
-const std::set<std::string>& tabRoots() {
-    static const std::set<std::string> roots{"MainViewController", "MsgViewController",
-                                             "AboutViewController", "MoreViewController"};
+// The tab roots by class, with their tabs.
+const std::map<std::string, std::size_t>& tabRoots() {
+    static const std::map<std::string, std::size_t> roots{{"MainViewController", kHomeTab},
+                                                          {"MsgViewController", kUserCentreTab},
+                                                          {"AboutViewController", kSettingsTab},
+                                                          {"MoreViewController", kMoreTab}};
     return roots;
 }
 
-class SignedInScreensTest : public ScreenTest {
+// The sample users' passwords.
+const char* passwordOf(const std::string& account) {
+    return account == kTeacher ? "zmy0328" : "lanyi123";
+}
+
+// The text of a text field or text view; nothing for another view.
+std::optional<std::string> inputText(const platform::View& view) {
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&view))
+        return field->text();
+    if (const auto* text = dynamic_cast<const platform::TextView*>(&view))
+        return text->text();
+    return std::nullopt;
+}
+
+// The text fields and text views under view; only those shown, when shownOnly.
+std::vector<std::shared_ptr<platform::View>> inputsUnder(platform::View& view, bool shownOnly) {
+    std::vector<std::shared_ptr<platform::View>> inputs;
+    const std::function<void(platform::View&)> collect = [&](platform::View& under) {
+        if (shownOnly && under.isHidden())
+            return;
+        if (inputText(under))
+            inputs.push_back(under.shared_from_this());
+        for (const auto& sub : under.subviews())
+            collect(*sub);
+    };
+    collect(view);
+    return inputs;
+}
+
+class SignedInScreensTest : public test::ShellFixture {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        auto& store = platform::Preferences::standard();
-        std::filesystem::remove(store.file());
-        store.reload();
-        const auto data = standin::AccountService::defaultDataDirectory();
-        standin::AccountService::install(m_main);
-        standin::InfoService::install(m_main);
-        standin::HomeService::install(m_main);
-        standin::DonationService::install(m_main);
-        standin::AnniversaryService::install(m_main, "rtsp://127.0.0.1:1");
-        standin::SettingsService::install(m_main);
-        standin::CampusService::install(m_main);
-        standin::TeachingService::install(m_main);
-        standin::ForumService::installDirectory(m_main, data);
-        standin::AssociationService::install(m_main);
-        standin::ClassmateService::install(m_main);
-        standin::ForumService::install(m_main);
-        standin::CardService::install(m_card);
-        standin::CardSignInService::install(m_card, data / "users.json",
-                                            standin::CardService::kToken);
-        setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_card.url()}, "dev-walk",
-            "1.0.0"));
-        platform::Configuration settings;
-        settings.chatHost = "127.0.0.1";
-        settings.chatPort = 1; // no chat service: the walk is about the screens
-        settings.mailBridgeBase = m_main.url(standin::HomeService::kMailBridgeBase);
-        platform::Configuration::setShared(settings);
-        AppScreens::registerAll();
+        ShellFixture::SetUp();
         IMDBManager::shareDBManager().updateRecentChatWithLoginUserId(
             "10001", "10002", "周明远", "1", "1", kStudentsChat, "", std::string("1"),
             "2015-03-01 08:30:00");
-    }
-    void TearDown() override {
-        m_shell.reset();
-        gSetting().setLoginUser(nullptr);
-        ScreenTest::TearDown();
-        m_main.stop();
-        m_card.stop();
-        setGNetworkManager(nullptr);
-        platform::Configuration::setShared({});
-    }
-
-    // The shell with the sample user of account signed in; nobody without one.
-    void showShell(const char* account) {
-        m_shell.reset();
-        if (account)
-            ASSERT_TRUE(test::SampleUsers::signIn(account));
-        else
-            gSetting().setLoginUser(nullptr);
-        m_shell = std::make_unique<AppDelegate>();
-        m_shell->setWindow(window.get());
-        m_shell->showMainView();
-        platform::UIDriver::settle();
-        ASSERT_TRUE(settled());
-    }
-    platform::NavigationController& stackOf(std::size_t tab) const {
-        return dynamic_cast<platform::NavigationController&>(
-            *m_shell->tabBarController()->viewControllers().at(tab));
-    }
-    std::size_t selectedTab() const { return m_shell->tabBarController()->selectedIndex(); }
-    // Every request answered and what the answers set off done.
-    bool settled() {
-        const bool idle = waitFor([] { return gNetworkManager().pendingCount() == 0; });
-        return idle && test::runRoundTrip(m_main) && test::runRoundTrip(m_card) &&
-               test::runPosted();
     }
 
     // Opens screen as the opening says: pushed on its tab, or a card screen in the card module
@@ -252,32 +212,37 @@ protected:
         ASSERT_EQ(gSetting().loginUser(), nullptr);
     }
 
-    // The texts of the views on screen.
-    std::set<std::string> shownTexts() const {
-        std::set<std::string> texts;
-        const std::function<void(const platform::View&)> collect = [&](const platform::View& view) {
-            if (view.isHidden())
-                return;
-            if (auto text = view.displayedText(); text && !text->empty())
-                texts.insert(*text);
-            for (const auto& sub : view.subviews())
-                collect(*sub);
-        };
-        collect(*window);
-        return texts;
+    // Signs in by hand in the user centre, as the sample user of account.
+    void signInByHand(const std::string& account) {
+        ASSERT_TRUE(drive("tab 1"));
+        ASSERT_EQ(stackOf(kUserCentreTab).viewControllers().size(), 1u);
+        ASSERT_TRUE(drive("type @loginId \"" + account + "\"\ntype @loginPwd \"" +
+                          passwordOf(account) + "\"\ntap @loginBtn\nwait @loginOutBtn"));
+        ASSERT_TRUE(settled());
     }
+    // The requests since the stand-ins' logs were cleared that carry text anywhere: query, form,
+    // parts or body.
+    std::vector<std::string> requestsCarrying(const std::string& text) const {
+        std::vector<std::string> found;
+        for (const auto* standin : {&m_main, &m_card})
+            for (const auto& request : standin->requests()) {
+                bool carries = request.body.find(text) != std::string::npos;
+                for (const auto* values : {&request.query, &request.form})
+                    for (const auto& [name, value] : *values)
+                        carries = carries || value.find(text) != std::string::npos;
+                for (const auto& part : request.parts)
+                    carries = carries || part.content.find(text) != std::string::npos;
+                if (carries)
+                    found.push_back(request.path);
+            }
+        return found;
+    }
+
     // The user's own texts: the record of the sign-in and the chat of the store.
     static std::vector<std::string> ownTexts(const char* account) {
         const auto user = test::SampleUsers::user(account);
         return {user->name(), user->account(), kStudentsChat};
     }
-    static bool contains(const std::set<std::string>& shown, const std::string& own) {
-        for (const auto& text : shown)
-            if (text.find(own) != std::string::npos)
-                return true;
-        return false;
-    }
-
     // The requests since the stand-ins' logs were cleared to a path of the main or forum
     // service that only requests of the user's own use, and those of the card service that name
     // the card owner with an empty number.
@@ -302,14 +267,6 @@ protected:
                     found.push_back(request.path + " with an empty " + owner);
         return found;
     }
-    void clearRequests() {
-        m_main.clearRequests();
-        m_card.clearRequests();
-    }
-
-    test::HttpStandin m_main;
-    test::HttpStandin m_card;
-    std::unique_ptr<AppDelegate> m_shell;
 };
 
 // Each screen that declares the need, opened where the app opens it; the user signs out
@@ -394,6 +351,72 @@ TEST_F(SignedInScreensTest, AScreenThatShowsOrSendsTheUsersDataDeclaresIt) {
             ASSERT_TRUE(settled());
         }
     }
+}
+
+// What a user typed is theirs: on every screen, opened where the app opens it, text typed into
+// each of its fields, then a sign-out and a sign-in by hand as somebody else. Nothing typed is on
+// screen, in the screen's fields or in any request after the sign-out.
+TEST_F(SignedInScreensTest, WhatAUserTypedGoesWithTheirSignOut) {
+    std::size_t screensTypedInto = 0;
+    int typedCount = 0;
+    for (const auto& className : platform::ScreenFactory::names()) {
+        for (const auto& opening : openingsOf(className)) {
+            SCOPED_TRACE(className + " (" + opening.label + ")");
+            showShell(opening.account);
+            std::shared_ptr<platform::ViewController> screen;
+            const auto root = tabRoots().find(className);
+            if (root != tabRoots().end()) {
+                ASSERT_TRUE(drive("tab " + std::to_string(root->second)));
+                ASSERT_TRUE(settled());
+                screen = stackOf(root->second).viewControllers().front();
+            } else {
+                screen = platform::ScreenFactory::make(className);
+                open(screen, opening);
+            }
+            const std::size_t tab = root != tabRoots().end() ? root->second : opening.tab;
+
+            std::vector<std::string> typed;
+            for (const auto& input : inputsUnder(*window, true)) {
+                if (!input->window() || input->isHidden())
+                    continue;
+                // Digits: every field takes them, and no sample data holds the run.
+                const std::string text = "73" + std::to_string(46100 + ++typedCount) + "19";
+                input->replaceTypedText(text);
+                if (inputText(*input).value_or("").find(text) != std::string::npos)
+                    typed.push_back(text);
+            }
+            if (typed.empty())
+                continue;
+            ++screensTypedInto;
+            platform::TextInput::endEditing(*window, true);
+            platform::UIDriver::settle();
+            ASSERT_TRUE(settled());
+            // What the typing brought up (a form's own alert) is answered first
+            for (const auto& alert : platform::AlertOverlay::visibleOverlays())
+                alert->dismissWithClickedButtonIndex(0, false);
+
+            clearRequests();
+            signOutElsewhere(tab);
+            signInByHand(opening.account == std::string(kStudent) ? kTeacher : kStudent);
+            ASSERT_TRUE(drive("tab " + std::to_string(tab)));
+            ASSERT_TRUE(settled());
+
+            const auto shown = shownTexts();
+            auto inputs = inputsUnder(*screen->view(), false);
+            const auto onScreen = inputsUnder(*window, false);
+            inputs.insert(inputs.end(), onScreen.begin(), onScreen.end());
+            for (const auto& text : typed) {
+                EXPECT_FALSE(contains(shown, text)) << text << " is shown";
+                for (const auto& input : inputs)
+                    EXPECT_EQ(inputText(*input).value_or("").find(text), std::string::npos)
+                        << text << " is in " << input->name();
+                EXPECT_EQ(requestsCarrying(text), std::vector<std::string>{}) << text;
+            }
+        }
+    }
+    // The forms of the account, the donation, the searches, the feedback, the forum, the chat
+    // and the card: a walk that types into fewer lost some.
+    EXPECT_GE(screensTypedInto, 15u);
 }
 
 // The tab roots stay and show their signed-out state: nothing of the user who left.
