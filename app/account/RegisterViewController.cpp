@@ -134,9 +134,19 @@ void RegisterViewController::doRegister() {
         Dialog::simpleToast("请阅读并同意注册协议");
         return;
     }
-    m_account = m_accountTF->text();
-    gNetworkManager().doRegister(m_account, m_pwdTF->text(), m_userNameTF->text(),
-                                 m_startYearBtn->currentTitle(), this);
+    const auto header =
+        gNetworkManager().doRegister(m_accountTF->text(), m_pwdTF->text(), m_userNameTF->text(),
+                                     m_startYearBtn->currentTitle(), this);
+    if (!header)
+        return;
+    // The new account fills the sign-in form next time, whoever was signed in leaves
+    header->setSequel([account = m_accountTF->text()](const NetworkHeader&, bool accepted) {
+        if (!accepted)
+            return;
+        if (gSetting().loginUser())
+            LoginSession::shared().signOut();
+        LoginSession::rememberNewAccount(account);
+    });
     if (const auto& progress = waitProgress())
         progress->showProgress(*this);
 }
@@ -145,9 +155,6 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
     if (const auto& progress = waitProgress())
         progress->hideProgress();
     Dialog::simpleToast("注册成功");
-    if (gSetting().loginUser())
-        LoginSession::shared().signOut();
-    LoginSession::rememberNewAccount(m_account);
     backAction();
 }
 

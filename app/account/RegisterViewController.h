@@ -50,5 +50,4 @@ private:
     std::shared_ptr<platform::ImageView> m_bgImgView2;
     std::vector<std::string> m_yearArr;
     std::shared_ptr<platform::StringPickerSheet> m_actionSheetPicker;
-    std::string m_account; // the account of the pending request
 };

@@ -21,7 +21,9 @@ struct Endpoint;
 // The app's API client: one operation per endpoint, the request form of each service, and the
 // reply parser. A request of the signed-in user's own (RequestCatalogue: forSignedInUser) goes
 // out only with somebody signed in, else it fails at once with kSignInPrompt and
-// kSignInNeeded is posted; its reply is dropped when that user has left meanwhile.
+// kSignInNeeded is posted; its reply is dropped when that user has left meanwhile, but for a
+// write's, which reaches no screen and is told to that user at their next sign-in. A write
+// whose screen has gone is told to the user in the words of its row (Endpoint::writes).
 class CVNetworkManager final : public NetworkManager {
 public:
     using Header = std::shared_ptr<NetworkHeader>;
@@ -47,6 +49,9 @@ public:
     bool filter(NetworkHeader& header) override;
     // The catalogue's word (RequestCatalogue, Endpoint::writes).
     bool writes(std::uint32_t reqType) const override;
+    // What a failed request tells the user: the service's message, the transport failure's text,
+    // or failed when neither is there.
+    static std::string failureText(const NetworkHeader& header, const std::string& failed);
 
     const ServiceBases& serviceBases() const { return m_bases; }
 
@@ -202,6 +207,9 @@ public:
                       NetworkProtocol* delg); // DeleteWait
     // The departments with the people a discussion group is made of.
     Header groupMember(const std::string& briskUserId, NetworkProtocol* delg); // GroupMember
+
+protected:
+    void outcomeUnheard(const NetworkHeader& header, bool accepted) override;
 
 private:
     // Sends through send() when the type may go now; else the refusal.

@@ -11,6 +11,7 @@
 #include "platform/ui/ToastOverlay.h"
 #include "tools/standin/CardActionService.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -23,13 +24,28 @@ const std::string kPassword = CardActionService::kQueryPassword;
 
 class CardWritesTest : public CardScreenTest {
 protected:
-    // How a write is made on its screen.
+    // How a write is made on its screen, and what the user reads when it fails.
     struct Case {
         // Opens the screen from the home menu; false when it did not open.
         std::function<bool(CardWritesTest&)> open;
         // Fills the form and taps the button that sends (answering a confirmation).
         std::function<void(CardWritesTest&)> send;
+        // It went out whole and no reply came.
+        std::string unknown;
+        // It was not carried out: the screen's failure text.
+        std::string failure;
     };
+    static constexpr const char* kMoney =
+        "未收到服务器的结果，操作可能已经成功。请先在流水查询中核对，再决定是否重试。";
+    static constexpr const char* kCardState =
+        "未收到服务器的结果，操作可能已经成功。请先在基本信息中查看校园卡状态，再决定是否重试。";
+
+    // Whether the screen shows its failure text, in a banner or a toast.
+    bool showsFailure(const std::string& text) const {
+        const auto& toasts = platform::ToastOverlay::shownStatuses();
+        return hasBanner(*window, text) ||
+               std::find(toasts.begin(), toasts.end(), text) != toasts.end();
+    }
 
     // A script of the first sending must hold; the same again while it is on its way may meet a
     // screen that takes no touches.
@@ -71,7 +87,9 @@ protected:
               .send =
                   [](CardWritesTest& t) {
                       t.act("type @passTextfield \"" + kPassword + "\"\ntap \"挂 失\"");
-                  }}},
+                  },
+              .unknown = kCardState,
+              .failure = "挂失失败"}},
             {"/Api/Card/SetCardUnLost",
              {.open =
                   [](CardWritesTest& t) {
@@ -80,7 +98,9 @@ protected:
               .send =
                   [](CardWritesTest& t) {
                       t.act("type @passTextfield \"" + kPassword + "\"\ntap \"解 挂\"");
-                  }}},
+                  },
+              .unknown = kCardState,
+              .failure = "解挂失败"}},
             {"/Api/Card/ChangeQueryPwd",
              {.open =
                   [](CardWritesTest& t) {
@@ -91,7 +111,10 @@ protected:
                       t.act("type @passTextfield \"" + kPassword +
                             "\"\ntype @newPassTextfield \"246810\"\n"
                             "type @sureNewPassTextfield \"246810\"\ntap \"确 定\"");
-                  }}},
+                  },
+              .unknown =
+                  "未收到服务器的结果，新密码可能已经生效。请先用新密码试一试，再决定是否重试。",
+              .failure = "修改失败"}},
             {"/Api/Card/BankTransfer",
              {.open =
                   [](CardWritesTest& t) {
@@ -105,13 +128,19 @@ protected:
                             "type @bankPassField \"1\"");
                       t.cellAt<platform::TableViewCell>({3, 0});
                       t.act("tap \"确认转账\"");
-                  }}},
+                  },
+              .unknown = kMoney,
+              .failure = "连接失败"}},
             {"/Api/PowerFee/DoPay",
              {.open = [](CardWritesTest& t) { return t.openFee("交电费"); },
-              .send = [](CardWritesTest& t) { t.sendFee(); }}},
+              .send = [](CardWritesTest& t) { t.sendFee(); },
+              .unknown = kMoney,
+              .failure = "数据获取失败"}},
             {"/Api/WaterFee/DoPay",
              {.open = [](CardWritesTest& t) { return t.openFee("交水费"); },
-              .send = [](CardWritesTest& t) { t.sendFee(); }}},
+              .send = [](CardWritesTest& t) { t.sendFee(); },
+              .unknown = kMoney,
+              .failure = "数据获取失败"}},
             {"/Api/OscNetFee/DoPay",
              {.open =
                   [](CardWritesTest& t) {
@@ -124,7 +153,9 @@ protected:
                   [](CardWritesTest& t) {
                       t.act("type @moneyTextfield \"20\"\ntype @passTextfield \"" + kPassword +
                             "\"\ntap \"确 定\"\nalert \"确定\"");
-                  }}},
+                  },
+              .unknown = kMoney,
+              .failure = "缴费失败"}},
         };
     }
 
@@ -137,30 +168,33 @@ protected:
 };
 
 // Each write: the server reads it and closes the connection without a reply. It reached the
-// server once, and the user sees the alert that the outcome is unknown, once, with no failure text.
+// server once, and the user sees, once, the alert that its outcome is unknown, in the words that
+// say where to look first, with no failure text.
 TEST_F(CardWritesTest, AWriteWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
     auto all = cases();
-    for (const auto path : oscava::CardWrites::paths()) {
-        SCOPED_TRACE(std::string(path));
-        const auto found = all.find(std::string(path));
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        SCOPED_TRACE(path);
+        const auto found = all.find(path);
         if (found == all.end()) {
             ADD_FAILURE() << "no case for the card write " << path;
             continue;
         }
+        const Case& c = found->second;
         card.clearRequests();
-        card.on(std::string(path), held([] { return Reply::closeConnection(); }));
-        ASSERT_TRUE(found->second.open(*this));
+        card.on(path, held([] { return Reply::closeConnection(); }));
+        ASSERT_TRUE(c.open(*this));
         platform::ToastOverlay::clearShownStatuses();
         // Sent again while it is on its way: whatever the screen lets through goes nowhere
-        sendTwice(found->second);
+        sendTwice(c);
         card.release();
-        ASSERT_TRUE(waitFor(tellsOutcomeUnknown));
+        ASSERT_TRUE(waitFor([&] { return alertsSaying(c.unknown) > 0; }));
         platform::UIDriver::settle();
-        EXPECT_TRUE(tellsOutcomeUnknown()) << "shown once";
-        EXPECT_EQ(requestsTo(std::string(path)).size(), 1u);
+        EXPECT_EQ(alertsSaying(c.unknown), 1u) << "shown once";
+        EXPECT_TRUE(tellsOutcomeUnknown()) << "and no other";
+        EXPECT_EQ(requestsTo(path).size(), 1u);
         EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty());
-        for (const char* failure : {"挂失失败", "解挂失败", "修改失败", "缴费失败"})
-            EXPECT_FALSE(hasBanner(*window, failure)) << failure;
+        EXPECT_FALSE(hasBanner(*window, c.failure));
         drive("alert \"确定\"");
         leave();
     }
@@ -169,9 +203,10 @@ TEST_F(CardWritesTest, AWriteWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
 // A refusal keeps the screen's own failure: a write that could not be sent at all.
 TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
     auto all = cases();
-    for (const auto path : oscava::CardWrites::paths()) {
-        SCOPED_TRACE(std::string(path));
-        const auto found = all.find(std::string(path));
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        SCOPED_TRACE(path);
+        const auto found = all.find(path);
         ASSERT_NE(found, all.end());
         card.clearRequests();
         const std::string server = card.url();
@@ -188,13 +223,39 @@ TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
             serverDown();
             releaseHeld();
         }
-        ASSERT_TRUE(waitFor([&] {
-            return !platform::ToastOverlay::shownStatuses().empty() ||
-                   hasBanner(*window, "挂失失败") || hasBanner(*window, "解挂失败") ||
-                   hasBanner(*window, "修改失败") || hasBanner(*window, "缴费失败");
-        }));
+        ASSERT_TRUE(waitFor([&] { return showsFailure(found->second.failure); }));
         EXPECT_FALSE(tellsOutcomeUnknown());
         platform::Preferences::standard().setString("Server", server);
+        leave();
+    }
+}
+
+// Each write answered with a redirect to another host: the client does not follow it, nothing
+// reaches the other host, and, since a redirect is the server's answer that it did not carry the
+// write out, the screen shows its failure text, not that the outcome is unknown.
+TEST_F(CardWritesTest, AWriteRedirectedToAnotherHostFailsWithItsScreensText) {
+    test::HttpStandin elsewhere;
+    elsewhere.setFallback([](const test::RecordedRequest&) { return Reply::json("{}"); });
+    auto all = cases();
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        SCOPED_TRACE(path);
+        const auto found = all.find(path);
+        ASSERT_NE(found, all.end());
+        card.clearRequests();
+        card.on(path, [&](const test::RecordedRequest&) {
+            Reply reply = Reply::text("moved", 307);
+            reply.headers.emplace("Location", elsewhere.url(path));
+            return reply;
+        });
+        ASSERT_TRUE(found->second.open(*this));
+        platform::ToastOverlay::clearShownStatuses();
+        found->second.send(*this);
+        ASSERT_TRUE(waitFor([&] { return showsFailure(found->second.failure); }));
+        platform::UIDriver::settle();
+        EXPECT_FALSE(tellsOutcomeUnknown());
+        EXPECT_EQ(requestsTo(path).size(), 1u);
+        EXPECT_EQ(elsewhere.requestCount(), 0u);
         leave();
     }
 }
