@@ -118,6 +118,18 @@ struct SentFor {
     bool left = false; // that user had signed out when the reply came
 };
 
+// What a failed request tells the user: the service's message, the transport failure's text, or
+// failed when neither is there.
+std::string failureText(const NetworkHeader& header, const std::string& failed) {
+    if (auto message = header.failureMessage(); !message.empty())
+        return message;
+    // A refusal's data is the service's message; a misshapen success's is the reply itself
+    const std::string* text = header.dataText();
+    if (text && !text->empty() && !ReplyParser::isMisshapen(header))
+        return *text;
+    return failed;
+}
+
 std::unique_ptr<CVNetworkManager>& globalManager() {
     static std::unique_ptr<CVNetworkManager> manager;
     return manager;
@@ -276,16 +288,6 @@ bool CVNetworkManager::filter(NetworkHeader& header) {
 bool CVNetworkManager::writes(std::uint32_t reqType) const {
     const Endpoint* endpoint = RequestCatalogue::find(reqType);
     return endpoint && endpoint->writes;
-}
-
-std::string CVNetworkManager::failureText(const NetworkHeader& header, const std::string& failed) {
-    if (auto message = header.failureMessage(); !message.empty())
-        return message;
-    // A refusal's data is the service's message; a misshapen success's is the reply itself
-    const std::string* text = header.dataText();
-    if (text && !text->empty() && !ReplyParser::isMisshapen(header))
-        return *text;
-    return failed;
 }
 
 void CVNetworkManager::outcomeUnheard(const NetworkHeader& header, bool accepted) {

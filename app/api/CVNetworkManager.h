@@ -49,9 +49,6 @@ public:
     bool filter(NetworkHeader& header) override;
     // The catalogue's word (RequestCatalogue, Endpoint::writes).
     bool writes(std::uint32_t reqType) const override;
-    // What a failed request tells the user: the service's message, the transport failure's text,
-    // or failed when neither is there.
-    static std::string failureText(const NetworkHeader& header, const std::string& failed);
 
     const ServiceBases& serviceBases() const { return m_bases; }
 
