@@ -586,6 +586,28 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
                           << number(endpoint.type) << ")";
 }
 
+// A write whose user signs out before its reply comes reaches no screen, not even its own: what
+// became of it is told to that user at their next sign-in, not to another who signs in meanwhile.
+TEST_F(WriteButtonsTest, AWriteAnsweredAfterItsUserLeftIsToldAtTheirNextSignIn) {
+    const std::string path = "/corvane/user/update/userinfo";
+    holdAnswers(path);
+    auto screen = editor("签名");
+    show(screen);
+    ASSERT_TRUE(drive("type @textFiled \"天天向上\"\ntap \"保存\""));
+    ASSERT_TRUE(standin().waitForHeld(1));
+    LoginSession::shared().signOut();
+    standin().release();
+    ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+    platform::UIDriver::settle();
+    EXPECT_EQ(top(), screen.get()) << "the editor heard nothing";
+    EXPECT_TRUE(alertsTitled("修改个人资料").empty());
+    signInAs("T0328");
+    EXPECT_TRUE(alertsTitled("修改个人资料").empty()) << "another user";
+    signInAs("2010110101");
+    EXPECT_EQ(alertsTitled("修改个人资料"), std::vector<std::string>{WritesOnTheirWay::kDone});
+    EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
+}
+
 // A write's screen that leaves on its reply takes only itself off the stack: a screen the user
 // opened over it meanwhile stays.
 TEST_F(WriteButtonsTest, AScreenLeavingOnItsReplyPopsOnlyItself) {
