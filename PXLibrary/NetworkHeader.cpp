@@ -1,5 +1,7 @@
 #include "PXLibrary/NetworkHeader.h"
 
+#include <utility>
+
 NetworkProtocol* NetworkHeader::netDelegate() const {
     const auto handle = m_delegate.lock();
     return handle ? handle->delegate : nullptr;
@@ -37,6 +39,11 @@ void NetworkHeader::cancelRequest() {
 void NetworkHeader::setRequest(std::function<void()> cancel) {
     std::lock_guard lock(m_requestLock);
     m_cancelRequest = std::move(cancel);
+}
+
+void NetworkHeader::runSequel(bool accepted) {
+    if (const Sequel sequel = std::exchange(m_sequel, {}))
+        sequel(*this, accepted);
 }
 
 std::optional<std::vector<std::shared_ptr<PXTableBean>>> NetworkHeader::dataBeans() const {

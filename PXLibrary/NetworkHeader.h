@@ -88,8 +88,17 @@ public:
     // Whether the underlying request is still held (dropped when it is cancelled).
     bool hasRequest() const;
 
+    // What must follow a write's outcome whatever became of its delegate (a remembered password
+    // replaced, a sign-out, the write's next step): runs once, on the main thread, when the
+    // reply or the failure comes, before the delegate (or, without one, the user) is told.
+    // accepted: the reply counts as success.
+    using Sequel = std::function<void(const NetworkHeader& header, bool accepted)>;
+    void setSequel(Sequel sequel) { m_sequel = std::move(sequel); }
+
 private:
     friend class NetworkManager;
+    // Runs the sequel, once.
+    void runSequel(bool accepted);
     // Cancels the underlying request with its callbacks cleared, then drops it.
     void cancelRequest();
     void setRequest(std::function<void()> cancel);
@@ -106,4 +115,5 @@ private:
     std::uint64_t m_delegateId = 0;
     mutable std::mutex m_requestLock;
     std::function<void()> m_cancelRequest;
+    Sequel m_sequel;
 };

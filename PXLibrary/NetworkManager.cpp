@@ -135,6 +135,12 @@ bool NetworkManager::unregistNetwork(NetworkProtocol* delegate) {
             ++it;
             continue;
         }
+        if (it->second.write) {
+            platform::Log::debug("unregist " + std::to_string(id) + ": its write goes on " +
+                                 it->second.url);
+            ++it;
+            continue;
+        }
         platform::Log::debug("unregist " + std::to_string(id));
         if (it->second.requestId)
             m_core->client.cancel(*it->second.requestId);
@@ -275,7 +281,8 @@ void NetworkManager::cancelHeader(const std::shared_ptr<NetworkHeader>& header) 
     if (!header)
         return;
     header->setNetDelegate(nullptr);
-    header->cancelRequest();
+    if (!writes(header->reqType()))
+        header->cancelRequest();
 }
 
 bool NetworkManager::filter(NetworkHeader&) {
@@ -284,6 +291,22 @@ bool NetworkManager::filter(NetworkHeader&) {
 
 bool NetworkManager::writes(std::uint32_t) const {
     return false;
+}
+
+void NetworkManager::outcomeUnheard(const NetworkHeader&, bool) {}
+
+void NetworkManager::deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted) {
+    // What the outcome changes comes first; the delegate is looked up after it, since the
+    // sequel may take it away (a sign-out sweeps screens)
+    header->runSequel(accepted);
+    if (NetworkProtocol* delegate = registeredDelegate(*header)) {
+        if (accepted)
+            delegate->networkFinished(header);
+        else
+            delegate->networkFailed(header);
+    } else if (writes(header->reqType())) {
+        outcomeUnheard(*header, accepted);
+    }
 }
 
 std::size_t NetworkManager::pendingCount() const {
@@ -308,12 +331,7 @@ void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpR
     const bool accepted = filter(*header);
     // A write the reply starts in turn holds the control that sent this one
     const platform::UserAction::Scope acting(entry->busy);
-    if (NetworkProtocol* delegate = registeredDelegate(*header)) {
-        if (accepted)
-            delegate->networkFinished(header);
-        else
-            delegate->networkFailed(header);
-    }
+    deliver(header, accepted);
 }
 
 void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpError& error) {
@@ -327,6 +345,5 @@ void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpErr
         header->setData(std::string(NetworkHeader::kTransportFailure));
     header->setReplyType(2);
     const platform::UserAction::Scope acting(entry->busy);
-    if (NetworkProtocol* delegate = registeredDelegate(*header))
-        delegate->networkFailed(header);
+    deliver(header, false);
 }

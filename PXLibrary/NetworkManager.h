@@ -34,7 +34,8 @@ public:
 
     bool registNetwork(NetworkProtocol* delegate);
     bool checkRegist(NetworkProtocol* delegate) const;
-    // Forgets the delegate and cancels its pending requests; no reply reaches it afterwards.
+    // Forgets the delegate and cancels its pending requests but its writes, which go on; no
+    // reply reaches it afterwards.
     bool unregistNetwork(NetworkProtocol* delegate);
 
     std::shared_ptr<NetworkHeader> addGetOperation(const std::string& url, std::uint32_t reqType,
@@ -58,20 +59,30 @@ public:
         return startDownload(option->url(), option->key(), 0, 10, option, delegate);
     }
 
-    // Any manager's record may be given.
+    // Any manager's record may be given. A write is not taken back, only its delegate is cleared:
+    // cancelling would not undo what the service may already do.
     void cancelHeader(const std::shared_ptr<NetworkHeader>& header);
 
     // Whether a reply counts as success; the record's data holds the reply text.
     virtual bool filter(NetworkHeader& header);
     // Whether requests of the type change what the service keeps. While such a write is pending,
     // the same write (the same address and form) from the same delegate is not sent again: the
-    // operation returns nothing. The control whose action sent it shows busy until it ends.
+    // operation returns nothing. The control whose action sent it shows busy until it ends. A
+    // write goes on when its delegate goes; its outcome then goes to outcomeUnheard.
     virtual bool writes(std::uint32_t reqType) const;
 
     const std::string& downloadImageFolder() const { return m_downloadImageFolder; }
     void setDownloadImageFolder(const std::string& folder) { m_downloadImageFolder = folder; }
 
     std::size_t pendingCount() const;
+
+protected:
+    // Runs the record's sequel, then hands the outcome to its delegate while it is registered; a
+    // write's outcome that no delegate hears goes to outcomeUnheard.
+    void deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted);
+    // The outcome of a write that no delegate heard (it went, or its reply must not reach it):
+    // the subclass tells the user. Nothing here.
+    virtual void outcomeUnheard(const NetworkHeader& header, bool accepted);
 
 private:
     struct Core;

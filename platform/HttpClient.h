@@ -55,12 +55,15 @@ struct HttpResponse {
 };
 
 struct HttpError {
-    enum class Kind { Transport, Timeout, Cancelled, InvalidUrl, TooLarge, File };
+    // Redirect: the service answered with a redirect that is not followed (to another origin,
+    // or too many): a reply, so the request was not carried out.
+    enum class Kind { Transport, Timeout, Cancelled, InvalidUrl, TooLarge, File, Redirect };
     Kind kind = Kind::Transport;
     std::string description;
     // The whole request went out before the failure (the connection closed after it, no reply
     // or only part of one came, the time ran out): the service may have acted on it. False when
-    // it could not be sent whole (no connection, refused, closed while sending).
+    // it could not be sent whole (no connection, refused, closed while sending) or was answered
+    // with a redirect.
     bool requestSent = false;
 };
 

@@ -91,9 +91,9 @@ void CardFormViewController::alert(const std::string& message, const std::string
 
 void CardFormViewController::downLoadFaild(HttpDownLoadData& client) {
     endWait();
-    if (client.outcomeUnknown()) {
+    if (const auto* write = client.outcomeUnknown()) {
         // It may have been done: no failure text
-        OutcomeUnknownAlert::show();
+        OutcomeUnknownAlert::show(*write);
         emptyPasswords();
         return;
     }

@@ -7,9 +7,8 @@
 
 namespace oscava {
 
-void OutcomeUnknownAlert::show() {
-    std::make_shared<platform::AlertView>("提示", CardWrites::kOutcomeUnknown, nullptr, "确定")
-        ->show();
+void OutcomeUnknownAlert::show(const CardWrite& write) {
+    std::make_shared<platform::AlertView>("提示", write.outcomeUnknown, nullptr, "确定")->show();
 }
 
 } // namespace oscava

@@ -592,8 +592,8 @@ void FeeFormViewController::downLoadComplete(HttpDownLoadData& client) {
 }
 
 void FeeFormViewController::downLoadFaild(HttpDownLoadData& client) {
-    if (client.outcomeUnknown())
-        OutcomeUnknownAlert::show(); // the payment may have been booked
+    if (const auto* write = client.outcomeUnknown())
+        OutcomeUnknownAlert::show(*write); // the payment may have been booked
     else
         platform::ToastOverlay::showStatus("数据获取失败", kToastSeconds);
     endOfPayment();

@@ -18,9 +18,9 @@ public:
 
     // The tag of the last request started.
     int mNumber() const { return m_request.tag(); }
-    // The last request moved money or changed the card (CardWrites) and failed after it went
-    // out whole: the server may have done it.
-    bool outcomeUnknown() const { return m_request.outcomeUnknown(); }
+    // The last request moved money or changed the card and failed after it went out whole (the
+    // server may have done it): its row of CardWrites; nothing otherwise.
+    const CardWrite* outcomeUnknown() const { return m_request.outcomeUnknown(); }
     Delegate* delegate() const { return m_delegate; }
     void setDelegate(Delegate* delegate) { m_delegate = delegate; }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardWrites.h"
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/UrlEscape.h"
@@ -20,11 +22,34 @@ bool namesNobody(const CardForm& form) {
 
 } // namespace
 
+struct CardRequest::Flight {
+    Flight(CardRequest* to, const CardWrite* sent, std::string sender)
+        : request(to), write(sent), user(std::move(sender)) {}
+
+    CardRequest* request;   // whom the outcome goes to; nothing once it has gone
+    const CardWrite* write; // nothing for a read
+    std::string user;       // who sent the write
+    std::optional<platform::HttpClient::RequestId> id;
+    // Once its request object has gone: the client it goes on, and the owner's ticket.
+    std::unique_ptr<platform::HttpClient> http;
+    std::uint64_t ticket = 0;
+};
+
 CardRequest::CardRequest(std::function<void()> onComplete, std::function<void()> onFailed)
     : m_onComplete(std::move(onComplete)), m_onFailed(std::move(onFailed)) {}
 
 CardRequest::~CardRequest() {
-    cancel();
+    if (!m_flight || !m_flight->write) {
+        cancel();
+        return;
+    }
+    // Cancelling would not take it back from the server: it goes on, and the owner of writes on
+    // their way tells what became of it
+    platform::Log::debug(std::string("card: ") + m_flight->write->name +
+                         " goes on without its screen");
+    m_flight->request = nullptr;
+    m_flight->http = std::move(m_http);
+    m_flight->ticket = WritesOnTheirWay::shared().keep(m_flight);
 }
 
 void CardRequest::post(const std::string& url, const CardForm& form, int tag,
@@ -39,7 +64,7 @@ void CardRequest::post(const std::string& url, const CardForm& form, int tag,
     request.form = form;
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
-    start(std::move(request), tag, CardWrites::isWrite(url));
+    start(std::move(request), tag, CardWrites::find(url));
 }
 
 void CardRequest::get(const std::string& url, int tag, std::optional<double> timeoutSeconds) {
@@ -47,35 +72,29 @@ void CardRequest::get(const std::string& url, int tag, std::optional<double> tim
     request.url = platform::escapedUrl(url);
     if (timeoutSeconds)
         request.timeoutSeconds = *timeoutSeconds;
-    start(std::move(request), tag, false);
+    start(std::move(request), tag, nullptr);
 }
 
 void CardRequest::refuse(const std::string& url, int tag) {
-    if (m_inFlight && m_writing)
+    if (m_flight && m_flight->write)
         return; // the write on its way keeps its outcome
     cancel();
     m_data.clear();
     m_tag = tag;
     platform::Log::debug("not sent " + url + ": the card owner's number is not known");
-    platform::RunLoop::post([this, token = m_lifetime.token()] {
-        if (token.expired())
-            return;
-        m_lifetime.reset();
-        m_onFailed();
-    });
+    m_flight = std::make_shared<Flight>(this, nullptr, "");
+    land(m_flight, {});
 }
 
 void CardRequest::cancel() {
-    if (m_http && m_inFlight)
-        m_http->cancel(*m_inFlight);
-    m_inFlight.reset();
-    m_lifetime.reset();
-    m_writing = false;
+    if (m_http && m_flight && m_flight->id)
+        m_http->cancel(*m_flight->id);
+    m_flight.reset();
     m_busy.reset();
 }
 
-void CardRequest::start(platform::HttpRequest request, int tag, bool write) {
-    if (m_inFlight && m_writing) {
+void CardRequest::start(platform::HttpRequest request, int tag, const CardWrite* write) {
+    if (m_flight && m_flight->write) {
         // Cancelling would not take it back from the server; its outcome still matters
         platform::Log::debug("card: not sent while a write is on its way: " + request.url);
         return;
@@ -85,41 +104,60 @@ void CardRequest::start(platform::HttpRequest request, int tag, bool write) {
     m_tag = tag;
     // The card server's forms and token never follow a redirect to another host.
     request.sameOriginRedirects = true;
-    m_outcomeUnknown = false;
-    m_writing = write;
+    m_outcomeUnknown = nullptr;
     if (write)
         m_busy = platform::UserAction::holdBusy();
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>(1);
-    // Each outcome goes through the run loop, so none arrives inside this call, and a
-    // cancelled request's outcome is dropped even when it is already on its way.
-    auto deliver = [this, token = m_lifetime.token()](std::function<void()> outcome) {
-        platform::RunLoop::post([this, token, outcome = std::move(outcome)] {
-            if (token.expired())
-                return;
-            m_inFlight.reset();
-            m_lifetime.reset();
-            m_writing = false;
-            // What the outcome sends in turn holds the same control; it is ready again after
-            const auto busy = std::move(m_busy);
-            const platform::UserAction::Scope acting(busy);
-            outcome();
-        });
-    };
-    m_inFlight = m_http->send(
+    auto& writes = WritesOnTheirWay::shared();
+    m_flight = std::make_shared<Flight>(this, write, write ? writes.signedInUser() : "");
+    const std::weak_ptr<Flight> flight = m_flight;
+    m_flight->id = m_http->send(
         std::move(request),
-        [this, deliver](const platform::HttpResponse& response) {
-            deliver([this, body = response.body] {
-                m_data = body;
-                m_onComplete();
-            });
-        },
-        [this, deliver](const platform::HttpError& error) {
-            deliver([this, unknown = m_writing && error.requestSent] {
-                m_outcomeUnknown = unknown;
-                m_onFailed();
-            });
+        [flight](const platform::HttpResponse& response) { land(flight, {.body = response.body}); },
+        [flight](const platform::HttpError& error) {
+            land(flight, {.body = std::nullopt, .sent = error.requestSent});
         });
+}
+
+void CardRequest::land(std::weak_ptr<Flight> flight, Landing landing) {
+    // Through the run loop, so none arrives inside the starting call, and a cancelled request's
+    // outcome is dropped even when it is already on its way.
+    platform::RunLoop::post([flight = std::move(flight), landing = std::move(landing)] {
+        const auto arrived = flight.lock();
+        if (!arrived)
+            return;
+        if (arrived->request)
+            arrived->request->landed(landing);
+        else
+            tellUnheard(*arrived, landing);
+    });
+}
+
+void CardRequest::landed(Landing landing) {
+    const CardWrite* write = m_flight->write;
+    m_flight.reset();
+    // What the outcome sends in turn holds the same control; it is ready again after
+    const auto busy = std::move(m_busy);
+    const platform::UserAction::Scope acting(busy);
+    if (landing.body) {
+        m_data = std::move(*landing.body);
+        m_onComplete();
+    } else {
+        m_outcomeUnknown = landing.sent ? write : nullptr;
+        m_onFailed();
+    }
+}
+
+void CardRequest::tellUnheard(const Flight& flight, const Landing& landing) {
+    const CardWrite& write = *flight.write;
+    // A reply that says nothing readable leaves the outcome as unknown as no reply
+    const std::string message =
+        landing.body ? CardJson::message(CardJson::parse(*landing.body), write.outcomeUnknown)
+                     : (landing.sent ? write.outcomeUnknown : write.failure);
+    auto& writes = WritesOnTheirWay::shared();
+    writes.tell({.title = write.name, .message = message, .user = writes.waitsFor(flight.user)});
+    writes.release(flight.ticket);
 }
 
 } // namespace oscava

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/HttpClient.h"
-#include "platform/LifetimeGuard.h"
 #include "platform/UserAction.h"
 
 namespace oscava {
@@ -17,12 +16,16 @@ namespace oscava {
 // Form fields of a card request, in sending order; a file part makes the form multipart.
 using CardForm = std::vector<platform::FormField>;
 
+struct CardWrite;
+
 // One request at a time to the card server. Starting a request cancels the one in flight, unless
 // that one is a write (CardWrites): then the new one is not sent, and the control whose action
-// sent the write shows busy until it ends. Destroying the object cancels silently. Redirects are
-// followed within the request's origin only; one to another origin is a failure. The outcome
-// always arrives later on the main thread, never from inside the starting call. A form that names
-// the card owner with an empty number (kOwnerFields) is not sent: it fails.
+// sent the write shows busy until it ends. Destroying the object cancels a read silently; a write
+// on its way goes on, kept by the owner of writes on their way (WritesOnTheirWay), which tells
+// the user its outcome in the words of its row. Redirects are followed within the request's
+// origin only; one to another origin is a failure. The outcome always arrives later on the main
+// thread, never from inside the starting call. A form that names the card owner with an empty
+// number (kOwnerFields) is not sent: it fails.
 class CardRequest final {
 public:
     CardRequest(std::function<void()> onComplete, std::function<void()> onFailed);
@@ -42,25 +45,36 @@ public:
     const std::string& data() const { return m_data; }
     // The tag of the last request started.
     int tag() const { return m_tag; }
-    // The last request was a write that failed after it went out whole: the server may have
-    // acted on it.
-    bool outcomeUnknown() const { return m_outcomeUnknown; }
+    // The last request was a write that failed after it went out whole (the server may have
+    // acted on it): its row; nothing otherwise.
+    const CardWrite* outcomeUnknown() const { return m_outcomeUnknown; }
 
 private:
-    void start(platform::HttpRequest request, int tag, bool write);
+    // A request on its way and whom its outcome goes to.
+    struct Flight;
+    // What came of a flight: the reply body, or a failure and whether the request went out whole.
+    struct Landing {
+        std::optional<std::string> body;
+        bool sent = false;
+    };
+
+    void start(platform::HttpRequest request, int tag, const CardWrite* write);
     void refuse(const std::string& url, int tag);
     void cancel();
+    // Hands the landing of flight over on the main thread, later.
+    static void land(std::weak_ptr<Flight> flight, Landing landing);
+    void landed(Landing landing);
+    // The outcome of a write whose request object has gone.
+    static void tellUnheard(const Flight& flight, const Landing& landing);
 
     std::function<void()> m_onComplete;
     std::function<void()> m_onFailed;
     std::unique_ptr<platform::HttpClient> m_http;
-    std::optional<platform::HttpClient::RequestId> m_inFlight;
-    platform::LifetimeGuard m_lifetime; // reset when the request in flight is dropped
+    std::shared_ptr<Flight> m_flight; // the request in flight
     std::string m_data;
     int m_tag = 0;
-    bool m_writing = false; // the request in flight is a write
     platform::UserAction::Hold m_busy;
-    bool m_outcomeUnknown = false;
+    const CardWrite* m_outcomeUnknown = nullptr;
 };
 
 } // namespace oscava

@@ -163,8 +163,8 @@ void TransferRechargeViewController::endOfReply() {
 void TransferRechargeViewController::downLoadFailed(HttpDownLoad& client) {
     aiv()->stopAnimating();
     m_wait.hide();
-    if (client.outcomeUnknown())
-        OutcomeUnknownAlert::show(); // the transfer may have been booked
+    if (const auto* write = client.outcomeUnknown())
+        OutcomeUnknownAlert::show(*write); // the transfer may have been booked
     else
         platform::ToastOverlay::showStatus("连接失败", kToastSeconds);
     if (client.mNumber() == kTransferTag) {

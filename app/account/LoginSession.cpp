@@ -114,10 +114,19 @@ void LoginSession::forgetPassword() {
     platform::Keychain::shared().remove(AccountKeys::kUserPwd);
 }
 
-void LoginSession::replacePassword(const std::string& pwd) {
+std::optional<std::string> LoginSession::rememberedAccount() {
+    return platform::Preferences::standard().stringForKey(AccountKeys::kUserName);
+}
+
+void LoginSession::replacePassword(const std::string& account, const std::string& pwd,
+                                   const std::optional<std::string>& remembered) {
     auto& keychain = platform::Keychain::shared();
-    for (const char* item : {AccountKeys::kUserPwd, kSentPasswordItem})
-        if (keychain.read(item))
+    const auto user = gSetting().loginUser();
+    const std::pair<const char*, bool> items[] = {
+        {AccountKeys::kUserPwd, rememberedAccount() == remembered},
+        {kSentPasswordItem, user && user->account() == account}};
+    for (const auto& [item, owned] : items)
+        if (owned && keychain.read(item))
             keychain.write(item, pwd);
 }
 

@@ -47,9 +47,13 @@ public:
     // A new account fills the form next time, without a remembered password.
     static void rememberNewAccount(const std::string& account);
     static void forgetPassword();
-    // A changed password replaces the remembered one and the one kept for the card service,
-    // where either is kept.
-    static void replacePassword(const std::string& pwd);
+    // The account remembered with the remembered password, or nothing.
+    static std::optional<std::string> rememberedAccount();
+    // account's changed password replaces the remembered one while rememberedAccount() is still
+    // remembered (as it was when the change went out), and the one kept for the card service
+    // while account is signed in.
+    static void replacePassword(const std::string& account, const std::string& pwd,
+                                const std::optional<std::string>& remembered);
 
     // Sends the sign-in (ReqType::Login) for delegate and keeps the password sent with it.
     std::shared_ptr<NetworkHeader> login(const std::string& account, const std::string& pwd,

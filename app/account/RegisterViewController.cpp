@@ -16,6 +16,8 @@
 #include "platform/ui/StringPickerSheet.h"
 #include "platform/ui/TextField.h"
 
+#include <optional>
+
 namespace {
 // The year button's title until a year is chosen (not four characters: no year is sent).
 constexpr const char* kNoYear = "请选择入学年份";
@@ -134,11 +136,23 @@ void RegisterViewController::doRegister() {
         Dialog::simpleToast("请阅读并同意注册协议");
         return;
     }
-    m_account = m_accountTF->text();
+    const auto header =
+        gNetworkManager().doRegister(m_accountTF->text(), m_pwdTF->text(), m_userNameTF->text(),
+                                     m_startYearBtn->currentTitle(), this);
+    if (!header)
+        return;
+    // The new account fills the sign-in form next time; whoever was signed in when it went
+    // leaves, a user who signed in since stays
     const auto user = gSetting().loginUser();
-    m_signedInWhenSent = user ? std::optional(user->userId()) : std::nullopt;
-    gNetworkManager().doRegister(m_account, m_pwdTF->text(), m_userNameTF->text(),
-                                 m_startYearBtn->currentTitle(), this);
+    header->setSequel([account = m_accountTF->text(),
+                       signedInWhenSent = user ? std::optional(user->userId()) : std::nullopt](
+                          const NetworkHeader&, bool accepted) {
+        if (!accepted)
+            return;
+        if (const auto now = gSetting().loginUser(); now && now->userId() == signedInWhenSent)
+            LoginSession::shared().signOut();
+        LoginSession::rememberNewAccount(account);
+    });
     if (const auto& progress = waitProgress())
         progress->showProgress(*this);
 }
@@ -147,10 +161,6 @@ void RegisterViewController::networkFinished(const std::shared_ptr<NetworkHeader
     if (const auto& progress = waitProgress())
         progress->hideProgress();
     Dialog::simpleToast("注册成功");
-    // Whoever was signed in when it went leaves; a user who signed in since stays
-    if (const auto user = gSetting().loginUser(); user && user->userId() == m_signedInWhenSent)
-        LoginSession::shared().signOut();
-    LoginSession::rememberNewAccount(m_account);
     backAction();
 }
 

@@ -3,7 +3,6 @@
 #include "app/base/QZBaseViewController.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,4 @@ private:
     std::shared_ptr<platform::ImageView> m_bgImgView2;
     std::vector<std::string> m_yearArr;
     std::shared_ptr<platform::StringPickerSheet> m_actionSheetPicker;
-    std::string m_account; // the account of the pending request
-    // The userId of the user signed in when it was sent, whom its success signs out.
-    std::optional<std::string> m_signedInWhenSent;
 };

@@ -2,13 +2,13 @@
 
 #include "PXLibrary/MD5HexDigest.h"
 #include "PXLibrary/NetworkHeader.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/api/ReplyParser.h"
-#include "app/state/User.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/LoginSession.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/api/ReplyParser.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -57,16 +57,23 @@ void ResetPasswordViewController::resetAction() {
     const auto user = gSetting().loginUser();
     if (!user)
         return;
-    m_sentPassword = newPassword;
-    gNetworkManager().resetPassword(user->userId(), encryptedMd5String(oldPassword),
-                                    encryptedMd5String(newPassword), user->account(), this);
+    const auto header =
+        gNetworkManager().resetPassword(user->userId(), encryptedMd5String(oldPassword),
+                                        encryptedMd5String(newPassword), user->account(), this);
+    if (!header)
+        return;
+    // The next automatic and campus-card sign-ins use the new password
+    header->setSequel(
+        [account = user->account(), newPassword,
+         remembered = LoginSession::rememberedAccount()](const NetworkHeader&, bool accepted) {
+            if (accepted)
+                LoginSession::replacePassword(account, newPassword, remembered);
+        });
 }
 
 void ResetPasswordViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {
     Dialog::simpleToast(
         platform::Preferences::standard().stringForKey(ReplyParser::kResetPwdMsg).value_or(""));
-    // The next automatic and campus-card sign-ins use the new password
-    LoginSession::replacePassword(m_sentPassword);
 }
 
 void ResetPasswordViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

@@ -5,7 +5,6 @@
 #include "app/base/QZBaseViewController.h"
 
 #include <memory>
-#include <string>
 
 namespace platform {
 class Button;
@@ -13,7 +12,8 @@ class TextField;
 } // namespace platform
 
 // The user centre's password change ("重置密码"): both passwords travel as digests; the user
-// stays signed in, and a remembered password becomes the new one.
+// stays signed in, and a remembered password becomes the new one, also when the change answers
+// after the screen has gone.
 class ResetPasswordViewController final : public QZBaseViewController, public SignedInScreen {
 public:
     ResetPasswordViewController();
@@ -34,5 +34,4 @@ private:
     std::shared_ptr<platform::TextField> m_newPwd;
     std::shared_ptr<platform::TextField> m_confirmPwd;
     std::shared_ptr<platform::Button> m_submitBtn;
-    std::string m_sentPassword; // the new password of the pending request
 };

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr std::size_t kMinimumLength = 6;
+// From the sign-out to the user centre.
+constexpr double kLoginDelaySeconds = 0.2;
 
 } // namespace
 
@@ -85,8 +87,31 @@ void ResetPwdViewController::doReset() {
     const auto user = gSetting().loginUser();
     if (!user)
         return;
-    gNetworkManager().resetPassword(user->userId(), oldPassword, newPassword, user->account(),
-                                    this);
+    const auto header = gNetworkManager().resetPassword(user->userId(), oldPassword, newPassword,
+                                                        user->account(), this);
+    if (header)
+        header->setSequel([userId = user->userId(), remembered = LoginSession::rememberedAccount()](
+                              const NetworkHeader&, bool accepted) {
+            if (accepted)
+                signOutChanged(userId, remembered);
+        });
+}
+
+void ResetPwdViewController::signOutChanged(const std::string& userId,
+                                            const std::optional<std::string>& remembered) {
+    // The remembered password was the old one, unless another was remembered since
+    if (LoginSession::rememberedAccount() == remembered)
+        LoginSession::forgetPassword();
+    // A user who has left meanwhile is not there to sign out, nor one who came after
+    const auto user = gSetting().loginUser();
+    if (!user || user->userId() != userId)
+        return;
+    LoginSession::shared().signOut();
+    auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
+    *timer = platform::Timer::scheduled(kLoginDelaySeconds, false, [timer] {
+        goLogin();
+        platform::RunLoop::post([timer] { timer->reset(); });
+    });
 }
 
 void ResetPwdViewController::hiddenKeybord() {
@@ -100,16 +125,8 @@ bool ResetPwdViewController::textFieldShouldReturn(platform::TextField& textFiel
 
 void ResetPwdViewController::networkFinished(const std::shared_ptr<NetworkHeader>&) {
     Dialog::simpleToast("修改密码成功，请重新登录！");
-    LoginSession::shared().signOut();
-    LoginSession::forgetPassword();
     if (auto* nav = navigationController())
         nav->popToRootViewControllerAnimated(true);
-    auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());
-    auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
-    *timer = platform::Timer::scheduled(0.2, false, [self, timer] {
-        self->goLogin();
-        platform::RunLoop::post([timer] { timer->reset(); });
-    });
 }
 
 void ResetPwdViewController::goLogin() {

@@ -5,6 +5,8 @@
 #include "platform/ui/TextField.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class Button;
@@ -12,7 +14,8 @@ class ImageView;
 } // namespace platform
 
 // The settings tab's password change ("修改密码"): the passwords as typed, checked against the
-// remembered one; success signs the user out and opens the user centre.
+// remembered one; success signs the user out and opens the user centre, also when it answers
+// after the screen has gone.
 class ResetPwdViewController final : public QZBaseViewController,
                                      public platform::TextFieldDelegate,
                                      public SignedInScreen {
@@ -23,7 +26,7 @@ public:
     void doReset();
     void hiddenKeybord();
     // Selects tab 1, the user centre, through the main tab strip.
-    void goLogin();
+    static void goLogin();
     bool textFieldShouldReturn(platform::TextField& textField) override;
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;
@@ -33,6 +36,12 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // What follows a password that userId changed while remembered was the remembered account:
+    // the remembered password forgotten and, while that user is signed in, the sign-out and the
+    // user centre.
+    static void signOutChanged(const std::string& userId,
+                               const std::optional<std::string>& remembered);
+
     std::shared_ptr<platform::TextField> m_oldPwdTF;
     std::shared_ptr<platform::TextField> m_newPwdTF;
     std::shared_ptr<platform::TextField> m_againTF;

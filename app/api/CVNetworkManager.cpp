@@ -1,6 +1,7 @@
 #include "app/api/CVNetworkManager.h"
 
 #include "PXLibrary/PXUtil.h"
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "app/api/ReplyParser.h"
 #include "app/api/RequestCatalogue.h"
 #include "app/state/GlobalSetting.h"
@@ -114,7 +115,20 @@ private:
 // The signed-in user a request of the user's own went out for (the record's request data).
 struct SentFor {
     std::string userId;
+    bool left = false; // that user had signed out when the reply came
 };
+
+// What a failed request tells the user: the service's message, the transport failure's text, or
+// failed when neither is there.
+std::string failureText(const NetworkHeader& header, const std::string& failed) {
+    if (auto message = header.failureMessage(); !message.empty())
+        return message;
+    // A refusal's data is the service's message; a misshapen success's is the reply itself
+    const std::string* text = header.dataText();
+    if (text && !text->empty() && !ReplyParser::isMisshapen(header))
+        return *text;
+    return failed;
+}
 
 std::unique_ptr<CVNetworkManager>& globalManager() {
     static std::unique_ptr<CVNetworkManager> manager;
@@ -256,6 +270,13 @@ CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& p
 bool CVNetworkManager::filter(NetworkHeader& header) {
     const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
     if (sentFor && sentFor->userId != loginUserId()) {
+        if (writes(header.reqType())) {
+            // What became of it is still that user's: read, and told to them, not to a screen
+            platform::Log::debug("reply of " + header.reqName() + " kept for its user");
+            header.setRequestData(SentFor{.userId = sentFor->userId, .left = true});
+            header.setNetDelegate(nullptr);
+            return ReplyParser::filter(header);
+        }
         // Whatever it says belongs to a user who has left: it is not read.
         platform::Log::debug("reply of " + header.reqName() + " dropped: its user signed out");
         header.setData({});
@@ -267,6 +288,19 @@ bool CVNetworkManager::filter(NetworkHeader& header) {
 bool CVNetworkManager::writes(std::uint32_t reqType) const {
     const Endpoint* endpoint = RequestCatalogue::find(reqType);
     return endpoint && endpoint->writes;
+}
+
+void CVNetworkManager::outcomeUnheard(const NetworkHeader& header, bool accepted) {
+    const Endpoint* row = RequestCatalogue::find(header.reqType());
+    if (!row || !row->writes)
+        return;
+    // Told now to the user who was there when it came, else at their next sign-in
+    const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
+    WritesOnTheirWay::shared().tell(
+        {.title = row->writes,
+         .message =
+             accepted ? WritesOnTheirWay::kDone : failureText(header, WritesOnTheirWay::kFailed),
+         .user = sentFor && sentFor->left ? sentFor->userId : std::string()});
 }
 
 std::string CVNetworkManager::pathOf(ReqType type) {

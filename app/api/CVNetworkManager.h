@@ -21,7 +21,9 @@ struct Endpoint;
 // The app's API client: one operation per endpoint, the request form of each service, and the
 // reply parser. A request of the signed-in user's own (RequestCatalogue: forSignedInUser) goes
 // out only with somebody signed in, else it fails at once with kSignInPrompt and
-// kSignInNeeded is posted; its reply is dropped when that user has left meanwhile.
+// kSignInNeeded is posted; its reply is dropped when that user has left meanwhile, but for a
+// write's, which reaches no screen and is told to that user at their next sign-in. A write
+// whose screen has gone is told to the user in the words of its row (Endpoint::writes).
 class CVNetworkManager final : public NetworkManager {
 public:
     using Header = std::shared_ptr<NetworkHeader>;
@@ -202,6 +204,9 @@ public:
                       NetworkProtocol* delg); // DeleteWait
     // The departments with the people a discussion group is made of.
     Header groupMember(const std::string& briskUserId, NetworkProtocol* delg); // GroupMember
+
+protected:
+    void outcomeUnheard(const NetworkHeader& header, bool accepted) override;
 
 private:
     // Sends through send() when the type may go now; else the refusal.

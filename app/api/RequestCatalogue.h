@@ -20,9 +20,11 @@ struct Endpoint {
     // theirs): never sent with nobody signed in, and its reply reaches nobody once that user
     // has left.
     bool forSignedInUser = false;
-    // It changes what the service keeps (an account, a password, a post, an order ...): the
-    // same write is not sent again from the same screen while it is on its way.
-    bool writes = false;
+    // A write: it changes what the service keeps (an account, a password, a post, an order
+    // ...), and this is its name as the user reads it ("修改密码"); nothing for a read. The same
+    // write is not sent again from the same screen while it is on its way; it goes on when its
+    // screen goes, and its outcome is then told under this name.
+    const char* writes = nullptr;
 };
 
 // Every request type of the API client, one row each, in the order of the types. A new endpoint

@@ -3,12 +3,13 @@
 #include "PXLibrary/NetworkHeader.h"
 #include "PXLibrary/PXUtil.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/ui/CVUICreator.h"
-#include "app/ui/Dialog.h"
-#include "app/state/User.h"
 #include "app/model/UserInfo.h"
 #include "app/settings/ProfileViewController.h"
 #include "app/shell/SignInPrompt.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/CVUICreator.h"
+#include "app/ui/Dialog.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <algorithm>
@@ -132,8 +133,21 @@ void EditInfoViewController::createClass() {
         SignInPrompt::show();
         return;
     }
-    gNetworkManager().addClass(m_editInfo->inYear(), m_editInfo->facultyId(), user->account(),
-                               user->userId(), m_content, this);
+    const auto header =
+        gNetworkManager().addClass(m_editInfo->inYear(), m_editInfo->facultyId(), user->account(),
+                                   user->userId(), m_content, this);
+    if (!header || !m_joinsNewClass)
+        return;
+    // The class made becomes the user's, also when the editor has gone meanwhile
+    header->setSequel(
+        [editor =
+             std::weak_ptr(std::static_pointer_cast<EditInfoViewController>(shared_from_this())),
+         userId = user->userId(), className = m_content](const NetworkHeader&, bool accepted) {
+            const auto signedIn = gSetting().loginUser();
+            if (!accepted || !signedIn || signedIn->userId() != userId)
+                return;
+            gNetworkManager().editProfile(userId, "className", className, editor.lock().get());
+        });
 }
 
 bool EditInfoViewController::textFieldShouldReturn(platform::TextField& textField) {
@@ -144,13 +158,9 @@ bool EditInfoViewController::textFieldShouldReturn(platform::TextField& textFiel
 void EditInfoViewController::networkFinished(const std::shared_ptr<NetworkHeader>& header) {
     switch (reqTypeOf(*header)) {
     case ReqType::AddClass:
+        // A class the editor joins is saved as the user's class next (createClass)
         if (!m_joinsNewClass)
             backAction();
-        else if (const auto user = SignInPrompt::signedInUser())
-
-            gNetworkManager().editProfile(user->userId(), "className", m_content, this);
-        else
-            SignInPrompt::show();
         break;
     case ReqType::EditProfile:
         if (m_typeTag == kNewClass)

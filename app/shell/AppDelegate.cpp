@@ -6,12 +6,14 @@
 #include "app/shell/SignedInScreenSweep.h"
 #include "app/state/CrashRecorder.h"
 #include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "app/ui/CVCacheManager.h"
 #include "app/ui/CVUICreator.h"
 #include "app/ui/Dialog.h"
 #include "app/ui/MainTabView.h"
 
 #include "PXLibrary/PXRichSegment.h"
+#include "PXLibrary/WritesOnTheirWay.h"
 
 #include "platform/Application.h"
 #include "platform/Bundle.h"
@@ -83,7 +85,17 @@ void placeMainTabSegment(platform::View& view) {
     view.addSubview(strip);
 }
 
-AppDelegate::AppDelegate() = default;
+AppDelegate::AppDelegate() {
+    // A write whose screen has gone is told in an alert over whatever is on top, to its user
+    auto& writes = WritesOnTheirWay::shared();
+    writes.setSignedInUser([] {
+        const auto user = gSetting().loginUser();
+        return user ? user->userId() : std::string();
+    });
+    writes.setTeller([](const WritesOnTheirWay::Outcome& outcome) {
+        Dialog::alertWithTitle(outcome.title, outcome.message);
+    });
+}
 
 AppDelegate::~AppDelegate() {
     if (m_mainTabSegment)

@@ -3,6 +3,7 @@
 #include "app/state/CrashRecorder.h"
 
 #include "PXLibrary/SignedInScreen.h"
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "platform/Keychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Preferences.h"
@@ -44,8 +45,11 @@ void GlobalSetting::setLoginUser(const std::shared_ptr<User>& user) {
     const std::string leaving = before ? before->userId() : std::string();
     store(kLoginUser, user ? std::optional(user->toDict()) : std::nullopt);
     CrashRecorder::refreshContext();
-    if (!leaving.empty() && leaving != (user ? user->userId() : std::string()))
+    const std::string arriving = user ? user->userId() : std::string();
+    if (!leaving.empty() && leaving != arriving)
         platform::NotificationCenter::defaultCenter().post(SignedInScreen::kSignedInUserChanged);
+    if (!arriving.empty() && arriving != leaving)
+        WritesOnTheirWay::shared().signedInUserChanged();
 }
 
 std::shared_ptr<ResetPassword> GlobalSetting::getAuthCode() const {

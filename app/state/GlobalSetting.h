@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/state/User.h"
 #include "app/model/AlumniTouchInfo.h"
 #include "app/model/Menu.h"
 #include "app/model/ResetPassword.h"
+#include "app/state/User.h"
 
 #include <any>
 #include <map>
@@ -19,7 +19,8 @@ public:
     std::shared_ptr<User> loginUser() const;
     // Stores the user without its passwords; with nothing, removes the stored user. When a
     // signed-in user leaves (nobody, or another userId, is stored now) it posts
-    // SignedInScreen::kSignedInUserChanged. Main thread.
+    // SignedInScreen::kSignedInUserChanged; when one arrives, the outcomes of their writes that
+    // waited for them are told (WritesOnTheirWay). Main thread.
     void setLoginUser(const std::shared_ptr<User>& user);
 
     // The stored auth-code record, rebuilt on every read like the login user.

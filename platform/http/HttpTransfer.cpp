@@ -150,12 +150,12 @@ void HttpTransfer::onTimeout() {
 void HttpTransfer::follow(int status, const QByteArray& location) {
     const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location), QUrl::TolerantMode));
     if (++m_redirects > kMaxRedirects) {
-        fail(HttpError::Kind::Transport, "Too many redirects");
+        fail(HttpError::Kind::Redirect, "Too many redirects");
         return;
     }
     if (!detail::isValidHttpUrl(target) ||
         !(m_sameOriginOnly ? sameOrigin(m_url, target) : noLessSafe(m_url, target))) {
-        fail(HttpError::Kind::Transport, "The redirect leaves the allowed origin");
+        fail(HttpError::Kind::Redirect, "The redirect leaves the allowed origin");
         return;
     }
     // 307 and 308 keep the method and the body; the others go on as a GET without a body.

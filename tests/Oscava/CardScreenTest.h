@@ -116,13 +116,25 @@ protected:
         }
         platform::Preferences::standard().setString("Server", address);
     }
-    // The alert of a write whose outcome is unknown, shown once.
-    static bool tellsOutcomeUnknown() {
+    // The alerts on screen with this message.
+    static std::size_t alertsSaying(const std::string& message) {
         std::size_t shown = 0;
         for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
             if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
-                alert && alert->message() == oscava::CardWrites::kOutcomeUnknown)
+                alert && alert->message() == message)
                 ++shown;
+        return shown;
+    }
+    // One alert says that the outcome of a write is unknown (in the words of any write).
+    static bool tellsOutcomeUnknown() {
+        std::size_t shown = 0;
+        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
+            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get()))
+                for (const auto& write : oscava::CardWrites::rows())
+                    if (alert->message() == write.outcomeUnknown) {
+                        ++shown;
+                        break;
+                    }
         return shown == 1;
     }
     static std::optional<nlohmann::json> stored(const std::string& key) {

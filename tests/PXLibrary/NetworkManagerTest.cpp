@@ -406,11 +406,19 @@ TEST(PXNetworkManager, AcceptsOnlyDownloads) {
     }
 }
 
-// A manager whose request type 114 writes.
+// A manager whose request type 114 writes; the verdict on a reply is the test's.
 class WritingManager final : public NetworkManager {
 public:
-    bool filter(NetworkHeader&) override { return true; }
+    bool verdict = true;
+    // The outcomes of writes that no delegate heard: the record and whether it was accepted.
+    std::vector<std::pair<const NetworkHeader*, bool>> unheard;
+    bool filter(NetworkHeader&) override { return verdict; }
     bool writes(std::uint32_t reqType) const override { return reqType == 114; }
+
+protected:
+    void outcomeUnheard(const NetworkHeader& header, bool accepted) override {
+        unheard.emplace_back(&header, accepted);
+    }
 };
 
 // While a write is on its way, the same write from the same delegate is not sent again; another
@@ -435,14 +443,57 @@ TEST_F(NetworkManagerTest, TheSameWriteIsNotSentAgainWhileItIsOnItsWay) {
     ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
     EXPECT_EQ(standin.requestCount(), 5u);
 
-    // Ended, or cancelled with its delegate: it may go again
+    // Ended: it may go again
     ASSERT_TRUE(writing.addPostOperation(slow, 114, form, &delegate));
-    writing.unregistNetwork(&delegate);
-    EXPECT_TRUE(writing.addPostOperation(slow, 114, form, &delegate));
-    ASSERT_TRUE(settle([&] {
-        standin.release(); // the cancelled one's handler too
-        return writing.pendingCount() == 0;
-    }));
+    ASSERT_TRUE(standin.waitForHeld(1));
+    standin.release();
+    ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+    EXPECT_TRUE(writing.addPostOperation(standin.url("/reply"), 114, form, &delegate));
+    ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+}
+
+// A write goes on when its delegate unregisters or is cancelled: the service gets it whole, the
+// delegate hears nothing, its outcome goes to outcomeUnheard, and its sequel runs once, before.
+// A read of the same delegate is cancelled.
+TEST_F(NetworkManagerTest, AWriteOutlivesItsDelegateAndItsOutcomeIsHeardWithoutIt) {
+    const PostDatas form{{"requestBody", std::string("{\"newpasswd\":\"a\"}")}};
+    for (const bool verdict : {true, false}) {
+        for (const bool unregisters : {true, false}) {
+            SCOPED_TRACE(std::string(verdict ? "accepted" : "refused") +
+                         (unregisters ? ", delegate unregistered" : ", record cancelled"));
+            standin.clearRequests();
+            WritingManager writing;
+            writing.verdict = verdict;
+            Recorder gone;
+            std::vector<std::pair<bool, bool>> sequels; // accepted, heard by then
+            const auto write = writing.addPostOperation(standin.url("/slow"), 114, form, &gone);
+            ASSERT_TRUE(write);
+            write->setSequel([&](const NetworkHeader&, bool accepted) {
+                sequels.emplace_back(accepted, !writing.unheard.empty());
+            });
+            const auto read = writing.addPostOperation(standin.url("/slow"), 105, {}, &gone);
+            ASSERT_TRUE(standin.waitForHeld(2));
+            if (unregisters) {
+                writing.unregistNetwork(&gone);
+            } else {
+                writing.cancelHeader(write);
+                writing.cancelHeader(read);
+            }
+            EXPECT_FALSE(read->hasRequest()) << "a read is cancelled";
+            EXPECT_TRUE(write->hasRequest()) << "a write goes on";
+            standin.release();
+            ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+            EXPECT_EQ(gone.calls(), 0u);
+            EXPECT_EQ(writing.unheard,
+                      (std::vector<std::pair<const NetworkHeader*, bool>>{{write.get(), verdict}}));
+            EXPECT_EQ(sequels, (std::vector<std::pair<bool, bool>>{{verdict, false}}));
+            const auto requests = standin.requests();
+            const auto sent = std::count_if(requests.begin(), requests.end(), [](const auto& r) {
+                return r.field("requestBody").value_or("") == "{\"newpasswd\":\"a\"}";
+            });
+            EXPECT_EQ(sent, 1);
+        }
+    }
 }
 
 } // namespace

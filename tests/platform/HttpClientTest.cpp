@@ -428,6 +428,12 @@ TEST_F(HttpClientTest, AFailureTellsWhetherTheWholeRequestWentOut) {
         standin.holdUntilReleased();
         return Reply::text("late");
     });
+    HttpStandin elsewhere;
+    standin.on("/away", [&elsewhere](const RecordedRequest&) {
+        Reply reply = Reply::text("moved", 307);
+        reply.headers.emplace("Location", elsewhere.url("/pay"));
+        return reply;
+    });
     const std::vector<FormField> fee = {FormField::text("fee", "30")};
     HttpRequest late = post(standin.url("/late"), fee);
     late.timeoutSeconds = 0.3;
@@ -445,6 +451,8 @@ TEST_F(HttpClientTest, AFailureTellsWhetherTheWholeRequestWentOut) {
         {"no answer in time", late, true},
         {"refused", post("http://127.0.0.1:" + std::to_string(closedPort) + "/pay", fee), false},
         {"invalid address", post("/Api/PowerFee/DoPay", fee), false},
+        // A redirect is the service's answer: it did not carry the request out
+        {"redirected to another origin", post(standin.url("/away"), fee), false},
     };
     HttpClient client(4);
     for (const auto& c : cases) {
@@ -455,6 +463,7 @@ TEST_F(HttpClientTest, AFailureTellsWhetherTheWholeRequestWentOut) {
         ASSERT_TRUE(outcome->error);
         EXPECT_EQ(outcome->error->requestSent, c.sent) << outcome->error->description;
     }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
 }
 
 TEST_F(HttpClientTest, BadInputEndsInOneClearFailure) {

@@ -2,7 +2,9 @@
 // a save: each write reaches the service once.
 #include "tests/settings/SettingsFixture.h"
 
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "app/account/FindPassWordViewController.h"
+#include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
 #include "app/account/RegisterViewController.h"
 #include "app/account/ResetPasswordViewController.h"
@@ -29,6 +31,7 @@
 #include "app/settings/ProfileViewController.h"
 #include "platform/Keychain.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ImagePickerController.h"
@@ -36,17 +39,21 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenFactory.h"
 #include "tests/support/TestPictures.h"
+#include "tools/standin/AccountService.h"
 #include "tools/standin/AssociationService.h"
 #include "tools/standin/DonationService.h"
 #include "tools/standin/ForumService.h"
 
 #include <functional>
+#include <mutex>
 #include <set>
+#include <vector>
 
 namespace test {
 namespace {
 
 using nlohmann::json;
+using standin::AccountService;
 using standin::AssociationService;
 using standin::DonationService;
 
@@ -68,6 +75,46 @@ protected:
             standin().holdUntilReleased();
             return Reply::json(R"({"success":1,"msg":"成功","items":[]})");
         });
+    }
+    // The stand-in service answers path as it does (a plain success where it has no handler),
+    // when the test releases it. Returns that answer, not held, to put back afterwards.
+    standin::StandinServer::Handler holdServiceAnswers(const std::string& path) {
+        standin::StandinServer::Handler service = standin().handlerFor(path);
+        if (!service)
+            service = [](const RecordedRequest&) {
+                return Reply::json(R"({"success":1,"msg":"成功","items":[]})");
+            };
+        standin().on(path, [this, service](const RecordedRequest& request) {
+            standin().holdUntilReleased();
+            Reply reply = service(request);
+            const std::lock_guard lock(m_answerLock);
+            m_answer = reply.body;
+            return reply;
+        });
+        return service;
+    }
+    // What the user is told of the last answer of holdServiceAnswers: done, or the service's
+    // message.
+    std::string toldOfAnswer() {
+        const std::lock_guard lock(m_answerLock);
+        const auto reply = json::parse(m_answer, nullptr, false);
+        const auto success = reply.is_object() ? reply.value("success", json()) : json();
+        if (success == 1 || success == "1")
+            return WritesOnTheirWay::kDone;
+        return reply.is_object() ? reply.value("msg", std::string()) : std::string();
+    }
+    // The path of a write at the stand-in.
+    static std::string pathOf(const Endpoint& row) {
+        return std::string(row.service == Service::Forum ? "/forum" : "/corvane") + row.path;
+    }
+    // The messages of the alerts on screen titled title.
+    static std::vector<std::string> alertsTitled(const std::string& title) {
+        std::vector<std::string> messages;
+        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
+            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
+                alert && alert->title() == title)
+                messages.push_back(alert->message());
+        return messages;
     }
     static std::shared_ptr<EditInfoViewController> editor(const std::string& typeTag) {
         auto screen = std::make_shared<EditInfoViewController>();
@@ -125,6 +172,266 @@ protected:
         screen->setFid("3");
         return screen;
     }
+    // The stand-in services the writes go to, with the data they start with.
+    void freshServices() {
+        AccountService::install(standin());
+        DonationService::install(standin());
+        AssociationService::install(standin());
+        standin::ForumService::install(standin());
+    }
+    std::mutex m_answerLock;
+    std::string m_answer; // the last answer of holdServiceAnswers
+    // A write of the catalogue as its screen sends it.
+    struct Case {
+        const char* name;
+        ReqType type;
+        std::function<std::shared_ptr<platform::ViewController>()> make = {};
+        std::string fill = {};    // a driver script that fills the form
+        std::string button = {};  // the write button, a driver target
+        std::string confirm = {}; // a driver script that answers what the button asked, if any
+        bool control = true;      // the button is a control that can show busy (not a row)
+        std::function<void()> prepare = {}; // before the screen shows
+        std::function<void()> beforeTap = {};
+        bool again = true; // false: nothing to tap again (the row is gone)
+        // No button of the app sends it: the operation, called with a delegate
+        std::function<std::shared_ptr<NetworkHeader>(NetworkProtocol*)> send = {};
+        // Checks what must follow its success, wherever the user is by then
+        std::function<void()> followed = {};
+    };
+
+    // One case for every way the app sends a write of the catalogue.
+    std::vector<Case> writeCases() {
+        freshServices();
+        AlumniScreens::registerAll();
+        const std::string eid = "E440101199203150021";
+        return {
+            {.name = "recovery code",
+             .type = ReqType::AuthCode,
+             .make = [] { return std::make_shared<FindPassWordViewController>(); },
+             .fill = "type @IDNumberTextField \"" + eid + "\"",
+             .button = "@getCodeButton"},
+            {.name = "recovery's new password",
+             .type = ReqType::FindPassword,
+             .make = [] { return std::make_shared<FindPassWordViewController>(); },
+             .fill = "type @IDNumberTextField \"" + eid +
+                     "\"\ntap @getCodeButton\nwait @codeTextField\ntype @codeTextField "
+                     "\"246810\"\ntype @newPassword \"abc123\"",
+             .button = "@submitButton",
+             .prepare =
+                 [this] {
+                     reply("/app/common/forgetpwd/auth",
+                           {{"success", 1}, {"msg", "验证码已发送"}, {"items", json::array()}});
+                 }},
+            {.name = "password change in the user centre",
+             .type = ReqType::ResetPassword,
+             .make = [] { return std::make_shared<ResetPasswordViewController>(); },
+             .fill = "type @oldPwd \"lanyi123\"\ntype @newPwd \"new-pass\"\n"
+                     "type @confirmPwd \"new-pass\"",
+             .button = "@submitBtn",
+             .prepare =
+                 [] {
+                     platform::Keychain::shared().write("userPwd", "lanyi123");
+                     platform::Keychain::shared().write(LoginSession::kSentPasswordItem,
+                                                        "lanyi123");
+                 },
+             .followed =
+                 [] {
+                     // The next automatic and card sign-ins use the new password
+                     EXPECT_EQ(platform::Keychain::shared().read("userPwd"), "new-pass");
+                     EXPECT_EQ(platform::Keychain::shared().read(LoginSession::kSentPasswordItem),
+                               "new-pass");
+                     EXPECT_TRUE(LoginSession::isSignedIn());
+                 }},
+            {.name = "password change in the settings",
+             .type = ReqType::ResetPassword,
+             .make = [] { return std::make_shared<ResetPwdViewController>(); },
+             .fill =
+                 "type @oldPwdTF \"lanyi123\"\ntype @newPwdTF \"abcdef\"\ntype @againTF \"abcdef\"",
+             .button = "@resetBtn",
+             .prepare = [] { platform::Keychain::shared().write("userPwd", "lanyi123"); },
+             .followed =
+                 [this] {
+                     // Signed out, the old password forgotten, and in the user centre
+                     EXPECT_FALSE(LoginSession::isSignedIn());
+                     EXPECT_FALSE(platform::Keychain::shared().read("userPwd"));
+                     EXPECT_TRUE(waitFor([this] { return selectedTab() == 1; }));
+                 }},
+            {.name = "feedback",
+             .type = ReqType::FeedBack,
+             .make = [] { return std::make_shared<FeedbackViewController>(); },
+             .fill = "type @content \"食堂很好\"",
+             .button = "\"提交\""},
+            {.name = "new phone number in the user centre",
+             .type = ReqType::UpdateTel,
+             .make = [] { return std::make_shared<MsgViewController>(); },
+             .fill = "wait @updateBtn",
+             .button = "@updateBtn"},
+            {.name = "registration",
+             .type = ReqType::Register,
+             .make = [] { return std::make_shared<RegisterViewController>(); },
+             .fill =
+                 "type @accountTF \"2015990001\"\ntype @pwdTF \"p\"\ntype @userNameTF \"王小明\"",
+             .button = "@registerBtn",
+             .followed =
+                 [] {
+                     // The new account fills the sign-in form; whoever was signed in has left
+                     EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"),
+                               "2015990001");
+                     EXPECT_FALSE(LoginSession::isSignedIn());
+                 }},
+            {.name = "profile field",
+             .type = ReqType::EditProfile,
+             .make = [] { return editor("签名"); },
+             .fill = "type @textFiled \"天天向上\"",
+             .button = "\"保存\""},
+            {.name = "sex in the profile",
+             .type = ReqType::EditProfile,
+             .make = [] { return std::make_shared<ProfileViewController>(); },
+             .fill = "wait \"性别\"",
+             .button = "\"性别\"",
+             .confirm = "alert \"男\"",
+             .control = false},
+            {.name = "year of entry in the profile",
+             .type = ReqType::EditProfile,
+             .make = [] { return std::make_shared<ProfileViewController>(); },
+             .fill = "wait \"入校年份\"",
+             .button = "\"入校年份\"",
+             .confirm = "tap @pickerSheetDone",
+             .control = false},
+            {.name = "new class from the classmate search",
+             .type = ReqType::AddClass,
+             .make =
+                 [] {
+                     auto screen = editor(EditInfoViewController::kNewClass);
+                     screen->setJoinsNewClass(false);
+                     return screen;
+                 },
+             .fill = "type @textFiled \"临床2010级3班\"",
+             .button = "\"保存\""},
+            {.name = "class creation",
+             .type = ReqType::AddClass,
+             .make = classCreator,
+             .fill = "type @nameTF \"临床2010级4班\"",
+             .button = "\"确定\""},
+            {.name = "privacy switch",
+             .type = ReqType::UpdatePrivacy,
+             .make = [] { return switches("privacy"); },
+             .fill = "wait @switch0",
+             .button = "@switch0"},
+            {.name = "reminder switch",
+             .type = ReqType::UpdateRemind,
+             .make = [] { return switches("remind"); },
+             .fill = "wait @switch0",
+             .button = "@switch0"},
+            {.name = "joining from a club's details",
+             .type = ReqType::AttentionClub,
+             .make =
+                 [] {
+                     auto screen = std::make_shared<DetialsViewController>();
+                     screen->setClub(std::make_shared<Club>(
+                         json{{"fid", 4}, {"name", "中医药文化社"}, {"attentions", "67"}}));
+                     return screen;
+                 },
+             .button = "@redJoinBtn",
+             .confirm = "alert \"确定\""},
+            {.name = "joining from the club list",
+             .type = ReqType::AttentionClub,
+             .make = [] { return std::make_shared<ClubListViewController>(); },
+             .fill = "wait \"中医药文化社\"",
+             .button = "@joinBtn",
+             .confirm = "alert \"确定\""},
+            {.name = "new topic",
+             .type = ReqType::AddNewPost,
+             .make =
+                 [] {
+                     auto screen = std::make_shared<NewPostViewController>();
+                     screen->setCurrentMyCulb(
+                         std::make_shared<MyClub>(json{{"fid", 1}, {"forumName", "岚医摄影协会"}}));
+                     return screen;
+                 },
+             .fill = "type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\"",
+             .button = "@newPost"},
+            {.name = "the profile copied to the forum",
+             .type = ReqType::SynchUserInfo,
+             .send =
+                 [](NetworkProtocol* delegate) {
+                     return gNetworkManager().synchUserInfo("/head/10001.png", "10001",
+                                                            "2010110101", "林晓岚", delegate);
+                 }},
+            {.name = "comment on a topic",
+             .type = ReqType::AddPostComment,
+             .make = [] { return topic(); },
+             .fill = "wait \"林晓岚[楼主]\"\ntype @textView \"拍得真好\"",
+             .button = "@sendButton"},
+            {.name = "friend request",
+             .type = ReqType::AddNewClassmate,
+             .make = [] { return profileOf("10003"); },
+             .fill = "wait \"加好友\"\ntap \"加好友\"\nwait @addContentTV\n"
+                     "type @addContentTV \"我是晓岚\"",
+             .button = "@sendBtn",
+             .control = false}, // its box closes with the tap
+            {.name = "joining an association",
+             .type = ReqType::JoinAlumnus,
+             .make = [] { return platform::ScreenFactory::make("AddAlumnsViewController"); },
+             .fill = "wait \"广州校友会\"",
+             .button = "@joinBtn"},
+            {.name = "avatar",
+             .type = ReqType::UploadHeader,
+             .make = [] { return std::make_shared<ProfileViewController>(); },
+             .fill = "wait \"头像\"",
+             .button = "\"头像\"",
+             .confirm = "alert \"从相册选择\"",
+             .control = false,
+             .prepare =
+                 [] {
+                     const auto file = platform::Paths::temporary() / "avatar.png";
+                     ASSERT_TRUE(platform::writeFileAtomically(file, pngBytes(80, 80)));
+                     platform::ImagePickerController::queueAnswer(file);
+                     platform::ImagePickerController::queueAnswer(file);
+                 }},
+            {.name = "deleting one's comment",
+             .type = ReqType::DeleteComment,
+             .make = [] { return topic(); },
+             .fill = "wait \"林晓岚[楼主]\"",
+             .button = "@deleteBtn",
+             .confirm = "alert \"确定\""},
+            {.name = "reply to a comment",
+             .type = ReqType::AddPostCommentReply,
+             .make = [] { return replies(); },
+             .fill = "wait \"光线确实不错，建议再压一点高光。\"\ntype @textView \"同意\"",
+             .button = "@sendButton"},
+            {.name = "crash record",
+             .type = ReqType::CrashInfo,
+             .send =
+                 [](NetworkProtocol* delegate) {
+                     return gNetworkManager().postCrashInfo(
+                         {{"crashInfo", std::string("SIGSEGV")}, {"time", std::string("1")}},
+                         delegate);
+                 }},
+            {.name = "donation order",
+             .type = ReqType::PayOrder,
+             .make = [] { return platform::ScreenFactory::make("DonateViewController"); },
+             .fill = "type @amountTF \"50\"\ntype @nameTF \"林晓岚\"\ntype @telTF \"13812342046\"\n"
+                     "type @classesTF \"2010级临床医学1班\"",
+             .button = "\"确认捐赠\"",
+             .control = false}, // a row
+            {.name = "deleting an unpaid donation",
+             .type = ReqType::DeleteWait,
+             .make = [] { return platform::ScreenFactory::make("MyDonateViewController"); },
+             .button = "\"删除\"",
+             .control = false, // it goes with its row
+             .beforeTap =
+                 [this] {
+                     auto* records = dynamic_cast<MyDonateViewController*>(top());
+                     ASSERT_TRUE(records);
+                     ASSERT_TRUE(waitFor([&] { return !records->tableData().empty(); }));
+                     ASSERT_TRUE(records->canEditRowAtIndexPath(*records->tableView(), {0, 0}));
+                     records->tableView()->showDeleteConfirmation({0, 0});
+                     platform::UIDriver::settle();
+                 },
+             .again = false},
+        };
+    }
 };
 
 // A delegate that takes every outcome and does nothing with it.
@@ -150,221 +457,8 @@ bool progressShown(const platform::View& view) {
 // second time while the reply is held sends nothing more, and the button shows busy meanwhile.
 // A write added to the catalogue without a case here fails the test.
 TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueIsSentOnceWhileOnItsWay) {
-    DonationService::install(standin());
-    AssociationService::install(standin());
-    AlumniScreens::registerAll();
-    struct Case {
-        const char* name;
-        ReqType type;
-        std::function<std::shared_ptr<platform::ViewController>()> make = {};
-        std::string fill = {};    // a driver script that fills the form
-        std::string button = {};  // the write button, a driver target
-        std::string confirm = {}; // a driver script that answers what the button asked, if any
-        bool control = true;      // the button is a control that can show busy (not a row)
-        std::function<void()> prepare = {}; // before the screen shows
-        std::function<void()> beforeTap = {};
-        bool again = true; // false: nothing to tap again (the row is gone)
-        // No button of the app sends it: the operation, called with a delegate
-        std::function<std::shared_ptr<NetworkHeader>(NetworkProtocol*)> send = {};
-    };
     Quiet quiet;
-    const std::string eid = "E440101199203150021";
-    const Case cases[] = {
-        {.name = "recovery code",
-         .type = ReqType::AuthCode,
-         .make = [] { return std::make_shared<FindPassWordViewController>(); },
-         .fill = "type @IDNumberTextField \"" + eid + "\"",
-         .button = "@getCodeButton"},
-        {.name = "recovery's new password",
-         .type = ReqType::FindPassword,
-         .make = [] { return std::make_shared<FindPassWordViewController>(); },
-         .fill = "type @IDNumberTextField \"" + eid +
-                 "\"\ntap @getCodeButton\nwait @codeTextField\ntype @codeTextField "
-                 "\"246810\"\ntype @newPassword \"abc123\"",
-         .button = "@submitButton",
-         .prepare =
-             [this] {
-                 reply("/app/common/forgetpwd/auth",
-                       {{"success", 1}, {"msg", "验证码已发送"}, {"items", json::array()}});
-             }},
-        {.name = "password change in the user centre",
-         .type = ReqType::ResetPassword,
-         .make = [] { return std::make_shared<ResetPasswordViewController>(); },
-         .fill = "type @oldPwd \"lanyi123\"\ntype @newPwd \"new-pass\"\n"
-                 "type @confirmPwd \"new-pass\"",
-         .button = "@submitBtn"},
-        {.name = "password change in the settings",
-         .type = ReqType::ResetPassword,
-         .make = [] { return std::make_shared<ResetPwdViewController>(); },
-         .fill = "type @oldPwdTF \"lanyi123\"\ntype @newPwdTF \"abcdef\"\ntype @againTF \"abcdef\"",
-         .button = "@resetBtn",
-         .prepare = [] { platform::Keychain::shared().write("userPwd", "lanyi123"); }},
-        {.name = "feedback",
-         .type = ReqType::FeedBack,
-         .make = [] { return std::make_shared<FeedbackViewController>(); },
-         .fill = "type @content \"食堂很好\"",
-         .button = "\"提交\""},
-        {.name = "new phone number in the user centre",
-         .type = ReqType::UpdateTel,
-         .make = [] { return std::make_shared<MsgViewController>(); },
-         .fill = "wait @updateBtn",
-         .button = "@updateBtn"},
-        {.name = "registration",
-         .type = ReqType::Register,
-         .make = [] { return std::make_shared<RegisterViewController>(); },
-         .fill = "type @accountTF \"2015990001\"\ntype @pwdTF \"p\"\ntype @userNameTF \"王小明\"",
-         .button = "@registerBtn"},
-        {.name = "profile field",
-         .type = ReqType::EditProfile,
-         .make = [] { return editor("签名"); },
-         .fill = "type @textFiled \"天天向上\"",
-         .button = "\"保存\""},
-        {.name = "sex in the profile",
-         .type = ReqType::EditProfile,
-         .make = [] { return std::make_shared<ProfileViewController>(); },
-         .fill = "wait \"性别\"",
-         .button = "\"性别\"",
-         .confirm = "alert \"男\"",
-         .control = false},
-        {.name = "year of entry in the profile",
-         .type = ReqType::EditProfile,
-         .make = [] { return std::make_shared<ProfileViewController>(); },
-         .fill = "wait \"入校年份\"",
-         .button = "\"入校年份\"",
-         .confirm = "tap @pickerSheetDone",
-         .control = false},
-        {.name = "new class from the classmate search",
-         .type = ReqType::AddClass,
-         .make =
-             [] {
-                 auto screen = editor(EditInfoViewController::kNewClass);
-                 screen->setJoinsNewClass(false);
-                 return screen;
-             },
-         .fill = "type @textFiled \"临床2010级3班\"",
-         .button = "\"保存\""},
-        {.name = "class creation",
-         .type = ReqType::AddClass,
-         .make = classCreator,
-         .fill = "type @nameTF \"临床2010级4班\"",
-         .button = "\"确定\""},
-        {.name = "privacy switch",
-         .type = ReqType::UpdatePrivacy,
-         .make = [] { return switches("privacy"); },
-         .fill = "wait @switch0",
-         .button = "@switch0"},
-        {.name = "reminder switch",
-         .type = ReqType::UpdateRemind,
-         .make = [] { return switches("remind"); },
-         .fill = "wait @switch0",
-         .button = "@switch0"},
-        {.name = "joining from a club's details",
-         .type = ReqType::AttentionClub,
-         .make =
-             [] {
-                 auto screen = std::make_shared<DetialsViewController>();
-                 screen->setClub(std::make_shared<Club>(
-                     json{{"fid", 4}, {"name", "中医药文化社"}, {"attentions", "67"}}));
-                 return screen;
-             },
-         .button = "@redJoinBtn",
-         .confirm = "alert \"确定\""},
-        {.name = "joining from the club list",
-         .type = ReqType::AttentionClub,
-         .make = [] { return std::make_shared<ClubListViewController>(); },
-         .fill = "wait \"中医药文化社\"",
-         .button = "@joinBtn",
-         .confirm = "alert \"确定\""},
-        {.name = "new topic",
-         .type = ReqType::AddNewPost,
-         .make =
-             [] {
-                 auto screen = std::make_shared<NewPostViewController>();
-                 screen->setCurrentMyCulb(
-                     std::make_shared<MyClub>(json{{"fid", 1}, {"forumName", "岚医摄影协会"}}));
-                 return screen;
-             },
-         .fill = "type @titleTV \"期末摄影展\"\ntype @contentTV \"欢迎投稿\"",
-         .button = "@newPost"},
-        {.name = "the profile copied to the forum",
-         .type = ReqType::SynchUserInfo,
-         .send =
-             [](NetworkProtocol* delegate) {
-                 return gNetworkManager().synchUserInfo("/head/10001.png", "10001", "2010110101",
-                                                        "林晓岚", delegate);
-             }},
-        {.name = "comment on a topic",
-         .type = ReqType::AddPostComment,
-         .make = [] { return topic(); },
-         .fill = "wait \"林晓岚[楼主]\"\ntype @textView \"拍得真好\"",
-         .button = "@sendButton"},
-        {.name = "friend request",
-         .type = ReqType::AddNewClassmate,
-         .make = [] { return profileOf("10003"); },
-         .fill = "wait \"加好友\"\ntap \"加好友\"\nwait @addContentTV\n"
-                 "type @addContentTV \"我是晓岚\"",
-         .button = "@sendBtn",
-         .control = false}, // its box closes with the tap
-        {.name = "joining an association",
-         .type = ReqType::JoinAlumnus,
-         .make = [] { return platform::ScreenFactory::make("AddAlumnsViewController"); },
-         .fill = "wait \"广州校友会\"",
-         .button = "@joinBtn"},
-        {.name = "avatar",
-         .type = ReqType::UploadHeader,
-         .make = [] { return std::make_shared<ProfileViewController>(); },
-         .fill = "wait \"头像\"",
-         .button = "\"头像\"",
-         .confirm = "alert \"从相册选择\"",
-         .control = false,
-         .prepare =
-             [] {
-                 const auto file = platform::Paths::temporary() / "avatar.png";
-                 ASSERT_TRUE(platform::writeFileAtomically(file, pngBytes(80, 80)));
-                 platform::ImagePickerController::queueAnswer(file);
-                 platform::ImagePickerController::queueAnswer(file);
-             }},
-        {.name = "deleting one's comment",
-         .type = ReqType::DeleteComment,
-         .make = [] { return topic(); },
-         .fill = "wait \"林晓岚[楼主]\"",
-         .button = "@deleteBtn",
-         .confirm = "alert \"确定\""},
-        {.name = "reply to a comment",
-         .type = ReqType::AddPostCommentReply,
-         .make = [] { return replies(); },
-         .fill = "wait \"光线确实不错，建议再压一点高光。\"\ntype @textView \"同意\"",
-         .button = "@sendButton"},
-        {.name = "crash record",
-         .type = ReqType::CrashInfo,
-         .send =
-             [](NetworkProtocol* delegate) {
-                 return gNetworkManager().postCrashInfo(
-                     {{"crashInfo", std::string("SIGSEGV")}, {"time", std::string("1")}}, delegate);
-             }},
-        {.name = "donation order",
-         .type = ReqType::PayOrder,
-         .make = [] { return platform::ScreenFactory::make("DonateViewController"); },
-         .fill = "type @amountTF \"50\"\ntype @nameTF \"林晓岚\"\ntype @telTF \"13812342046\"\n"
-                 "type @classesTF \"2010级临床医学1班\"",
-         .button = "\"确认捐赠\"",
-         .control = false}, // a row
-        {.name = "deleting an unpaid donation",
-         .type = ReqType::DeleteWait,
-         .make = [] { return platform::ScreenFactory::make("MyDonateViewController"); },
-         .button = "\"删除\"",
-         .control = false, // it goes with its row
-         .beforeTap =
-             [this] {
-                 auto* records = dynamic_cast<MyDonateViewController*>(top());
-                 ASSERT_TRUE(records);
-                 ASSERT_TRUE(waitFor([&] { return !records->tableData().empty(); }));
-                 ASSERT_TRUE(records->canEditRowAtIndexPath(*records->tableView(), {0, 0}));
-                 records->tableView()->showDeleteConfirmation({0, 0});
-                 platform::UIDriver::settle();
-             },
-         .again = false},
-    };
+    const auto cases = writeCases();
 
     std::set<ReqType> covered;
     for (const auto& c : cases) {
@@ -420,6 +514,98 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueIsSentOnceWhileOnItsWay) {
         if (endpoint.writes && !covered.contains(endpoint.type))
             ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
                           << number(endpoint.type) << ")";
+}
+
+// Every write of the catalogue, sent from its screen, which the user leaves (back) while the
+// reply is held: the write goes on, the service gets it once and whole, and when its reply comes
+// the user is told under its name what became of it, over whatever is on top; what must follow it
+// (a remembered password replaced, a sign-out) follows. A write added to the catalogue without a
+// case here fails the test.
+TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
+    std::set<ReqType> covered;
+    for (const auto& c : writeCases()) {
+        SCOPED_TRACE(c.name);
+        covered.insert(c.type);
+        const auto& row = RequestCatalogue::row(c.type);
+        ASSERT_TRUE(row.writes) << "not a write of the catalogue";
+        const std::string path = pathOf(row);
+        standin().clearRequests();
+        // What an earlier write changed is undone: a joined club, a changed password
+        freshServices();
+        signInAs("2010110101");
+        if (c.prepare)
+            c.prepare();
+        const auto service = holdServiceAnswers(path);
+        if (c.send) {
+            // Its delegate goes while it is on its way
+            auto gone = std::make_unique<Quiet>();
+            ASSERT_TRUE(c.send(gone.get()));
+            ASSERT_TRUE(standin().waitForHeld(1));
+            gNetworkManager().unregistNetwork(gone.get());
+            gone.reset();
+        } else {
+            auto root = std::make_shared<platform::ViewController>();
+            auto navigation = std::make_shared<platform::NavigationController>(root);
+            window->setRootViewController(navigation);
+            std::weak_ptr<platform::ViewController> screen;
+            {
+                auto made = c.make();
+                screen = made;
+                navigation->pushViewController(made, false);
+            }
+            platform::UIDriver::settle();
+            ASSERT_TRUE(drive(c.fill));
+            ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+            if (c.beforeTap)
+                c.beforeTap();
+            ASSERT_TRUE(drive("tap " + c.button));
+            if (!c.confirm.empty()) {
+                ASSERT_TRUE(drive(c.confirm));
+            }
+            ASSERT_TRUE(standin().waitForHeld(1));
+            navigation->popToViewController(root.get(), false);
+            ASSERT_TRUE(waitFor([&] { return screen.expired(); })) << "the screen has gone";
+        }
+        EXPECT_EQ(gNetworkManager().pendingCount(), 1u) << "the write goes on";
+        standin().release();
+        ASSERT_TRUE(waitFor([&] { return !alertsTitled(row.writes).empty(); }));
+        platform::UIDriver::settle();
+        EXPECT_EQ(alertsTitled(row.writes), std::vector<std::string>{toldOfAnswer()});
+        const auto sent = requestsTo(standin(), path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(!sent[0].form.empty() || !sent[0].parts.empty()) << "sent whole";
+        if (c.followed)
+            c.followed();
+        standin().on(path, service);
+        platform::ImagePickerController::clearAnswers();
+        dismissAlerts();
+    }
+    for (const auto& endpoint : RequestCatalogue::endpoints())
+        if (endpoint.writes && !covered.contains(endpoint.type))
+            ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
+                          << number(endpoint.type) << ")";
+}
+
+// A write whose user signs out before its reply comes reaches no screen, not even its own: what
+// became of it is told to that user at their next sign-in, not to another who signs in meanwhile.
+TEST_F(WriteButtonsTest, AWriteAnsweredAfterItsUserLeftIsToldAtTheirNextSignIn) {
+    const std::string path = "/corvane/user/update/userinfo";
+    holdAnswers(path);
+    auto screen = editor("签名");
+    show(screen);
+    ASSERT_TRUE(drive("type @textFiled \"天天向上\"\ntap \"保存\""));
+    ASSERT_TRUE(standin().waitForHeld(1));
+    LoginSession::shared().signOut();
+    standin().release();
+    ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+    platform::UIDriver::settle();
+    EXPECT_EQ(top(), screen.get()) << "the editor heard nothing";
+    EXPECT_TRUE(alertsTitled("修改个人资料").empty());
+    signInAs("T0328");
+    EXPECT_TRUE(alertsTitled("修改个人资料").empty()) << "another user";
+    signInAs("2010110101");
+    EXPECT_EQ(alertsTitled("修改个人资料"), std::vector<std::string>{WritesOnTheirWay::kDone});
+    EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
 }
 
 // A write's screen that leaves on its reply takes only itself off the stack: a screen the user

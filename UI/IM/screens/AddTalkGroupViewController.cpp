@@ -3,7 +3,7 @@
 #include "PXLibrary/PXRecordRule.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
-#include "UI/IM/screens/GroupCommandAnswer.h"
+#include "UI/IM/service/GroupCommandAnswer.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMMessageManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
@@ -11,7 +11,6 @@
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "app/ui/Dialog.h"
-#include "platform/WhileAlive.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -237,44 +236,31 @@ void AddTalkGroupViewController::saveTalk() {
         Dialog::simpleToast("请选择讨论组成员");
         return;
     }
+    // The group made gets the people chosen, also when the screen has gone meanwhile
     IMMessageManager::shareMessageInstance().createGroup(
         name, "1", "", weak_from_this(),
-        platform::whileAlive(
-            this, [name, chosen = m_markObjects](AddTalkGroupViewController& screen,
-                                                 const IMMessageManager::Answer& answer) {
-                screen.created(answer, name, chosen);
-            }));
+        [](const IMMessageManager::Answer& answer) {
+            if (const auto failure = GroupCommandAnswer::failure(answer, kCreateFailed, kRefused))
+                Dialog::simpleToast(*failure);
+        },
+        [self = weak_from_this(), name,
+         chosen = m_markObjects](const IMMessageManager::Answer& answer) {
+            if (GroupCommandAnswer::succeeded(answer))
+                addChosen(self, name, PXRecordRule::text(answer.argument, "id"), chosen);
+        });
 }
 
-void AddTalkGroupViewController::created(const IMMessageManager::Answer& answer,
-                                         const std::string& name,
-                                         std::vector<std::shared_ptr<GroupMember>> chosen) {
-    if (const auto failure = GroupCommandAnswer::failure(answer, kCreateFailed, kRefused)) {
-        Dialog::simpleToast(*failure);
-        return;
-    }
-    const std::string groupId = PXRecordRule::text(answer.argument, "id");
+void AddTalkGroupViewController::addChosen(
+    const std::weak_ptr<platform::ViewController>& self, const std::string& name,
+    const std::string& groupId, const std::vector<std::shared_ptr<GroupMember>>& chosen) {
     std::vector<std::string> ids;
     for (const auto& member : chosen)
         ids.push_back(member->userId());
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
     IMMessageManager::shareMessageInstance().addMemberToGroup(
-        groupId, ids, self, [self, name, groupId, chosen](const IMMessageManager::Answer& added) {
+        groupId, ids, self,
+        [self](const IMMessageManager::Answer& added) {
             if (GroupCommandAnswer::succeeded(added)) {
                 Dialog::simpleToast("创建讨论组成功");
-                auto group = std::make_shared<GroupInfo>();
-                group->setGroupName(name);
-                group->setGroupId(groupId);
-                group->setGroupType("1");
-                auto user = gSetting().loginUser();
-                group->setCreateUserId(user ? user->userId() : "");
-                for (const auto& member : chosen) {
-                    auto mem = std::make_shared<LinkUserInfo>();
-                    mem->setUserId(member->userId());
-                    mem->setName(member->briskUserName());
-                    group->mems().push_back(mem);
-                }
-                gSetting().imGroupInfo()[groupId] = group;
             } else if (added.outcome != IMMessageManager::Answer::Outcome::Acknowledged) {
                 // A refused addition closes the screen without a word; one that never reached
                 // the service, or got no answer, is told
@@ -283,5 +269,22 @@ void AddTalkGroupViewController::created(const IMMessageManager::Answer& answer,
             auto screen = self.lock();
             if (auto* nav = screen ? screen->navigationController() : nullptr)
                 nav->popViewController(*screen, true);
+        },
+        [name, groupId, chosen](const IMMessageManager::Answer& added) {
+            if (!GroupCommandAnswer::succeeded(added))
+                return;
+            auto group = std::make_shared<GroupInfo>();
+            group->setGroupName(name);
+            group->setGroupId(groupId);
+            group->setGroupType("1");
+            auto user = gSetting().loginUser();
+            group->setCreateUserId(user ? user->userId() : "");
+            for (const auto& member : chosen) {
+                auto mem = std::make_shared<LinkUserInfo>();
+                mem->setUserId(member->userId());
+                mem->setName(member->briskUserName());
+                group->mems().push_back(mem);
+            }
+            gSetting().imGroupInfo()[groupId] = group;
         });
 }

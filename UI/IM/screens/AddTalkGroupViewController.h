@@ -59,8 +59,10 @@ private:
     void didSelectCellRowFirstDo(bool firstDoInsert, bool nextDoInsert, int section);
     bool isMarked(const GroupMember& member) const;
     void toggle(const std::shared_ptr<GroupMember>& member);
-    void created(const IMMessageManager::Answer& answer, const std::string& name,
-                 std::vector<std::shared_ptr<GroupMember>> chosen);
+    // Adds the people chosen to the group made and keeps it; self closes when it is still there.
+    static void addChosen(const std::weak_ptr<platform::ViewController>& self,
+                          const std::string& name, const std::string& groupId,
+                          const std::vector<std::shared_ptr<GroupMember>>& chosen);
 
     std::shared_ptr<platform::TextField> m_groupName;
     std::shared_ptr<platform::Button> m_btn;

@@ -3,11 +3,11 @@
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
-#include "UI/IM/screens/GroupCommandAnswer.h"
 #include "UI/IM/screens/MemberTableViewCell.h"
 #include "UI/IM/screens/WCMessageViewController.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/ChatViewOjb.h"
+#include "UI/IM/service/GroupCommandAnswer.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/IMMessageManager.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/NavigationController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -140,27 +141,33 @@ void GroupMemberListViewController::commitEditingStyle(platform::TableView&,
         row >= shown->mems().size())
         return;
     const auto member = shown->mems()[row];
-    std::weak_ptr<platform::ViewController> self = weak_from_this();
+    // The row the member had, found before the sequel takes the member out of the group
+    auto index = std::make_shared<std::optional<int>>();
     IMMessageManager::shareMessageInstance().delMemFromGroup(
-        m_groupId, member->userId(), self,
-        [self, shown, member](const IMMessageManager::Answer& answer) {
-            // A refusal changes nothing and says nothing
-            if (const auto failure = GroupCommandAnswer::failure(answer, "移除成员失败", {})) {
-                Dialog::simpleToast(*failure);
-                return;
-            }
+        m_groupId, member->userId(), weak_from_this(),
+        platform::whileAlive(
+            this,
+            [index](GroupMemberListViewController& screen, const IMMessageManager::Answer& answer) {
+                // A refusal changes nothing and says nothing
+                if (const auto failure = GroupCommandAnswer::failure(answer, "移除成员失败", {})) {
+                    Dialog::simpleToast(*failure);
+                    return;
+                }
+                if (!GroupCommandAnswer::succeeded(answer) || !*index)
+                    return;
+                screen.m_memberTable->deleteRowsAtIndexPaths({{0, **index}},
+                                                             platform::TableViewRowAnimation::Fade);
+                Dialog::simpleToast("移除成员成功!");
+            }),
+        [shown, member, index](const IMMessageManager::Answer& answer) {
             if (!GroupCommandAnswer::succeeded(answer))
                 return;
             auto& mems = shown->mems();
             const auto at = std::find(mems.begin(), mems.end(), member);
             if (at == mems.end())
                 return;
-            const int index = static_cast<int>(at - mems.begin());
+            *index = static_cast<int>(at - mems.begin());
             mems.erase(at);
-            if (auto screen = std::dynamic_pointer_cast<GroupMemberListViewController>(self.lock()))
-                screen->m_memberTable->deleteRowsAtIndexPaths(
-                    {{0, index}}, platform::TableViewRowAnimation::Fade);
-            Dialog::simpleToast("移除成员成功!");
         });
 }
 
@@ -205,17 +212,24 @@ void GroupMemberListViewController::clickedButtonAtIndex(platform::AlertOverlay&
                 Dialog::simpleToast(*failure);
         });
     };
+    // The group goes from the app's state and the recent chats, whatever became of the screen
+    auto forget = [groupId = m_groupId,
+                   userId = signedInId()](const IMMessageManager::Answer& answer) {
+        if (!GroupCommandAnswer::succeeded(answer))
+            return;
+        gSetting().imGroupInfo().erase(groupId);
+        IMDBManager::shareDBManager().delRecentChat(userId, "2", groupId);
+    };
     auto& chat = IMMessageManager::shareMessageInstance();
     if (alert.tag() == kDissolveAlert)
-        chat.dissolveGroup(m_groupId, weak_from_this(), answer("解散群组成功", "解散群组失败"));
+        chat.dissolveGroup(m_groupId, weak_from_this(), answer("解散群组成功", "解散群组失败"),
+                           forget);
     else if (alert.tag() == kLeaveAlert)
         chat.delMemFromGroup(m_groupId, signedInId(), weak_from_this(),
-                             answer("退出讨论组成功", "退出讨论组失败"));
+                             answer("退出讨论组成功", "退出讨论组失败"), forget);
 }
 
 void GroupMemberListViewController::left(const std::string& toast) {
-    gSetting().imGroupInfo().erase(m_groupId);
-    IMDBManager::shareDBManager().delRecentChat(signedInId(), "2", m_groupId);
     if (auto* nav = navigationController()) {
         const auto& stack = nav->viewControllers();
         const auto list = std::find_if(stack.begin(), stack.end(), [](const auto& screen) {

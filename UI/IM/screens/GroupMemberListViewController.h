@@ -55,7 +55,8 @@ private:
     // The group in the app-wide state, or nothing once it is gone.
     std::shared_ptr<GroupInfo> group() const;
     bool isCreator() const;
-    // The group is gone for this user: forgotten, its conversation deleted, back to the list.
+    // The group is gone for this user (already forgotten with its conversation): back to the
+    // list.
     void left(const std::string& toast);
 
     std::string m_groupId;

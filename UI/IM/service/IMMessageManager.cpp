@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "PXLibrary/PXRecordRule.h"
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "UI/IM/service/ChatContact.h"
 #include "UI/IM/service/ChatTime.h"
 #include "UI/IM/service/DeliverGroupMsg.h"
 #include "UI/IM/service/DeliverPrivateMsg.h"
+#include "UI/IM/service/GroupCommandAnswer.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/IMDBManager.h"
 #include "UI/IM/service/LinkUserInfo.h"
@@ -425,14 +427,14 @@ void IMMessageManager::delivered(const std::shared_ptr<IMMessageObj>& message) {
 
 std::span<const IMMessageManager::Command> IMMessageManager::commands() {
     static constexpr Command kCommands[] = {
-        {.event = "create_group", .writes = true},
-        {.event = "add_mems_to_group", .writes = true},
-        {.event = "del_mem_from_group", .writes = true},
-        {.event = "disslove_group", .writes = true},
-        {.event = "add_friend", .writes = true},
-        {.event = "create_group_dep_batch", .writes = true},
-        {.event = "add_user_to_groups", .writes = true},
-        {.event = "get_user_info_with_array", .writes = false},
+        {.event = "create_group", .writes = "创建讨论组"},
+        {.event = "add_mems_to_group", .writes = "添加讨论组成员"},
+        {.event = "del_mem_from_group", .writes = "移出讨论组"},
+        {.event = "disslove_group", .writes = "解散讨论组"},
+        {.event = "add_friend", .writes = "添加好友"},
+        {.event = "create_group_dep_batch", .writes = "创建部门讨论组"},
+        {.event = "add_user_to_groups", .writes = "加入讨论组"},
+        {.event = "get_user_info_with_array", .writes = nullptr},
     };
     return kCommands;
 }
@@ -443,16 +445,17 @@ bool IMMessageManager::isCommandPending(const std::string& event) const {
 }
 
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,
-                                   Requester requester, Answered answered) {
+                                   Requester requester, Answered answered, Answered sequel) {
     const auto known = commands();
-    const auto command =
+    const auto found =
         std::find_if(known.begin(), known.end(), [&](const Command& c) { return name == c.event; });
-    const bool writes = command != known.end() && command->writes;
+    const Command* command = found != known.end() ? &*found : nullptr;
+    const bool writes = command && command->writes;
     std::string text = argument.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (writes) {
         const bool again = std::any_of(m_commands.begin(), m_commands.end(), [&](const auto& e) {
             const auto& other = e.second;
-            return other.writes && other.event == name && other.argument == text &&
+            return other.command == command && other.argument == text &&
                    !other.requester.owner_before(requester) &&
                    !requester.owner_before(other.requester);
         });
@@ -466,8 +469,10 @@ void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json
     pending.event = name;
     pending.argument = std::move(text);
     pending.requester = std::move(requester);
-    pending.writes = writes;
+    pending.command = command;
+    pending.user = WritesOnTheirWay::shared().signedInUser();
     pending.answered = std::move(answered);
+    pending.sequel = std::move(sequel);
     if (writes)
         pending.busy = platform::UserAction::holdBusy();
     const double seconds = std::min(platform::Configuration::shared().chatAckSeconds, 30.0);
@@ -504,11 +509,24 @@ void IMMessageManager::answer(std::uint64_t id, Answer reply) {
         return;
     PendingCommand command = std::move(it->second);
     m_commands.erase(it);
-    if (!command.answered)
-        return;
     // What the answer sends in turn holds the control that sent the command
     const platform::UserAction::Scope acting(command.busy);
-    command.answered(reply);
+    auto& writes = WritesOnTheirWay::shared();
+    // Decided as it comes: the sequel may sign the user out
+    const std::string waitsFor = writes.waitsFor(command.user);
+    if (command.sequel)
+        command.sequel(reply);
+    const Requester nobody;
+    const bool fromClient =
+        !command.requester.owner_before(nobody) && !nobody.owner_before(command.requester);
+    if (command.answered && (fromClient || !command.requester.expired()))
+        command.answered(reply);
+    else if (command.command && command.command->writes)
+        writes.tell({.title = command.command->writes,
+                     .message = GroupCommandAnswer::failure(reply, WritesOnTheirWay::kFailed,
+                                                            WritesOnTheirWay::kFailed)
+                                    .value_or(WritesOnTheirWay::kDone),
+                     .user = waitsFor});
 }
 
 void IMMessageManager::answerAllUnanswered() {
@@ -521,40 +539,42 @@ void IMMessageManager::answerAllUnanswered() {
 
 void IMMessageManager::createGroup(const std::string& groupName, const std::string& groupType,
                                    const std::string& groupHead, Requester requester,
-                                   Answered acknowledgs) {
+                                   Answered acknowledgs, Answered sequel) {
     auto user = gSetting().loginUser();
     emitCommand("create_group",
                 {{"creat_user_id", user ? user->userId() : ""},
                  {"group_name", groupName},
                  {"group_type", groupType},
                  {"group_head", groupHead}},
-                std::move(requester), std::move(acknowledgs));
+                std::move(requester), std::move(acknowledgs), std::move(sequel));
 }
 
 void IMMessageManager::addMemberToGroup(const std::string& groupId,
                                         const std::vector<std::string>& members,
-                                        Requester requester, Answered acknowledgs) {
+                                        Requester requester, Answered acknowledgs,
+                                        Answered sequel) {
     auto user = gSetting().loginUser();
     emitCommand(
         "add_mems_to_group",
         {{"op_user_id", user ? user->userId() : ""}, {"group_id", groupId}, {"addmems", members}},
-        std::move(requester), std::move(acknowledgs));
+        std::move(requester), std::move(acknowledgs), std::move(sequel));
 }
 
 void IMMessageManager::delMemFromGroup(const std::string& groupId, const std::string& memberId,
-                                       Requester requester, Answered andAcknowledge) {
+                                       Requester requester, Answered andAcknowledge,
+                                       Answered sequel) {
     auto user = gSetting().loginUser();
     emitCommand("del_mem_from_group",
                 {{"op_user_id", user ? user->userId() : ""},
                  {"del_user_id", memberId},
                  {"group_id", groupId}},
-                std::move(requester), std::move(andAcknowledge));
+                std::move(requester), std::move(andAcknowledge), std::move(sequel));
 }
 
 void IMMessageManager::dissolveGroup(const std::string& groupId, Requester requester,
-                                     Answered andAcknowledge) {
+                                     Answered andAcknowledge, Answered sequel) {
     emitCommand("disslove_group", {{"group_id", groupId}}, std::move(requester),
-                std::move(andAcknowledge));
+                std::move(andAcknowledge), std::move(sequel));
 }
 
 void IMMessageManager::addFirend(const std::string& toUserId) {

@@ -25,12 +25,13 @@ class Timer;
 // except onlineStatus, which any thread may read and write.
 class IMMessageManager final : public SocketIOClientDelegate {
 public:
-    // A group or friend command of the chat service; writes: it changes what the service keeps.
-    // While a write is on its way, the same command with the same argument from the same
-    // requester is not sent again, and the control whose action sent it shows busy.
+    // A group or friend command of the chat service; writes: it changes what the service keeps,
+    // and this is its name as the user reads it (nothing for a read). While a write is on its
+    // way, the same command with the same argument from the same requester is not sent again,
+    // and the control whose action sent it shows busy.
     struct Command {
         const char* event;
-        bool writes;
+        const char* writes;
     };
     // What became of a command: the service's acknowledgement (its first argument), not sent
     // (no connection, or the one being opened failed), or sent with no acknowledgement within
@@ -40,7 +41,11 @@ public:
         Outcome outcome = Outcome::Acknowledged;
         nlohmann::json argument = nullptr;
     };
-    // Called once for every command sent, on the main thread, never inside the sending call.
+    // Called once for every command sent, on the main thread, never inside the sending call,
+    // while its requester lives: the requester's own part of the answer. What must follow the
+    // answer whatever became of the requester is the command's sequel, which runs first. A
+    // write's answer that no Answered hears (its requester went, or it has none) is told to the
+    // user in the command's words (WritesOnTheirWay).
     using Answered = std::function<void(const Answer& answer)>;
     // Who sends a command (a screen); nothing for the client itself.
     using Requester = std::weak_ptr<const void>;
@@ -99,12 +104,14 @@ public:
     bool isCommandPending(const std::string& event) const;
 
     void createGroup(const std::string& groupName, const std::string& groupType,
-                     const std::string& groupHead, Requester requester, Answered acknowledgs);
+                     const std::string& groupHead, Requester requester, Answered acknowledgs,
+                     Answered sequel = {});
     void addMemberToGroup(const std::string& groupId, const std::vector<std::string>& members,
-                          Requester requester, Answered acknowledgs);
+                          Requester requester, Answered acknowledgs, Answered sequel = {});
     void delMemFromGroup(const std::string& groupId, const std::string& memberId,
-                         Requester requester, Answered andAcknowledge);
-    void dissolveGroup(const std::string& groupId, Requester requester, Answered andAcknowledge);
+                         Requester requester, Answered andAcknowledge, Answered sequel = {});
+    void dissolveGroup(const std::string& groupId, Requester requester, Answered andAcknowledge,
+                       Answered sequel = {});
     void addFirend(const std::string& toUserId);
     void createDepGroups(const nlohmann::json& deps, const std::string& groupType,
                          Requester requester, Answered acknowledgs);
@@ -128,7 +135,7 @@ private:
     IMMessageManager();
     void bind();
     void emitCommand(const std::string& name, const nlohmann::json& argument, Requester requester,
-                     Answered answered);
+                     Answered answered, Answered sequel = {});
     void answer(std::uint64_t id, Answer reply);
     // Every command still waiting: sent ones get no answer, queued ones were not sent.
     void answerAllUnanswered();
@@ -158,9 +165,11 @@ private:
         std::string event;
         std::string argument; // its JSON text
         Requester requester;
-        bool writes = false;
-        bool sent = false; // not only queued for a connection being opened
+        const Command* command = nullptr; // its row
+        std::string user;                 // who sent it
+        bool sent = false;                // not only queued for a connection being opened
         Answered answered;
+        Answered sequel;
         platform::UserAction::Hold busy;
         std::unique_ptr<platform::Timer> deadline;
     };

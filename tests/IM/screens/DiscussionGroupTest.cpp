@@ -1,6 +1,7 @@
 // Discussion groups made directly (no screen of the app opens them), through the UI driver
 // against the real socket.io chat service: creation with its two acknowledged commands, the
 // member list's removal, dissolving and leaving, each event as the service receives it.
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "UI/IM/screens/AddTalkGroupViewController.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 #include "UI/IM/screens/WCMessageViewController.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 using namespace chat_screen;
 
@@ -50,11 +52,15 @@ class DiscussionGroupTest : public ChatScreenFixture {
 protected:
     void SetUp() override {
         ChatScreenFixture::SetUp();
+        // What the app shows of a write whose screen has gone
+        WritesOnTheirWay::shared().setTeller(
+            [this](const WritesOnTheirWay::Outcome& outcome) { m_told.push_back(outcome); });
         main.on("/corvane/user/group/member",
                 [](const test::RecordedRequest&) { return standin::ok("", kDepartments); });
         test::useStandinNetwork(main);
     }
     void TearDown() override {
+        WritesOnTheirWay::shared().setTeller({});
         gSetting().imGroupInfo().clear();
         setGNetworkManager(nullptr);
         main.stop();
@@ -102,7 +108,75 @@ protected:
         return group;
     }
 
+    // How a chat command that writes is sent: from its screen, or, where no screen sends it,
+    // through the chat client for m_requester.
+    struct ChatWrite {
+        std::function<void()> open; // the screen, ready to send
+        std::string send = {};      // the taps that send the command (none: sent through the API)
+        std::string button = {};    // what shows busy meanwhile
+        std::function<void()> api = {};
+    };
+    std::map<std::string, ChatWrite> chatWriteCases() {
+        const std::string choose =
+            "type @groupName \"课题组\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
+            "tap \"    赵敏\"";
+        auto& chat = IMMessageManager::shareMessageInstance();
+        const auto openCreation = [this, choose] {
+            main.clearRequests();
+            push(std::make_shared<AddTalkGroupViewController>());
+            awaitDepartments();
+            drive(choose);
+        };
+        // The members of a group that the user made (mine) or joined
+        const auto openMembers = [this](bool mine) {
+            return [this, mine] {
+                storedGroup(mine ? userId() : "501");
+                auto list = std::make_shared<GroupMemberListViewController>();
+                list->setGroupId("301");
+                push(list);
+                drive("wait \"王建华\"");
+            };
+        };
+        return {
+            {"create_group", {.open = openCreation, .send = "tap @btn", .button = "@btn"}},
+            // Sent by the creation's acknowledgement, for the same button
+            {"add_mems_to_group", {.open = openCreation, .send = "tap @btn", .button = "@btn"}},
+            {"del_mem_from_group",
+             {.open = openMembers(false),
+              .send = "tap \"退出该群组\"\nalert \"OK\"",
+              .button = "\"退出该群组\""}},
+            {"disslove_group",
+             {.open = openMembers(true),
+              .send = "tap \"解散该群组\"\nalert \"OK\"",
+              .button = "\"解散该群组\""}},
+            // No screen of the app sends these
+            {"add_friend", {.open = [] {}, .api = [&chat] { chat.addFirend("501"); }}},
+            {"create_group_dep_batch",
+             {.open = [] {},
+              .api =
+                  [this, &chat] {
+                      chat.createDepGroups(Json::array({11, 12}), "1", m_requester, nullptr);
+                  }}},
+            {"add_user_to_groups",
+             {.open = [] {},
+              .api =
+                  [this, &chat] {
+                      chat.addUserToGroupsWithUserId(userId(), Json::array({"301"}), m_requester,
+                                                     nullptr);
+                  }}},
+        };
+    }
+    // No command waits for its answer.
+    static bool noCommandPending() {
+        const auto all = IMMessageManager::commands();
+        return std::none_of(all.begin(), all.end(), [](const auto& command) {
+            return manager().isCommandPending(command.event);
+        });
+    }
+
     test::HttpStandin main;
+    std::shared_ptr<int> m_requester = std::make_shared<int>(0); // who asks through the API
+    std::vector<WritesOnTheirWay::Outcome> m_told;
 };
 
 TEST_F(DiscussionGroupTest, CreatingSendsTheGroupThenItsChosenPeople) {
@@ -269,65 +343,7 @@ bool isBusy(const std::shared_ptr<platform::View>& view) {
 TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
     // Acknowledgements are held for as long as the test takes, not for a shortened time-out
     platform::RunLoop::setTimeScale(1);
-    const std::string choose =
-        "type @groupName \"课题组\"\ntap \"外科学教研室\"\nwait \"    赵敏\"\n"
-        "tap \"    赵敏\"";
-    const auto requester = std::make_shared<int>(0);
-    auto& chat = IMMessageManager::shareMessageInstance();
-    struct Case {
-        std::function<void()> open; // the screen, ready to send
-        std::string send = {};      // the taps that send the command (none: sent through the API)
-        std::string button = {};    // what shows busy meanwhile
-        std::function<void()> api = {};
-    };
-    const auto openCreation = [&] {
-        main.clearRequests();
-        push(std::make_shared<AddTalkGroupViewController>());
-        awaitDepartments();
-        drive(choose);
-    };
-    const std::map<std::string, Case> cases = {
-        {"create_group", {.open = openCreation, .send = "tap @btn", .button = "@btn"}},
-        // Sent by the creation's acknowledgement, for the same button
-        {"add_mems_to_group", {.open = openCreation, .send = "tap @btn", .button = "@btn"}},
-        {"del_mem_from_group",
-         {.open =
-              [&] {
-                  storedGroup("501");
-                  auto list = std::make_shared<GroupMemberListViewController>();
-                  list->setGroupId("301");
-                  push(list);
-                  drive("wait \"王建华\"");
-              },
-          .send = "tap \"退出该群组\"\nalert \"OK\"",
-          .button = "\"退出该群组\""}},
-        {"disslove_group",
-         {.open =
-              [&] {
-                  storedGroup(userId());
-                  auto list = std::make_shared<GroupMemberListViewController>();
-                  list->setGroupId("301");
-                  push(list);
-                  drive("wait \"王建华\"");
-              },
-          .send = "tap \"解散该群组\"\nalert \"OK\"",
-          .button = "\"解散该群组\""}},
-        // No screen of the app sends these
-        {"add_friend", {.open = [] {}, .api = [&] { chat.addFirend("501"); }}},
-        {"create_group_dep_batch",
-         {.open = [] {},
-          .api =
-              [&] {
-                  chat.createDepGroups(Json::array({11, 12}), "1", requester, nullptr);
-              }}},
-        {"add_user_to_groups",
-         {.open = [] {},
-          .api =
-              [&] {
-                  chat.addUserToGroupsWithUserId(userId(), Json::array({"301"}), requester,
-                                                 nullptr);
-              }}},
-    };
+    const auto cases = chatWriteCases();
     for (const auto& command : IMMessageManager::commands()) {
         if (!command.writes)
             continue;
@@ -360,16 +376,73 @@ TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
         EXPECT_TRUE(manager().isCommandPending(event));
         ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
         // Done, with what its answer sent in turn
-        ASSERT_TRUE(waitFor([&] {
-            const auto all = IMMessageManager::commands();
-            return std::none_of(all.begin(), all.end(), [&](const auto& other) {
-                return manager().isCommandPending(other.event);
-            });
-        }));
+        ASSERT_TRUE(waitFor(noCommandPending));
         platform::UIDriver::settle();
         if (!c.api) {
             EXPECT_FALSE(isBusy(driver->find(c.button)));
         }
+        gSetting().imGroupInfo().clear();
+    }
+}
+
+// Every chat command that writes, its requester gone (the screen left) while the service holds
+// its acknowledgement: when the answer comes the user is told under the command's name, and what
+// must follow it is done: the group made gets its people and is kept, a group left or dissolved
+// is forgotten. A new command that writes needs a case here.
+TEST_F(DiscussionGroupTest, EveryChatWriteOutlivesItsScreen) {
+    platform::RunLoop::setTimeScale(1);
+    const auto cases = chatWriteCases();
+    for (const auto& command : IMMessageManager::commands()) {
+        if (!command.writes)
+            continue;
+        const std::string event = command.event;
+        SCOPED_TRACE(event);
+        const auto found = cases.find(event);
+        if (found == cases.end()) {
+            ADD_FAILURE() << "no case for the chat command " << event;
+            continue;
+        }
+        const auto& c = found->second;
+        ASSERT_TRUE(peer().sync());
+        const std::size_t before = peer().received(event).size();
+        ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
+        m_told.clear();
+        c.open();
+        if (c.api) {
+            c.api();
+        } else {
+            ASSERT_TRUE(drive(c.send));
+        }
+        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
+        if (c.api) {
+            m_requester.reset();
+        } else {
+            auto* navigation = top()->navigationController();
+            ASSERT_TRUE(navigation);
+            const std::weak_ptr<platform::ViewController> screen =
+                navigation->viewControllers().back();
+            navigation->popToRootViewControllerAnimated(false);
+            ASSERT_TRUE(waitFor([&] { return screen.expired(); })) << "the screen has gone";
+        }
+        ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
+        ASSERT_TRUE(waitFor(noCommandPending));
+        platform::UIDriver::settle();
+        const bool told = std::any_of(m_told.begin(), m_told.end(), [&](const auto& outcome) {
+            return outcome.title == command.writes && outcome.message == WritesOnTheirWay::kDone;
+        });
+        EXPECT_TRUE(told);
+        EXPECT_FALSE(toast()) << "nothing of the screen's own";
+        if (event == "create_group" || event == "add_mems_to_group") {
+            ASSERT_EQ(gSetting().imGroupInfo().size(), 1u) << "the group made is kept";
+            const auto group =
+                std::any_cast<std::shared_ptr<GroupInfo>>(gSetting().imGroupInfo().begin()->second);
+            EXPECT_EQ(group->groupName(), "课题组");
+            ASSERT_EQ(group->mems().size(), 1u);
+            EXPECT_EQ(group->mems()[0]->userId(), "601");
+        } else if (event == "del_mem_from_group" || event == "disslove_group") {
+            EXPECT_FALSE(groupOf("301")) << "the group left is forgotten";
+        }
+        m_requester = std::make_shared<int>(0);
         gSetting().imGroupInfo().clear();
     }
 }

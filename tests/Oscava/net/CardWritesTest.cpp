@@ -1,44 +1,18 @@
 // Every request of the card module that moves money or changes the card (CardWrites), through
 // its screen and the driver: sent once while it is on its way, and, when the server read it and
 // closed the connection without a reply, the user is told once that its outcome is unknown.
-#include "tests/Oscava/CardScreenTest.h"
+#include "tests/Oscava/CardWriteCases.h"
 
-#include "Oscava/entry/CardFormViewController.h"
-#include "Oscava/fees/FeeFormViewController.h"
-#include "Oscava/fees/PowerFareViewController.h"
-#include "Oscava/fees/WaterViewController.h"
-#include "Oscava/services/TransferRechargeViewController.h"
-#include "platform/ui/ToastOverlay.h"
-#include "tools/standin/CardActionService.h"
+#include "tests/support/HttpStandin.h"
 
-#include <functional>
-#include <map>
+#include <string>
 
-using standin::CardActionService;
 using test::Reply;
 
 namespace {
 
-const std::string kPassword = CardActionService::kQueryPassword;
-
-class CardWritesTest : public CardScreenTest {
+class CardWritesTest : public CardWriteCases {
 protected:
-    // How a write is made on its screen.
-    struct Case {
-        // Opens the screen from the home menu; false when it did not open.
-        std::function<bool(CardWritesTest&)> open;
-        // Fills the form and taps the button that sends (answering a confirmation).
-        std::function<void(CardWritesTest&)> send;
-    };
-
-    // A script of the first sending must hold; the same again while it is on its way may meet a
-    // screen that takes no touches.
-    void act(const std::string& script) {
-        if (m_again)
-            run(script);
-        else
-            drive(script);
-    }
     // Sends the case's write, then the same again.
     void sendTwice(const Case& c) {
         m_again = false;
@@ -48,119 +22,36 @@ protected:
         c.send(*this);
         m_again = false;
     }
-
-    bool openFee(const std::string& tile) {
-        auto* form = openTile<oscava::FeeFormViewController>(tile);
-        return form && waitFor([form] { return form->buildTypeItem() || form->isBuildType(); });
-    }
-    void sendFee() {
-        act("type @roomField \"305\"\ntype @amountField \"12.50\"\ntype @pwdField \"" + kPassword +
-            "\"");
-        cellAt<platform::TableViewCell>({oscava::FeeFormViewController::kConfirmSection, 0});
-        act("tap \"确定\"\nalert \"确定\"");
-    }
-
-    // One case per path of CardWrites.
-    std::map<std::string, Case> cases() {
-        return {
-            {"/Api/Card/SetCardLost",
-             {.open =
-                  [](CardWritesTest& t) {
-                      return t.openTile<oscava::CardFormViewController>("校园卡挂失") != nullptr;
-                  },
-              .send =
-                  [](CardWritesTest& t) {
-                      t.act("type @passTextfield \"" + kPassword + "\"\ntap \"挂 失\"");
-                  }}},
-            {"/Api/Card/SetCardUnLost",
-             {.open =
-                  [](CardWritesTest& t) {
-                      return t.openTile<oscava::CardFormViewController>("校园卡解挂") != nullptr;
-                  },
-              .send =
-                  [](CardWritesTest& t) {
-                      t.act("type @passTextfield \"" + kPassword + "\"\ntap \"解 挂\"");
-                  }}},
-            {"/Api/Card/ChangeQueryPwd",
-             {.open =
-                  [](CardWritesTest& t) {
-                      return t.openTile<oscava::CardFormViewController>("修改查询密码") != nullptr;
-                  },
-              .send =
-                  [](CardWritesTest& t) {
-                      t.act("type @passTextfield \"" + kPassword +
-                            "\"\ntype @newPassTextfield \"246810\"\n"
-                            "type @sureNewPassTextfield \"246810\"\ntap \"确 定\"");
-                  }}},
-            {"/Api/Card/BankTransfer",
-             {.open =
-                  [](CardWritesTest& t) {
-                      auto* form = t.openTile<oscava::TransferRechargeViewController>("转账充值");
-                      return form && t.waitFor([form] { return !form->inputs().empty(); });
-                  },
-              .send =
-                  [](CardWritesTest& t) {
-                      t.act("type @amountField \"20\"\ntype @passwordField \"" + kPassword +
-                            "\"\ntype @bankNoField \"6222021204008816372\"\n"
-                            "type @bankPassField \"1\"");
-                      t.cellAt<platform::TableViewCell>({3, 0});
-                      t.act("tap \"确认转账\"");
-                  }}},
-            {"/Api/PowerFee/DoPay",
-             {.open = [](CardWritesTest& t) { return t.openFee("交电费"); },
-              .send = [](CardWritesTest& t) { t.sendFee(); }}},
-            {"/Api/WaterFee/DoPay",
-             {.open = [](CardWritesTest& t) { return t.openFee("交水费"); },
-              .send = [](CardWritesTest& t) { t.sendFee(); }}},
-            {"/Api/OscNetFee/DoPay",
-             {.open =
-                  [](CardWritesTest& t) {
-                      t.enter();
-                      t.waitFor([] { return stored("sno").has_value(); });
-                      t.act("scroll @scrollView 0 -200\ntap \"交网费\"\nwait @moneyTextfield");
-                      return t.driver->find("@moneyTextfield") != nullptr;
-                  },
-              .send =
-                  [](CardWritesTest& t) {
-                      t.act("type @moneyTextfield \"20\"\ntype @passTextfield \"" + kPassword +
-                            "\"\ntap \"确 定\"\nalert \"确定\"");
-                  }}},
-        };
-    }
-
-    void leave() {
-        opener->dismissViewController(false);
-        platform::UIDriver::settle();
-    }
-
-    bool m_again = false;
 };
 
 // Each write: the server reads it and closes the connection without a reply. It reached the
-// server once, and the user sees the alert that the outcome is unknown, once, with no failure text.
+// server once, and the user sees, once, the alert that its outcome is unknown, in the words that
+// say where to look first, with no failure text.
 TEST_F(CardWritesTest, AWriteWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
     auto all = cases();
-    for (const auto path : oscava::CardWrites::paths()) {
-        SCOPED_TRACE(std::string(path));
-        const auto found = all.find(std::string(path));
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        SCOPED_TRACE(path);
+        const auto found = all.find(path);
         if (found == all.end()) {
             ADD_FAILURE() << "no case for the card write " << path;
             continue;
         }
+        const Case& c = found->second;
         card.clearRequests();
-        card.on(std::string(path), held([] { return Reply::closeConnection(); }));
-        ASSERT_TRUE(found->second.open(*this));
+        card.on(path, held([] { return Reply::closeConnection(); }));
+        ASSERT_TRUE(c.open(*this));
         platform::ToastOverlay::clearShownStatuses();
         // Sent again while it is on its way: whatever the screen lets through goes nowhere
-        sendTwice(found->second);
+        sendTwice(c);
         card.release();
-        ASSERT_TRUE(waitFor(tellsOutcomeUnknown));
+        ASSERT_TRUE(waitFor([&] { return alertsSaying(c.unknown) > 0; }));
         platform::UIDriver::settle();
-        EXPECT_TRUE(tellsOutcomeUnknown()) << "shown once";
-        EXPECT_EQ(requestsTo(std::string(path)).size(), 1u);
+        EXPECT_EQ(alertsSaying(c.unknown), 1u) << "shown once";
+        EXPECT_TRUE(tellsOutcomeUnknown()) << "and no other";
+        EXPECT_EQ(requestsTo(path).size(), 1u);
         EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty());
-        for (const char* failure : {"挂失失败", "解挂失败", "修改失败", "缴费失败"})
-            EXPECT_FALSE(hasBanner(*window, failure)) << failure;
+        EXPECT_FALSE(hasBanner(*window, c.failure));
         drive("alert \"确定\"");
         leave();
     }
@@ -169,9 +60,10 @@ TEST_F(CardWritesTest, AWriteWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
 // A refusal keeps the screen's own failure: a write that could not be sent at all.
 TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
     auto all = cases();
-    for (const auto path : oscava::CardWrites::paths()) {
-        SCOPED_TRACE(std::string(path));
-        const auto found = all.find(std::string(path));
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        SCOPED_TRACE(path);
+        const auto found = all.find(path);
         ASSERT_NE(found, all.end());
         card.clearRequests();
         const std::string server = card.url();
@@ -188,13 +80,39 @@ TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
             serverDown();
             releaseHeld();
         }
-        ASSERT_TRUE(waitFor([&] {
-            return !platform::ToastOverlay::shownStatuses().empty() ||
-                   hasBanner(*window, "挂失失败") || hasBanner(*window, "解挂失败") ||
-                   hasBanner(*window, "修改失败") || hasBanner(*window, "缴费失败");
-        }));
+        ASSERT_TRUE(waitFor([&] { return showsFailure(found->second.failure); }));
         EXPECT_FALSE(tellsOutcomeUnknown());
         platform::Preferences::standard().setString("Server", server);
+        leave();
+    }
+}
+
+// Each write answered with a redirect to another host: the client does not follow it, nothing
+// reaches the other host, and, since a redirect is the server's answer that it did not carry the
+// write out, the screen shows its failure text, not that the outcome is unknown.
+TEST_F(CardWritesTest, AWriteRedirectedToAnotherHostFailsWithItsScreensText) {
+    test::HttpStandin elsewhere;
+    elsewhere.setFallback([](const test::RecordedRequest&) { return Reply::json("{}"); });
+    auto all = cases();
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        SCOPED_TRACE(path);
+        const auto found = all.find(path);
+        ASSERT_NE(found, all.end());
+        card.clearRequests();
+        card.on(path, [&](const test::RecordedRequest&) {
+            Reply reply = Reply::text("moved", 307);
+            reply.headers.emplace("Location", elsewhere.url(path));
+            return reply;
+        });
+        ASSERT_TRUE(found->second.open(*this));
+        platform::ToastOverlay::clearShownStatuses();
+        found->second.send(*this);
+        ASSERT_TRUE(waitFor([&] { return showsFailure(found->second.failure); }));
+        platform::UIDriver::settle();
+        EXPECT_FALSE(tellsOutcomeUnknown());
+        EXPECT_EQ(requestsTo(path).size(), 1u);
+        EXPECT_EQ(elsewhere.requestCount(), 0u);
         leave();
     }
 }

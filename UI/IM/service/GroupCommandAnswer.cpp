@@ -1,4 +1,4 @@
-#include "UI/IM/screens/GroupCommandAnswer.h"
+#include "UI/IM/service/GroupCommandAnswer.h"
 
 #include "PXLibrary/PXRecordRule.h"
 

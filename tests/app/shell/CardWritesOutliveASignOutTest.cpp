@@ -1,0 +1,139 @@
+// Every write of the card module, made on its screen, and then the user is signed off elsewhere
+// and signs in again, as the app does it: the sign-out and the module's going never cancel the
+// write, the card server gets it once and whole, and its outcome waits for that user's next
+// sign-in, where it is told under the write's name: what the server said, or, when no reply
+// came, where to look before trying again.
+#include "tests/Oscava/CardWriteCases.h"
+
+#include "PXLibrary/WritesOnTheirWay.h"
+#include "app/account/LoginSession.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/SignedInScreenSweep.h"
+#include "app/state/GlobalSetting.h"
+#include "tests/support/SampleUsers.h"
+#include "tools/standin/CardService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using test::Reply;
+
+namespace {
+
+constexpr const char* kStudent = "2010110101";
+
+class CardWritesOutliveASignOutTest : public CardWriteCases {
+protected:
+    void SetUp() override {
+        CardWriteCases::SetUp();
+        // The app's shell: whose a write is and how its outcome is told, the sign-off from
+        // elsewhere, and the sweep that takes the user's screens when they leave
+        m_shell = std::make_unique<AppDelegate>();
+        m_sweep = std::make_unique<SignedInScreenSweep>(opener);
+    }
+    void TearDown() override {
+        m_sweep.reset();
+        m_shell.reset();
+        gSetting().setLoginUser(nullptr);
+        CardWriteCases::TearDown();
+    }
+
+    // The chat service signs the user off elsewhere, and the user chooses to sign in again.
+    void signOffElsewhere() {
+        m_shell->chatSignedOffElsewhere([] { LoginSession::shared().signOut(); });
+        ASSERT_TRUE(drive("alert \"重新登录\""));
+        ASSERT_FALSE(LoginSession::isSignedIn());
+    }
+    // The card server answers path as it does, or closes the connection without a reply, when
+    // the test releases it.
+    void holdAnswers(const std::string& path, bool answered) {
+        card.on(path, [this, answered,
+                       service = card.handlerFor(path)](const test::RecordedRequest& request) {
+            card.holdUntilReleased();
+            if (!answered)
+                return Reply::closeConnection();
+            Reply reply = service(request);
+            const std::lock_guard lock(m_answerLock);
+            m_answer = reply.body;
+            return reply;
+        });
+    }
+    // The "msg" of the last answer of holdAnswers.
+    std::string answeredMessage() {
+        const std::lock_guard lock(m_answerLock);
+        const auto reply = nlohmann::json::parse(m_answer, nullptr, false);
+        return reply.is_object() ? reply.value("msg", std::string()) : std::string();
+    }
+    // The messages of the alerts on screen titled title.
+    static std::vector<std::string> alertsTitled(const std::string& title) {
+        std::vector<std::string> messages;
+        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
+            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
+                alert && alert->title() == title)
+                messages.push_back(alert->message());
+        return messages;
+    }
+    static void dismissAlerts() {
+        for (const auto& alert : platform::AlertOverlay::visibleOverlays())
+            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+        platform::UIDriver::settle();
+    }
+
+    std::unique_ptr<AppDelegate> m_shell;
+    std::unique_ptr<SignedInScreenSweep> m_sweep;
+    std::mutex m_answerLock;
+    std::string m_answer;
+};
+
+TEST_F(CardWritesOutliveASignOutTest, EveryCardWriteIsToldAtTheNextSignIn) {
+    auto all = cases();
+    auto& writes = WritesOnTheirWay::shared();
+    for (const auto& write : oscava::CardWrites::rows()) {
+        const std::string path(write.path);
+        const auto found = all.find(path);
+        if (found == all.end()) {
+            ADD_FAILURE() << "no case for the card write " << path;
+            continue;
+        }
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(path + (answered ? ", answered" : ", no reply"));
+            // The card as it starts: what an earlier write changed is undone
+            standin::CardService::install(card);
+            card.clearRequests();
+            ASSERT_TRUE(test::SampleUsers::signIn(kStudent));
+            holdAnswers(path, answered);
+            ASSERT_TRUE(found->second.open(*this));
+            const std::weak_ptr<platform::ViewController> form = stack()->viewControllers().back();
+            found->second.send(*this);
+            ASSERT_TRUE(card.waitForHeld(1));
+
+            signOffElsewhere();
+            // What the sweep left of the module goes too
+            leave();
+            ASSERT_TRUE(waitFor([&] { return form.expired(); })) << "the form has gone";
+            EXPECT_EQ(writes.keptCount(), 1u) << "the write goes on";
+
+            card.release();
+            ASSERT_TRUE(waitFor([&] { return writes.keptCount() == 0; }));
+            const auto sent = requestsTo(path);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].field("iPlanetDirectoryPro"), standin::CardService::kToken)
+                << "sent whole";
+            platform::UIDriver::settle();
+            EXPECT_TRUE(alertsTitled(write.name).empty()) << "its user has left";
+
+            ASSERT_TRUE(test::SampleUsers::signIn(kStudent));
+            EXPECT_EQ(
+                alertsTitled(write.name),
+                std::vector<std::string>{answered ? answeredMessage() : found->second.unknown});
+            EXPECT_EQ(writes.waitingCount(), 0u);
+            dismissAlerts();
+        }
+    }
+}
+
+} // namespace
