@@ -121,8 +121,9 @@ void WCSendMessageController::viewDidLoad() {
     m_tableView->setAlwaysBounceVertical(true);
 
     const double height = m_tableView->bounds().height;
-    m_refreshHeader =
-        std::make_shared<RefreshTableHeaderView>(Rect{0, -height, bounds.width, height});
+    // The pull brings older messages: what is shown stays as it was
+    m_refreshHeader = std::make_shared<RefreshTableHeaderView>(
+        Rect{0, -height, bounds.width, height}, PullLoads::More);
     m_refreshHeader->setDelegate(this);
     m_refreshHeader->setBackgroundColor(platform::Color::clearColor());
     m_refreshHeader->restyle(platform::Color::blackColor(), platform::Image::named("blackArrow"),

@@ -2,6 +2,7 @@
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
 #include "PXLibrary/DownLoadQueue.h"
+#include "PXLibrary/PullRefreshView.h"
 #include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/screens/WCMessageViewController.h"
 #include "UI/IM/service/ChatMediaSender.h"
@@ -264,6 +265,14 @@ std::shared_ptr<IMMessageObj> stored(const std::string& owner, const std::string
     return m;
 }
 
+// The pull band above the chat's history is at rest.
+bool pullBandAtRest(const WCSendMessageController& chat) {
+    for (const auto& view : chat.tableView()->subviews())
+        if (auto band = std::dynamic_pointer_cast<PullRefreshView>(view))
+            return band->state() == PullRefreshState::Normal;
+    return false;
+}
+
 } // namespace
 
 TEST_F(ChatScreenTest, HistoryPagesBackwardsWithTimeRows) {
@@ -299,6 +308,67 @@ TEST_F(ChatScreenTest, HistoryPagesBackwardsWithTimeRows) {
     }
     EXPECT_EQ(messages().front()->content(), "第0条");
     EXPECT_FALSE(chat->msgRecords().front().message);
+}
+
+// Pictures the media server does not have are fetched once per visit of the chat, however often
+// their bubbles scroll out of view and back: while their first fetch is still under way, and when
+// the pull above brings in older messages. The next visit fetches each once more.
+TEST_F(ChatScreenTest, MissingPicturesAreFetchedOncePerVisitHoweverOftenTheyScrollBack) {
+    std::vector<std::string> gone;
+    std::atomic<bool> holding = true;
+    for (int i = 0; i < 40; ++i) {
+        auto m = stored(userId(), kFriendId, i, i / 3.0, false);
+        if (i == 30 || i == 34 || i == 38) {
+            gone.push_back("/upload/im/picture/gone-" + std::to_string(i) + ".png");
+            m->setMsgType("2");
+            m->setContent(gone.back().substr(1));
+            m->setContentToDB(m->content());
+            media.on(gone.back(), [&](const test::RecordedRequest&) {
+                if (holding)
+                    media.holdUntilReleased();
+                return test::Reply::notFound();
+            });
+        }
+        store().insertMsgHistory(*m);
+    }
+    const auto fetches = [&](const std::string& path) { return requestsTo(media, path).size(); };
+    const auto queueIdle = [] {
+        return DownLoadQueue::shared().runningCount() == 0 &&
+               DownLoadQueue::shared().waitingCount() == 0;
+    };
+    const auto scrollAwayAndBack = [&] {
+        ASSERT_TRUE(drive("scroll @chatTable 0 1200"));
+        ASSERT_TRUE(waitFor([&] { return pullBandAtRest(*chatOnTop()); }));
+        ASSERT_TRUE(drive("scroll @chatTable 0 -6000"));
+    };
+
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(media.waitForHeld(1));
+    for (int i = 0; i < 3; ++i)
+        scrollAwayAndBack();
+    holding = false;
+    media.release();
+    ASSERT_TRUE(waitFor(queueIdle));
+    for (int i = 0; i < 2; ++i)
+        scrollAwayAndBack();
+    ASSERT_TRUE(waitFor(queueIdle));
+    for (const auto& path : gone) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fetches(path), 1u);
+    }
+
+    chat->navigationController()->pushViewController(std::make_shared<platform::ViewController>(),
+                                                     false);
+    platform::UIDriver::settle();
+    chat->navigationController()->popViewControllerAnimated(false);
+    platform::UIDriver::settle();
+    for (int i = 0; i < 3; ++i)
+        scrollAwayAndBack();
+    ASSERT_TRUE(waitFor(queueIdle));
+    for (const auto& path : gone) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fetches(path), 2u);
+    }
 }
 
 TEST_F(ChatScreenTest, MessagesThatDidNotGoOutKeepAFailureMark) {
