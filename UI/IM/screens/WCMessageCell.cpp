@@ -1,6 +1,7 @@
 #include "UI/IM/screens/WCMessageCell.h"
 
 #include "PXLibrary/DownLoadTargets.h"
+#include "PXLibrary/DownLoadTool.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMMessageObj.h"
@@ -114,17 +115,26 @@ void WCMessageCell::setHeadImage(const std::string& path, int tag, const std::st
 
 void WCMessageCell::setChatImage(const std::string& address, int tag,
                                  const std::string& defaultImg) {
+    if (address.empty()) {
+        setPickedImage({}, tag, defaultImg);
+        return;
+    }
     ensurePicture();
     m_picture->setTag(tag);
     m_picture->canClickIt(true);
-    if (address.empty()) {
-        // A picture still uploading has no address: the default, and no earlier row's picture
-        DownLoadTargets::shared().forget({m_picture.get(), 0});
-        m_picture->setImage(platform::Image::named(defaultImg));
-        return;
-    }
     ImageViewHttpFetch::fetchImageFromURL(m_picture, address, true,
                                           platform::Image::named(defaultImg));
+}
+
+void WCMessageCell::setPickedImage(const std::string& file, int tag,
+                                   const std::string& defaultImg) {
+    ensurePicture();
+    m_picture->setTag(tag);
+    m_picture->canClickIt(true);
+    // Nothing to fetch: no earlier row's download replaces it
+    DownLoadTargets::shared().forget({m_picture.get(), 0});
+    const auto picked = DownLoadTool::loadImageFromCacheWithFilePath(file);
+    m_picture->setImage(picked.isNull() ? platform::Image::named(defaultImg) : picked);
 }
 
 void WCMessageCell::setTime(const std::string& text) {

@@ -47,6 +47,9 @@ public:
     // address followed by the path, cached.
     void setHeadImage(const std::string& path, int tag, const std::string& defaultImg);
     void setChatImage(const std::string& address, int tag, const std::string& defaultImg);
+    // A picture of the user's that the media server does not have yet: the file picked, on this
+    // device; the default picture when there is none.
+    void setPickedImage(const std::string& file, int tag, const std::string& defaultImg);
     void setTime(const std::string& text);
 
     // What the layout placed (tests); the picture and the failure mark only once a row needed

@@ -388,6 +388,7 @@ void WCSendMessageController::delivered(const platform::Notification& notificati
             row.message->setAwaitingAck((*message)->awaitingAck());
             // A picture or voice read while it uploaded learns its path
             row.message->setContent((*message)->content());
+            row.message->setPickedFile((*message)->pickedFile());
         }
     m_tableView->reloadData();
 }
@@ -680,11 +681,13 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     // A reused cell keeps no text of another row: a message of no known type shows none.
     cell->setMessageContent(message.msgType() == "1" ? message.content() : std::string());
     if (message.msgType() == "2") {
-        // Still uploading: no address yet
-        cell->setChatImage(message.content().empty()
-                               ? std::string()
-                               : ChatMediaUpload::addressOf(message.content()),
-                           indexPath.row * 2, "defaultHeader");
+        // Not on the media server (uploading, or its upload failed): no address, the picture
+        // picked
+        if (message.content().empty())
+            cell->setPickedImage(message.pickedFile(), indexPath.row * 2, "defaultHeader");
+        else
+            cell->setChatImage(ChatMediaUpload::addressOf(message.content()), indexPath.row * 2,
+                               "defaultHeader");
         if (style != IMMessageObj::kPicture)
             style = IMMessageObj::kPicture | IMMessageObj::kReceived;
     }

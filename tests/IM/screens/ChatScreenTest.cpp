@@ -10,6 +10,7 @@
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/numberViewController.h"
 #include "app/state/GlobalSetting.h"
+#include "app/ui/ClickImage.h"
 #include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 #include "tests/support/StandinNetwork.h"
@@ -476,6 +477,63 @@ TEST_F(ChatScreenTest, AnUploadFailingAfterTheChatWasLeftStaysMarkedUnsent) {
     ASSERT_TRUE(drive("wait @failMark"));
     ASSERT_TRUE(peer().sync());
     EXPECT_TRUE(peer().received("say").empty());
+}
+
+// A picture message shows the picture picked while its upload runs and after it failed, with
+// its mark, also when the chat is opened again; its stored content stays empty, the media
+// server's path comes only with a finished upload. Uploaded, the picture is no longer kept here.
+TEST_F(ChatScreenTest, APictureOnItsWayOrNotSentShowsThePicturePicked) {
+    const auto keep = media.handlerFor("/upload");
+    media.on("/upload", [&](const test::RecordedRequest&) {
+        media.holdUntilReleased();
+        return test::Reply::json(R"({"success":0})");
+    });
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    // The pixels of the last picture bubble shown
+    const auto lastPicture = [&] {
+        const auto cells = chatOnTop()->tableView()->visibleCells();
+        for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+            if (auto* row = dynamic_cast<WCMessageCell*>(it->get()); row && row->picture())
+                return row->picture()->image().pngData();
+        return std::string();
+    };
+
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    const auto uploads = requestsTo(media, "/upload");
+    const auto* part = uploads.at(0).part("im_up_file");
+    ASSERT_NE(part, nullptr);
+    const std::string picked = platform::Image::fromData(part->content).pngData();
+    ASSERT_NE(picked, platform::Image::named("defaultHeader").pngData());
+    ASSERT_TRUE(drive("wait @sendingMark\nexpect-not @failMark"));
+    EXPECT_EQ(lastPicture(), picked);
+    media.release();
+    ASSERT_TRUE(drive("wait @failMark\nexpect-not @sendingMark"));
+    EXPECT_EQ(lastPicture(), picked);
+    const auto kept = store().getMsgHistory(userId(), kFriendId, "1");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->content(), "");
+
+    ASSERT_TRUE(drive("back"));
+    chat = openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("wait @failMark"));
+    EXPECT_EQ(lastPicture(), picked);
+
+    media.on("/upload", keep);
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 2; }));
+    const std::string file = messagesOf(*chat).back()->pickedFile();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    auto said = peer().waitForReceived("say");
+    ASSERT_TRUE(said);
+    const std::string fileUrl = Json::parse((*said)["args"][0].value("msg", "")).value("mi", "");
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(messagesOf(*chat).back()->content(), fileUrl);
+    EXPECT_EQ(store().getMsgHistory(userId(), kFriendId, "1").front()->content(), fileUrl);
+    EXPECT_TRUE(store().getMsgHistory(userId(), kFriendId, "1").front()->pickedFile().empty());
 }
 
 // A picture whose upload ends after its writer signed out is not said in anybody's name: it stays
