@@ -52,8 +52,9 @@ public:
     void setPickedImage(const std::string& file, int tag, const std::string& defaultImg);
     void setTime(const std::string& text);
 
-    // What the layout placed (tests); the picture and the failure mark only once a row needed
-    // them.
+    // What the layout placed (tests). Each is made when a row first needs it: the avatar, its
+    // mask, the bubble and the text panel for messages, the time label for time rows, the text
+    // label for voice rows, the picture for pictures, the marks when shown.
     const std::shared_ptr<platform::ImageView>& avatar() const { return m_avatar; }
     const std::shared_ptr<platform::ImageView>& bubble() const { return m_bubble; }
     const std::shared_ptr<platform::View>& contentPanel() const { return m_content; }
@@ -68,6 +69,9 @@ protected:
 
 private:
     void placeTextBubble(double cw, bool own);
+    void ensureBubble();
+    void ensureText();
+    void ensureTime();
     void ensurePicture();
     // A round mark left of the bubble, made when first needed.
     void placeMark(std::shared_ptr<platform::Label>& mark, const char* name, const char* text,
@@ -83,6 +87,8 @@ private:
     std::shared_ptr<platform::Label> m_time;
     std::shared_ptr<platform::Label> m_failMark;
     std::shared_ptr<platform::Label> m_sendingMark;
+    std::string m_messageText;
+    std::string m_timeText;
     std::string m_laidOutText;
     int m_msgStyle = 0;
     bool m_unsent = false;

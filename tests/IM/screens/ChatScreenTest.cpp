@@ -520,12 +520,16 @@ TEST_F(ChatScreenTest, APictureOnItsWayOrNotSentShowsThePicturePicked) {
     ASSERT_TRUE(drive("wait @failMark"));
     EXPECT_EQ(lastPicture(), picked);
 
-    media.on("/upload", keep);
+    media.on("/upload", [&](const test::RecordedRequest& request) {
+        media.holdUntilReleased();
+        return keep(request);
+    });
     platform::ImagePickerController::queueAnswer(pictureFile());
     ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
-    ASSERT_TRUE(waitFor([&] { return messagesOf(*chat).size() == 2; }));
+    ASSERT_TRUE(media.waitForHeld(1));
     const std::string file = messagesOf(*chat).back()->pickedFile();
     ASSERT_TRUE(std::filesystem::exists(file));
+    media.release();
     auto said = peer().waitForReceived("say");
     ASSERT_TRUE(said);
     const std::string fileUrl = Json::parse((*said)["args"][0].value("msg", "")).value("mi", "");
