@@ -665,7 +665,7 @@ View::DeferredLayouts::DeferredLayouts() {
 View::DeferredLayouts::~DeferredLayouts() {
     if (--g_layoutsDeferred > 0)
         return;
-    // A layout may ask for more: they are laid out too
+    // Each view that asked, once; what their layouts ask for is laid out at once
     auto& views = deferredViews();
     while (!views.empty()) {
         const auto view = views.back().lock();

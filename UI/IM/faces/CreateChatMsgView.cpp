@@ -225,6 +225,7 @@ CreateChatMsgView::Layout CreateChatMsgView::layOut(const std::string& text, Cod
     Pen pen;
     for (const auto& piece : pieces) {
         if (piece.face >= 0) {
+            platform::Log::debug("系统图片");
             pen.wrapIfFull();
             layout.glyphs.push_back({.frame = Rect{pen.x, pen.y, kFaceSide, kFaceSide},
                                      .face = piece.face,
@@ -275,7 +276,6 @@ public:
                 m_characters.push_back({glyph.character, glyph.frame});
                 continue;
             }
-            platform::Log::debug("系统图片");
             auto face = std::make_shared<platform::ImageView>(glyph.frame);
             face->setImage(platform::Image::named(CreateChatMsgView::faceImageName(glyph.face)));
             addSubview(face);
