@@ -19,21 +19,25 @@
 namespace platform {
 namespace {
 
-QIcon clearIcon() {
-    QPixmap pixmap(38, 38);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(178, 178, 178));
-    p.drawEllipse(QRectF(2, 2, 15, 15));
-    QPen pen(Qt::white);
-    pen.setWidthF(1.5);
-    p.setPen(pen);
-    p.drawLine(QPointF(6.5, 6.5), QPointF(12.5, 12.5));
-    p.drawLine(QPointF(12.5, 6.5), QPointF(6.5, 12.5));
-    return QIcon(pixmap);
+// Drawn once and shared by every field; never destroyed, as no pixmap may go after the application
+const QIcon& clearIcon() {
+    static const QIcon* icon = [] {
+        QPixmap pixmap(38, 38);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(178, 178, 178));
+        p.drawEllipse(QRectF(2, 2, 15, 15));
+        QPen pen(Qt::white);
+        pen.setWidthF(1.5);
+        p.setPen(pen);
+        p.drawLine(QPointF(6.5, 6.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 6.5), QPointF(6.5, 12.5));
+        return new QIcon(pixmap);
+    }();
+    return *icon;
 }
 
 // The rounded border of a field of this size in points, drawn at this device scale: stroking
