@@ -1,5 +1,6 @@
 #include "PXLibrary/DownLoadImageTool.h"
 
+#include "PXLibrary/DownLoadTool.h"
 #include "PXLibrary/ImageAddition.h"
 #include "PXLibrary/PictureFailures.h"
 #include "platform/Paths.h"
@@ -104,6 +105,16 @@ void DownLoadImageTool::start(HttpClient& client, std::function<void()> done) {
         end();
         return;
     }
+    // A download of the same address that ended since the ask left its picture on file
+    if (m_needToSave) {
+        if (const Image stored = DownLoadTool::loadImageFromCacheWithFilePath(m_imageFilePath);
+            !stored.isNull()) {
+            m_finished = true;
+            show(stored);
+            end();
+            return;
+        }
+    }
     m_round = failures.round();
     m_finished = false;
     if (m_isAnimating)
@@ -139,6 +150,10 @@ void DownLoadImageTool::didGetImage(const Image& image) {
     const Image picture = prepared(image);
     if (!picture.isNull() && !m_imageFilePath.empty() && m_needToSave)
         writeFileAtomically(m_imageFilePath, picture.pngData());
+    show(picture);
+}
+
+void DownLoadImageTool::show(const Image& picture) {
     auto keep = weak_from_this().lock();
     if (!picture.isNull() && targetWaits()) {
         if (m_imgvToShow)

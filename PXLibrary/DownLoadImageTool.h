@@ -18,7 +18,8 @@
 // it only while this was the last picture the target asked for and the target was given no other
 // picture since (a reused cell that shows its row's own picture keeps it); a body that is no
 // picture, or an answer other than 2xx, leaves the target as it was and stores nothing. A failed
-// address is not fetched again until the user asks anew (PictureFailures).
+// address is not fetched again until the user asks anew (PictureFailures); one stored since the
+// ask (by a download of the same address before it) is shown from its file.
 class DownLoadImageTool final : public std::enable_shared_from_this<DownLoadImageTool> {
 public:
     DownLoadImageTool(const std::string& url, std::shared_ptr<platform::ImageView> imageView,
@@ -63,6 +64,8 @@ private:
     std::uint64_t targetPictureSerial() const;
     bool targetWaits() const;
     void didGetImage(const platform::Image& image);
+    // On the target while it waits for it, and to the delegate.
+    void show(const platform::Image& picture);
     void failed();
     void end();
     void showSpinner();

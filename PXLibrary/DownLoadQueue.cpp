@@ -67,13 +67,24 @@ void DownLoadQueue::cancelFirstWithUrl(const std::string& url) {
     pump();
 }
 
+bool DownLoadQueue::isRunning(const std::string& url) const {
+    return std::any_of(m_running.begin(), m_running.end(),
+                       [&](const auto& running) { return running->imageUrl() == url; });
+}
+
 void DownLoadQueue::pump() {
     if (m_pumping)
         return;
     m_pumping = true;
-    while (m_running.size() < std::size_t(kMaxConcurrent) && !m_waiting.empty()) {
-        auto tool = std::move(m_waiting.front());
-        m_waiting.pop_front();
+    while (m_running.size() < std::size_t(kMaxConcurrent)) {
+        // The first in line whose address is not being downloaded; the others wait for its end
+        const auto next = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& tool) {
+            return tool->isCancelled() || !isRunning(tool->imageUrl());
+        });
+        if (next == m_waiting.end())
+            break;
+        auto tool = std::move(*next);
+        m_waiting.erase(next);
         m_running.push_back(tool);
         const DownLoadImageTool* raw = tool.get();
         tool->start(m_client, m_lifetime.guard([this, raw] { ended(raw); }));

@@ -12,7 +12,9 @@
 class DownLoadImageTool;
 
 // The one queue of the picture downloads: at most two run at a time, the rest wait in the order
-// they came. Main thread only.
+// they came. One address is downloaded once at a time: a later ask of it waits for the running
+// download and then finds its picture in the file cache, or its failure remembered. Main thread
+// only.
 class DownLoadQueue final {
 public:
     static constexpr int kMaxConcurrent = 2;
@@ -38,6 +40,7 @@ public:
 
 private:
     void pump();
+    bool isRunning(const std::string& url) const;
     void ended(const DownLoadImageTool* tool);
 
     platform::HttpClient m_client{kMaxConcurrent};

@@ -3,7 +3,7 @@
 using namespace platform;
 
 LoadMoreTableFooterView::LoadMoreTableFooterView(const Rect& frame)
-    : PullRefreshView(frame, Edge::Bottom, Image::named("blueArrow.png")) {
+    : PullRefreshView(frame, Edge::Bottom, PullLoads::More, Image::named("blueArrow.png")) {
     setState(PullRefreshState::Normal);
     placeContent();
 }

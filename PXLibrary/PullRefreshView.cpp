@@ -24,8 +24,8 @@ std::shared_ptr<Label> makeLabel(const Font& font) {
 }
 } // namespace
 
-PullRefreshView::PullRefreshView(const Rect& frame, Edge edge, const Image& arrow)
-    : View(frame), m_edge(edge) {
+PullRefreshView::PullRefreshView(const Rect& frame, Edge edge, PullLoads loads, const Image& arrow)
+    : View(frame), m_edge(edge), m_loads(loads) {
     setBackgroundColor(Color::fromRGB(226, 231, 237));
     setAutoresizingMask(FlexibleWidth);
     m_lastUpdatedLabel = makeLabel(Font::systemFont(12));
@@ -122,7 +122,7 @@ void PullRefreshView::scrollViewDidEndDragging(ScrollView& scrollView) {
         return;
     auto keep = shared_from_this();
     // Pulled to refresh, the list asks anew for the pictures that failed.
-    if (m_edge == Edge::Top)
+    if (m_loads == PullLoads::Anew)
         PictureFailures::shared().askAnew();
     if (auto* delegate = m_delegate.get())
         delegate->pullRefreshViewDidTrigger(*this);

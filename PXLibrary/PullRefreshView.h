@@ -24,6 +24,10 @@ public:
 
 enum class PullRefreshState { Normal, Pulling, Loading };
 
+// What letting go of a pull loads: the list anew, which asks again for the pictures that failed
+// (PictureFailures), or more rows beside those shown, which asks nothing again.
+enum class PullLoads { Anew, More };
+
 // A band at one end of a table's content that follows the user's pull: past 65 points it is
 // ready, let go it loads and keeps a 60-point band open in the table's insets until told done.
 class PullRefreshView : public platform::View {
@@ -55,7 +59,8 @@ public:
 
 protected:
     enum class Edge { Top, Bottom };
-    PullRefreshView(const platform::Rect& frame, Edge edge, const platform::Image& arrow);
+    PullRefreshView(const platform::Rect& frame, Edge edge, PullLoads loads,
+                    const platform::Image& arrow);
 
     virtual std::string statusText(PullRefreshState state) const = 0;
     // Places the labels, arrow and spinner for the view's height.
@@ -76,5 +81,6 @@ private:
     double band(const platform::ScrollView& scrollView) const;
 
     Edge m_edge;
+    PullLoads m_loads;
     PullRefreshState m_state = PullRefreshState::Normal;
 };

@@ -6,8 +6,8 @@
 
 using namespace platform;
 
-RefreshTableHeaderView::RefreshTableHeaderView(const Rect& frame)
-    : PullRefreshView(frame, Edge::Top, Image::named("blueArrow.png")) {
+RefreshTableHeaderView::RefreshTableHeaderView(const Rect& frame, PullLoads loads)
+    : PullRefreshView(frame, Edge::Top, loads, Image::named("blueArrow.png")) {
     setState(PullRefreshState::Normal);
     placeContent();
 }

@@ -3,11 +3,11 @@
 // drawing the same bubbles with bare Qt, in one run; and how opening grows with the stored
 // history (100,000 against 1,000 messages). Each figure is the median ratio of interleaved pairs,
 // printed last.
+#include "UI/IM/faces/CreateChatMsgView.h"
+#include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/ChatTime.h"
 #include "UI/IM/service/ChatViewOjb.h"
-#include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMDBManager.h"
-#include "UI/IM/screens/WCSendMessageController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "bench/support/PairedRatio.h"
@@ -242,7 +242,7 @@ void BM_OpenConversation(benchmark::State& state) {
     screen.open(messages);
     bench::PairedRatio ratio("chat screen, open with " + std::to_string(messages) +
                                  " stored: ours / bare SQLite and Qt",
-                             1.5);
+                             1.2);
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {

@@ -361,10 +361,26 @@ QTimeZone zoneFor(const std::optional<std::string>& name) {
     return QTimeZone(QByteArray::fromStdString(*name));
 }
 
-QDateTime inZone(const QDate& date, const QTime& time, const std::optional<std::string>& zone) {
-    if (!zone)
-        return QDateTime(date, time, Qt::LocalTime);
-    return QDateTime(date, time, zoneFor(zone));
+// The seconds since 1970 of a time on the device's clock, through the C library as
+// onDeviceClock reads it; none for a time the clock skips (the hour a summer time begins).
+std::optional<double> deviceSeconds(const QDate& date, const QTime& time) {
+    std::tm wanted{};
+    wanted.tm_year = date.year() - 1900;
+    wanted.tm_mon = date.month() - 1;
+    wanted.tm_mday = date.day();
+    wanted.tm_hour = time.hour();
+    wanted.tm_min = time.minute();
+    wanted.tm_sec = time.second();
+    wanted.tm_isdst = -1;
+    std::tm given = wanted;
+    const std::time_t seconds = std::mktime(&given);
+    std::tm back{};
+    if (!localtime_r(&seconds, &back) || back.tm_year != wanted.tm_year ||
+        back.tm_mon != wanted.tm_mon || back.tm_mday != wanted.tm_mday ||
+        back.tm_hour != wanted.tm_hour || back.tm_min != wanted.tm_min ||
+        back.tm_sec != wanted.tm_sec)
+        return std::nullopt;
+    return static_cast<double>(seconds) + time.msec() / 1000.0;
 }
 
 // The moment on the device's clock, with its offset. The C library reads the device's zone once
@@ -437,9 +453,12 @@ std::optional<double> DateFormatter::dateFromString(std::string_view text) const
     const QTime time(fields.hour, fields.minute, fields.second, fields.msec);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
+    // On the device's clock: Qt's own local time looks at the zone file several times a call
+    if (!fields.offsetSeconds && !m_timeZone)
+        return deviceSeconds(date, time);
     const QDateTime moment = fields.offsetSeconds
                                  ? QDateTime(date, time, QTimeZone(*fields.offsetSeconds))
-                                 : inZone(date, time, m_timeZone);
+                                 : QDateTime(date, time, zoneFor(m_timeZone));
     if (!moment.isValid())
         return std::nullopt;
     return static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0;

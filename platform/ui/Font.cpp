@@ -6,9 +6,13 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace platform {
 namespace {
+constexpr std::size_t kMeasuredTexts = 1024;
+
 std::string& systemFamilyName() {
     static std::string family = "WenQuanYi Micro Hei";
     return family;
@@ -52,13 +56,33 @@ double Font::lineHeight() const {
 }
 
 Size Font::sizeOfText(const std::string& text, double maxWidth) const {
-    const QFontMetricsF fm(detail::toQFont(*this));
-    if (maxWidth <= 0) {
-        return {std::ceil(fm.horizontalAdvance(detail::qs(text))), std::ceil(fm.height())};
+    // Shaping a text costs more than drawing it: the same text in the same font is measured once
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Size> measured;
+    std::string key = m_family.empty() ? systemFamily() : m_family;
+    key.append(reinterpret_cast<const char*>(&m_size), sizeof m_size);
+    key.append(reinterpret_cast<const char*>(&maxWidth), sizeof maxWidth);
+    key += m_bold ? 'b' : 'r';
+    key += text;
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = measured.find(key); it != measured.end())
+            return it->second;
     }
-    const QRectF r = fm.boundingRect(QRectF(0, 0, maxWidth, 1e6),
-                                     Qt::TextWordWrap | Qt::TextWrapAnywhere, detail::qs(text));
-    return {std::ceil(r.width()), std::ceil(r.height())};
+    const QFontMetricsF fm(detail::toQFont(*this));
+    Size size;
+    if (maxWidth <= 0) {
+        size = {std::ceil(fm.horizontalAdvance(detail::qs(text))), std::ceil(fm.height())};
+    } else {
+        const QRectF r = fm.boundingRect(QRectF(0, 0, maxWidth, 1e6),
+                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, detail::qs(text));
+        size = {std::ceil(r.width()), std::ceil(r.height())};
+    }
+    std::lock_guard lock(mutex);
+    if (measured.size() >= kMeasuredTexts)
+        measured.clear();
+    measured.emplace(std::move(key), size);
+    return size;
 }
 
 namespace detail {

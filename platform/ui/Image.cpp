@@ -365,19 +365,31 @@ public:
         return images;
     }
 
+    // One picture at one size; the caps are in points: the same pixels at another device scale
+    // cut elsewhere.
+    struct Key {
+        qint64 image;
+        QSize pixels;
+        double left, top, right, bottom;
+        bool resizable;
+        double width, height; // in points
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) {
+            return qHashMulti(seed, key.image, key.pixels.width(), key.pixels.height(), key.left,
+                              key.top, key.right, key.bottom, key.resizable, key.width, key.height);
+        }
+    };
+
     QImage at(const ImageData& d, const QSizeF& logical, const QSize& pixels) {
-        // The caps are in points: the same pixels at another device scale cut elsewhere
-        const QString key = QStringLiteral("%1/%2x%3@%9x%10/%4,%5,%6,%7/%8")
-                                .arg(d.image.cacheKey())
-                                .arg(pixels.width())
-                                .arg(pixels.height())
-                                .arg(d.caps.left)
-                                .arg(d.caps.top)
-                                .arg(d.caps.right)
-                                .arg(d.caps.bottom)
-                                .arg(d.resizable)
-                                .arg(logical.width())
-                                .arg(logical.height());
+        const Key key{.image = d.image.cacheKey(),
+                      .pixels = pixels,
+                      .left = d.caps.left,
+                      .top = d.caps.top,
+                      .right = d.caps.right,
+                      .bottom = d.caps.bottom,
+                      .resizable = d.resizable,
+                      .width = logical.width(),
+                      .height = logical.height()};
         std::lock_guard lock(m_mutex);
         if (const QImage* found = m_images.object(key))
             return *found;
@@ -396,7 +408,7 @@ public:
 private:
     static constexpr int kKilobytes = 16 * 1024;
     std::mutex m_mutex;
-    QCache<QString, QImage> m_images{kKilobytes};
+    QCache<Key, QImage> m_images{kKilobytes};
 };
 
 } // namespace

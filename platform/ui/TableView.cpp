@@ -258,6 +258,8 @@ void TableView::tile() {
         if (found != m_visible.end()) {
             cell = found->second;
         } else {
+            // Laid out once, at its row's size and place, whatever its setup asked for
+            const DeferredLayouts once;
             auto* ds = m_dataSource.get();
             cell = ds ? ds->cellForRowAtIndexPath(*this, path) : nullptr;
             if (!cell)
@@ -266,14 +268,14 @@ void TableView::tile() {
                 cell->removeFromSuperview();
             cell->setSelected(m_selected == path);
             cell->setSeparator(separators, m_separatorColor);
-            if (cell->superview() != this)
-                insertSubview(cell, m_backgroundView ? 1 : 0);
-            m_visible[path] = cell;
             const Rect frame = rectForRowAtIndexPath(path);
             const bool resized = cell->frame().size() != frame.size();
             cell->setFrame(frame);
             if (!resized) // a new size has laid it out already
                 cell->setNeedsLayout();
+            if (cell->superview() != this)
+                insertSubview(cell, m_backgroundView ? 1 : 0);
+            m_visible[path] = cell;
             continue;
         }
         cell->setFrame(rectForRowAtIndexPath(path));

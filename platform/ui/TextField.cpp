@@ -11,24 +11,57 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
 namespace platform {
 namespace {
 
-QIcon clearIcon() {
-    QPixmap pixmap(38, 38);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+// Drawn once and shared by every field; never destroyed, as no pixmap may go after the application
+const QIcon& clearIcon() {
+    static const QIcon* icon = [] {
+        QPixmap pixmap(38, 38);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(178, 178, 178));
+        p.drawEllipse(QRectF(2, 2, 15, 15));
+        QPen pen(Qt::white);
+        pen.setWidthF(1.5);
+        p.setPen(pen);
+        p.drawLine(QPointF(6.5, 6.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 6.5), QPointF(6.5, 12.5));
+        return new QIcon(pixmap);
+    }();
+    return *icon;
+}
+
+// The rounded border of a field of this size in points, drawn at this device scale: stroking
+// it costs more than the rest of the field, so each size is drawn once and copied after.
+QImage roundedField(const QSizeF& size, double scale) {
+    static std::mutex mutex;
+    static std::map<std::tuple<double, double, double>, QImage> drawn;
+    const auto key = std::make_tuple(size.width(), size.height(), scale);
+    std::lock_guard lock(mutex);
+    if (const auto it = drawn.find(key); it != drawn.end())
+        return it->second;
+    QImage image(int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(178, 178, 178));
-    p.drawEllipse(QRectF(2, 2, 15, 15));
-    QPen pen(Qt::white);
-    pen.setWidthF(1.5);
-    p.setPen(pen);
-    p.drawLine(QPointF(6.5, 6.5), QPointF(12.5, 12.5));
-    p.drawLine(QPointF(12.5, 6.5), QPointF(6.5, 12.5));
-    return QIcon(pixmap);
+    p.scale(scale, scale);
+    p.setPen(QPen(QColor(191, 191, 191), 0.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, 5);
+    p.end();
+    if (drawn.size() >= 32)
+        drawn.clear();
+    return drawn.emplace(key, image).first->second;
 }
 
 // Text inset from the edges for each border style.
@@ -323,6 +356,14 @@ void TextField::drawRect(GraphicsContext& context, const Rect&) {
     p->save();
     switch (m_borderStyle) {
     case TextBorderStyle::RoundedRect: {
+        const QTransform& device = p->deviceTransform();
+        const QRectF field(0, 0, b.width, b.height);
+        if (device.type() <= QTransform::TxScale && device.m11() > 0 &&
+            device.m11() == device.m22()) {
+            p->drawImage(field, roundedField(field.size(), device.m11()));
+            break;
+        }
+        p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(QColor(191, 191, 191), 0.5));
         p->setBrush(Qt::white);
         p->drawRoundedRect(QRectF(0.5, 0.5, b.width - 1, b.height - 1), 5, 5);

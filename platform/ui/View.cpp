@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <utility>
 
 namespace platform {
 namespace detail {
@@ -198,6 +199,7 @@ void View::setFrame(const Rect& frame) {
     }
     if (oldSize != frame.size()) {
         autoresizeSubviews(oldSize);
+        m_needsLayout = false;
         layoutSubviews();
         setNeedsDisplay();
     }
@@ -467,6 +469,9 @@ void View::setName(const std::string& name) {
 }
 
 void View::setHidden(bool hidden) {
+    // In a view tree its widget shows the state already
+    if (hidden == m_hidden && m_superview)
+        return;
     m_hidden = hidden;
     updateVisibility();
 }
@@ -644,7 +649,49 @@ void View::setNeedsDisplay() {
         m_widget->update();
 }
 
+namespace {
+// The holders of DeferredLayouts, and the views that asked for a layout meanwhile.
+int g_layoutsDeferred = 0;
+std::vector<std::weak_ptr<View>>& deferredViews() {
+    static std::vector<std::weak_ptr<View>> views;
+    return views;
+}
+} // namespace
+
+View::DeferredLayouts::DeferredLayouts() {
+    ++g_layoutsDeferred;
+}
+
+View::DeferredLayouts::~DeferredLayouts() {
+    if (--g_layoutsDeferred > 0)
+        return;
+    // Each view that asked, once; what their layouts ask for is laid out at once
+    auto& views = deferredViews();
+    while (!views.empty()) {
+        const auto view = views.back().lock();
+        views.pop_back();
+        if (view)
+            view->layoutIfNeeded();
+    }
+}
+
 void View::setNeedsLayout() {
+    // A view not yet owned (still in its constructor) cannot wait
+    auto self = g_layoutsDeferred > 0 ? weak_from_this() : std::weak_ptr<View>();
+    if (self.expired()) {
+        m_needsLayout = false;
+        layoutSubviews();
+        return;
+    }
+    if (!m_needsLayout) {
+        m_needsLayout = true;
+        deferredViews().push_back(std::move(self));
+    }
+}
+
+void View::layoutIfNeeded() {
+    if (!std::exchange(m_needsLayout, false))
+        return;
     layoutSubviews();
 }
 

@@ -119,8 +119,21 @@ public:
     void removeTapHandlers();
 
     void setNeedsDisplay();
+    // Lays the subviews out now; while a DeferredLayouts is held, once when the last one ends.
     void setNeedsLayout();
+    // The layout asked for and deferred, now.
+    void layoutIfNeeded();
     Image snapshot() const;
+
+    // While one is held (main thread), setNeedsLayout only marks the view: a table configuring a
+    // cell lays it out once, at its row's size, instead of at every setter.
+    class DeferredLayouts final {
+    public:
+        DeferredLayouts();
+        ~DeferredLayouts();
+        DeferredLayouts(const DeferredLayouts&) = delete;
+        DeferredLayouts& operator=(const DeferredLayouts&) = delete;
+    };
 
     // The text the view shows (for the UI driver); none for views that show no text.
     virtual std::optional<std::string> displayedText() const { return std::nullopt; }
@@ -201,6 +214,7 @@ private:
     Color m_backgroundColor;
     bool m_clipsToBounds = false;
     bool m_widgetOverflows = false; // the widget is larger than the frame, for its subviews
+    bool m_needsLayout = false;     // a layout deferred by DeferredLayouts
     bool m_userInteraction = true;
     unsigned m_autoresizing = AutoresizingNone;
     double m_cornerRadius = 0;

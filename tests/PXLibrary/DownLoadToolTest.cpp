@@ -267,32 +267,78 @@ TEST_F(DownLoadToolTest, AFailedPictureIsFetchedOnceUntilTheUserAsksAnew) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return !view->image().isNull(); }, 10));
 }
 
-// Stopping one view's download leaves another view's download of the same address alone;
-// cancelling the queue stops only what has not started.
+// Views and buttons asking for an address while it downloads wait for that one download: a
+// picture it stored shows on all of them, a failure it met sends nothing more.
+TEST_F(DownLoadToolTest, AnAddressIsDownloadedOnceHoweverManyAskWhileItRuns) {
+    struct Case {
+        const char* path;
+        int status;
+    };
+    for (const Case c : {Case{"/held-ok.png", 200}, Case{"/held-gone.png", 404}}) {
+        SCOPED_TRACE(c.path);
+        standin.on(c.path, [this, c](const auto&) {
+            standin.holdUntilReleased();
+            auto reply = test::pngReply(12, 12);
+            reply.status = c.status;
+            return reply;
+        });
+        const std::string url = standin.url(c.path);
+        const Image placeholder = test::picture(5, 5);
+        std::vector<std::shared_ptr<ImageView>> views;
+        auto button = std::make_shared<Button>(Rect{0, 0, 60, 60});
+        for (int i = 0; i < 3; ++i) {
+            views.push_back(std::make_shared<ImageView>());
+            ImageViewHttpFetch::fetchImageFromURL(views.back(), url, true, placeholder);
+            if (i == 0)
+                ASSERT_TRUE(standin.waitForHeld(1));
+        }
+        ButtonHttpFetch::fetchImageFromURL(button, url, StateNormal, true);
+        ASSERT_TRUE(test::runPosted());
+        standin.release();
+        ASSERT_TRUE(queueIdle());
+        const auto requests = standin.requests();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [&](const auto& r) { return r.path == c.path; }),
+                  1);
+        const Size shown = c.status == 200 ? Size{12, 12} : Size{5, 5};
+        for (const auto& view : views)
+            EXPECT_EQ(view->image().size(), shown);
+        EXPECT_EQ(button->backgroundImageForState(StateNormal).isNull(), c.status != 200);
+    }
+}
+
+// Stopping one view's download leaves another view's ask of the same address alone: it waited
+// for that download and now loads for itself. Cancelling the queue stops only what has not
+// started.
 TEST_F(DownLoadToolTest, PausingAndCancellingStopOnlyTheirOwnDownloads) {
     const std::string url = standin.url("/held-1.png");
     auto first = std::make_shared<ImageView>();
     auto second = std::make_shared<ImageView>();
     auto third = std::make_shared<ImageView>();
+    auto fourth = std::make_shared<ImageView>();
     ImageViewHttpFetch::fetchImageFromURL(first, url, true);
-    ImageViewHttpFetch::fetchImageFromURL(second, url, true);
     ImageViewHttpFetch::fetchImageFromURL(third, standin.url("/held-2.png"), true);
     ASSERT_TRUE(standin.waitForHeld(2));
+    ImageViewHttpFetch::fetchImageFromURL(second, url, true);
+    EXPECT_EQ(DownLoadQueue::shared().waitingCount(), 1u);
 
-    DownLoadTool::cancelQueueDownload();
     DownLoadTool::pauseDownloadWithUrl(url);
-    // The paused one made room, yet the cancelled third never starts: a marker queued behind it
-    // takes the room.
+    ASSERT_TRUE(standin.waitForRequests(3));
+    ImageViewHttpFetch::fetchImageFromURL(fourth, standin.url("/held-3.png"), true);
+    DownLoadTool::cancelQueueDownload();
+    // The cancelled fourth never starts: a marker queued behind it takes the room.
     auto marker = std::make_shared<ImageView>();
     ImageViewHttpFetch::fetchImageFromURL(marker, standin.url("/square.png"), true);
-    ASSERT_TRUE(standin.waitForRequests(3));
-    EXPECT_EQ(standin.requests().back().path, "/square.png");
+    standin.release();
+    ASSERT_TRUE(standin.waitForRequests(4));
     standin.release();
     ASSERT_TRUE(queueIdle());
+    EXPECT_EQ(standin.requests().back().path, "/square.png");
+    EXPECT_EQ(standin.requestCount(), 4u) << "the paused one, the two that ran and the marker";
     EXPECT_TRUE(first->image().isNull());
     EXPECT_EQ(second->image().size(), (Size{30, 30}));
-    EXPECT_TRUE(third->image().isNull());
-    EXPECT_EQ(standin.requestCount(), 3u) << "the two that ran and the marker";
+    EXPECT_EQ(third->image().size(), (Size{30, 30}));
+    EXPECT_TRUE(fourth->image().isNull());
 
     // A tool its caller keeps outlives the queue without touching it.
     auto kept = DownLoadTool::addImageToLoad(url, first, false, "", 0, nullptr);

@@ -69,6 +69,12 @@ TEST(DateFormatter, FollowsTheDevicesZone) {
         DeviceZone zone(kNewYork);
         EXPECT_EQ(formatter.stringFromDate(1420070400), "2014-12-31 19:00");
         EXPECT_EQ(formatter.dateFromString("2014-12-31 19:00"), 1420070400);
+        // The hour the clock skips is no time; the hour it repeats, its first pass
+        EXPECT_FALSE(formatter.dateFromString("2015-03-08 02:30").has_value());
+        EXPECT_EQ(formatter.dateFromString("2015-11-01 01:30"), 1446359400);
+        EXPECT_EQ(
+            DateFormatter("yyyy-MM-dd HH:mm:ss.SSS").dateFromString("1969-12-30 18:59:59.500"),
+            -86400.5);
         // The offset of the moment's own season, and milliseconds before 1970.
         const DateFormatter precise("yyyy-MM-dd HH:mm:ss.SSS Z");
         EXPECT_EQ(precise.stringFromDate(1435708800), "2015-06-30 20:00:00.000 -0400");

@@ -275,6 +275,60 @@ TEST_F(TableViewTest, ReloadFromInsideTheDataSourceRunsAfterThePass) {
     }
 }
 
+// However often a cell's setup asks for a layout, the cell is laid out once per row it takes, at
+// that row's size: new cells, reused ones of the same size and reused ones of another.
+TEST_F(TableViewTest, ACellIsLaidOutOnceAtItsRowsSizeWhateverItsSetupAsks) {
+    struct Counted final : TableViewCell {
+        Counted() : TableViewCell(TableViewCellStyle::Default, "counted") {}
+        std::vector<Size> layouts; // the size at each layout
+        void layoutSubviews() override {
+            TableViewCell::layoutSubviews();
+            layouts.push_back(bounds().size());
+        }
+    };
+    struct Setup final : TableViewDataSource, TableViewDelegate {
+        std::vector<std::shared_ptr<Counted>> configured;
+        int numberOfRowsInSection(TableView&, int) override { return 60; }
+        std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& table, IndexPath) override {
+            auto cell = std::dynamic_pointer_cast<Counted>(
+                table.dequeueReusableCellWithIdentifier("counted"));
+            if (!cell)
+                cell = std::make_shared<Counted>();
+            cell->layouts.clear();
+            for (int i = 0; i < 3; ++i) {
+                cell->textLabel()->setText("第" + std::to_string(i) + "次");
+                cell->setNeedsLayout();
+            }
+            configured.push_back(cell);
+            return cell;
+        }
+        double heightForRowAtIndexPath(TableView&, IndexPath p) override {
+            return p.row < 30 ? 80 : 50;
+        }
+    } setup;
+    const auto laidOutOnce = [&] {
+        ASSERT_FALSE(setup.configured.empty());
+        for (const auto& cell : setup.configured) {
+            ASSERT_EQ(cell->layouts.size(), 1u);
+            EXPECT_EQ(cell->layouts.front(), cell->bounds().size());
+        }
+        setup.configured.clear();
+    };
+    show();
+    table->setDelegate(&setup);
+    table->setDataSource(&setup);
+    table->reloadData();
+    laidOutOnce();
+    // Down through rows of one height, then into rows of another
+    for (double y : {400.0, 2000.0, 2400.0 + 20 * 50}) {
+        SCOPED_TRACE(y);
+        table->setContentOffset({0, y});
+        laidOutOnce();
+    }
+    table->setDataSource(nullptr);
+    table->setDelegate(nullptr);
+}
+
 TEST_F(TableViewTest, OddDataSourcesShowBlankRows) {
     struct Odd final : TableViewDataSource {
         int numberOfSectionsInTableView(TableView&) override { return 2; }

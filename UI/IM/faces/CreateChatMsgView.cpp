@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <utility>
 
 using platform::Rect;
@@ -191,7 +192,31 @@ void CreateChatMsgView::split(const std::string& text, Codes codes, std::vector<
         pieces.push_back({.face = -1, .text = text.substr(textStart)});
 }
 
+std::shared_ptr<const CreateChatMsgView::Layout> CreateChatMsgView::laidOut(const std::string& text,
+                                                                            Codes codes) {
+    // A list lays each row's text out for its height and again for its view, and again at each
+    // reload: texts laid out lately are kept
+    static std::mutex mutex;
+    static std::map<std::pair<Codes, std::string>, std::shared_ptr<const Layout>> kept;
+    auto key = std::make_pair(codes, text);
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = kept.find(key); it != kept.end())
+            return it->second;
+    }
+    auto layout = std::make_shared<const Layout>(layOut(text, codes));
+    std::lock_guard lock(mutex);
+    if (kept.size() >= kKeptLayouts)
+        kept.clear();
+    kept.emplace(std::move(key), layout);
+    return layout;
+}
+
 CreateChatMsgView::Layout CreateChatMsgView::layoutText(const std::string& text, Codes codes) {
+    return *laidOut(text, codes);
+}
+
+CreateChatMsgView::Layout CreateChatMsgView::layOut(const std::string& text, Codes codes) {
     std::vector<Piece> pieces;
     split(text, codes, pieces);
     const auto font =
@@ -200,6 +225,7 @@ CreateChatMsgView::Layout CreateChatMsgView::layoutText(const std::string& text,
     Pen pen;
     for (const auto& piece : pieces) {
         if (piece.face >= 0) {
+            platform::Log::debug("系统图片");
             pen.wrapIfFull();
             layout.glyphs.push_back({.frame = Rect{pen.x, pen.y, kFaceSide, kFaceSide},
                                      .face = piece.face,
@@ -250,7 +276,6 @@ public:
                 m_characters.push_back({glyph.character, glyph.frame});
                 continue;
             }
-            platform::Log::debug("系统图片");
             auto face = std::make_shared<platform::ImageView>(glyph.frame);
             face->setImage(platform::Image::named(CreateChatMsgView::faceImageName(glyph.face)));
             addSubview(face);
@@ -273,10 +298,10 @@ private:
 
 std::shared_ptr<platform::View> CreateChatMsgView::popView(const std::string& text, Codes codes) {
     return std::make_shared<FaceTextView>(
-        layoutText(text, codes),
+        *laidOut(text, codes),
         platform::Font::systemFont(codes == Codes::Chat ? kChatFontSize : kForumFontSize));
 }
 
 double CreateChatMsgView::cellHeight(const std::string& text) {
-    return layoutText(text, Codes::Chat).size.height;
+    return laidOut(text, Codes::Chat)->size.height;
 }

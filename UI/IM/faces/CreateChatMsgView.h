@@ -69,6 +69,11 @@ public:
     static double cellHeight(const std::string& text);
 
 private:
+    static constexpr std::size_t kKeptLayouts = 512;
+
     static void split(const std::string& text, Codes codes, std::vector<Piece>& pieces);
+    // The layout of a text, kept for the next ask of the same text.
+    static std::shared_ptr<const Layout> laidOut(const std::string& text, Codes codes);
+    static Layout layOut(const std::string& text, Codes codes);
     static std::shared_ptr<platform::View> popView(const std::string& text, Codes codes);
 };

@@ -1,6 +1,7 @@
 #include "UI/IM/screens/WCMessageCell.h"
 
 #include "PXLibrary/DownLoadTargets.h"
+#include "PXLibrary/DownLoadTool.h"
 #include "PXLibrary/ImageViewHttpFetch.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/service/IMMessageObj.h"
@@ -32,8 +33,12 @@ WCMessageCell::WCMessageCell()
     : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) {
     setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     setBackgroundColor(platform::Color::clearColor());
-    const auto& content = contentView();
+}
 
+void WCMessageCell::ensureBubble() {
+    if (m_bubble)
+        return;
+    const auto& content = contentView();
     m_bubble = std::make_shared<platform::ImageView>();
     m_bubble->setName("bubble");
     content->addSubview(m_bubble);
@@ -45,23 +50,34 @@ WCMessageCell::WCMessageCell()
         platform::Image::named("UserHeaderImageBox").stretchableImage(10, 10));
     content->addSubview(m_mask);
 
+    m_content = std::make_shared<platform::View>();
+    m_content->setName("bubbleText");
+    content->addSubview(m_content);
+}
+
+void WCMessageCell::ensureText() {
+    if (m_text)
+        return;
+    ensureBubble();
     m_text = std::make_shared<platform::Label>();
     m_text->setName("messageText");
     m_text->setFont(platform::Font::systemFont(kTextFontSize));
     m_text->setNumberOfLines(20);
     m_text->setLineBreakMode(platform::LineBreakMode::CharWrap);
-    content->addSubview(m_text);
+    m_text->setText(m_messageText);
+    contentView()->addSubview(m_text);
+}
 
-    m_content = std::make_shared<platform::View>();
-    m_content->setName("bubbleText");
-    content->addSubview(m_content);
-
+void WCMessageCell::ensureTime() {
+    if (m_time)
+        return;
     m_time = std::make_shared<platform::Label>();
     m_time->setName("chatTime");
     m_time->setFont(platform::Font::systemFont(13));
     m_time->setTextColor(platform::Color::grayColor());
     m_time->setTextAlignment(platform::TextAlignment::Center);
-    content->addSubview(m_time);
+    m_time->setText(m_timeText);
+    contentView()->addSubview(m_time);
 }
 
 double WCMessageCell::heightForMessage(const IMMessageObj& message) {
@@ -91,10 +107,15 @@ void WCMessageCell::setSending(bool sending) {
 }
 
 void WCMessageCell::setMessageContent(const std::string& text) {
-    m_text->setText(text);
+    m_messageText = text;
+    if (m_text)
+        m_text->setText(text);
 }
 
 void WCMessageCell::setTextTap(std::function<void()> handler) {
+    if (!handler && !m_text)
+        return;
+    ensureText();
     m_text->removeTapHandlers();
     m_text->setUserInteractionEnabled(handler != nullptr);
     if (handler)
@@ -102,6 +123,7 @@ void WCMessageCell::setTextTap(std::function<void()> handler) {
 }
 
 void WCMessageCell::setHeadImage(const std::string& path, int tag, const std::string& defaultImg) {
+    ensureBubble();
     m_avatar->setTag(tag);
     const auto fallback = platform::Image::named(defaultImg);
     if (path.empty()) {
@@ -114,37 +136,59 @@ void WCMessageCell::setHeadImage(const std::string& path, int tag, const std::st
 
 void WCMessageCell::setChatImage(const std::string& address, int tag,
                                  const std::string& defaultImg) {
+    if (address.empty()) {
+        setPickedImage({}, tag, defaultImg);
+        return;
+    }
     ensurePicture();
     m_picture->setTag(tag);
     m_picture->canClickIt(true);
-    if (address.empty()) {
-        // A picture still uploading has no address: the default, and no earlier row's picture
-        DownLoadTargets::shared().forget({m_picture.get(), 0});
-        m_picture->setImage(platform::Image::named(defaultImg));
-        return;
-    }
     ImageViewHttpFetch::fetchImageFromURL(m_picture, address, true,
                                           platform::Image::named(defaultImg));
 }
 
+void WCMessageCell::setPickedImage(const std::string& file, int tag,
+                                   const std::string& defaultImg) {
+    ensurePicture();
+    m_picture->setTag(tag);
+    m_picture->canClickIt(true);
+    // Nothing to fetch: no earlier row's download replaces it
+    DownLoadTargets::shared().forget({m_picture.get(), 0});
+    const auto picked = DownLoadTool::loadImageFromCacheWithFilePath(file);
+    m_picture->setImage(picked.isNull() ? platform::Image::named(defaultImg) : picked);
+}
+
 void WCMessageCell::setTime(const std::string& text) {
-    m_time->setText(text);
+    m_timeText = text;
+    if (m_time)
+        m_time->setText(text);
 }
 
 void WCMessageCell::layoutSubviews() {
     platform::TableViewCell::layoutSubviews();
     const double cw = contentView()->bounds().width;
-    m_content->setHidden(true);
-    m_time->setHidden(true);
-    m_text->setHidden(true);
-    if (m_picture)
-        m_picture->setHidden(true);
+    // Whatever the row does not show
+    for (platform::View* view : std::initializer_list<platform::View*>{
+             m_content.get(), m_time.get(), m_text.get(), m_picture.get(), m_failMark.get(),
+             m_sendingMark.get()})
+        if (view)
+            view->setHidden(true);
+
+    if (m_msgStyle == kTimeStyle) {
+        for (const auto* view : {&m_avatar, &m_mask, &m_bubble})
+            if (*view)
+                (*view)->setHidden(true);
+        ensureTime();
+        m_time->setHidden(false);
+        auto size = m_time->font().sizeOfText(m_time->text(), 200);
+        size.height = std::min(size.height, 40.0);
+        m_time->setFrame({(320 - size.width) / 2, 15, size.width, size.height});
+        return;
+    }
+    ensureBubble();
     m_avatar->setHidden(false);
     m_mask->setHidden(false);
     m_bubble->setHidden(false);
-    for (const auto* mark : {&m_failMark, &m_sendingMark})
-        if (*mark)
-            (*mark)->setHidden(true);
 
     const bool own = isOwn(m_msgStyle);
     m_avatar->setFrame({own ? cw - 58 : 8, 8, kAvatarSide, kAvatarSide});
@@ -165,6 +209,7 @@ void WCMessageCell::layoutSubviews() {
     }
     case 4:
     case 5: {
+        ensureText();
         const auto measured = m_text->font().sizeOfText(m_text->text(), 206);
         const platform::Size label{measured.width, std::min(measured.height, 500.0)};
         const double x = own ? cw - 66 - label.width - 15 : 81;
@@ -174,16 +219,6 @@ void WCMessageCell::layoutSubviews() {
         m_bubble->setImage(bubbleImage(own));
         m_bubble->setFrame({x - 15, y - 12, label.width + 30, label.height + 30});
         break;
-    }
-    case kTimeStyle: {
-        m_avatar->setHidden(true);
-        m_mask->setHidden(true);
-        m_bubble->setHidden(true);
-        m_time->setHidden(false);
-        auto size = m_time->font().sizeOfText(m_time->text(), 200);
-        size.height = std::min(size.height, 40.0);
-        m_time->setFrame({(320 - size.width) / 2, 15, size.width, size.height});
-        return;
     }
     default:
         break;
@@ -198,12 +233,12 @@ void WCMessageCell::layoutSubviews() {
 
 void WCMessageCell::placeTextBubble(double cw, bool own) {
     // Laid out again only when the text changed
-    if (m_laidOutText != m_text->text() || m_content->subviews().empty()) {
+    if (m_laidOutText != m_messageText || m_content->subviews().empty()) {
         for (const auto& old : std::vector(m_content->subviews()))
             old->removeFromSuperview();
         m_content->addSubview(
-            CreateChatMsgView::createPopView(CreateChatMsgView::stringToFaceGif(m_text->text())));
-        m_laidOutText = m_text->text();
+            CreateChatMsgView::createPopView(CreateChatMsgView::stringToFaceGif(m_messageText)));
+        m_laidOutText = m_messageText;
     }
     const auto size = m_content->subviews().front()->frame().size();
     m_content->setHidden(false);
@@ -219,6 +254,7 @@ void WCMessageCell::placeTextBubble(double cw, bool own) {
 void WCMessageCell::ensurePicture() {
     if (m_picture)
         return;
+    ensureBubble(); // above the bubble
     m_picture = std::make_shared<ClickImage>(Rect{0, 0, kPictureSide, kPictureSide});
     m_picture->setName("chatPicture");
     m_picture->setContentMode(platform::ContentMode::ScaleAspectFill);

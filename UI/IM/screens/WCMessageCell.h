@@ -47,10 +47,14 @@ public:
     // address followed by the path, cached.
     void setHeadImage(const std::string& path, int tag, const std::string& defaultImg);
     void setChatImage(const std::string& address, int tag, const std::string& defaultImg);
+    // A picture of the user's that the media server does not have yet: the file picked, on this
+    // device; the default picture when there is none.
+    void setPickedImage(const std::string& file, int tag, const std::string& defaultImg);
     void setTime(const std::string& text);
 
-    // What the layout placed (tests); the picture and the failure mark only once a row needed
-    // them.
+    // What the layout placed (tests). Each is made when a row first needs it: the avatar, its
+    // mask, the bubble and the text panel for messages, the time label for time rows, the text
+    // label for voice rows, the picture for pictures, the marks when shown.
     const std::shared_ptr<platform::ImageView>& avatar() const { return m_avatar; }
     const std::shared_ptr<platform::ImageView>& bubble() const { return m_bubble; }
     const std::shared_ptr<platform::View>& contentPanel() const { return m_content; }
@@ -65,6 +69,9 @@ protected:
 
 private:
     void placeTextBubble(double cw, bool own);
+    void ensureBubble();
+    void ensureText();
+    void ensureTime();
     void ensurePicture();
     // A round mark left of the bubble, made when first needed.
     void placeMark(std::shared_ptr<platform::Label>& mark, const char* name, const char* text,
@@ -80,6 +87,8 @@ private:
     std::shared_ptr<platform::Label> m_time;
     std::shared_ptr<platform::Label> m_failMark;
     std::shared_ptr<platform::Label> m_sendingMark;
+    std::string m_messageText;
+    std::string m_timeText;
     std::string m_laidOutText;
     int m_msgStyle = 0;
     bool m_unsent = false;

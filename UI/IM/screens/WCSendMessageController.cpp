@@ -44,6 +44,8 @@ using platform::Rect;
 namespace {
 
 constexpr std::size_t kOlderPage = 10;
+// The text field, and the talk button in its place
+const Rect kFieldFrame{40, 7, 180, 30};
 
 // Stored messages as the screen shows them: by id, those still on their way (uploading, or
 // waiting for the service) marked.
@@ -121,8 +123,9 @@ void WCSendMessageController::viewDidLoad() {
     m_tableView->setAlwaysBounceVertical(true);
 
     const double height = m_tableView->bounds().height;
-    m_refreshHeader =
-        std::make_shared<RefreshTableHeaderView>(Rect{0, -height, bounds.width, height});
+    // The pull brings older messages: what is shown stays as it was
+    m_refreshHeader = std::make_shared<RefreshTableHeaderView>(
+        Rect{0, -height, bounds.width, height}, PullLoads::More);
     m_refreshHeader->setDelegate(this);
     m_refreshHeader->setBackgroundColor(platform::Color::clearColor());
     m_refreshHeader->restyle(platform::Color::blackColor(), platform::Image::named("blackArrow"),
@@ -140,12 +143,6 @@ void WCSendMessageController::viewDidLoad() {
 
     m_recordAudio.setDelegate(this);
     buildInputBar();
-    m_morePanel = std::make_shared<WCChatSelectionView>();
-    m_morePanel->setName("morePanel");
-    m_morePanel->setAutoresizingMask(platform::FlexibleTopMargin);
-    m_morePanel->setDelegate(this);
-    m_morePanel->setHidden(true);
-    view()->addSubview(m_morePanel);
     placeInput();
 }
 
@@ -189,27 +186,13 @@ void WCSendMessageController::buildInputBar() {
     m_voiceButton->setImage(platform::Image::named("voiceHL.png"), platform::StateHighlighted);
     m_voiceButton->addAction(platform::ControlEvent::TouchUpInside, [this] { toggleVoice(); });
 
-    m_textField = std::make_shared<platform::TextField>(Rect{40, 7, 180, 30});
+    m_textField = std::make_shared<platform::TextField>(kFieldFrame);
     m_textField->setName("messageTextField");
     m_textField->setBorderStyle(platform::TextBorderStyle::RoundedRect);
     m_textField->setFont(platform::Font::systemFont(15));
     m_textField->setReturnKeyType(platform::ReturnKeyType::Send);
     m_textField->setDelegate(this);
     m_inputBar->addSubview(m_textField);
-
-    m_talkButton = std::make_shared<platform::Button>(Rect{40, 7, 180, 30});
-    m_talkButton->setName("talkButton");
-    m_talkButton->setBackgroundImage(
-        platform::Image::named("input_kk.png").stretchableImage(15, 7));
-    m_talkButton->setTitle("按住 说话");
-    m_talkButton->setTitleColor(platform::Color::darkGrayColor());
-    m_talkButton->setHidden(true);
-    m_talkButton->addAction(platform::ControlEvent::TouchDown, [this] { recordClicked(); });
-    // Lifted anywhere, the recording ends
-    for (auto event : {platform::ControlEvent::TouchUpInside,
-                       platform::ControlEvent::TouchUpOutside, platform::ControlEvent::TouchCancel})
-        m_talkButton->addAction(event, [this] { finishRecord(); });
-    m_inputBar->addSubview(m_talkButton);
 
     m_faceButton = button({225, 7, 30, 30}, "faceButton", "biaoqing");
     m_faceButton->addAction(platform::ControlEvent::TouchUpInside, [this] { toggleFaces(); });
@@ -224,6 +207,31 @@ void WCSendMessageController::buildInputBar() {
     m_sendButton->setCornerRadius(5);
     m_sendButton->setHidden(true);
     m_inputBar->addSubview(m_sendButton);
+}
+
+void WCSendMessageController::buildTalkButton() {
+    m_talkButton = std::make_shared<platform::Button>(kFieldFrame);
+    m_talkButton->setName("talkButton");
+    m_talkButton->setBackgroundImage(
+        platform::Image::named("input_kk.png").stretchableImage(15, 7));
+    m_talkButton->setTitle("按住 说话");
+    m_talkButton->setTitleColor(platform::Color::darkGrayColor());
+    m_talkButton->setHidden(true);
+    m_talkButton->addAction(platform::ControlEvent::TouchDown, [this] { recordClicked(); });
+    // Lifted anywhere, the recording ends
+    for (auto event : {platform::ControlEvent::TouchUpInside,
+                       platform::ControlEvent::TouchUpOutside, platform::ControlEvent::TouchCancel})
+        m_talkButton->addAction(event, [this] { finishRecord(); });
+    m_inputBar->addSubview(m_talkButton);
+}
+
+void WCSendMessageController::buildMorePanel() {
+    m_morePanel = std::make_shared<WCChatSelectionView>();
+    m_morePanel->setName("morePanel");
+    m_morePanel->setAutoresizingMask(platform::FlexibleTopMargin);
+    m_morePanel->setDelegate(this);
+    m_morePanel->setHidden(true);
+    view()->addSubview(m_morePanel);
 }
 
 void WCSendMessageController::buildFaceBoard() {
@@ -387,6 +395,7 @@ void WCSendMessageController::delivered(const platform::Notification& notificati
             row.message->setAwaitingAck((*message)->awaitingAck());
             // A picture or voice read while it uploaded learns its path
             row.message->setContent((*message)->content());
+            row.message->setPickedFile((*message)->pickedFile());
         }
     m_tableView->reloadData();
 }
@@ -448,12 +457,16 @@ void WCSendMessageController::placeInput() {
         m_faceBoard->setHidden(m_panel != Panel::Faces);
         m_faceBoard->setFrame({0, barY + kInputBarHeight, bounds.width, EmojiBoard::kHeight});
     }
-    m_morePanel->setHidden(m_panel != Panel::More);
-    m_morePanel->setFrame({0, barY + kInputBarHeight, bounds.width, WCChatSelectionView::kHeight});
+    if (m_morePanel) {
+        m_morePanel->setHidden(m_panel != Panel::More);
+        m_morePanel->setFrame(
+            {0, barY + kInputBarHeight, bounds.width, WCChatSelectionView::kHeight});
+    }
 }
 
 void WCSendMessageController::toggleFaces() {
-    // Made when first asked for: opening a conversation stays quick
+    // The panels and the talk button are made when first asked for: opening a conversation
+    // stays quick
     if (!m_faceBoard)
         buildFaceBoard();
     showTextField();
@@ -462,11 +475,15 @@ void WCSendMessageController::toggleFaces() {
 }
 
 void WCSendMessageController::toggleMore() {
+    if (!m_morePanel)
+        buildMorePanel();
     showPanel(m_panel == Panel::More ? Panel::None : Panel::More);
     m_textField->becomeFirstResponder();
 }
 
 void WCSendMessageController::toggleVoice() {
+    if (!m_talkButton)
+        buildTalkButton();
     if (m_talkButton->isHidden()) {
         m_talkButton->setHidden(false);
         m_textField->setHidden(true);
@@ -482,7 +499,8 @@ void WCSendMessageController::toggleVoice() {
 }
 
 void WCSendMessageController::showTextField() {
-    m_talkButton->setHidden(true);
+    if (m_talkButton)
+        m_talkButton->setHidden(true);
     m_textField->setHidden(false);
     m_voiceButton->setImage(platform::Image::named("voice.png"));
     m_voiceButton->setImage(platform::Image::named("voiceHL.png"), platform::StateHighlighted);
@@ -679,11 +697,13 @@ WCSendMessageController::cellForRowAtIndexPath(platform::TableView& tableView,
     // A reused cell keeps no text of another row: a message of no known type shows none.
     cell->setMessageContent(message.msgType() == "1" ? message.content() : std::string());
     if (message.msgType() == "2") {
-        // Still uploading: no address yet
-        cell->setChatImage(message.content().empty()
-                               ? std::string()
-                               : ChatMediaUpload::addressOf(message.content()),
-                           indexPath.row * 2, "defaultHeader");
+        // Not on the media server (uploading, or its upload failed): no address, the picture
+        // picked
+        if (message.content().empty())
+            cell->setPickedImage(message.pickedFile(), indexPath.row * 2, "defaultHeader");
+        else
+            cell->setChatImage(ChatMediaUpload::addressOf(message.content()), indexPath.row * 2,
+                               "defaultHeader");
         if (style != IMMessageObj::kPicture)
             style = IMMessageObj::kPicture | IMMessageObj::kReceived;
     }

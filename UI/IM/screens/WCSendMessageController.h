@@ -120,6 +120,8 @@ private:
     // A class group's or an association's member list.
     void showMembers();
     void buildInputBar();
+    void buildTalkButton();
+    void buildMorePanel();
     void buildFaceBoard();
     void showPanel(Panel panel);
     void placeInput();

@@ -3,6 +3,9 @@
 #include "UI/IM/service/IMMessageManager.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Paths.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -18,11 +21,21 @@ ChatMediaSender& ChatMediaSender::shared() {
     return sender;
 }
 
+std::filesystem::path ChatMediaSender::pickedFolder() {
+    return platform::Paths::documents() / "chat-picked";
+}
+
 void ChatMediaSender::send(const std::shared_ptr<IMMessageObj>& message,
                            ChatMediaUpload::File file) {
     if (!message)
         return;
     message->setContent("");
+    // The picture stays on this device until the media server has it: the bubble shows it
+    if (message->msgType() == "2") {
+        const auto picked = pickedFolder() / file.fileName;
+        if (platform::writeFileAtomically(picked, file.bytes))
+            message->setPickedFile(picked.string());
+    }
     IMMessageManager::shareMessageInstance().keepUnsent(message);
     message->setAwaitingAck(true);
     m_uploading[message->messageId()] = message;
@@ -45,6 +58,11 @@ void ChatMediaSender::uploaded(const std::shared_ptr<IMMessageObj>& message,
         center.post(kUploadFailedNotification, message);
         center.post(IMMessageManager::kDeliveryNotification, message);
         return;
+    }
+    if (!message->pickedFile().empty()) {
+        std::error_code error;
+        std::filesystem::remove(message->pickedFile(), error);
+        message->setPickedFile({});
     }
     message->setContent(*fileUrl);
     IMMessageManager::shareMessageInstance().sendKept(message);

@@ -4,12 +4,14 @@
 #include "UI/IM/service/IMMessageObj.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 
 // The user's pictures and voice messages on their way. The message is stored at once, shown as
 // on its way, while its file goes to the chat media server; when the upload ends it goes out
-// through the chat client, or, when the upload failed, it stays stored as not sent. The screen
+// through the chat client, or, when the upload failed, it stays stored as not sent. A picture is
+// kept on this device (IMMessageObj::pickedFile) until the media server has it. The screen
 // that started it may go meanwhile: nothing is lost. Main thread.
 class ChatMediaSender final {
 public:
@@ -18,6 +20,8 @@ public:
     static constexpr const char* kUploadFailedNotification = "IM_NOTIFICATION_UPLOAD_FAILED";
 
     static ChatMediaSender& shared();
+    // Where the pictures of messages on their way are kept.
+    static std::filesystem::path pickedFolder();
 
     // message: filled as for a text (type "2" or "3", the target, the time), without content.
     void send(const std::shared_ptr<IMMessageObj>& message, ChatMediaUpload::File file);

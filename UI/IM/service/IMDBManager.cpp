@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "UI/IM/service/ChatTime.h"
-#include "app/state/GlobalSetting.h"
 #include "app/model/AlumniFriend.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -27,6 +27,9 @@ constexpr const char* kSchema[] = {
     "head VARCHAR, login_user_id VARCHAR NOT NULL, PRIMARY KEY (user_id, login_user_id))",
     // Messages of the user's that never went to the chat service
     "CREATE TABLE IF NOT EXISTS msg_unsent (messageId INTEGER PRIMARY KEY)",
+    // The pictures picked for messages of the user's whose file the media server does not have
+    "CREATE TABLE IF NOT EXISTS msg_picked_file (messageId INTEGER PRIMARY KEY, "
+    "path VARCHAR NOT NULL)",
     // Reading a conversation's last messages and the recent list stay fast as history grows
     "CREATE INDEX IF NOT EXISTS msg_history_conversation "
     "ON msg_history (login_user_id, other_id, rev_type, messageId)",
@@ -36,8 +39,10 @@ constexpr const char* kSchema[] = {
 constexpr const char* kHistoryColumns =
     "SELECT h.messageId, h.login_user_id, h.other_id, h.msg_type, h.rev_type, h.from_id, "
     "h.from_name, h.to_id, h.to_name, h.content, h.content_time, h.duration, h.read, "
-    "u.messageId IS NOT NULL FROM msg_history h LEFT JOIN msg_unsent u ON u.messageId = "
-    "h.messageId WHERE h.login_user_id = ? AND h.other_id = ? AND h.rev_type = ? ";
+    "u.messageId IS NOT NULL, p.path FROM msg_history h "
+    "LEFT JOIN msg_unsent u ON u.messageId = h.messageId "
+    "LEFT JOIN msg_picked_file p ON p.messageId = h.messageId "
+    "WHERE h.login_user_id = ? AND h.other_id = ? AND h.rev_type = ? ";
 
 constexpr const char* kRecentColumns =
     "SELECT login_user_id, other_id, other_name, content, content_time, neverReadNum, "
@@ -215,6 +220,7 @@ IMDBManager::Messages IMDBManager::readHistory(const std::string& sql,
         message->setDuration(row[11].text);
         message->setIsRead(row[12].text);
         message->setUnsent(row[13].integer != 0);
+        message->setPickedFile(row[14].text);
         message->setStyle(loginUserId);
         messages.push_back(std::move(message));
     }
@@ -257,6 +263,9 @@ void IMDBManager::insertMessage(DatabaseQueue::Database& db, IMMessageObj& messa
     if (message.unsent())
         db.executeUpdate("INSERT OR REPLACE INTO msg_unsent (messageId) VALUES (?)",
                          {message.messageId()});
+    if (!message.pickedFile().empty())
+        db.executeUpdate("INSERT OR REPLACE INTO msg_picked_file (messageId, path) VALUES (?, ?)",
+                         {message.messageId(), message.pickedFile()});
 }
 
 void IMDBManager::insertMsgHistory(IMMessageObj& message) {
@@ -290,9 +299,10 @@ void IMDBManager::markMessageSent(std::int64_t messageId) {
 }
 
 void IMDBManager::updateMessageContent(std::int64_t messageId, const std::string& content) {
-    m_queue.inDatabase([&](DatabaseQueue::Database& db) {
+    m_queue.inTransaction([&](DatabaseQueue::Database& db) {
         db.executeUpdate("UPDATE msg_history SET content = ? WHERE messageId = ?",
                          {content, messageId});
+        db.executeUpdate("DELETE FROM msg_picked_file WHERE messageId = ?", {messageId});
     });
 }
 

@@ -63,7 +63,9 @@ public:
     void updateMessageRead(const std::string& messageId, const std::string& status);
     // A message stored as unsent went out after all.
     void markMessageSent(std::int64_t messageId);
-    // The content of a message of the user's, known once its file reached the media server.
+    // The content of a message of the user's, known once its file reached the media server; the
+    // picture picked for it is no longer kept with it. A message stored with a picked file
+    // (insertMsgHistory) keeps it until then.
     void updateMessageContent(std::int64_t messageId, const std::string& content);
 
     // Replaces every stored contact, of all login users, by these; an empty list does nothing.

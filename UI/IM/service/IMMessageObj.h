@@ -62,6 +62,10 @@ public:
     // True while a message of the user's went out and waits for the service to take it.
     bool awaitingAck() const { return m_awaitingAck; }
     void setAwaitingAck(bool value) { m_awaitingAck = value; }
+    // A picture of the user's that the media server does not have (its upload runs or failed):
+    // the file of the picture picked, on this device. Empty otherwise.
+    const std::string& pickedFile() const { return m_pickedFile; }
+    void setPickedFile(std::string value) { m_pickedFile = std::move(value); }
 
 private:
     std::int64_t m_messageId = 0;
@@ -81,6 +85,7 @@ private:
     std::string m_groupHeader;
     std::string m_isRead;
     std::string m_suid;
+    std::string m_pickedFile;
     int m_msgStyle = 0;
     bool m_unsent = false;
     bool m_awaitingAck = false;

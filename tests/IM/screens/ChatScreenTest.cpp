@@ -2,6 +2,7 @@
 // stand-in: the recent list opens a chat, the history comes from the store, text with faces and
 // pictures go out, messages arriving while a screen shows appear on it.
 #include "PXLibrary/DownLoadQueue.h"
+#include "PXLibrary/PullRefreshView.h"
 #include "UI/IM/screens/WCMessageCell.h"
 #include "UI/IM/screens/WCMessageViewController.h"
 #include "UI/IM/service/ChatMediaSender.h"
@@ -9,6 +10,7 @@
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/numberViewController.h"
 #include "app/state/GlobalSetting.h"
+#include "app/ui/ClickImage.h"
 #include "app/ui/QZUtils.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 #include "tests/support/StandinNetwork.h"
@@ -264,6 +266,14 @@ std::shared_ptr<IMMessageObj> stored(const std::string& owner, const std::string
     return m;
 }
 
+// The pull band above the chat's history is at rest.
+bool pullBandAtRest(const WCSendMessageController& chat) {
+    for (const auto& view : chat.tableView()->subviews())
+        if (auto band = std::dynamic_pointer_cast<PullRefreshView>(view))
+            return band->state() == PullRefreshState::Normal;
+    return false;
+}
+
 } // namespace
 
 TEST_F(ChatScreenTest, HistoryPagesBackwardsWithTimeRows) {
@@ -299,6 +309,67 @@ TEST_F(ChatScreenTest, HistoryPagesBackwardsWithTimeRows) {
     }
     EXPECT_EQ(messages().front()->content(), "第0条");
     EXPECT_FALSE(chat->msgRecords().front().message);
+}
+
+// Pictures the media server does not have are fetched once per visit of the chat, however often
+// their bubbles scroll out of view and back: while their first fetch is still under way, and when
+// the pull above brings in older messages. The next visit fetches each once more.
+TEST_F(ChatScreenTest, MissingPicturesAreFetchedOncePerVisitHoweverOftenTheyScrollBack) {
+    std::vector<std::string> gone;
+    std::atomic<bool> holding = true;
+    for (int i = 0; i < 40; ++i) {
+        auto m = stored(userId(), kFriendId, i, i / 3.0, false);
+        if (i == 30 || i == 34 || i == 38) {
+            gone.push_back("/upload/im/picture/gone-" + std::to_string(i) + ".png");
+            m->setMsgType("2");
+            m->setContent(gone.back().substr(1));
+            m->setContentToDB(m->content());
+            media.on(gone.back(), [&](const test::RecordedRequest&) {
+                if (holding)
+                    media.holdUntilReleased();
+                return test::Reply::notFound();
+            });
+        }
+        store().insertMsgHistory(*m);
+    }
+    const auto fetches = [&](const std::string& path) { return requestsTo(media, path).size(); };
+    const auto queueIdle = [] {
+        return DownLoadQueue::shared().runningCount() == 0 &&
+               DownLoadQueue::shared().waitingCount() == 0;
+    };
+    const auto scrollAwayAndBack = [&] {
+        ASSERT_TRUE(drive("scroll @chatTable 0 1200"));
+        ASSERT_TRUE(waitFor([&] { return pullBandAtRest(*chatOnTop()); }));
+        ASSERT_TRUE(drive("scroll @chatTable 0 -6000"));
+    };
+
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(media.waitForHeld(1));
+    for (int i = 0; i < 3; ++i)
+        scrollAwayAndBack();
+    holding = false;
+    media.release();
+    ASSERT_TRUE(waitFor(queueIdle));
+    for (int i = 0; i < 2; ++i)
+        scrollAwayAndBack();
+    ASSERT_TRUE(waitFor(queueIdle));
+    for (const auto& path : gone) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fetches(path), 1u);
+    }
+
+    chat->navigationController()->pushViewController(std::make_shared<platform::ViewController>(),
+                                                     false);
+    platform::UIDriver::settle();
+    chat->navigationController()->popViewControllerAnimated(false);
+    platform::UIDriver::settle();
+    for (int i = 0; i < 3; ++i)
+        scrollAwayAndBack();
+    ASSERT_TRUE(waitFor(queueIdle));
+    for (const auto& path : gone) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fetches(path), 2u);
+    }
 }
 
 TEST_F(ChatScreenTest, MessagesThatDidNotGoOutKeepAFailureMark) {
@@ -406,6 +477,67 @@ TEST_F(ChatScreenTest, AnUploadFailingAfterTheChatWasLeftStaysMarkedUnsent) {
     ASSERT_TRUE(drive("wait @failMark"));
     ASSERT_TRUE(peer().sync());
     EXPECT_TRUE(peer().received("say").empty());
+}
+
+// A picture message shows the picture picked while its upload runs and after it failed, with
+// its mark, also when the chat is opened again; its stored content stays empty, the media
+// server's path comes only with a finished upload. Uploaded, the picture is no longer kept here.
+TEST_F(ChatScreenTest, APictureOnItsWayOrNotSentShowsThePicturePicked) {
+    const auto keep = media.handlerFor("/upload");
+    media.on("/upload", [&](const test::RecordedRequest&) {
+        media.holdUntilReleased();
+        return test::Reply::json(R"({"success":0})");
+    });
+    auto chat = openChat(kFriendId, "1", kFriendName);
+    // The pixels of the last picture bubble shown
+    const auto lastPicture = [&] {
+        const auto cells = chatOnTop()->tableView()->visibleCells();
+        for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+            if (auto* row = dynamic_cast<WCMessageCell*>(it->get()); row && row->picture())
+                return row->picture()->image().pngData();
+        return std::string();
+    };
+
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    const auto uploads = requestsTo(media, "/upload");
+    const auto* part = uploads.at(0).part("im_up_file");
+    ASSERT_NE(part, nullptr);
+    const std::string picked = platform::Image::fromData(part->content).pngData();
+    ASSERT_NE(picked, platform::Image::named("defaultHeader").pngData());
+    ASSERT_TRUE(drive("wait @sendingMark\nexpect-not @failMark"));
+    EXPECT_EQ(lastPicture(), picked);
+    media.release();
+    ASSERT_TRUE(drive("wait @failMark\nexpect-not @sendingMark"));
+    EXPECT_EQ(lastPicture(), picked);
+    const auto kept = store().getMsgHistory(userId(), kFriendId, "1");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->content(), "");
+
+    ASSERT_TRUE(drive("back"));
+    chat = openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(drive("wait @failMark"));
+    EXPECT_EQ(lastPicture(), picked);
+
+    media.on("/upload", [&](const test::RecordedRequest& request) {
+        media.holdUntilReleased();
+        return keep(request);
+    });
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @addButton\ntap @photoAlbumButton"));
+    ASSERT_TRUE(media.waitForHeld(1));
+    const std::string file = messagesOf(*chat).back()->pickedFile();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    media.release();
+    auto said = peer().waitForReceived("say");
+    ASSERT_TRUE(said);
+    const std::string fileUrl = Json::parse((*said)["args"][0].value("msg", "")).value("mi", "");
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(messagesOf(*chat).back()->content(), fileUrl);
+    EXPECT_EQ(store().getMsgHistory(userId(), kFriendId, "1").front()->content(), fileUrl);
+    EXPECT_TRUE(store().getMsgHistory(userId(), kFriendId, "1").front()->pickedFile().empty());
 }
 
 // A picture whose upload ends after its writer signed out is not said in anybody's name: it stays

@@ -16,14 +16,15 @@ using platform::Rect;
 
 std::shared_ptr<WCMessageCell> laidOut(int style, const std::string& text, double height,
                                        bool unsent = false) {
+    // As a table does: set up, then placed in its row
     auto cell = std::make_shared<WCMessageCell>();
-    cell->setFrame({0, 0, 320, height});
     if (style == WCMessageCell::kTimeStyle)
         cell->setTime(text);
     else
         cell->setMessageContent(text);
     cell->setUnsent(unsent);
     cell->setMsgStyle(style);
+    cell->setFrame({0, 0, 320, height});
     return cell;
 }
 
@@ -55,8 +56,9 @@ TEST(WCMessageCellTest, TextBubblesFollowTheLaidOutText) {
         const double x = own ? 320 - 66 - size.width - 15 : 71;
         EXPECT_EQ(cell->contentPanel()->frame(), (Rect{x, 20, size.width, size.height}));
         EXPECT_FALSE(cell->contentPanel()->isHidden());
-        EXPECT_TRUE(cell->messageLabel()->isHidden());
-        EXPECT_FALSE(cell->picture()); // made for picture rows only
+        EXPECT_FALSE(cell->messageLabel()); // made for voice rows only
+        EXPECT_FALSE(cell->timeLabel());    // and time rows
+        EXPECT_FALSE(cell->picture());      // and picture rows
         const Rect bubble = own ? Rect{x + 5, 10, size.width + 15, size.height + 20}
                                 : Rect{x, 10, size.width, size.height + 20};
         EXPECT_EQ(cell->bubble()->frame(), bubble);
@@ -100,12 +102,27 @@ TEST(WCMessageCellTest, PictureVoiceAndTimeRows) {
                   (Rect{x - 15, y - 12, label.width + 30, label.height + 30}));
     }
 
+    // A time row has nothing of a message: none made, or, in a cell that showed one, all hidden
     auto time = laidOut(WCMessageCell::kTimeStyle, "12月01日 08:30", 35);
-    EXPECT_TRUE(time->avatar()->isHidden());
-    EXPECT_TRUE(time->bubble()->isHidden());
+    EXPECT_FALSE(time->avatar());
+    EXPECT_FALSE(time->bubble());
     const auto size = time->timeLabel()->font().sizeOfText("12月01日 08:30", 200);
     EXPECT_EQ(time->timeLabel()->frame(),
               (Rect{(320 - size.width) / 2, 15, size.width, std::min(size.height, 40.0)}));
+    auto reused = laidOut(5, "12''", 70);
+    reused->setTime("12月01日 08:30");
+    reused->setFrame({0, 0, 320, 35});
+    reused->setMsgStyle(WCMessageCell::kTimeStyle);
+    for (const platform::View* view : std::initializer_list<const platform::View*>{
+             reused->avatar().get(), reused->bubble().get(), reused->messageLabel().get()})
+        EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(reused->timeLabel()->frame(), time->timeLabel()->frame());
+    EXPECT_FALSE(reused->timeLabel()->isHidden());
+    // and back to a message: the time label goes
+    reused->setMessageContent("在吗");
+    reused->setMsgStyle(1);
+    EXPECT_TRUE(reused->timeLabel()->isHidden());
+    EXPECT_FALSE(reused->avatar()->isHidden());
 }
 
 TEST(WCMessageCellTest, OwnUnsentMessagesShowAFailureMarkBesideTheBubble) {
