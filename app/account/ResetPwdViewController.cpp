@@ -104,10 +104,9 @@ void ResetPwdViewController::networkFinished(const std::shared_ptr<NetworkHeader
     LoginSession::forgetPassword();
     if (auto* nav = navigationController())
         nav->popToRootViewControllerAnimated(true);
-    auto self = std::static_pointer_cast<ResetPwdViewController>(shared_from_this());
     auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
-    *timer = platform::Timer::scheduled(0.2, false, [self, timer] {
-        self->goLogin();
+    *timer = platform::Timer::scheduled(0.2, false, [timer] {
+        goLogin();
         platform::RunLoop::post([timer] { timer->reset(); });
     });
 }
