@@ -51,7 +51,7 @@ void HomeFixture::setToday(const std::string& day) {
     if (m_clock)
         m_clock->setNow(moment);
     else
-        m_clock = std::make_unique<platform::FixedClock>(moment);
+        m_clock = std::make_unique<FixedClock>(moment);
 }
 
 void HomeFixture::TearDown() {

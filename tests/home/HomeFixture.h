@@ -2,9 +2,9 @@
 
 #include "app/home/MainViewController.h"
 #include "app/shell/AppDelegate.h"
-#include "platform/FixedClock.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +46,7 @@ protected:
     HttpStandin m_main;
     HttpStandin m_card;
     std::unique_ptr<AppDelegate> m_shell;
-    std::unique_ptr<platform::FixedClock> m_clock;
+    std::unique_ptr<FixedClock> m_clock;
 };
 
 } // namespace test

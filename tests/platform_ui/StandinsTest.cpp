@@ -1,13 +1,13 @@
 #include "tests/support/ScreenTest.h"
 
 #include "platform/Application.h"
-#include "platform/FixedClock.h"
 #include "platform/Paths.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/LocalNotificationScheduler.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/MessageComposeViewController.h"
 #include "platform/ui/URLHandoff.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <fstream>
 
@@ -262,7 +262,7 @@ protected:
     }
     LocalNotificationScheduler& scheduler = LocalNotificationScheduler::shared();
     RecordingAppDelegate app;
-    FixedClock clock{1415000000};
+    test::FixedClock clock{1415000000};
 };
 
 TEST_F(NotificationTest, ScheduledRemindersSurviveARestartAndFireInOrder) {

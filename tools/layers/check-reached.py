@@ -20,8 +20,6 @@ MAIN = "ilanyi/main.cpp"
 KEPT_FOLDERS = ["app/devtools"]
 # Files kept where they are, each with the reason.
 KEPT_FILES = {
-    "platform/FixedClock": "the clock tests fix",
-    "platform/media/RecordingAudioSink": "the sound sink the tests play into",
     "UI/IM/faces/FaceBoard": "the face keyboard, beside the emoji board the screens show",
     "UI/IM/faces/FaceButton": "FaceBoard's button",
     "PXLibrary/GrayPageControl": "FaceBoard's page control",

@@ -4,7 +4,6 @@
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
-#include "platform/FixedClock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(Launch, BecomingActiveChecksTheStoreOnlyWhenADayOrAWeekHasPassed) {
         {"checked two days ago", 2, 1},
         {"checked eight days ago: one check serves both", 8, 1},
     };
-    platform::FixedClock clock(kNow);
+    test::FixedClock clock(kNow);
     AppDelegate delegate;
     auto& check = StoreVersionCheck::shared();
     for (const auto& row : cases) {
