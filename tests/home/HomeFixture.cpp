@@ -1,6 +1,5 @@
 #include "tests/home/HomeFixture.h"
 
-#include "app/api/CVNetworkManager.h"
 #include "app/home/HomeScreens.h"
 #include "app/state/GlobalSetting.h"
 
@@ -10,6 +9,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
@@ -34,9 +34,7 @@ void HomeFixture::SetUp() {
     standin::CardSignInService::install(m_card,
                                         standin::HomeService::defaultDataDirectory() / "users.json",
                                         standin::CardService::kToken);
-    setGNetworkManager(std::make_unique<CVNetworkManager>(
-        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_card.url()}, "dev-home",
-        "1.0.0"));
+    useStandinNetwork(m_main, m_card);
     platform::Configuration settings;
     settings.mailBridgeBase = m_main.url(standin::HomeService::kMailBridgeBase);
     settings.panoramaPage = m_main.url(standin::HomeService::kPanorama);

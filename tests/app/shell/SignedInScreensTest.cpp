@@ -26,6 +26,7 @@
 #include "tests/support/Barriers.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/AnniversaryService.h"
 #include "tools/standin/AssociationService.h"
@@ -167,9 +168,7 @@ protected:
         standin::CardService::install(m_card);
         standin::CardSignInService::install(m_card, data / "users.json",
                                             standin::CardService::kToken);
-        setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_card.url()}, "dev-walk",
-            "1.0.0"));
+        test::useStandinNetwork(m_main, m_card);
         platform::Configuration settings;
         settings.chatHost = "127.0.0.1";
         settings.chatPort = 1; // no chat service: the walk is about the screens
