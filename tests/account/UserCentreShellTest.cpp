@@ -1,18 +1,18 @@
 #include "tests/account/ScreenFixture.h"
 
 #include "PXLibrary/PXRichSegment.h"
-#include "app/shell/AppDelegate.h"
-#include "app/state/GlobalSetting.h"
-#include "app/shell/RootViewController.h"
-#include "app/state/User.h"
 #include "app/account/AccountScreens.h"
 #include "app/account/MsgViewController.h"
 #include "app/account/ResetPwdViewController.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/RootViewController.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenFactory.h"
+#include "tests/support/ReplacedScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ namespace {
 
 using platform::UIDriver;
 
-// The home tab's root in this binary: a plain screen that carries the tab strip, as every root does.
+// The home tab's root in this binary: a plain screen that carries the tab strip, as every root
+// does.
 class HomeTabRoot final : public platform::ViewController {
 public:
     void viewWillAppear(bool) override { placeMainTabSegment(*view()); }
@@ -32,12 +33,11 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         AccountScreens::registerAll();
-        platform::ScreenFactory::add<HomeTabRoot>("MainViewController");
+        homeRoot.replace<HomeTabRoot>("MainViewController");
         launch();
     }
     void TearDown() override {
         shell.reset();
-        platform::ScreenFactory::remove("MainViewController");
         ScreenFixture::TearDown();
     }
     void launch() {
@@ -54,6 +54,7 @@ protected:
         return dynamic_cast<MsgViewController*>(tab(1).viewControllers().front().get());
     }
 
+    test::ReplacedScreens homeRoot;
     std::unique_ptr<AppDelegate> shell;
 };
 

@@ -33,6 +33,7 @@ public:
 };
 
 TEST(URLHandoffTest, HandsEachSchemeToItsHandlerAndRecordsEveryAddress) {
+    URLHandoff::clearHistory();
     RecordingAppDelegate app;
     Application::shared().setDelegate(&app);
     std::vector<std::string> dialled;
@@ -248,6 +249,7 @@ protected:
     }
     void TearDown() override {
         scheduler.cancelAllLocalNotifications();
+        Application::shared().terminate(); // not running, as when the test began
         Application::shared().setDelegate(nullptr);
     }
     static LocalNotification reminder(double at, const std::string& body, long badge = 1) {

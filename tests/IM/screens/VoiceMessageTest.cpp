@@ -294,6 +294,7 @@ TEST_F(VoiceMessageTest, TooShortOrTooLongRecordingsAreRefusedAndDeleted) {
 
 TEST_F(VoiceMessageTest, ReceivedVoiceIsFetchedOnceAndPlayedThenStopped) {
     const std::string path = "upload/im/sample/reminder.amr";
+    std::filesystem::remove(platform::Paths::documents() / path); // fetched by an earlier test
     ASSERT_TRUE(peer().emit(
         "msg", Json::array({Json::array({pushed(kFriendId, kFriendName, voiceBody(path, "5"))})})));
     ASSERT_TRUE(waitFor([&] { return announced.size() == 1; }));
