@@ -52,20 +52,21 @@ protected:
 TEST_F(ReleaseAfterTheCallTest, AScreenTakenOffInItsOwnCallLivesThroughAnyWaitOfThatCall) {
     const struct {
         const char* name;
+        bool presented; // over the stack's root, else pushed on the stack
         std::function<void(LeavingScreen&)> leave;
     } leaves[] = {
-        {"popped",
+        {"popped", false,
          [](LeavingScreen& s) { s.navigationController()->popViewControllerAnimated(false); }},
-        {"popped to the root",
+        {"popped to the root", false,
          [](LeavingScreen& s) {
              s.navigationController()->popToRootViewControllerAnimated(false);
          }},
-        {"left out of the stack",
+        {"left out of the stack", false,
          [](LeavingScreen& s) {
              auto* stack = s.navigationController();
              stack->setViewControllers({stack->viewControllers().front()}, false);
          }},
-        {"dismissed", [](LeavingScreen& s) { s.dismissViewController(false); }},
+        {"dismissed", true, [](LeavingScreen& s) { s.dismissViewController(false); }},
     };
     const struct {
         const char* name;
@@ -85,7 +86,7 @@ TEST_F(ReleaseAfterTheCallTest, AScreenTakenOffInItsOwnCallLivesThroughAnyWaitOf
             auto nav = stack();
             Probe probe;
             auto screen = std::make_shared<LeavingScreen>(probe);
-            if (std::string(leave.name) == "dismissed")
+            if (leave.presented)
                 nav->topViewController()->presentViewController(screen, false);
             else
                 nav->pushViewController(screen, false);
