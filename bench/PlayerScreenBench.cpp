@@ -7,11 +7,11 @@
 #include "bench/support/PairedRatio.h"
 #include "platform/RunLoop.h"
 #include "platform/media/AudioSink.h"
-#include "platform/media/RecordingAudioSink.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 #include "tools/rtsp-peer/RtspPeer.h"
 
 extern "C" {
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string url = peer.url("/clip");
-    auto sink = std::make_shared<platform::RecordingAudioSink>();
+    auto sink = std::make_shared<test::RecordingAudioSink>();
     platform::AudioSink::setFactory([sink] { return sink; });
     auto window = std::make_shared<platform::Window>();
     auto navigation = std::make_shared<platform::NavigationController>(

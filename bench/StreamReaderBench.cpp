@@ -5,8 +5,8 @@
 // interleaved pairs. Both take the stream in real time, so CPU time is compared, not wall
 // time: the figure is ours / ffmpeg.
 #include "bench/support/PairedRatio.h"
-#include "platform/media/RecordingAudioSink.h"
 #include "platform/media/StreamReader.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 #include "tools/rtsp-peer/RtspPeer.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ double ownCpuSeconds() {
 
 // CPU seconds of the stream reader over the whole clip, and the frames it gave.
 double throughReader(const std::string& url, int& frames) {
-    auto sink = std::make_shared<platform::RecordingAudioSink>();
+    auto sink = std::make_shared<test::RecordingAudioSink>();
     const double before = ownCpuSeconds();
     {
         platform::StreamReader reader({.timeoutSeconds = 10, .audioSink = [sink] { return sink; }});

@@ -6,7 +6,7 @@
 namespace platform {
 
 // The moment now for everything that shows, sends or stores the date: seconds since 1970 from
-// the system clock, or from the source a test sets (FixedClock).
+// the system clock, or from the source a test sets.
 class Clock final {
 public:
     static double now();

@@ -19,10 +19,9 @@ constexpr auto kProbeKey = "ilanyi.keychain.probe";
 // Keychain jobs live on the main thread; other threads wait for them there.
 template <typename Fn> auto onMainThread(Fn fn) {
     decltype(fn()) result{};
-    if (RunLoop::isMainThread()) {
-        const RunLoop::InnerWait waiting;
+    if (RunLoop::isMainThread())
         result = fn();
-    } else
+    else
         RunLoop::postAndWait([&] { result = fn(); });
     return result;
 }

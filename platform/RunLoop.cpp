@@ -91,22 +91,6 @@ void RunLoop::runFor(double seconds) {
     turn({}, seconds);
 }
 
-namespace {
-int innerWaits = 0; // main thread only
-} // namespace
-
-RunLoop::InnerWait::InnerWait() {
-    ++innerWaits;
-}
-
-RunLoop::InnerWait::~InnerWait() {
-    --innerWaits;
-}
-
-bool RunLoop::InnerWait::active() {
-    return innerWaits > 0;
-}
-
 bool RunLoop::runUntil(const std::function<bool()>& cond, double timeoutSeconds) {
     return turn(cond, timeoutSeconds);
 }

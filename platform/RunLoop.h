@@ -24,19 +24,6 @@ public:
     static void runFor(double seconds);
     // Turns the run loop until cond() holds or timeoutSeconds (unscaled) pass; returns cond().
     static bool runUntil(const std::function<bool()>& cond, double timeoutSeconds);
-
-    // While one lives, the main thread waits inside a call of the app's (a keychain answer): the
-    // run loop turns meanwhile, but what was let go to be released later (a screen taken off its
-    // stack) stays until the wait ends, since the call may be one of its own.
-    class InnerWait final {
-    public:
-        InnerWait();
-        ~InnerWait();
-        InnerWait(const InnerWait&) = delete;
-        InnerWait& operator=(const InnerWait&) = delete;
-
-        static bool active();
-    };
 };
 
 // A one-shot or repeating timer on the main thread. Destroying it invalidates it.

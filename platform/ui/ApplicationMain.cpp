@@ -124,8 +124,10 @@ int applicationMain(int argc, char** argv, const AppCommandLine& app,
         });
     }
     const int loopResult = QApplication::exec();
-    // The delegate lets its screens go while the window and the toolkit still exist.
+    // The delegate lets its screens go while the window and the toolkit still exist, and what
+    // waited for the end of a call goes with them.
     Application::shared().terminate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return options.driveScript ? exitCode : loopResult;
 }
 

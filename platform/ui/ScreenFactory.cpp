@@ -24,6 +24,11 @@ std::shared_ptr<ViewController> ScreenFactory::make(const std::string& className
     return it == makers().end() ? nullptr : it->second();
 }
 
+ScreenFactory::Maker ScreenFactory::maker(const std::string& className) {
+    auto it = makers().find(className);
+    return it == makers().end() ? Maker() : it->second;
+}
+
 bool ScreenFactory::has(const std::string& className) {
     return makers().count(className) > 0;
 }

@@ -22,6 +22,8 @@ public:
     }
     // A new screen of that class, or nullptr when no class has that name.
     static std::shared_ptr<ViewController> make(const std::string& className);
+    // What makes the screens of that class; empty when no class has that name.
+    static Maker maker(const std::string& className);
     static bool has(const std::string& className);
     // Every class name known, in alphabetical order.
     static std::vector<std::string> names();

@@ -150,6 +150,9 @@ void UIDriver::settle() {
     QCoreApplication::processEvents();
     RunLoop::runUntil([] { return !detail::Animator::shared().hasRunning(); }, 5.0);
     QCoreApplication::processEvents();
+    // A step is over as an event of the app's is: what it let go goes now, though a script of
+    // the app's own runs inside one call of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool UIDriver::isVisible(const View& view) const {

@@ -52,7 +52,8 @@ public:
     // A tap at the view's centre as the window delivers it; false with a reason when it is not
     // visible or another view covers it.
     bool tap(const View& view, std::string* why = nullptr);
-    // Turns the run loop until running animations and posted work are done (at most 5 s).
+    // Turns the run loop until running animations and posted work are done (at most 5 s), and
+    // lets go what was let go meanwhile.
     static void settle();
 
     // The app's way to select a tab (the main tab strip); without one, the root tab controller.

@@ -1,10 +1,10 @@
 #include "tests/support/ScreenTest.h"
 
-#include "PXLibrary/GrayPageControl.h"
 #include "PXLibrary/UIPlaceHolderTextView.h"
 #include "PXLibrary/standalone/CircleView.h"
 #include "PXLibrary/standalone/CountManager.h"
 #include "PXLibrary/standalone/CustomSegment.h"
+#include "PXLibrary/standalone/GrayPageControl.h"
 #include "PXLibrary/standalone/HtmlFunctionView.h"
 
 #include <QColor>

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/RunLoop.h"
 #include "tests/support/HttpStandin.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ std::string contents(const std::filesystem::path& file) {
 }
 
 TEST(PXUtil, DocumentsFileIsFetchedOnceAndNeverLeavesDocuments) {
+    const test::TemporaryHome home; // no file of an earlier test in Documents
     test::HttpStandin server;
     server.on("/voice/a/1.amr",
               [](const test::RecordedRequest&) { return test::Reply::text("#!AMR voice"); });

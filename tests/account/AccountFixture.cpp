@@ -1,6 +1,7 @@
 #include "tests/account/AccountFixture.h"
 
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/StandinNetwork.h"
 
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
@@ -17,9 +18,7 @@ void AccountFixture::SetUp() {
     for (const char* item : {"userPwd", "PassWord"})
         platform::Keychain::shared().remove(item);
     standin::AccountService::install(m_main);
-    setGNetworkManager(std::make_unique<CVNetworkManager>(
-        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_main.url()}, "dev-signin",
-        "1.0.0"));
+    useStandinNetwork(m_main);
 }
 
 void AccountFixture::TearDown() {

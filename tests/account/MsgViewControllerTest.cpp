@@ -1,10 +1,10 @@
 #include "tests/account/ScreenFixture.h"
 
-#include "app/ui/Dialog.h"
-#include "app/state/GlobalSetting.h"
-#include "app/state/User.h"
 #include "app/account/LoginSession.h"
 #include "app/account/MsgViewController.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/Dialog.h"
 #include "platform/Keychain.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/UIDriver.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Barriers.h"
+#include "tests/support/StandinNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(MsgViewControllerTest, SignInByHandShowsTheUserAndKeepsTheSentPasswordOnl
     EXPECT_EQ(body.value("account", ""), kAccount);
     EXPECT_EQ(body.value("passwd", ""), kPassword);
     EXPECT_EQ(body.value("userId", ""), "1");
-    EXPECT_EQ(body.value("deviceId", ""), "dev-signin");
+    EXPECT_EQ(body.value("deviceId", ""), test::kStandinDeviceId);
     EXPECT_TRUE(body.contains("appVersion"));
     EXPECT_EQ(text("name"), "林晓岚");
     EXPECT_EQ(text("userId"), kAccount);

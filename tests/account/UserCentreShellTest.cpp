@@ -15,7 +15,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenFactory.h"
+#include "tests/support/ReplacedScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +36,11 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         AccountScreens::registerAll();
-        platform::ScreenFactory::add<HomeTabRoot>("MainViewController");
+        homeRoot.replace<HomeTabRoot>("MainViewController");
         launch();
     }
     void TearDown() override {
         shell.reset();
-        platform::ScreenFactory::remove("MainViewController");
         ScreenFixture::TearDown();
     }
     void launch() {
@@ -59,6 +58,7 @@ protected:
     }
     std::size_t selectedTab() const { return shell->tabBarController()->selectedIndex(); }
 
+    test::ReplacedScreens homeRoot;
     std::unique_ptr<AppDelegate> shell;
 };
 

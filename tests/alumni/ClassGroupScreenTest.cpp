@@ -6,10 +6,10 @@
 #include "app/alumni/GroupDetialViewController.h"
 #include "app/model/AlumunsGroup.h"
 #include "app/settings/FacultyViewController.h"
-#include "platform/FixedClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/doubles/FixedClock.h"
 
 namespace test {
 namespace {
@@ -18,7 +18,7 @@ using nlohmann::json;
 
 class ClassGroupScreenTest : public ClassmateFixture {
 protected:
-    platform::FixedClock m_clock{1433116800}; // 2015-06-01
+    test::FixedClock m_clock{1433116800}; // 2015-06-01
     AddGroupViewController& openGroups() {
         return open<AddGroupViewController>("AddGroupViewController");
     }

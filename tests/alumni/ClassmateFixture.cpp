@@ -1,12 +1,11 @@
 #include "tests/alumni/ClassmateFixture.h"
 
-#include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/NamedScreen.h"
+#include "app/api/CVNetworkManager.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Preferences.h"
 #include "platform/ui/PickerView.h"
-#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/StringPickerSheet.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/StandinNetwork.h"
@@ -31,8 +30,8 @@ void ClassmateFixture::SetUp() {
     ASSERT_TRUE(SampleUsers::signIn("2010110101"));
     AlumniScreens::registerAll();
     for (const char* className : {NamedScreen::kProfile, NamedScreen::kMembers})
-        platform::ScreenFactory::add(
-            className, [className] { return std::make_shared<ScreenDouble>(className); });
+        m_doubles.replace(className,
+                          [className] { return std::make_shared<ScreenDouble>(className); });
     m_hub = std::make_shared<platform::ViewController>();
     m_hub->setTitle("校友");
     m_nav = std::make_shared<platform::NavigationController>(m_hub);
@@ -41,8 +40,6 @@ void ClassmateFixture::SetUp() {
 }
 
 void ClassmateFixture::TearDown() {
-    for (const char* className : {NamedScreen::kProfile, NamedScreen::kMembers})
-        platform::ScreenFactory::remove(className);
     gSetting().setLoginUser(nullptr);
     m_nav.reset();
     m_hub.reset();

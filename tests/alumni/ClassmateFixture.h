@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/base/ScreenSettings.h"
+#include "tests/support/ReplacedScreens.h"
 #include "tests/support/ScreenTest.h"
 
 #include "platform/ui/NavigationController.h"
@@ -64,6 +65,7 @@ protected:
 
     std::shared_ptr<platform::NavigationController> m_nav;
     std::shared_ptr<platform::ViewController> m_hub;
+    ReplacedScreens m_doubles;
 };
 
 } // namespace test

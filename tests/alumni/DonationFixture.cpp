@@ -1,13 +1,13 @@
 #include "tests/alumni/DonationFixture.h"
 
-#include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
-#include "app/state/User.h"
-#include "app/ui/ViewAnimation.h"
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateViewController.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/home/HomeScreens.h"
+#include "app/state/GlobalSetting.h"
+#include "app/state/User.h"
+#include "app/ui/ViewAnimation.h"
 #include "platform/Application.h"
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ToastOverlay.h"
 #include "tests/support/SampleUsers.h"
+#include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/DonationService.h"
 #include "tools/standin/HomeService.h"
@@ -56,9 +57,7 @@ void DonationFixture::SetUp() {
     standin::HomeService::install(m_main);
     standin::DonationService::install(m_main);
     useService(m_main, "/corvane");
-    setGNetworkManager(std::make_unique<CVNetworkManager>(
-        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_main.url()}, "dev-donate",
-        "1.0.0"));
+    useStandinNetwork(m_main);
     const auto home = platform::Paths::home();
     ASSERT_TRUE(platform::writeFileAtomically(home / "signing.key", keys().privateKeyBase64));
     ASSERT_TRUE(platform::writeFileAtomically(home / "verify.pem", keys().publicKeyPem));

@@ -6,7 +6,6 @@
 #include "app/model/Video.h"
 #include "platform/RunLoop.h"
 #include "platform/media/AudioSink.h"
-#include "platform/media/RecordingAudioSink.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -18,6 +17,7 @@
 #include "tests/support/DeviceSoundSink.h"
 #include "tests/support/FreezeBound.h"
 #include "tests/support/HangWatch.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 
 #include <gtest/gtest.h>
 
@@ -156,8 +156,8 @@ protected:
     }
 
     static standin::RtspPeer* s_peer;
-    std::shared_ptr<platform::RecordingAudioSink> m_sound =
-        std::make_shared<platform::RecordingAudioSink>();
+    std::shared_ptr<test::RecordingAudioSink> m_sound =
+        std::make_shared<test::RecordingAudioSink>();
 };
 
 standin::RtspPeer* PlayerScreenTest::s_peer = nullptr;

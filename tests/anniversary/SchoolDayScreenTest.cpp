@@ -6,7 +6,6 @@
 #include "app/base/PullRefreshBands.h"
 #include "app/model/PatyType.h"
 #include "app/model/SchoolDay.h"
-#include "platform/FixedClock.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/StringPickerSheet.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ std::string yearMonth(int year, int month, char separator = '-') {
 
 class SchoolDayScreenTest : public AnniversaryFixture {
 protected:
-    platform::FixedClock m_clock{kNow};
+    test::FixedClock m_clock{kNow};
     SchoolDayViewController& openProgramme() {
         open(std::make_shared<SchoolDayViewController>());
         return screen<SchoolDayViewController>();

@@ -8,7 +8,7 @@
 namespace test {
 
 void CampusFixture::SetUp() {
-    HomeFixture::SetUp();
+    ShellFixture::SetUp();
     standin::InfoService::install(m_main);
     standin::CampusService::install(m_main);
     CampusScreens::registerAll();
@@ -20,7 +20,7 @@ void CampusFixture::SetUp() {
 
 void CampusFixture::TearDown() {
     platform::URLHandoff::clearHistory();
-    HomeFixture::TearDown();
+    ShellFixture::TearDown();
 }
 
 std::vector<std::string> CampusFixture::handedOff() {

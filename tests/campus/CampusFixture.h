@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/home/HomeFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
@@ -14,7 +14,7 @@ namespace test {
 
 // The shell with the home screen over the stand-in main service with its campus information:
 // news, the yellow book, the address book and the card balance records.
-class CampusFixture : public HomeFixture {
+class CampusFixture : public ShellFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,11 +1,12 @@
 #include "tests/forum/ForumFixture.h"
 
 #include "app/api/CVNetworkManager.h"
-#include "app/state/GlobalSetting.h"
 #include "app/forum/ForumScreens.h"
+#include "app/state/GlobalSetting.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "tests/support/SampleUsers.h"
+#include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/ForumService.h"
 
@@ -22,9 +23,7 @@ void ForumFixture::SetUp() {
     useService(standin(), "/forum");
     standin::ForumService::installDirectory(standin(),
                                             standin::AccountService::defaultDataDirectory());
-    setGNetworkManager(std::make_unique<CVNetworkManager>(
-        ServiceBases{standin().url("/corvane"), standin().url("/forum"), standin().url()},
-        "dev-forum", "1.0.0"));
+    useStandinNetwork(standin());
     ForumScreens::registerAll();
     ASSERT_TRUE(SampleUsers::signIn(kAccount)) << "no sample user " << kAccount;
 }

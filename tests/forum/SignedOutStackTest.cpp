@@ -1,4 +1,4 @@
-#include "tests/home/HomeFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include "app/account/AccountScreens.h"
 #include "app/account/MsgViewController.h"
@@ -18,10 +18,10 @@ namespace test {
 namespace {
 
 // The whole shell: the forum's lists on the home stack, the user centre on tab 1.
-class SignedOutStackTest : public HomeFixture {
+class SignedOutStackTest : public ShellFixture {
 protected:
     void SetUp() override {
-        HomeFixture::SetUp();
+        ShellFixture::SetUp();
         standin::ForumService::install(m_main);
         standin::ForumService::installDirectory(m_main,
                                                 standin::AccountService::defaultDataDirectory());

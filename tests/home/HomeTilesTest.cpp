@@ -7,8 +7,8 @@
 #include "app/state/User.h"
 
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ToastOverlay.h"
+#include "tests/support/ReplacedScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -163,18 +163,22 @@ TEST_F(HomeTilesTest, ButtonsOnScreenRunTheirFeature) {
 class RegisteredFeatureScreen final : public platform::ViewController {};
 
 TEST_F(HomeTilesTest, AButtonOpensTheScreenRegisteredUnderItsFeaturesClassName) {
-    platform::ScreenFactory::add<RegisteredFeatureScreen>("NewsViewController");
-    drive("tap @menu1001");
-    platform::ScreenFactory::remove("NewsViewController");
+    {
+        ReplacedScreens registered;
+        registered.replace<RegisteredFeatureScreen>("NewsViewController");
+        drive("tap @menu1001");
+    }
     platform::UIDriver::settle();
     auto* screen = dynamic_cast<RegisteredFeatureScreen*>(top());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->title(), "岚大新闻");
     reset();
 
+    ReplacedScreens unregistered;
+    unregistered.replace("NewsViewController", {});
     drive("tap @menu1001");
     platform::UIDriver::settle();
-    EXPECT_EQ(homeStack().viewControllers().size(), 1u) << "unregistered again: nothing opens";
+    EXPECT_EQ(homeStack().viewControllers().size(), 1u) << "unregistered: nothing opens";
 }
 
 TEST_F(HomeTilesTest, TheLastTileIsReachedByScrolling) {

@@ -3,6 +3,7 @@
 #include "app/model/Menu.h"
 
 #include "Oscava/entry/OscavaViewController.h"
+#include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -10,9 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
-class MenuTileAndCardEntryTest : public ScreenTest {};
+// Each test begins with an empty preferences store: no card token of an earlier sign-in.
+class MenuTileAndCardEntryTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        auto& store = platform::Preferences::standard();
+        std::filesystem::remove(store.file());
+        store.reload();
+    }
+};
 
 TEST_F(MenuTileAndCardEntryTest, AMenuTileShowsTheIconAndLabelOfItsCode) {
     struct Case {

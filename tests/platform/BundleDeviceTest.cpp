@@ -1,6 +1,8 @@
 #include "platform/Bundle.h"
 #include "platform/Device.h"
 #include "platform/Paths.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +54,9 @@ TEST(Bundle, ImagesPreferTheirDoubleSizeFile) {
 TEST(Device, IdentifierSurvivesLosingTheDataRoot) {
     auto& device = Device::current();
     const auto previous = device.identifierFile();
-    const auto file = fs::temp_directory_path() / "ilanyi-device-test" / "device-identifier";
-    fs::remove_all(file.parent_path());
+    const test::TemporaryFolder outside;
+    const auto file = outside.path() / "device-identifier";
+    const test::TemporaryHome home;
     device.setIdentifierFile(file);
 
     const std::string id = device.identifier();
@@ -76,7 +79,6 @@ TEST(Device, IdentifierSurvivesLosingTheDataRoot) {
     device.setIdentifierFile(file);
     EXPECT_EQ(device.identifier(), stored);
 
-    fs::remove_all(file.parent_path());
     device.setIdentifierFile(previous);
     EXPECT_FALSE(device.name().empty());
     EXPECT_FALSE(device.systemVersion().empty());

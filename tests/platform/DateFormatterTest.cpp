@@ -1,6 +1,6 @@
 #include "platform/DateFormatter.h"
-#include "platform/FixedClock.h"
 #include "tests/support/DeviceZone.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST(DateFormatter, UnshowableMomentsGiveEmptyText) {
 
 TEST(DateFormatter, NowIsTheMomentOfTheClockATestFixes) {
     {
-        platform::FixedClock clock(1425171600.0); // 2015-03-01 09:00 in Shanghai
+        test::FixedClock clock(1425171600.0); // 2015-03-01 09:00 in Shanghai
         EXPECT_EQ(DateFormatter::now(), 1425171600.0);
         clock.advanceDays(1);
         clock.advanceSeconds(90);

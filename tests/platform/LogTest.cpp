@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include "platform/Paths.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using platform::Log;
 
@@ -121,17 +119,6 @@ TEST(LogRedaction, MarkedSecretsAreMaskedInEverySpelling) {
     EXPECT_EQ(Log::redact("raw " + token), "raw " + token);
 }
 
-TEST(Log, WritesRedactedLinesToTheLogFile) {
-    platform::Paths::setHome(std::filesystem::temp_directory_path() / "ilanyi-log-test");
-    std::filesystem::remove(Log::file());
-    Log::debug("sign-in account=zhang&passwd=hunter2 done");
-    std::ifstream in(Log::file());
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("account=zhang&passwd=*** done\n"), std::string::npos) << text.str();
-    EXPECT_EQ(text.str().find("hunter2"), std::string::npos);
-}
-
 namespace {
 
 std::string fileText(const std::filesystem::path& file) {
@@ -143,16 +130,20 @@ std::string fileText(const std::filesystem::path& file) {
 
 } // namespace
 
+// Each test logs into a data root of its own, so it begins a log file of its own.
 class LogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::Paths::setHome(std::filesystem::temp_directory_path() /
-                                 ("ilanyi-log-file-test-" + std::to_string(::getpid())));
-        std::filesystem::remove(Log::file());
-        std::filesystem::remove(std::filesystem::path(Log::file()) += ".1");
-    }
     void TearDown() override { Log::setMaxFileBytes(4 * 1024 * 1024); }
+
+    test::TemporaryHome m_home;
 };
+
+TEST_F(LogFileTest, WritesRedactedLines) {
+    Log::debug("sign-in account=zhang&passwd=hunter2 done");
+    const std::string text = fileText(Log::file());
+    EXPECT_NE(text.find("account=zhang&passwd=*** done\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("hunter2"), std::string::npos);
+}
 
 // A reply that is not JSON goes into the log as it came: it must neither start lines of its own
 // nor move the terminal, nor grow a line without limit.

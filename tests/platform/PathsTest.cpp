@@ -1,4 +1,6 @@
 #include "platform/Paths.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +13,14 @@
 namespace fs = std::filesystem;
 
 TEST(Paths, FoldersLieUnderTheHome) {
-    const fs::path home = fs::temp_directory_path() / "ilanyi-paths-test";
-    platform::Paths::setHome(home);
-    EXPECT_EQ(platform::Paths::documents(), home / "Documents");
-    EXPECT_EQ(platform::Paths::caches(), home / "Library/Caches");
+    const test::TemporaryHome home;
+    EXPECT_EQ(platform::Paths::documents(), home.path() / "Documents");
+    EXPECT_EQ(platform::Paths::caches(), home.path() / "Library/Caches");
 }
 
 TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
-    const fs::path dir = fs::temp_directory_path() / "ilanyi-atomic-test";
-    fs::remove_all(dir);
+    const test::TemporaryFolder folder;
+    const fs::path dir = folder.path();
     const fs::path file = dir / "sub/a.txt";
     ASSERT_TRUE(platform::writeFileAtomically(file, "first, longer text"));
     ASSERT_TRUE(platform::writeFileAtomically(file, "second"));
@@ -29,15 +30,14 @@ TEST(Paths, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
         ++entries;
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(platform::readFile(dir / "missing").has_value());
-    fs::remove_all(dir);
 }
 
 TEST(Paths, TheDataRootAndWhatIsWrittenUnderItAreTheOwnersAlone) {
-    const fs::path home = fs::temp_directory_path() / "ilanyi-owner-test";
-    fs::remove_all(home);
+    const test::TemporaryFolder folder;
+    const fs::path home = folder.path() / "home";
     fs::create_directories(home);
     fs::permissions(home, fs::perms::all & ~fs::perms::others_write);
-    platform::Paths::setHome(home);
+    const test::TemporaryHome dataRoot(home);
 
     // The app's own writers, and any other (a database, a cache) writing plainly.
     ASSERT_TRUE(platform::writeFileAtomically(platform::Paths::preferences() / "p.json", "{}"));
@@ -52,13 +52,11 @@ TEST(Paths, TheDataRootAndWhatIsWrittenUnderItAreTheOwnersAlone) {
     EXPECT_EQ(mode(home), 0700u);
     for (const auto& entry : fs::recursive_directory_iterator(home))
         EXPECT_EQ(mode(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
-    fs::remove_all(home);
 }
 
 TEST(Paths, AFileMovedAsideKeepsItsBytesUnderANameWithTheTime) {
-    const fs::path dir = fs::temp_directory_path() / "ilanyi-aside-test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TemporaryFolder folder;
+    const fs::path dir = folder.path();
     std::vector<fs::path> kept;
     for (const char* bytes : {"{broken", "[1"}) {
         std::ofstream(dir / "store.json") << bytes;
@@ -74,5 +72,4 @@ TEST(Paths, AFileMovedAsideKeepsItsBytesUnderANameWithTheTime) {
         EXPECT_TRUE(std::regex_match(file.string(), name)) << file;
     EXPECT_NE(kept[0], kept[1]);
     EXPECT_FALSE(platform::moveAside(dir / "missing.json"));
-    fs::remove_all(dir);
 }

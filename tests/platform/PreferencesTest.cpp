@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,10 @@ namespace {
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("ilanyi-prefs-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
     fs::path file() const { return m_dir / "Preferences/preferences.json"; }
 
-    fs::path m_dir;
+    test::TemporaryFolder m_folder;
+    const fs::path m_dir = m_folder.path();
 };
 
 TEST_F(PreferencesTest, EveryKindSurvivesARestart) {

@@ -5,9 +5,9 @@
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/CafFile.h"
 #include "platform/media/FileAudioSource.h"
-#include "platform/media/RecordingAudioSink.h"
 #include "platform/media/WaveFile.h"
 #include "tests/support/HangWatch.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,7 @@ TEST_F(SoundDevices, RecorderWritesWhatTheInputGaveWithItsPeakLevel) {
 }
 
 TEST_F(SoundDevices, PlayerPlaysIntoTheSinkAndStops) {
-    auto sink = std::make_shared<platform::RecordingAudioSink>();
+    auto sink = std::make_shared<test::RecordingAudioSink>();
     platform::AudioSink::setFactory([sink] { return sink; });
     const auto audio = ramp(16000);
     auto player = platform::AudioPlayer::make(platform::WaveFile::write(audio));

@@ -1,13 +1,13 @@
 #include "tests/support/ScreenTest.h"
 
 #include "platform/Application.h"
-#include "platform/FixedClock.h"
 #include "platform/Paths.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/LocalNotificationScheduler.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/MessageComposeViewController.h"
 #include "platform/ui/URLHandoff.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <fstream>
 
@@ -33,6 +33,7 @@ public:
 };
 
 TEST(URLHandoffTest, HandsEachSchemeToItsHandlerAndRecordsEveryAddress) {
+    URLHandoff::clearHistory();
     RecordingAppDelegate app;
     Application::shared().setDelegate(&app);
     std::vector<std::string> dialled;
@@ -248,6 +249,7 @@ protected:
     }
     void TearDown() override {
         scheduler.cancelAllLocalNotifications();
+        Application::shared().terminate(); // not running, as when the test began
         Application::shared().setDelegate(nullptr);
     }
     static LocalNotification reminder(double at, const std::string& body, long badge = 1) {
@@ -262,7 +264,7 @@ protected:
     }
     LocalNotificationScheduler& scheduler = LocalNotificationScheduler::shared();
     RecordingAppDelegate app;
-    FixedClock clock{1415000000};
+    test::FixedClock clock{1415000000};
 };
 
 TEST_F(NotificationTest, ScheduledRemindersSurviveARestartAndFireInOrder) {

@@ -7,6 +7,8 @@
 #include "platform/ui/WebViewProgressTracker.h"
 #include "tests/support/HttpStandin.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -67,7 +69,9 @@ TEST_F(WebViewTest, LoadsPagesFromTheStandinAndSharesCookies) {
     tracker.setProgressDelegate(this);
     web->setDelegate(&tracker);
 
-    // A telephone address is handed off without starting the engine.
+    // A telephone address is handed off without starting the engine (which an earlier test of
+    // the process may have started for a page of its own).
+    const bool engineWasLoaded = WebView::isEngineLoaded();
     std::vector<std::string> dialled;
     URLHandoff::setHandler("tel", [&](const std::string& url) {
         dialled.push_back(url);
@@ -84,7 +88,9 @@ TEST_F(WebViewTest, LoadsPagesFromTheStandinAndSharesCookies) {
         EXPECT_EQ(URLHandoff::history().back().url, local);
         EXPECT_FALSE(URLHandoff::history().back().opened);
     }
-    EXPECT_FALSE(WebView::isEngineLoaded());
+    EXPECT_EQ(WebView::isEngineLoaded(), engineWasLoaded);
+    EXPECT_EQ(web->url(), "") << "this view made no page";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "start"), 0);
     URLHandoff::removeAllHandlers();
     events.clear();
     types.clear();

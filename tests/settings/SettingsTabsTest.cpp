@@ -11,7 +11,7 @@
 #include "app/settings/VersionsViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
-#include "platform/ui/ScreenFactory.h"
+#include "tests/support/ReplacedScreens.h"
 
 #include <utility>
 
@@ -172,9 +172,9 @@ TEST_F(SettingsTabsTest, TheClubDirectoryAndTheRecentChatsOpenByClassName) {
     public:
         explicit Opened(const std::string& name) { setTitle(name); }
     };
-    const char* names[] = {"CampusViewController", "WCMessageViewController"};
-    for (const char* name : names)
-        platform::ScreenFactory::add(name, [name] { return std::make_shared<Opened>(name); });
+    ReplacedScreens opened;
+    for (const char* name : {"CampusViewController", "WCMessageViewController"})
+        opened.replace(name, [name] { return std::make_shared<Opened>(name); });
     MoreViewController::setRecentChatsRouteShown(true);
     showTab(3);
     ASSERT_TRUE(shown<MoreViewController>());
@@ -188,8 +188,6 @@ TEST_F(SettingsTabsTest, TheClubDirectoryAndTheRecentChatsOpenByClassName) {
         EXPECT_TRUE(shown<MoreViewController>());
     }
     MoreViewController::setRecentChatsRouteShown(false);
-    for (const char* name : names)
-        platform::ScreenFactory::remove(name);
 }
 
 TEST_F(SettingsTabsTest, TheRecentChatsRouteIsOnlyForTheDeveloper) {

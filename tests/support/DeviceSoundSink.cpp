@@ -4,8 +4,7 @@
 
 namespace test {
 
-std::shared_ptr<DeviceSoundSink>
-DeviceSoundSink::make(std::shared_ptr<platform::RecordingAudioSink> record) {
+std::shared_ptr<DeviceSoundSink> DeviceSoundSink::make(std::shared_ptr<RecordingAudioSink> record) {
     auto* devices = platform::detail::AudioDevices::shared();
     auto device = devices ? devices->makeOutput() : nullptr;
     if (!device)
@@ -14,7 +13,7 @@ DeviceSoundSink::make(std::shared_ptr<platform::RecordingAudioSink> record) {
 }
 
 DeviceSoundSink::DeviceSoundSink(std::shared_ptr<platform::AudioSink> device,
-                                 std::shared_ptr<platform::RecordingAudioSink> record)
+                                 std::shared_ptr<RecordingAudioSink> record)
     : m_device(std::move(device)), m_record(std::move(record)) {}
 
 bool DeviceSoundSink::start(const platform::AudioFormat& format) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/media/AudioSink.h"
-#include "platform/media/RecordingAudioSink.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 
 #include <memory>
 
@@ -13,8 +13,7 @@ namespace test {
 class DeviceSoundSink final : public platform::AudioSink {
 public:
     // None where the machine has no sound output: the test then says so and skips.
-    static std::shared_ptr<DeviceSoundSink>
-    make(std::shared_ptr<platform::RecordingAudioSink> record);
+    static std::shared_ptr<DeviceSoundSink> make(std::shared_ptr<RecordingAudioSink> record);
 
     bool start(const platform::AudioFormat& format) override;
     void write(std::span<const std::int16_t> samples) override;
@@ -24,10 +23,10 @@ public:
 
 private:
     DeviceSoundSink(std::shared_ptr<platform::AudioSink> device,
-                    std::shared_ptr<platform::RecordingAudioSink> record);
+                    std::shared_ptr<RecordingAudioSink> record);
 
     std::shared_ptr<platform::AudioSink> m_device;
-    std::shared_ptr<platform::RecordingAudioSink> m_record;
+    std::shared_ptr<RecordingAudioSink> m_record;
 };
 
 } // namespace test

@@ -13,7 +13,7 @@
 namespace test {
 
 void TeachingFixture::SetUp() {
-    HomeFixture::SetUp();
+    ShellFixture::SetUp();
     standin::TeachingService::install(m_main);
     TeachingScreens::registerAll();
     platform::URLHandoff::clearHistory();
@@ -23,7 +23,7 @@ void TeachingFixture::SetUp() {
 
 void TeachingFixture::TearDown() {
     platform::URLHandoff::clearHistory();
-    HomeFixture::TearDown();
+    ShellFixture::TearDown();
 }
 
 void TeachingFixture::tapHome(const std::string& label) {

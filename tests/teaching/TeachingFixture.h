@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/home/HomeFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ namespace test {
 
 // The shell with the home screen over the stand-in main service and its teaching endpoints; the
 // teaching screens open from the home buttons by class name.
-class TeachingFixture : public HomeFixture {
+class TeachingFixture : public ShellFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -52,8 +52,8 @@ ONLY = {
 # Folders whose screens the layers above open through the screen factory by class name: only
 # the app binary includes them, to register them.
 BY_NAME = {"UI/IM/screens"}
-# What the app keeps though nothing of it reaches it (standalone folders): only tests
-# include these folders.
+# What the app keeps though nothing of it reaches it (standalone folders): only tests, and what
+# is kept beside it, include these folders.
 KEPT = {"PXLibrary/standalone", "app/standalone", "UI/IM/standalone"}
 SOURCES = ["platform", "PXLibrary", "Oscava", "app", "UI/IM", "ilanyi"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -95,8 +95,8 @@ def offence(mine, theirs):
     """Why the folder owned by mine may not include the one owned by theirs, or None."""
     if mine[0] == theirs[0]:
         return None
-    if theirs[0] in KEPT:
-        return f"{theirs[0]} is kept for its tests: nothing includes it"
+    if theirs[0] in KEPT and mine[0] not in KEPT:
+        return f"{theirs[0]} is kept for its tests: only what is kept includes it"
     allowed = ONLY.get(mine[0])
     if allowed is not None and theirs[0] not in allowed:
         return f"{mine[0]} uses only {', '.join(sorted(allowed))}"

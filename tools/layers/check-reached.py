@@ -5,8 +5,8 @@ Starts from the app's main (ilanyi/main.cpp) and the sources of the modules the 
 run time (every `add_library(NAME MODULE …)`), and follows quoted includes; a header brings in
 its source (X.h and X.cpp, a private internal/X.h and the X.cpp of the folder above). A file of
 the product's sources that nothing reaches must be kept on purpose: in a `standalone` folder,
-whose README says why, in `app/devtools`, or named below. Prints each such file and exits 1;
-0 when clean. --list prints every file the app does not reach, kept or not.
+whose README says why, or in `app/devtools`. Prints each such file and exits 1; 0 when clean.
+--list prints every file the app does not reach, kept or not.
 
     tools/layers/check-reached.py [ROOT] [--list]
 """
@@ -18,14 +18,6 @@ SOURCES = ["platform", "PXLibrary", "Oscava", "app", "UI/IM", "ilanyi"]
 MAIN = "ilanyi/main.cpp"
 # Folders that keep what nothing reaches, each with a README that says why.
 KEPT_FOLDERS = ["app/devtools"]
-# Files kept where they are, each with the reason.
-KEPT_FILES = {
-    "platform/FixedClock": "the clock tests fix",
-    "platform/media/RecordingAudioSink": "the sound sink the tests play into",
-    "UI/IM/faces/FaceBoard": "the face keyboard, beside the emoji board the screens show",
-    "UI/IM/faces/FaceButton": "FaceBoard's button",
-    "PXLibrary/GrayPageControl": "FaceBoard's page control",
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 MODULE = re.compile(r"add_library\(\s*\w+\s+MODULE\s+([^)]*)\)")
 
@@ -84,7 +76,7 @@ def kept(name):
     for folder in KEPT_FOLDERS:
         if name.startswith(folder + "/"):
             return folder + "/README.md"
-    return KEPT_FILES.get(name.rsplit(".", 1)[0])
+    return None
 
 
 def main():

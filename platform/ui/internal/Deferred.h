@@ -1,26 +1,23 @@
 #pragma once
 
-// Releases an object on the next turn of the run loop (not inside the call that let it go).
+// Releases an object once the call that let it go is over: Qt's deferred deletion carries it,
+// which waits until control is back in the event loop the call ran in, so a wait inside that
+// call that turns a loop of its own (a keychain answer, a blocking download) keeps it. Let go
+// where no loop runs (before the app's loop starts), it goes with the first loop that turns.
 
-#include "platform/RunLoop.h"
-
-#include <QTimer>
+#include <QObject>
 
 #include <memory>
 
 namespace platform::detail {
 
-inline void releaseLater(std::shared_ptr<void> object, int afterMs = 0) {
+inline void releaseLater(std::shared_ptr<void> object) {
     if (!object)
         return;
-    QTimer::singleShot(afterMs, [object = std::move(object)]() mutable {
-        // Inside an inner wait the object may be the caller of the call that waits: it stays,
-        // and is looked at again every few milliseconds until the wait ends.
-        if (RunLoop::InnerWait::active())
-            releaseLater(std::move(object), 5);
-        else
-            object.reset();
-    });
+    auto* holder = new QObject();
+    QObject::connect(holder, &QObject::destroyed,
+                     [object = std::move(object)]() mutable { object.reset(); });
+    holder->deleteLater();
 }
 
 } // namespace platform::detail

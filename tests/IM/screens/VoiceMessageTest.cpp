@@ -5,9 +5,9 @@
 #include "UI/IM/service/AmrCodec.h"
 #include "app/ui/ViewAnimation.h"
 #include "platform/media/FileAudioSource.h"
-#include "platform/media/RecordingAudioSink.h"
 #include "platform/media/WaveFile.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -72,7 +72,7 @@ public:
     std::size_t sampleCount() const { return m_recording.sampleCount(); }
 
 private:
-    platform::RecordingAudioSink m_recording;
+    test::RecordingAudioSink m_recording;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_open = false;
@@ -294,6 +294,7 @@ TEST_F(VoiceMessageTest, TooShortOrTooLongRecordingsAreRefusedAndDeleted) {
 
 TEST_F(VoiceMessageTest, ReceivedVoiceIsFetchedOnceAndPlayedThenStopped) {
     const std::string path = "upload/im/sample/reminder.amr";
+    std::filesystem::remove(platform::Paths::documents() / path); // fetched by an earlier test
     ASSERT_TRUE(peer().emit(
         "msg", Json::array({Json::array({pushed(kFriendId, kFriendName, voiceBody(path, "5"))})})));
     ASSERT_TRUE(waitFor([&] { return announced.size() == 1; }));

@@ -59,6 +59,8 @@ TEST_F(ReConnectManagerTest, OneThreadPerProcessThatCanBeStoppedAndStartedAgain)
     ASSERT_TRUE(waitForStatus("1"));
     EXPECT_TRUE(ReConnectManager::isRunning());
     EXPECT_EQ(watchdogThreads(), 1);
+    // The peer reports in order: once the round trip is back, its report of the connection is in.
+    EXPECT_TRUE(peer().sync());
     EXPECT_EQ(peerCount("connection"), 1u);
 
     ReConnectManager::stopReconnetThread();

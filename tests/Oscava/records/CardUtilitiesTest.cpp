@@ -6,7 +6,7 @@
 #include "Oscava/records/AmountInput.h"
 #include "Oscava/records/GetsDate.h"
 #include "Oscava/standalone/IsNum.h"
-#include "platform/FixedClock.h"
+#include "tests/support/doubles/FixedClock.h"
 
 using nlohmann::json;
 using namespace oscava;
@@ -77,7 +77,7 @@ TEST(GetsDateTest, DatesBeforeAGivenDay) {
 
 TEST(GetsDateTest, TodayFollowsTheDeviceTimeZone) {
     // 2024-03-31 12:00 UTC: still the 31st twelve hours west, already April fourteen hours east.
-    platform::FixedClock clock(1711886400);
+    test::FixedClock clock(1711886400);
     const char* saved = std::getenv("TZ");
     std::string savedValue = saved ? saved : "";
     setenv("TZ", "Etc/GMT+12", 1);

@@ -144,13 +144,19 @@ TEST_F(NoticesTest, TheNoticePageOpensNoLocalAddress) {
                   c.allowed);
     }
 
+    // An earlier test of the process may have started the engine for a page of its own.
+    const bool engineWasLoaded = platform::WebView::isEngineLoaded();
     enterAt("file:///etc", "OscMain", standin::CardService::kToken);
     platform::URLHandoff::clearHistory();
     details->setMAppUrl("notice/detail?id=1");
     stack()->pushViewController(details, false);
     platform::UIDriver::settle();
     EXPECT_EQ(details->address(), "file:///etc/infopub/notice/detail?id=1");
-    EXPECT_FALSE(platform::WebView::isEngineLoaded());
+    const auto page = std::dynamic_pointer_cast<platform::WebView>(driver->find("@webView"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->url(), "") << "the page loads nothing";
+    EXPECT_FALSE(page->isLoading());
+    EXPECT_EQ(platform::WebView::isEngineLoaded(), engineWasLoaded);
     EXPECT_TRUE(platform::URLHandoff::history().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/ToastOverlay.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/HttpStandin.h"
+#include "tests/support/StandinNetwork.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,9 +64,7 @@ protected:
     ListScreenTest() : ScreenTest(0.1) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        setGNetworkManager(std::make_unique<CVNetworkManager>(
-            ServiceBases{standin().url("/corvane"), standin().url("/forum"), standin().url()},
-            "dev", "1.0"));
+        test::useStandinNetwork(standin());
         LayoutFactory::add("TestDepartmentCell", [](LayoutOwner*) {
             return std::vector<std::shared_ptr<View>>{std::make_shared<DepartmentCell>()};
         });

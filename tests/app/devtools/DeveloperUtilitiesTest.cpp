@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SQLiteDatabase.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ TEST(PrintObject, AnObjectInsideItselfEndsTheWalk) {
 }
 
 TEST(SingleDB, OpensDatabasesInDocumentsAndSaysWhenItCannot) {
+    const test::TemporaryHome home; // no database of an earlier test in Documents
     auto& db = SingleDB::getInstance();
     EXPECT_EQ(&db, &SingleDB::getInstance());
 

@@ -5,7 +5,7 @@
 #include "app/state/User.h"
 #include "platform/Keychain.h"
 #include "platform/Preferences.h"
-#include "tests/app/shell/ShellFixture.h"
+#include "tests/app/shell/WholeAppFixture.h"
 #include "tests/support/Barriers.h"
 #include "tools/standin/AccountService.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using test::kStudent;
 
-class LateSignInTest : public test::ShellFixture {
+class LateSignInTest : public test::WholeAppFixture {
 protected:
     // The automatic sign-in asked for, with the student's account and password remembered.
     static void rememberTheStudent() {

@@ -4,7 +4,6 @@
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Configuration.h"
-#include "platform/FixedClock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
@@ -13,9 +12,11 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,11 +33,16 @@ double daysAgo(double days) {
 }
 
 TEST(Launch, EveryStepLeavesItsMarkAndTheVersionCheckRunsOncePerVersion) {
+    // The first launch of this version: no mark of an earlier one in the store.
+    auto& store = platform::Preferences::standard();
+    std::filesystem::remove(store.file());
+    store.reload();
     auto settings = platform::Configuration::shared();
     settings.storeIdentifier = "store-4711";
     platform::Configuration::setShared(settings);
     const std::string version = platform::Bundle::mainBundle().version();
     auto& check = StoreVersionCheck::shared();
+    const int checksBefore = check.checksRun(); // of the tests before
     auto& application = platform::Application::shared();
 
     AppDelegate delegate;
@@ -49,17 +55,18 @@ TEST(Launch, EveryStepLeavesItsMarkAndTheVersionCheckRunsOncePerVersion) {
     EXPECT_EQ(platform::StatusBar::style(), platform::StatusBarStyle::LightContent);
     EXPECT_FALSE(gCacheManager().getImage("bg", 0).isNull()) << "the globals are made";
     EXPECT_EQ(application.enabledRemoteNotificationTypes(), 7);
-    EXPECT_TRUE(platform::Preferences::standard().boolForKey("everLaunched" + version));
-    EXPECT_TRUE(platform::Preferences::standard().boolForKey("firstLaunch" + version));
-    EXPECT_EQ(check.checksRun(), 1) << "first launch of this version";
+    EXPECT_TRUE(store.boolForKey("everLaunched" + version));
+    EXPECT_TRUE(store.boolForKey("firstLaunch" + version));
+    EXPECT_EQ(check.checksRun() - checksBefore, 1) << "first launch of this version";
     EXPECT_EQ(check.appID(), "store-4711");
     EXPECT_EQ(check.appName(), "i岚医");
     EXPECT_EQ(check.alertType(), StoreVersionCheck::AlertType::Skip);
 
-    platform::Preferences::standard().reload(); // a restart
+    store.reload(); // a restart
     ASSERT_TRUE(delegate.didFinishLaunchingWithOptions(application, json::object()));
-    EXPECT_FALSE(platform::Preferences::standard().boolForKey("firstLaunch" + version));
-    EXPECT_EQ(check.checksRun(), 1) << "a later launch of the same version asks nothing";
+    EXPECT_FALSE(store.boolForKey("firstLaunch" + version));
+    EXPECT_EQ(check.checksRun() - checksBefore, 1)
+        << "a later launch of the same version asks nothing";
 }
 
 TEST(Launch, BecomingActiveChecksTheStoreOnlyWhenADayOrAWeekHasPassed) {
@@ -75,7 +82,7 @@ TEST(Launch, BecomingActiveChecksTheStoreOnlyWhenADayOrAWeekHasPassed) {
         {"checked two days ago", 2, 1},
         {"checked eight days ago: one check serves both", 8, 1},
     };
-    platform::FixedClock clock(kNow);
+    test::FixedClock clock(kNow);
     AppDelegate delegate;
     auto& check = StoreVersionCheck::shared();
     for (const auto& row : cases) {

@@ -77,17 +77,14 @@ TEST_F(SignedInScreenSweepTest, EachStackGoesBackBelowItsFirstScreenOfTheUser) {
     EXPECT_EQ(tab(3).topViewController(), more[1].get());
 }
 
-// A screen whose own call signs the user out and then asks the keychain (a password change)
-// lives through that call although the keychain's wait turns the run loop; it goes after.
+// A screen whose own call signs the user out and then waits (a password change asking the
+// keychain) lives through that call although the wait turns the run loop; it goes after.
 TEST_F(SignedInScreenSweepTest, AScreenTakenOffLivesThroughAnInnerWaitOfItsCall) {
     std::weak_ptr<platform::ViewController> screen = push(0, {true})[0];
     bool aliveAfterTheWait = false;
     platform::RunLoop::post([&] {
         gSetting().setLoginUser(nullptr);
-        {
-            const platform::RunLoop::InnerWait waiting;
-            platform::RunLoop::runFor(0.05);
-        }
+        platform::RunLoop::runFor(0.05);
         aliveAfterTheWait = !screen.expired();
     });
     ASSERT_TRUE(waitFor([&] { return screen.expired(); }));

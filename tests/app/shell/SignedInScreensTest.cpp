@@ -24,7 +24,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextView.h"
-#include "tests/app/shell/ShellFixture.h"
+#include "tests/app/shell/WholeAppFixture.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/SampleUsers.h"
 #include "tools/standin/CardService.h"
@@ -166,10 +166,10 @@ std::vector<std::shared_ptr<platform::View>> inputsUnder(platform::View& view, b
     return inputs;
 }
 
-class SignedInScreensTest : public test::ShellFixture {
+class SignedInScreensTest : public test::WholeAppFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        WholeAppFixture::SetUp();
         IMDBManager::shareDBManager().updateRecentChatWithLoginUserId(
             "10001", "10002", "周明远", "1", "1", kStudentsChat, "", std::string("1"),
             "2015-03-01 08:30:00");

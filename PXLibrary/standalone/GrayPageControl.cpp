@@ -1,4 +1,4 @@
-#include "PXLibrary/GrayPageControl.h"
+#include "PXLibrary/standalone/GrayPageControl.h"
 
 #include "platform/ui/ImageView.h"
 

@@ -1,9 +1,9 @@
-#include "UI/IM/faces/FaceBoard.h"
+#include "UI/IM/standalone/FaceBoard.h"
 
-#include "PXLibrary/GrayPageControl.h"
 #include "PXLibrary/PXJsonText.h"
+#include "PXLibrary/standalone/GrayPageControl.h"
 #include "UI/IM/faces/CreateChatMsgView.h"
-#include "UI/IM/faces/FaceButton.h"
+#include "UI/IM/standalone/FaceButton.h"
 #include "platform/Bundle.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"

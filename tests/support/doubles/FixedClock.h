@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-namespace platform {
+namespace test {
 
 // A clock for tests: while it lives, Clock::now() answers its moment (seconds since 1970),
 // which moves only when the test moves it. When it goes, the system clock again.
@@ -24,4 +24,4 @@ private:
     std::shared_ptr<std::atomic<double>> m_moment;
 };
 
-} // namespace platform
+} // namespace test

@@ -1,9 +1,9 @@
 // The face keyboard: faces appended as their text codes, deleting a whole code or one character,
 // its pages, and the face map by preferred language.
-#include "UI/IM/faces/FaceBoard.h"
-#include "UI/IM/faces/FaceButton.h"
+#include "UI/IM/standalone/FaceBoard.h"
+#include "UI/IM/standalone/FaceButton.h"
 
-#include "PXLibrary/GrayPageControl.h"
+#include "PXLibrary/standalone/GrayPageControl.h"
 #include "platform/Preferences.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"

@@ -1,19 +1,19 @@
-#include "platform/FixedClock.h"
+#include "tests/support/doubles/FixedClock.h"
 
 #include "platform/Clock.h"
 
-namespace platform {
+namespace test {
 
 namespace {
 constexpr double kDay = 86400;
 } // namespace
 
 FixedClock::FixedClock(double moment) : m_moment(std::make_shared<std::atomic<double>>(moment)) {
-    Clock::setSource([moment = m_moment] { return moment->load(); });
+    platform::Clock::setSource([moment = m_moment] { return moment->load(); });
 }
 
 FixedClock::~FixedClock() {
-    Clock::setSource({});
+    platform::Clock::setSource({});
 }
 
 double FixedClock::now() const {
@@ -32,4 +32,4 @@ void FixedClock::advanceDays(double days) {
     advanceSeconds(days * kDay);
 }
 
-} // namespace platform
+} // namespace test

@@ -1,11 +1,9 @@
-#include "tests/app/shell/ShellFixture.h"
+#include "tests/app/shell/WholeAppFixture.h"
 
-#include "app/api/CVNetworkManager.h"
 #include "app/shell/RootViewController.h"
 #include "app/state/GlobalSetting.h"
 #include "ilanyi/AppScreens.h"
 #include "platform/Configuration.h"
-#include "platform/Preferences.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/support/Barriers.h"
 #include "tests/support/SampleUsers.h"
@@ -13,31 +11,22 @@
 #include "tools/standin/AnniversaryService.h"
 #include "tools/standin/AssociationService.h"
 #include "tools/standin/CampusService.h"
-#include "tools/standin/CardService.h"
-#include "tools/standin/CardSignInService.h"
 #include "tools/standin/ClassmateService.h"
 #include "tools/standin/DonationService.h"
 #include "tools/standin/ForumService.h"
-#include "tools/standin/HomeService.h"
 #include "tools/standin/InfoService.h"
 #include "tools/standin/SettingsService.h"
 #include "tools/standin/TeachingService.h"
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
 namespace test {
 
-void ShellFixture::SetUp() {
-    ScreenTest::SetUp();
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+void WholeAppFixture::SetUp() {
+    ShellFixture::SetUp();
     const auto data = standin::AccountService::defaultDataDirectory();
-    standin::AccountService::install(m_main);
     standin::InfoService::install(m_main);
-    standin::HomeService::install(m_main);
     standin::DonationService::install(m_main);
     standin::AnniversaryService::install(m_main, "rtsp://127.0.0.1:1");
     standin::SettingsService::install(m_main);
@@ -47,30 +36,14 @@ void ShellFixture::SetUp() {
     standin::AssociationService::install(m_main);
     standin::ClassmateService::install(m_main);
     standin::ForumService::install(m_main);
-    standin::CardService::install(m_card);
-    standin::CardSignInService::install(m_card, data / "users.json", standin::CardService::kToken);
-    setGNetworkManager(std::make_unique<CVNetworkManager>(
-        ServiceBases{m_main.url("/corvane"), m_main.url("/forum"), m_card.url()}, "dev-walk",
-        "1.0.0"));
-    platform::Configuration settings;
+    auto settings = platform::Configuration::shared();
     settings.chatHost = "127.0.0.1";
     settings.chatPort = 1; // no chat service: these tests are about the screens
-    settings.mailBridgeBase = m_main.url(standin::HomeService::kMailBridgeBase);
     platform::Configuration::setShared(settings);
     AppScreens::registerAll();
 }
 
-void ShellFixture::TearDown() {
-    m_shell.reset();
-    gSetting().setLoginUser(nullptr);
-    ScreenTest::TearDown();
-    m_main.stop();
-    m_card.stop();
-    setGNetworkManager(nullptr);
-    platform::Configuration::setShared({});
-}
-
-void ShellFixture::startShell(const char* account) {
+void WholeAppFixture::startShell(const char* account) {
     if (m_shell) {
         // What the last shell presented leaves the window with it
         std::vector<platform::ViewController*> presenters{m_shell->tabBarController().get()};
@@ -91,26 +64,26 @@ void ShellFixture::startShell(const char* account) {
     platform::UIDriver::settle();
 }
 
-void ShellFixture::showShell(const char* account) {
+void WholeAppFixture::showShell(const char* account) {
     startShell(account);
     ASSERT_TRUE(settled());
 }
 
-platform::NavigationController& ShellFixture::stackOf(std::size_t tab) const {
+platform::NavigationController& WholeAppFixture::stackOf(std::size_t tab) const {
     return dynamic_cast<platform::NavigationController&>(
         *m_shell->tabBarController()->viewControllers().at(tab));
 }
 
-std::size_t ShellFixture::selectedTab() const {
+std::size_t WholeAppFixture::selectedTab() const {
     return m_shell->tabBarController()->selectedIndex();
 }
 
-bool ShellFixture::settled() {
+bool WholeAppFixture::settled() {
     const bool idle = waitFor([] { return gNetworkManager().pendingCount() == 0; });
     return idle && runRoundTrip(m_main) && runRoundTrip(m_card) && runPosted();
 }
 
-std::set<std::string> ShellFixture::shownTexts() const {
+std::set<std::string> WholeAppFixture::shownTexts() const {
     std::set<std::string> texts;
     const std::function<void(const platform::View&)> collect = [&](const platform::View& view) {
         if (view.isHidden())
@@ -124,14 +97,14 @@ std::set<std::string> ShellFixture::shownTexts() const {
     return texts;
 }
 
-bool ShellFixture::contains(const std::set<std::string>& texts, const std::string& part) {
+bool WholeAppFixture::contains(const std::set<std::string>& texts, const std::string& part) {
     for (const auto& text : texts)
         if (text.find(part) != std::string::npos)
             return true;
     return false;
 }
 
-void ShellFixture::clearRequests() {
+void WholeAppFixture::clearRequests() {
     m_main.clearRequests();
     m_card.clearRequests();
 }

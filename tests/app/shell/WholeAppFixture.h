@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/shell/AppDelegate.h"
-#include "tests/support/ScreenTest.h"
+#include "tests/support/ShellFixture.h"
 
 #include <cstddef>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -28,10 +26,9 @@ constexpr std::size_t kMoreTab = 3;
 // against the stand-in services of every screen: the main and forum services on m_main, the card
 // service on m_card. There is no chat service. Every test starts with an empty preferences store
 // and ends signed out.
-class ShellFixture : public ScreenTest {
+class WholeAppFixture : public ShellFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A new shell, as at a start, with the sample user of account signed in; nobody without one.
     // What the last one presented goes.
@@ -48,10 +45,6 @@ protected:
     // Whether any of the texts holds part.
     static bool contains(const std::set<std::string>& texts, const std::string& part);
     void clearRequests();
-
-    HttpStandin m_main;
-    HttpStandin m_card;
-    std::unique_ptr<AppDelegate> m_shell;
 };
 
 } // namespace test

@@ -1,8 +1,8 @@
-#include "platform/media/RecordingAudioSink.h"
+#include "tests/support/doubles/RecordingAudioSink.h"
 
-namespace platform {
+namespace test {
 
-bool RecordingAudioSink::start(const AudioFormat& format) {
+bool RecordingAudioSink::start(const platform::AudioFormat& format) {
     std::lock_guard lock(m_mutex);
     m_format = format;
     m_paused = m_stopped = false;
@@ -30,7 +30,7 @@ void RecordingAudioSink::stop() {
     m_stopped = true;
 }
 
-AudioFormat RecordingAudioSink::format() const {
+platform::AudioFormat RecordingAudioSink::format() const {
     std::lock_guard lock(m_mutex);
     return m_format;
 }
@@ -55,4 +55,4 @@ bool RecordingAudioSink::isStopped() const {
     return m_stopped;
 }
 
-} // namespace platform
+} // namespace test
