@@ -65,10 +65,11 @@ public:
 
     // Whether a reply counts as success; the record's data holds the reply text.
     virtual bool filter(NetworkHeader& header);
-    // Whether requests of the type change what the service keeps. While such a write is pending,
-    // the same write (the same address and form) from the same delegate is not sent again: the
-    // operation returns nothing. The control whose action sent it shows busy until it ends. A
-    // write goes on when its delegate goes; its outcome then goes to outcomeUnheard.
+    // Whether requests of the type change what the service keeps. Such a write starts among the
+    // writes on their way (WritesOnTheirWay), keyed by its delegate, address and form: while it
+    // is pending the same one is not sent again (the operation returns nothing), and the control
+    // whose action sent it shows busy until it ends. A write goes on when its delegate goes; its
+    // outcome then goes to outcomeUnheard.
     virtual bool writes(std::uint32_t reqType) const;
 
     const std::string& downloadImageFolder() const { return m_downloadImageFolder; }
