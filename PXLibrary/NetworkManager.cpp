@@ -272,20 +272,21 @@ bool NetworkManager::writes(std::uint32_t) const {
     return false;
 }
 
-void NetworkManager::outcomeUnheard(const NetworkHeader&, bool) {}
+void NetworkManager::tellOutcome(const NetworkHeader&, bool) {}
 
 void NetworkManager::deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted) {
     // What the outcome changes comes first; the delegate is looked up after it, since the
     // sequel may take it away (a sign-out sweeps screens)
     header->runSequel(accepted);
-    if (NetworkProtocol* delegate = registeredDelegate(*header)) {
+    NetworkProtocol* delegate = registeredDelegate(*header);
+    if (delegate) {
         if (accepted)
             delegate->networkFinished(header);
         else
             delegate->networkFailed(header);
-    } else if (writes(header->reqType())) {
-        outcomeUnheard(*header, accepted);
     }
+    if (writes(header->reqType()) && (!delegate || header->outcomeUnknown()))
+        tellOutcome(*header, accepted);
 }
 
 std::size_t NetworkManager::pendingCount() const {
@@ -319,12 +320,16 @@ void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpErr
     if (!entry)
         return;
     entry->header->setRequest({}); // failed: no longer pending
+    // A write that went out whole may have been carried out: no failure words
+    const bool unknown = entry->write && error.requestSent;
     const auto busy = WritesOnTheirWay::Write::end(entry->write);
-    platform::Log::debug("failed " + entry->url + ": " + error.description);
+    platform::Log::debug("failed " + entry->url + ": " + error.description +
+                         (unknown ? " (its outcome is unknown)" : ""));
     const auto& header = entry->header;
     if (!header->isDownload())
-        header->setData(std::string(NetworkHeader::kTransportFailure));
+        header->setData(std::string(unknown ? "" : NetworkHeader::kTransportFailure));
     header->setReplyType(2);
+    header->m_outcomeUnknown = unknown;
     const platform::UserAction::Scope acting(busy);
     deliver(header, false);
 }

@@ -19,9 +19,10 @@ struct HttpRequest;
 // request manager, the card requests and the chat commands start each of theirs here. While a
 // write is on its way the same one (Key) does not start again, and the control whose action sent
 // it shows busy. A write is never cancelled with its screen: what it still needs is kept here
-// until its outcome comes, and an outcome no screen hears is told over whatever is on top, or,
-// when the user who sent it has signed out meanwhile, at that user's next sign-in. Main thread;
-// a write may end on any thread.
+// until its outcome comes, and an outcome no screen hears, or one that is unknown (the write went
+// out whole and no reply came), is told over whatever is on top, or, when the user who sent it
+// has signed out meanwhile, at that user's next sign-in. Main thread; a write may end on any
+// thread.
 class WritesOnTheirWay final {
 public:
     // What tells one write from another.
@@ -44,6 +45,9 @@ public:
     // What became of a write whose source has no words of its own for it.
     static constexpr const char* kDone = "操作成功";
     static constexpr const char* kFailed = "操作失败";
+    // It went out whole and no reply came: it may have been carried out. Where a source has no
+    // words of its own for that.
+    static constexpr const char* kOutcomeUnknown = "未收到服务器的结果，操作可能已经成功。";
 
     static WritesOnTheirWay& shared();
     ~WritesOnTheirWay();
