@@ -18,6 +18,8 @@ void NetworkHeader::setNetDelegate(NetworkProtocol* delegate) {
 }
 
 std::string NetworkHeader::failureMessage() const {
+    if (m_outcomeUnknown)
+        return {};
     return m_msg.empty() && m_replyType == 2 ? std::string(kTransportFailure) : m_msg;
 }
 

@@ -38,8 +38,12 @@ public:
     const std::string& msg() const { return m_msg; }
     void setMsg(const std::string& value) { m_msg = value; }
     // What a failure tells the user: the service's message, or the transport failure's text
-    // when no reply came at all.
+    // when no reply came at all; nothing when the outcome is unknown.
     std::string failureMessage() const;
+    // A write that went out whole and got no reply: it may have been carried out. Its failure
+    // has no words of its own (empty data and failureMessage()): the request manager tells the
+    // user that its outcome is unknown, whatever became of its screen.
+    bool outcomeUnknown() const { return m_outcomeUnknown; }
 
     // A text, a list of records (std::vector<std::shared_ptr<T>>), one record
     // (std::shared_ptr<T>), parsed JSON (nlohmann::json), or what a download's sender put there.
@@ -104,6 +108,7 @@ private:
     void setRequest(std::function<void()> cancel);
 
     std::uint32_t m_replyType = 0;
+    bool m_outcomeUnknown = false;
     std::uint32_t m_reqType = 0;
     std::string m_reqName;
     std::string m_code;

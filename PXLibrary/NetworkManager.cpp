@@ -1,5 +1,7 @@
 #include "PXLibrary/NetworkManager.h"
 
+#include "PXLibrary/WritesOnTheirWay.h"
+
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
@@ -32,17 +34,6 @@ std::string replyText(const platform::HttpResponse& response) {
         return response.body;
     return text;
 }
-
-// What tells one write from another: the delegate, the address and the form.
-std::size_t writeKey(std::uint64_t delegateId, const platform::HttpRequest& request) {
-    std::string text = std::to_string(delegateId) + '\n' + request.url;
-    for (const auto& field : request.form) {
-        text += '\n' + field.name + '=' + std::to_string(field.value.size()) + ':' + field.value;
-        if (field.isFile)
-            text += '\n' + field.fileName;
-    }
-    return std::hash<std::string>{}(text);
-}
 } // namespace
 
 struct NetworkManager::Core {
@@ -50,8 +41,7 @@ struct NetworkManager::Core {
         std::shared_ptr<NetworkHeader> header;
         std::string url;
         std::optional<platform::HttpClient::RequestId> requestId;
-        std::optional<std::size_t> write; // a write's key
-        platform::UserAction::Hold busy;  // the control whose action sent the write
+        std::optional<WritesOnTheirWay::Write> write; // a write's place among those on their way
     };
 
     platform::HttpClient client{4};
@@ -75,23 +65,15 @@ struct NetworkManager::Core {
 
     // Cancels the request with its callbacks cleared and drops the entry.
     void cancel(std::uint64_t serial) {
-        platform::UserAction::Hold busy; // let go of outside the lock
+        std::optional<WritesOnTheirWay::Write> write; // ended outside the lock
         std::lock_guard lock(pendingLock);
         const auto it = pending.find(serial);
         if (it == pending.end())
             return;
         if (it->second.requestId)
             client.cancel(*it->second.requestId);
-        busy = std::move(it->second.busy);
+        write = std::move(it->second.write);
         pending.erase(it);
-    }
-
-    // Whether the write of that key is pending. Under pendingLock.
-    bool writePending(std::size_t key) const {
-        for (const auto& [serial, entry] : pending)
-            if (entry.write == key)
-                return true;
-        return false;
     }
 };
 
@@ -127,7 +109,6 @@ bool NetworkManager::unregistNetwork(NetworkProtocol* delegate) {
         std::lock_guard lock(m_core->registryLock);
         m_core->registry.erase(id);
     }
-    std::vector<platform::UserAction::Hold> busy; // let go of outside the lock
     std::lock_guard lock(m_core->pendingLock);
     for (auto it = m_core->pending.begin(); it != m_core->pending.end();) {
         const auto& header = it->second.header;
@@ -145,7 +126,6 @@ bool NetworkManager::unregistNetwork(NetworkProtocol* delegate) {
         if (it->second.requestId)
             m_core->client.cancel(*it->second.requestId);
         header->setRequest({});
-        busy.push_back(std::move(it->second.busy));
         it = m_core->pending.erase(it);
     }
     return true;
@@ -229,25 +209,24 @@ std::shared_ptr<NetworkHeader> NetworkManager::enqueue(platform::HttpRequest req
     header->setReqType(reqType);
     header->setData(std::move(data));
 
-    std::optional<std::size_t> write;
-    platform::UserAction::Hold busy;
+    // The same write from the same delegate is not sent again while it is on its way
+    std::optional<WritesOnTheirWay::Write> write;
     if (writes(reqType)) {
-        write = writeKey(header->netDelegateId(), request);
-        busy = platform::UserAction::holdBusy();
+        std::weak_ptr<const void> requester;
+        if (delegate)
+            requester = delegate->networkHandle();
+        write = WritesOnTheirWay::shared().start(WritesOnTheirWay::Key::of(requester, request));
+        if (!write)
+            return nullptr;
     }
     std::uint64_t serial = 0;
     {
         std::lock_guard lock(m_core->pendingLock);
-        if (write && m_core->writePending(*write)) {
-            platform::Log::debug("not sent again while it is on its way: " + request.url);
-            return nullptr;
-        }
         serial = m_core->nextSerial++;
         m_core->pending[serial] = Core::Pending{.header = header,
                                                 .url = request.url,
                                                 .requestId = std::nullopt,
-                                                .write = write,
-                                                .busy = std::move(busy)};
+                                                .write = std::move(write)};
     }
     header->setRequest([weakCore = std::weak_ptr<Core>(m_core), serial] {
         if (const auto core = weakCore.lock())
@@ -293,20 +272,21 @@ bool NetworkManager::writes(std::uint32_t) const {
     return false;
 }
 
-void NetworkManager::outcomeUnheard(const NetworkHeader&, bool) {}
+void NetworkManager::tellOutcome(const NetworkHeader&, bool) {}
 
 void NetworkManager::deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted) {
     // What the outcome changes comes first; the delegate is looked up after it, since the
     // sequel may take it away (a sign-out sweeps screens)
     header->runSequel(accepted);
-    if (NetworkProtocol* delegate = registeredDelegate(*header)) {
+    NetworkProtocol* delegate = registeredDelegate(*header);
+    if (delegate) {
         if (accepted)
             delegate->networkFinished(header);
         else
             delegate->networkFailed(header);
-    } else if (writes(header->reqType())) {
-        outcomeUnheard(*header, accepted);
     }
+    if (writes(header->reqType()) && (!delegate || header->outcomeUnknown()))
+        tellOutcome(*header, accepted);
 }
 
 std::size_t NetworkManager::pendingCount() const {
@@ -320,30 +300,36 @@ NetworkProtocol* NetworkManager::registeredDelegate(const NetworkHeader& header)
 }
 
 void NetworkManager::requestFinished(std::uint64_t serial, const platform::HttpResponse& response) {
-    const auto entry = m_core->take(serial);
+    auto entry = m_core->take(serial);
     if (!entry)
         return;
     entry->header->setRequest({}); // answered: no longer pending
+    // A write the reply starts in turn holds the control that sent this one
+    const auto busy = WritesOnTheirWay::Write::end(entry->write);
     platform::Log::debug("received " + entry->url + " status " + std::to_string(response.status));
     const auto& header = entry->header;
     if (!header->isDownload())
         header->setData(replyText(response));
     const bool accepted = filter(*header);
-    // A write the reply starts in turn holds the control that sent this one
-    const platform::UserAction::Scope acting(entry->busy);
+    const platform::UserAction::Scope acting(busy);
     deliver(header, accepted);
 }
 
 void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpError& error) {
-    const auto entry = m_core->take(serial);
+    auto entry = m_core->take(serial);
     if (!entry)
         return;
     entry->header->setRequest({}); // failed: no longer pending
-    platform::Log::debug("failed " + entry->url + ": " + error.description);
+    // A write that went out whole may have been carried out: no failure words
+    const bool unknown = entry->write && error.requestSent;
+    const auto busy = WritesOnTheirWay::Write::end(entry->write);
+    platform::Log::debug("failed " + entry->url + ": " + error.description +
+                         (unknown ? " (its outcome is unknown)" : ""));
     const auto& header = entry->header;
     if (!header->isDownload())
-        header->setData(std::string(NetworkHeader::kTransportFailure));
+        header->setData(std::string(unknown ? "" : NetworkHeader::kTransportFailure));
     header->setReplyType(2);
-    const platform::UserAction::Scope acting(entry->busy);
+    header->m_outcomeUnknown = unknown;
+    const platform::UserAction::Scope acting(busy);
     deliver(header, false);
 }

@@ -65,10 +65,12 @@ public:
 
     // Whether a reply counts as success; the record's data holds the reply text.
     virtual bool filter(NetworkHeader& header);
-    // Whether requests of the type change what the service keeps. While such a write is pending,
-    // the same write (the same address and form) from the same delegate is not sent again: the
-    // operation returns nothing. The control whose action sent it shows busy until it ends. A
-    // write goes on when its delegate goes; its outcome then goes to outcomeUnheard.
+    // Whether requests of the type change what the service keeps. Such a write starts among the
+    // writes on their way (WritesOnTheirWay), keyed by its delegate, address and form: while it
+    // is pending the same one is not sent again (the operation returns nothing), and the control
+    // whose action sent it shows busy until it ends. A write goes on when its delegate goes; its
+    // outcome then goes to tellOutcome, as does one that is unknown
+    // (NetworkHeader::outcomeUnknown).
     virtual bool writes(std::uint32_t reqType) const;
 
     const std::string& downloadImageFolder() const { return m_downloadImageFolder; }
@@ -78,11 +80,13 @@ public:
 
 protected:
     // Runs the record's sequel, then hands the outcome to its delegate while it is registered; a
-    // write's outcome that no delegate hears goes to outcomeUnheard.
+    // write's outcome that no delegate hears, or that is unknown, goes to tellOutcome.
     void deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted);
-    // The outcome of a write that no delegate heard (it went, or its reply must not reach it):
-    // the subclass tells the user. Nothing here.
-    virtual void outcomeUnheard(const NetworkHeader& header, bool accepted);
+    // The outcome of a write that its screen does not tell: no delegate heard it (it went, or
+    // its reply must not reach it), or it is unknown (it went out whole and no reply came; its
+    // delegate has been told the failure without words). The subclass tells the user. Nothing
+    // here.
+    virtual void tellOutcome(const NetworkHeader& header, bool accepted);
 
 private:
     struct Core;

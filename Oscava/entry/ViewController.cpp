@@ -41,9 +41,9 @@ void ViewController::barButtonItemClicked() {
     backAction();
 }
 
-void ViewController::downLoadComplete(HttpDownLoad&) {}
+void ViewController::downLoadComplete(HttpDownLoadData&) {}
 
-void ViewController::downLoadFailed(HttpDownLoad&) {
+void ViewController::downLoadFaild(HttpDownLoadData&) {
     if (m_aiv)
         m_aiv->stopAnimating();
     platform::ToastOverlay::showStatus("连接失败", kToastSeconds);

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/net/HttpDownLoadData.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ViewController.h"
 
@@ -12,14 +12,14 @@ namespace oscava {
 
 // A base of the module's screens: the title and a back button in the navigation bar, the
 // "bgrepeat" background, a running black spinner and the toast "连接失败" on a failed request.
-class ViewController : public platform::ViewController, public HttpDownLoadDelegate {
+class ViewController : public platform::ViewController, public HttpDownLoadDataDelegate {
 public:
     // Both pop the screen.
     void backAction();
     void barButtonItemClicked();
 
-    void downLoadComplete(HttpDownLoad& client) override;
-    void downLoadFailed(HttpDownLoad& client) override;
+    void downLoadComplete(HttpDownLoadData& client) override;
+    void downLoadFaild(HttpDownLoadData& client) override;
 
     nlohmann::json& dataDict() { return m_dataDict; }
 

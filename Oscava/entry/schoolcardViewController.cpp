@@ -23,9 +23,9 @@ void schoolcardViewController::viewDidLoad() {
     m_tableView->setSeparatorStyle(platform::TableViewCellSeparatorStyle::None);
 }
 
-void schoolcardViewController::downLoadComplete(HttpDownLoad&) {}
+void schoolcardViewController::downLoadComplete(HttpDownLoadData&) {}
 
-void schoolcardViewController::downLoadFailed(HttpDownLoad&) {
+void schoolcardViewController::downLoadFaild(HttpDownLoadData&) {
     if (m_tableView)
         m_tableView->setHidden(false);
 }

@@ -2,20 +2,20 @@
 
 #include <memory>
 
-#include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/entry/InfoViewController.h"
+#include "Oscava/net/HttpDownLoadData.h"
 #include "platform/ui/TableView.h"
 
 namespace oscava {
 
 // A base of the module's form screens: a hidden plain table, shown when a request fails.
 class schoolcardViewController : public InfoViewController,
-                                 public HttpDownLoadDelegate,
+                                 public HttpDownLoadDataDelegate,
                                  public platform::TableViewDataSource,
                                  public platform::TableViewDelegate {
 public:
-    void downLoadComplete(HttpDownLoad& client) override;
-    void downLoadFailed(HttpDownLoad& client) override;
+    void downLoadComplete(HttpDownLoadData& client) override;
+    void downLoadFaild(HttpDownLoadData& client) override;
 
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell>

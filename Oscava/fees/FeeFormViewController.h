@@ -152,7 +152,7 @@ private:
     std::map<Input, std::string> m_texts;
     FeeRowCache m_schoolTypeDict = std::make_shared<FeeRowCache::element_type>();
     FeeRowCache m_buildDict = std::make_shared<FeeRowCache::element_type>();
-    CardClients<HttpDownLoadData> m_dataDict;
+    CardClients m_dataDict;
     std::vector<platform::Observation> m_observations;
     WaitIndicator m_wait;
 };

@@ -74,7 +74,7 @@ private:
     std::shared_ptr<platform::TableView> m_tableView;
     std::shared_ptr<platform::ActivityIndicatorView> m_aiv;
     std::shared_ptr<platform::Button> m_failedButton;
-    CardClients<HttpDownLoadData> m_dataDict;
+    CardClients m_dataDict;
 };
 
 } // namespace oscava

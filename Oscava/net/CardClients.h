@@ -2,25 +2,27 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+
+#include "Oscava/net/HttpDownLoadData.h"
 
 namespace oscava {
 
 // A screen's card clients by request tag (its dataDict): one client a tag, made on first use
 // with the screen as its delegate and kept, so that requests with different tags run side by
 // side and report independently.
-template <class Client> class CardClients {
+class CardClients final {
 public:
-    template <class Delegate> Client& forTag(int tag, Delegate* delegate) {
-        auto& client = m_clients[tag];
-        if (!client)
-            client = std::make_unique<Client>();
-        client->setDelegate(delegate);
-        return *client;
-    }
+    // getTimeoutSeconds: the time-out of each client's plain GET (HttpDownLoadData).
+    explicit CardClients(std::optional<double> getTimeoutSeconds = std::nullopt)
+        : m_getTimeoutSeconds(getTimeoutSeconds) {}
+
+    HttpDownLoadData& forTag(int tag, HttpDownLoadDataDelegate* delegate);
     void clear() { m_clients.clear(); }
 
 private:
-    std::map<int, std::unique_ptr<Client>> m_clients;
+    std::optional<double> m_getTimeoutSeconds;
+    std::map<int, std::unique_ptr<HttpDownLoadData>> m_clients;
 };
 
 } // namespace oscava

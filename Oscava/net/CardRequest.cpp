@@ -23,16 +23,15 @@ bool namesNobody(const CardForm& form) {
 } // namespace
 
 struct CardRequest::Flight {
-    Flight(CardRequest* to, const CardWrite* sent, std::string sender)
-        : request(to), write(sent), user(std::move(sender)) {}
+    Flight(CardRequest* to, const CardWrite* sent, std::optional<WritesOnTheirWay::Write> started)
+        : request(to), write(sent), onItsWay(std::move(started)) {}
 
     CardRequest* request;   // whom the outcome goes to; nothing once it has gone
     const CardWrite* write; // nothing for a read
-    std::string user;       // who sent the write
+    std::optional<WritesOnTheirWay::Write> onItsWay; // a write's, until its outcome comes
     std::optional<platform::HttpClient::RequestId> id;
-    // Once its request object has gone: the client it goes on, and the owner's ticket.
+    // Once its request object has gone: the client it goes on.
     std::unique_ptr<platform::HttpClient> http;
-    std::uint64_t ticket = 0;
 };
 
 CardRequest::CardRequest(std::function<void()> onComplete, std::function<void()> onFailed)
@@ -49,7 +48,7 @@ CardRequest::~CardRequest() {
                          " goes on without its screen");
     m_flight->request = nullptr;
     m_flight->http = std::move(m_http);
-    m_flight->ticket = WritesOnTheirWay::shared().keep(m_flight);
+    m_flight->onItsWay->keep(m_flight);
 }
 
 void CardRequest::post(const std::string& url, const CardForm& form, int tag,
@@ -82,7 +81,7 @@ void CardRequest::refuse(const std::string& url, int tag) {
     m_data.clear();
     m_tag = tag;
     platform::Log::debug("not sent " + url + ": the card owner's number is not known");
-    m_flight = std::make_shared<Flight>(this, nullptr, "");
+    m_flight = std::make_shared<Flight>(this, nullptr, std::nullopt);
     land(m_flight, {});
 }
 
@@ -90,7 +89,6 @@ void CardRequest::cancel() {
     if (m_http && m_flight && m_flight->id)
         m_http->cancel(*m_flight->id);
     m_flight.reset();
-    m_busy.reset();
 }
 
 void CardRequest::start(platform::HttpRequest request, int tag, const CardWrite* write) {
@@ -99,18 +97,21 @@ void CardRequest::start(platform::HttpRequest request, int tag, const CardWrite*
         platform::Log::debug("card: not sent while a write is on its way: " + request.url);
         return;
     }
+    std::optional<WritesOnTheirWay::Write> onItsWay;
+    if (write) {
+        onItsWay = WritesOnTheirWay::shared().start(WritesOnTheirWay::Key::of(m_asker, request));
+        if (!onItsWay)
+            return;
+    }
     cancel();
     m_data.clear();
     m_tag = tag;
     // The card server's forms and token never follow a redirect to another host.
     request.sameOriginRedirects = true;
     m_outcomeUnknown = nullptr;
-    if (write)
-        m_busy = platform::UserAction::holdBusy();
     if (!m_http)
         m_http = std::make_unique<platform::HttpClient>(1);
-    auto& writes = WritesOnTheirWay::shared();
-    m_flight = std::make_shared<Flight>(this, write, write ? writes.signedInUser() : "");
+    m_flight = std::make_shared<Flight>(this, write, std::move(onItsWay));
     const std::weak_ptr<Flight> flight = m_flight;
     m_flight->id = m_http->send(
         std::move(request),
@@ -136,9 +137,9 @@ void CardRequest::land(std::weak_ptr<Flight> flight, Landing landing) {
 
 void CardRequest::landed(Landing landing) {
     const CardWrite* write = m_flight->write;
-    m_flight.reset();
     // What the outcome sends in turn holds the same control; it is ready again after
-    const auto busy = std::move(m_busy);
+    const auto busy = WritesOnTheirWay::Write::end(m_flight->onItsWay);
+    m_flight.reset();
     const platform::UserAction::Scope acting(busy);
     if (landing.body) {
         m_data = std::move(*landing.body);
@@ -149,15 +150,16 @@ void CardRequest::landed(Landing landing) {
     }
 }
 
-void CardRequest::tellUnheard(const Flight& flight, const Landing& landing) {
+void CardRequest::tellUnheard(Flight& flight, const Landing& landing) {
     const CardWrite& write = *flight.write;
     // A reply that says nothing readable leaves the outcome as unknown as no reply
     const std::string message =
         landing.body ? CardJson::message(CardJson::parse(*landing.body), write.outcomeUnknown)
                      : (landing.sent ? write.outcomeUnknown : write.failure);
     auto& writes = WritesOnTheirWay::shared();
-    writes.tell({.title = write.name, .message = message, .user = writes.waitsFor(flight.user)});
-    writes.release(flight.ticket);
+    const std::string user = writes.waitsFor(flight.onItsWay->sender());
+    WritesOnTheirWay::Write::end(flight.onItsWay);
+    writes.tell({.title = write.name, .message = message, .user = user});
 }
 
 } // namespace oscava

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/HttpClient.h"
-#include "platform/UserAction.h"
 
 namespace oscava {
 
@@ -19,10 +18,11 @@ using CardForm = std::vector<platform::FormField>;
 struct CardWrite;
 
 // One request at a time to the card server. Starting a request cancels the one in flight, unless
-// that one is a write (CardWrites): then the new one is not sent, and the control whose action
-// sent the write shows busy until it ends. Destroying the object cancels a read silently; a write
-// on its way goes on, kept by the owner of writes on their way (WritesOnTheirWay), which tells
-// the user its outcome in the words of its row. Redirects are followed within the request's
+// that one is a write (CardWrites): then the new one is not sent. A write starts among the writes
+// on their way (WritesOnTheirWay, keyed by this object, the address and the form), so the control
+// whose action sent it shows busy until it ends. Destroying the object cancels a read silently; a
+// write on its way goes on, kept by WritesOnTheirWay, which tells the user its outcome in the
+// words of its row. Redirects are followed within the request's
 // origin only; one to another origin is a failure. The outcome always arrives later on the main
 // thread, never from inside the starting call. A form that names the card owner with an empty
 // number (kOwnerFields) is not sent: it fails.
@@ -65,7 +65,7 @@ private:
     static void land(std::weak_ptr<Flight> flight, Landing landing);
     void landed(Landing landing);
     // The outcome of a write whose request object has gone.
-    static void tellUnheard(const Flight& flight, const Landing& landing);
+    static void tellUnheard(Flight& flight, const Landing& landing);
 
     std::function<void()> m_onComplete;
     std::function<void()> m_onFailed;
@@ -73,8 +73,9 @@ private:
     std::shared_ptr<Flight> m_flight; // the request in flight
     std::string m_data;
     int m_tag = 0;
-    platform::UserAction::Hold m_busy;
     const CardWrite* m_outcomeUnknown = nullptr;
+    // Who asks, in the key of its writes; it outlives the object in the writes that go on.
+    std::shared_ptr<const int> m_asker = std::make_shared<const int>(0);
 };
 
 } // namespace oscava

@@ -46,18 +46,19 @@ void PaymentTypeView::viewDidLoad() {
 
 void PaymentTypeView::startDownLoad(int tag) {
     if (!m_hd) {
-        m_hd = std::make_unique<HttpDownLoad>();
-        m_hd->setMDownLoadDelegate(this);
+        // A GET waits as long as a form
+        m_hd = std::make_unique<HttpDownLoadData>(HttpDownLoadData::kFormTimeoutSeconds);
+        m_hd->setDelegate(this);
     }
-    m_hd->downLoadWithUrl(
+    m_hd->downLoadDataWithUrl(
         CardServer::url("/Api/Card/GetEaccInfo"),
         {CardServer::storedField("account", CardServer::kAccountKey), CardServer::tokenField()},
         tag);
 }
 
-void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {
+void PaymentTypeView::downLoadComplete(HttpDownLoadData& client) {
     m_paymentTypes = {campusCard()};
-    for (auto& account : GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mDownLoadData()))
+    for (auto& account : GetsJSONValues::tranHttpDataToModel<EaccInfoModel>(client.mData()))
         m_paymentTypes.push_back(std::move(account));
     m_checkedRow = checkedRowOf(m_paymentTypes);
     m_tableView->reloadData();
@@ -65,7 +66,7 @@ void PaymentTypeView::downLoadComplete(HttpDownLoad& client) {
     aiv()->stopAnimating();
 }
 
-void PaymentTypeView::downLoadFailed(HttpDownLoad&) {
+void PaymentTypeView::downLoadFaild(HttpDownLoadData&) {
     aiv()->stopAnimating();
     platform::ToastOverlay::showStatus("绑定卡信息获取失败", kToastSeconds);
 }

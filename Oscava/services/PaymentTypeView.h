@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Oscava/entry/ViewController.h"
-#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/records/EaccInfoModel.h"
 #include "Oscava/services/PaymentTypeDelegate.h"
 #include "PXLibrary/SignedInScreen.h"
@@ -26,8 +26,8 @@ public:
     // The account request (tag 4).
     void startDownLoad(int tag);
 
-    void downLoadComplete(HttpDownLoad& client) override;
-    void downLoadFailed(HttpDownLoad& client) override;
+    void downLoadComplete(HttpDownLoadData& client) override;
+    void downLoadFaild(HttpDownLoadData& client) override;
 
     int numberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell>
@@ -60,7 +60,7 @@ private:
     platform::DelegateRef<PaymentTypeDelegate> m_delegate;
     std::vector<EaccInfoModel> m_paymentTypes;
     std::optional<std::size_t> m_checkedRow;
-    std::unique_ptr<HttpDownLoad> m_hd;
+    std::unique_ptr<HttpDownLoadData> m_hd;
 };
 
 } // namespace oscava

@@ -99,7 +99,7 @@ void TransferRechargeViewController::viewDidLoad() {
 void TransferRechargeViewController::startDownLoad(int tag) {
     auto& client = m_clients.forTag(tag, this);
     if (tag == kTransferInfoTag) {
-        client.downLoadWithUrl(CardServer::url("/Api/System/GetTransferInfo"), {}, tag);
+        client.downLoadDataWithUrl(CardServer::url("/Api/System/GetTransferInfo"), {}, tag);
         return;
     }
     CardForm form{CardServer::storedField("account", CardServer::kAccountKey),
@@ -107,7 +107,7 @@ void TransferRechargeViewController::startDownLoad(int tag) {
     for (const auto& row : kRows)
         form.push_back(platform::FormField::text(row.field, typed(row.input)));
     form.push_back(CardServer::tokenField());
-    client.downLoadWithUrl(CardServer::url("/Api/Card/BankTransfer"), form, tag);
+    client.downLoadDataWithUrl(CardServer::url("/Api/Card/BankTransfer"), form, tag);
 }
 
 std::string TransferRechargeViewController::typed(Input input) const {
@@ -120,11 +120,11 @@ void TransferRechargeViewController::remember(Input input, const std::string& te
     m_texts[input] = text;
 }
 
-void TransferRechargeViewController::downLoadComplete(HttpDownLoad& client) {
+void TransferRechargeViewController::downLoadComplete(HttpDownLoadData& client) {
     if (client.mNumber() == kTransferInfoTag) {
-        configure(client.mDownLoadData());
+        configure(client.mData());
     } else {
-        const auto reply = CardJson::parse(client.mDownLoadData());
+        const auto reply = CardJson::parse(client.mData());
         const auto& message = CardJson::member(reply, "msg");
         const bool hasText = message.is_string() && !message.get_ref<const std::string&>().empty();
         std::make_shared<platform::AlertView>(
@@ -160,7 +160,7 @@ void TransferRechargeViewController::endOfReply() {
     m_wait.hide();
 }
 
-void TransferRechargeViewController::downLoadFailed(HttpDownLoad& client) {
+void TransferRechargeViewController::downLoadFaild(HttpDownLoadData& client) {
     aiv()->stopAnimating();
     m_wait.hide();
     if (const auto* write = client.outcomeUnknown())

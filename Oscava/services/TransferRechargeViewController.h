@@ -8,7 +8,7 @@
 #include "Oscava/entry/WaitIndicator.h"
 #include "Oscava/entry/schoolcardViewController.h"
 #include "Oscava/net/CardClients.h"
-#include "Oscava/net/HttpDownLoad.h"
+#include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/records/EaccInfoModel.h"
 #include "Oscava/services/PaymentTypeDelegate.h"
 #include "Oscava/services/RestoreDelegate.h"
@@ -36,8 +36,8 @@ public:
     void startDownLoad(int tag);
     void barButtonItemClicked();
 
-    void downLoadComplete(HttpDownLoad& client) override;
-    void downLoadFailed(HttpDownLoad& client) override;
+    void downLoadComplete(HttpDownLoadData& client) override;
+    void downLoadFaild(HttpDownLoadData& client) override;
     void paymentType(const EaccInfoModel& account) override;
     void viewControllerRestore() override;
 
@@ -82,7 +82,7 @@ private:
     std::vector<Input> m_inputs;
     std::map<Input, std::string> m_texts;
     std::vector<std::weak_ptr<platform::TextField>> m_textFieldArray;
-    CardClients<HttpDownLoad> m_clients;
+    CardClients m_clients{HttpDownLoadData::kFormTimeoutSeconds}; // a GET as long as a form
     WaitIndicator m_wait;
     double m_dragOffset = 0;
 };

@@ -134,6 +134,9 @@ void ResetPwdViewController::goLogin() {
         strip->setSelectedIndex(1);
 }
 
-void ResetPwdViewController::networkFailed(const std::shared_ptr<NetworkHeader>&) {
+void ResetPwdViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
+    // It may have been carried out: the request manager says so
+    if (header && header->outcomeUnknown())
+        return;
     Dialog::simpleToast("修改密码失败！");
 }

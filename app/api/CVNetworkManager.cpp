@@ -130,6 +130,16 @@ std::string failureText(const NetworkHeader& header, const std::string& failed) 
     return failed;
 }
 
+// What the user reads of a write's outcome told under its name: done, unknown (in the row's
+// words), or its failure.
+std::string toldOutcome(const Endpoint& row, const NetworkHeader& header, bool accepted) {
+    if (accepted)
+        return WritesOnTheirWay::kDone;
+    if (header.outcomeUnknown())
+        return row.outcomeUnknown ? row.outcomeUnknown : WritesOnTheirWay::kOutcomeUnknown;
+    return failureText(header, WritesOnTheirWay::kFailed);
+}
+
 std::unique_ptr<CVNetworkManager>& globalManager() {
     static std::unique_ptr<CVNetworkManager> manager;
     return manager;
@@ -290,7 +300,7 @@ bool CVNetworkManager::writes(std::uint32_t reqType) const {
     return endpoint && endpoint->writes;
 }
 
-void CVNetworkManager::outcomeUnheard(const NetworkHeader& header, bool accepted) {
+void CVNetworkManager::tellOutcome(const NetworkHeader& header, bool accepted) {
     const Endpoint* row = RequestCatalogue::find(header.reqType());
     if (!row || !row->writes)
         return;
@@ -298,8 +308,7 @@ void CVNetworkManager::outcomeUnheard(const NetworkHeader& header, bool accepted
     const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
     WritesOnTheirWay::shared().tell(
         {.title = row->writes,
-         .message =
-             accepted ? WritesOnTheirWay::kDone : failureText(header, WritesOnTheirWay::kFailed),
+         .message = toldOutcome(*row, header, accepted),
          .user = sentFor && sentFor->left ? sentFor->userId : std::string()});
 }
 

@@ -23,7 +23,8 @@ struct Endpoint;
 // out only with somebody signed in, else it fails at once with kSignInPrompt and
 // kSignInNeeded is posted; its reply is dropped when that user has left meanwhile, but for a
 // write's, which reaches no screen and is told to that user at their next sign-in. A write
-// whose screen has gone is told to the user in the words of its row (Endpoint::writes).
+// whose screen has gone, or whose outcome is unknown (it went out whole and no reply came), is
+// told to the user under the name of its row (Endpoint::writes).
 class CVNetworkManager final : public NetworkManager {
 public:
     using Header = std::shared_ptr<NetworkHeader>;
@@ -206,7 +207,7 @@ public:
     Header groupMember(const std::string& briskUserId, NetworkProtocol* delg); // GroupMember
 
 protected:
-    void outcomeUnheard(const NetworkHeader& header, bool accepted) override;
+    void tellOutcome(const NetworkHeader& header, bool accepted) override;
 
 private:
     // Sends through send() when the type may go now; else the refusal.

@@ -64,6 +64,21 @@ using namespace ReplyShapes;
 
 namespace {
 
+// What a write that went out whole and got no reply tells, where the plain words do not say what
+// to check first.
+constexpr const char* kAuthCodeOutcomeUnknown =
+    "未收到服务器的结果，验证码可能已经发往绑定的手机。请先查看短信，再决定是否重试。";
+constexpr const char* kNewPasswordOutcomeUnknown =
+    "未收到服务器的结果，新密码可能已经生效。登录时若原密码不对，请用新密码。";
+constexpr const char* kRegisterOutcomeUnknown =
+    "未收到服务器的结果，账号可能已经注册。请先用它登录试一试，再决定是否重试。";
+constexpr const char* kPostOutcomeUnknown =
+    "未收到服务器的结果，帖子可能已经发表。请先刷新帖子列表查看，再决定是否重试。";
+constexpr const char* kCommentOutcomeUnknown =
+    "未收到服务器的结果，评论可能已经发表。请先刷新查看，再决定是否重试。";
+constexpr const char* kOrderOutcomeUnknown =
+    "未收到服务器的结果，订单可能已经生成。请先在“我的捐赠”中查看，再决定是否重试。";
+
 // Sorted by type.
 constexpr Endpoint kEndpoints[] = {
     {.type = ReqType::AllMenu,
@@ -127,7 +142,8 @@ constexpr Endpoint kEndpoints[] = {
      .path = "/app/common/forgetpwd/auth",
      .tag = "getAuthCode",
      .shape = message<ReplyParser::kAuthCodeMsg, false>,
-     .writes = "获取验证码"},
+     .writes = "获取验证码",
+     .outcomeUnknown = kAuthCodeOutcomeUnknown},
     {.type = ReqType::AddressBookSearch,
      .service = Service::Main,
      .path = "/info/address/book",
@@ -138,14 +154,16 @@ constexpr Endpoint kEndpoints[] = {
      .path = "/app/common/reset/pwd",
      .tag = "findPassword",
      .shape = message<ReplyParser::kFindPwdMsg, true>,
-     .writes = "找回密码"},
+     .writes = "找回密码",
+     .outcomeUnknown = kNewPasswordOutcomeUnknown},
     {.type = ReqType::ResetPassword,
      .service = Service::Main,
      .path = "/user/update/passwd/new",
      .tag = "resetPassword",
      .shape = message<ReplyParser::kResetPwdMsg, true>,
      .forSignedInUser = true,
-     .writes = "修改密码"},
+     .writes = "修改密码",
+     .outcomeUnknown = kNewPasswordOutcomeUnknown},
     {.type = ReqType::FeedBack,
      .service = Service::Main,
      .path = "/sys/common/app/suggest",
@@ -203,7 +221,8 @@ constexpr Endpoint kEndpoints[] = {
      .path = "/user/register/new",
      .tag = "register",
      .shape = firstRecord<User>,
-     .writes = "注册"},
+     .writes = "注册",
+     .outcomeUnknown = kRegisterOutcomeUnknown},
     {.type = ReqType::Profile,
      .service = Service::Main,
      .path = "/user/info/detail",
@@ -390,7 +409,8 @@ constexpr Endpoint kEndpoints[] = {
      .tag = "",
      .shape = acknowledge,
      .forSignedInUser = true,
-     .writes = "发表帖子"},
+     .writes = "发表帖子",
+     .outcomeUnknown = kPostOutcomeUnknown},
     {.type = ReqType::CardLogin,
      .service = Service::Card,
      .path = "/Api/Account/SignInAndGetUser",
@@ -428,7 +448,8 @@ constexpr Endpoint kEndpoints[] = {
      .tag = "",
      .shape = lenientList<PostComment, postComment>,
      .forSignedInUser = true,
-     .writes = "发表评论"},
+     .writes = "发表评论",
+     .outcomeUnknown = kCommentOutcomeUnknown},
     {.type = ReqType::PostCommentReply,
      .service = Service::Forum,
      .path = "/post/tevo/listPostChildren",
@@ -514,7 +535,8 @@ constexpr Endpoint kEndpoints[] = {
      .tag = "",
      .shape = lenientList<PostComment, postComment>,
      .forSignedInUser = true,
-     .writes = "回复评论"},
+     .writes = "回复评论",
+     .outcomeUnknown = kCommentOutcomeUnknown},
     {.type = ReqType::Video,
      .service = Service::Main,
      .path = "/xqVideo/list",
@@ -551,7 +573,8 @@ constexpr Endpoint kEndpoints[] = {
      .path = "/donate/generatorOrder",
      .tag = "payOrder",
      .shape = lenientList<PayOrder>,
-     .writes = "生成捐赠订单"},
+     .writes = "生成捐赠订单",
+     .outcomeUnknown = kOrderOutcomeUnknown},
     {.type = ReqType::MyOrderList,
      .service = Service::Main,
      .path = "/donate/queryDonateList",

@@ -25,6 +25,10 @@ struct Endpoint {
     // write is not sent again from the same screen while it is on its way; it goes on when its
     // screen goes, and its outcome is then told under this name.
     const char* writes = nullptr;
+    // What the user reads of a write that went out whole and got no reply (it may have been
+    // carried out), with what to check first where that helps; nothing:
+    // WritesOnTheirWay::kOutcomeUnknown.
+    const char* outcomeUnknown = nullptr;
 };
 
 // Every request type of the API client, one row each, in the order of the types. A new endpoint

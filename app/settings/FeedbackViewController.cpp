@@ -48,6 +48,7 @@ void FeedbackViewController::networkFinished(const std::shared_ptr<NetworkHeader
 }
 
 void FeedbackViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {
-    if (reqTypeOf(*header) == ReqType::FeedBack)
+    // An unknown outcome is no failure: the request manager says what it is
+    if (reqTypeOf(*header) == ReqType::FeedBack && !header->outcomeUnknown())
         Dialog::simpleToast("提交失败");
 }

@@ -275,7 +275,10 @@ void PrivacyViewController::networkFailed(const std::shared_ptr<NetworkHeader>& 
         return;
     if (!takePending(*header))
         return;
-    const auto message = header->failureMessage();
-    Dialog::simpleToast(message.empty() ? "设置保存失败" : message);
+    // An unknown outcome is no failure: the request manager says what it is
+    if (!header->outcomeUnknown()) {
+        const auto message = header->failureMessage();
+        Dialog::simpleToast(message.empty() ? "设置保存失败" : message);
+    }
     m_tableView->reloadData();
 }

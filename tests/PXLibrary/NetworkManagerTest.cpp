@@ -410,14 +410,15 @@ TEST(PXNetworkManager, AcceptsOnlyDownloads) {
 class WritingManager final : public NetworkManager {
 public:
     bool verdict = true;
-    // The outcomes of writes that no delegate heard: the record and whether it was accepted.
-    std::vector<std::pair<const NetworkHeader*, bool>> unheard;
+    // The outcomes of writes it tells (no delegate heard them, or they are unknown): the record
+    // and whether it was accepted.
+    std::vector<std::pair<const NetworkHeader*, bool>> told;
     bool filter(NetworkHeader&) override { return verdict; }
     bool writes(std::uint32_t reqType) const override { return reqType == 114; }
 
 protected:
-    void outcomeUnheard(const NetworkHeader& header, bool accepted) override {
-        unheard.emplace_back(&header, accepted);
+    void tellOutcome(const NetworkHeader& header, bool accepted) override {
+        told.emplace_back(&header, accepted);
     }
 };
 
@@ -453,7 +454,7 @@ TEST_F(NetworkManagerTest, TheSameWriteIsNotSentAgainWhileItIsOnItsWay) {
 }
 
 // A write goes on when its delegate unregisters or is cancelled: the service gets it whole, the
-// delegate hears nothing, its outcome goes to outcomeUnheard, and its sequel runs once, before.
+// delegate hears nothing, its outcome goes to tellOutcome, and its sequel runs once, before.
 // A read of the same delegate is cancelled.
 TEST_F(NetworkManagerTest, AWriteOutlivesItsDelegateAndItsOutcomeIsHeardWithoutIt) {
     const PostDatas form{{"requestBody", std::string("{\"newpasswd\":\"a\"}")}};
@@ -469,7 +470,7 @@ TEST_F(NetworkManagerTest, AWriteOutlivesItsDelegateAndItsOutcomeIsHeardWithoutI
             const auto write = writing.addPostOperation(standin.url("/slow"), 114, form, &gone);
             ASSERT_TRUE(write);
             write->setSequel([&](const NetworkHeader&, bool accepted) {
-                sequels.emplace_back(accepted, !writing.unheard.empty());
+                sequels.emplace_back(accepted, !writing.told.empty());
             });
             const auto read = writing.addPostOperation(standin.url("/slow"), 105, {}, &gone);
             ASSERT_TRUE(standin.waitForHeld(2));
@@ -484,7 +485,7 @@ TEST_F(NetworkManagerTest, AWriteOutlivesItsDelegateAndItsOutcomeIsHeardWithoutI
             standin.release();
             ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
             EXPECT_EQ(gone.calls(), 0u);
-            EXPECT_EQ(writing.unheard,
+            EXPECT_EQ(writing.told,
                       (std::vector<std::pair<const NetworkHeader*, bool>>{{write.get(), verdict}}));
             EXPECT_EQ(sequels, (std::vector<std::pair<bool, bool>>{{verdict, false}}));
             const auto requests = standin.requests();
@@ -493,6 +494,42 @@ TEST_F(NetworkManagerTest, AWriteOutlivesItsDelegateAndItsOutcomeIsHeardWithoutI
             });
             EXPECT_EQ(sent, 1);
         }
+    }
+}
+
+// A write whose connection closes once the service has read it may have been carried out: its
+// delegate hears a failure without words, and its outcome is told as unknown. A read closed so,
+// or a write that could not be sent at all, fails with the transport failure's text.
+TEST_F(NetworkManagerTest, AWriteThatWentOutWholeWithoutAReplyHasAnUnknownOutcome) {
+    standin.on("/close", [](const test::RecordedRequest&) { return Reply::closeConnection(); });
+    struct Case {
+        const char* name;
+        std::uint32_t type;
+        bool reachable;
+        bool unknown;
+    };
+    const Case cases[] = {
+        {"a write, read and closed", 114, true, true},
+        {"a read, read and closed", 105, true, false},
+        {"a write that could not be sent", 114, false, false},
+    };
+    const PostDatas form{{"requestBody", std::string("{\"newpasswd\":\"a\"}")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WritingManager writing;
+        Recorder recorder;
+        const std::string url = c.reachable ? standin.url("/close") : "http://127.0.0.1:1/close";
+        const auto header = writing.addPostOperation(url, c.type, form, &recorder);
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+        ASSERT_EQ(recorder.failed.size(), 1u);
+        EXPECT_EQ(header->outcomeUnknown(), c.unknown);
+        const std::string words = c.unknown ? "" : NetworkHeader::kTransportFailure;
+        EXPECT_EQ(header->failureMessage(), words);
+        ASSERT_TRUE(header->dataText());
+        EXPECT_EQ(*header->dataText(), words);
+        using Told = std::vector<std::pair<const NetworkHeader*, bool>>;
+        EXPECT_EQ(writing.told, (c.unknown ? Told{{header.get(), false}} : Told{}));
     }
 }
 

@@ -38,6 +38,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenFactory.h"
+#include "platform/ui/ToastOverlay.h"
 #include "tests/support/TestPictures.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/AssociationService.h"
@@ -197,6 +198,8 @@ protected:
         std::function<std::shared_ptr<NetworkHeader>(NetworkProtocol*)> send = {};
         // Checks what must follow its success, wherever the user is by then
         std::function<void()> followed = {};
+        // Checks that none of that followed a write whose outcome is unknown
+        std::function<void()> notFollowed = {};
     };
 
     // One case for every way the app sends a write of the catalogue.
@@ -241,6 +244,13 @@ protected:
                      EXPECT_EQ(platform::Keychain::shared().read(LoginSession::kSentPasswordItem),
                                "new-pass");
                      EXPECT_TRUE(LoginSession::isSignedIn());
+                 },
+             .notFollowed =
+                 [] {
+                     EXPECT_EQ(platform::Keychain::shared().read("userPwd"), "lanyi123");
+                     EXPECT_EQ(platform::Keychain::shared().read(LoginSession::kSentPasswordItem),
+                               "lanyi123");
+                     EXPECT_TRUE(LoginSession::isSignedIn());
                  }},
             {.name = "password change in the settings",
              .type = ReqType::ResetPassword,
@@ -255,6 +265,11 @@ protected:
                      EXPECT_FALSE(LoginSession::isSignedIn());
                      EXPECT_FALSE(platform::Keychain::shared().read("userPwd"));
                      EXPECT_TRUE(waitFor([this] { return selectedTab() == 1; }));
+                 },
+             .notFollowed =
+                 [] {
+                     EXPECT_TRUE(LoginSession::isSignedIn());
+                     EXPECT_EQ(platform::Keychain::shared().read("userPwd"), "lanyi123");
                  }},
             {.name = "feedback",
              .type = ReqType::FeedBack,
@@ -278,6 +293,12 @@ protected:
                      EXPECT_EQ(platform::Preferences::standard().stringForKey("userName"),
                                "2015990001");
                      EXPECT_FALSE(LoginSession::isSignedIn());
+                 },
+             .notFollowed =
+                 [] {
+                     EXPECT_NE(platform::Preferences::standard().stringForKey("userName"),
+                               "2015990001");
+                     EXPECT_TRUE(LoginSession::isSignedIn());
                  }},
             {.name = "profile field",
              .type = ReqType::EditProfile,
@@ -586,6 +607,73 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
                           << number(endpoint.type) << ")";
 }
 
+// Every write of the catalogue, sent from its screen, whose connection the service closes once it
+// has read the request: it reached the service once and whole, and since it may have been carried
+// out, the user is told once, under its name, that its outcome is unknown, in its row's words,
+// with no word of failure anywhere; what must follow its success does not follow. A write added
+// to the catalogue without a case here fails the test.
+TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
+    Quiet quiet;
+    std::set<ReqType> covered;
+    for (const auto& c : writeCases()) {
+        SCOPED_TRACE(c.name);
+        covered.insert(c.type);
+        const auto& row = RequestCatalogue::row(c.type);
+        ASSERT_TRUE(row.writes) << "not a write of the catalogue";
+        const std::string path = pathOf(row);
+        standin().clearRequests();
+        freshServices();
+        signInAs("2010110101");
+        if (c.prepare)
+            c.prepare();
+        const auto service = standin().handlerFor(path);
+        standin().on(path, [](const RecordedRequest&) { return Reply::closeConnection(); });
+        platform::ToastOverlay::clearShownStatuses();
+        if (c.send) {
+            ASSERT_TRUE(c.send(&quiet));
+        } else {
+            show(c.make());
+            ASSERT_TRUE(drive(c.fill));
+            ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+            platform::ToastOverlay::clearShownStatuses();
+            if (c.beforeTap)
+                c.beforeTap();
+            ASSERT_TRUE(drive("tap " + c.button));
+            if (!c.confirm.empty()) {
+                ASSERT_TRUE(drive(c.confirm));
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return !alertsTitled(row.writes).empty(); }));
+        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+        platform::UIDriver::settle();
+        const std::string words =
+            row.outcomeUnknown ? row.outcomeUnknown : WritesOnTheirWay::kOutcomeUnknown;
+        EXPECT_EQ(alertsTitled(row.writes), std::vector<std::string>{words});
+        for (const auto& toast : platform::ToastOverlay::shownStatuses())
+            EXPECT_EQ(toast.find("失败"), std::string::npos) << toast;
+        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
+            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get()))
+                EXPECT_EQ((alert->title() + alert->message()).find("失败"), std::string::npos)
+                    << alert->message();
+        const auto sent = requestsTo(standin(), path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(!sent[0].form.empty() || !sent[0].parts.empty()) << "sent whole";
+        if (c.control && !c.send) {
+            EXPECT_FALSE(isBusy(c.button));
+        }
+        if (c.notFollowed)
+            c.notFollowed();
+        if (service)
+            standin().on(path, service);
+        platform::ImagePickerController::clearAnswers();
+        dismissAlerts();
+    }
+    for (const auto& endpoint : RequestCatalogue::endpoints())
+        if (endpoint.writes && !covered.contains(endpoint.type))
+            ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
+                          << number(endpoint.type) << ")";
+}
+
 // A write whose user signs out before its reply comes reaches no screen, not even its own: what
 // became of it is told to that user at their next sign-in, not to another who signs in meanwhile.
 TEST_F(WriteButtonsTest, AWriteAnsweredAfterItsUserLeftIsToldAtTheirNextSignIn) {
@@ -667,16 +755,25 @@ TEST_F(WriteButtonsTest, APictureChosenWhileTheAvatarUploadsIsNotSent) {
     EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
 }
 
-// A save whose connection closes after the service read it: sent once, and the user is told.
-TEST_F(WriteButtonsTest, ASaveWhoseConnectionClosesIsSentOnceAndFails) {
+// A save whose connection closes after the service read it: sent once, and the user is told that
+// its outcome is unknown; one that could not be sent at all failed.
+TEST_F(WriteButtonsTest, ASaveWhoseConnectionClosesIsSentOnceAndItsOutcomeIsUnknown) {
     standin().on("/corvane/user/update/userinfo",
                  [](const RecordedRequest&) { return Reply::closeConnection(); });
     auto screen = editor("签名");
     show(screen);
     ASSERT_TRUE(drive("type @textFiled \"天天向上\"\ntap \"保存\""));
-    EXPECT_TRUE(waitForToast("网络连接失败，请检查网络设置！"));
+    EXPECT_TRUE(waitFor([] { return !alertsTitled("修改个人资料").empty(); }));
+    EXPECT_EQ(alertsTitled("修改个人资料"),
+              std::vector<std::string>{WritesOnTheirWay::kOutcomeUnknown});
     EXPECT_EQ(mainRequests("/user/update/userinfo").size(), 1u);
-    EXPECT_EQ(top(), screen.get()) << "the editor stays for another try";
+    EXPECT_EQ(top(), screen.get()) << "the editor stays";
+    dismissAlerts();
+
+    standin().stop();
+    ASSERT_TRUE(drive("tap \"保存\""));
+    EXPECT_TRUE(waitForToast("网络连接失败，请检查网络设置！"));
+    EXPECT_TRUE(alertsTitled("修改个人资料").empty());
 }
 
 // A topic whose connection closes after the service read it: sent once; the screen keeps the

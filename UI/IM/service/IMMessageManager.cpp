@@ -450,31 +450,23 @@ void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json
     const auto found =
         std::find_if(known.begin(), known.end(), [&](const Command& c) { return name == c.event; });
     const Command* command = found != known.end() ? &*found : nullptr;
-    const bool writes = command && command->writes;
-    std::string text = argument.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (writes) {
-        const bool again = std::any_of(m_commands.begin(), m_commands.end(), [&](const auto& e) {
-            const auto& other = e.second;
-            return other.command == command && other.argument == text &&
-                   !other.requester.owner_before(requester) &&
-                   !requester.owner_before(other.requester);
-        });
-        if (again) {
-            platform::Log::debug("chat: " + name + " not sent again while it is on its way");
+    std::optional<WritesOnTheirWay::Write> onItsWay;
+    if (command && command->writes) {
+        onItsWay = WritesOnTheirWay::shared().start(
+            {.requester = requester,
+             .write = name,
+             .argument = argument.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+        if (!onItsWay)
             return;
-        }
     }
     const std::uint64_t id = m_nextCommand++;
     auto& pending = m_commands[id];
     pending.event = name;
-    pending.argument = std::move(text);
     pending.requester = std::move(requester);
     pending.command = command;
-    pending.user = WritesOnTheirWay::shared().signedInUser();
+    pending.onItsWay = std::move(onItsWay);
     pending.answered = std::move(answered);
     pending.sequel = std::move(sequel);
-    if (writes)
-        pending.busy = platform::UserAction::holdBusy();
     const double seconds = std::min(platform::Configuration::shared().chatAckSeconds, 30.0);
     pending.deadline = platform::Timer::scheduled(seconds, false, [this, id] {
         const auto it = m_commands.find(id);
@@ -509,11 +501,13 @@ void IMMessageManager::answer(std::uint64_t id, Answer reply) {
         return;
     PendingCommand command = std::move(it->second);
     m_commands.erase(it);
-    // What the answer sends in turn holds the control that sent the command
-    const platform::UserAction::Scope acting(command.busy);
     auto& writes = WritesOnTheirWay::shared();
     // Decided as it comes: the sequel may sign the user out
-    const std::string waitsFor = writes.waitsFor(command.user);
+    const std::string waitsFor =
+        command.onItsWay ? writes.waitsFor(command.onItsWay->sender()) : "";
+    // What the answer sends in turn holds the control that sent the command
+    const auto busy = WritesOnTheirWay::Write::end(command.onItsWay);
+    const platform::UserAction::Scope acting(busy);
     if (command.sequel)
         command.sequel(reply);
     const Requester nobody;

@@ -5,16 +5,17 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "PXLibrary/WritesOnTheirWay.h"
 #include "UI/IM/service/IMMessageObj.h"
 #include "UI/IM/service/SocketIOClient.h"
 #include "UI/IM/service/SocketIOClientDelegate.h"
-#include "platform/UserAction.h"
 
 namespace platform {
 class Timer;
@@ -26,9 +27,10 @@ class Timer;
 class IMMessageManager final : public SocketIOClientDelegate {
 public:
     // A group or friend command of the chat service; writes: it changes what the service keeps,
-    // and this is its name as the user reads it (nothing for a read). While a write is on its
-    // way, the same command with the same argument from the same requester is not sent again,
-    // and the control whose action sent it shows busy.
+    // and this is its name as the user reads it (nothing for a read). A write starts among the
+    // writes on their way (WritesOnTheirWay), keyed by its requester, event and argument: while
+    // it is on its way the same one is not sent again, and the control whose action sent it
+    // shows busy.
     struct Command {
         const char* event;
         const char* writes;
@@ -163,14 +165,12 @@ private:
     };
     struct PendingCommand {
         std::string event;
-        std::string argument; // its JSON text
         Requester requester;
-        const Command* command = nullptr; // its row
-        std::string user;                 // who sent it
-        bool sent = false;                // not only queued for a connection being opened
+        const Command* command = nullptr;                // its row
+        std::optional<WritesOnTheirWay::Write> onItsWay; // a write's, until its answer
+        bool sent = false; // not only queued for a connection being opened
         Answered answered;
         Answered sequel;
-        platform::UserAction::Hold busy;
         std::unique_ptr<platform::Timer> deadline;
     };
 

@@ -5,12 +5,14 @@
 #include "UI/IM/screens/AddTalkGroupViewController.h"
 #include "UI/IM/screens/GroupMemberListViewController.h"
 #include "UI/IM/screens/WCMessageViewController.h"
+#include "UI/IM/service/GroupCommandAnswer.h"
 #include "UI/IM/service/GroupInfo.h"
 #include "UI/IM/service/LinkUserInfo.h"
 #include "app/state/GlobalSetting.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ToastOverlay.h"
 #include "tests/IM/screens/ChatScreenFixture.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/MainReply.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace chat_screen;
@@ -443,6 +446,57 @@ TEST_F(DiscussionGroupTest, EveryChatWriteOutlivesItsScreen) {
             EXPECT_FALSE(groupOf("301")) << "the group left is forgotten";
         }
         m_requester = std::make_shared<int>(0);
+        gSetting().imGroupInfo().clear();
+    }
+}
+
+// Every chat command that writes, its acknowledgement held until the connection drops: it went
+// out and may have been carried out, so the user is told that its outcome is unknown, by its
+// screen or, where no screen asks, under its name, and never that it failed. A new command that
+// writes needs a case here.
+TEST_F(DiscussionGroupTest, EveryChatWriteWithoutAnAnswerHasAnUnknownOutcome) {
+    platform::RunLoop::setTimeScale(1);
+    const auto cases = chatWriteCases();
+    for (const auto& command : IMMessageManager::commands()) {
+        if (!command.writes)
+            continue;
+        const std::string event = command.event;
+        SCOPED_TRACE(event);
+        const auto found = cases.find(event);
+        if (found == cases.end()) {
+            ADD_FAILURE() << "no case for the chat command " << event;
+            continue;
+        }
+        const auto& c = found->second;
+        ASSERT_TRUE(waitForStatus("1"));
+        ASSERT_TRUE(peer().sync());
+        const std::size_t before = peer().received(event).size();
+        ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
+        c.open();
+        m_told.clear();
+        platform::ToastOverlay::clearShownStatuses();
+        if (c.api) {
+            c.api();
+        } else {
+            ASSERT_TRUE(drive(c.send));
+        }
+        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
+        ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
+        ASSERT_TRUE(waitFor(noCommandPending));
+        platform::UIDriver::settle();
+        const auto& toasts = platform::ToastOverlay::shownStatuses();
+        if (c.api) {
+            EXPECT_TRUE(std::any_of(m_told.begin(), m_told.end(), [&](const auto& outcome) {
+                return outcome.title == command.writes &&
+                       outcome.message == GroupCommandAnswer::kNoAnswer;
+            }));
+        } else {
+            EXPECT_NE(std::find(toasts.begin(), toasts.end(), GroupCommandAnswer::kNoAnswer),
+                      toasts.end());
+        }
+        for (const auto& toast : toasts)
+            EXPECT_EQ(toast.find("失败"), std::string::npos) << toast;
+        ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
         gSetting().imGroupInfo().clear();
     }
 }

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,24 @@ TEST_F(IMMessageManagerTest, ARefusedBindLeavesTheClientConnectedAndOffline) {
     EXPECT_EQ(peerCount("connection"), 1u);
     EXPECT_EQ(peerCount("disconnect"), 0u);
     EXPECT_EQ(peer().received("bind").size(), 1u);
+}
+
+// A command that writes is keyed by its argument too: while a friend request waits for its
+// answer, one to somebody else goes out, and the same one again does not.
+TEST_F(IMMessageManagerTest, AnotherArgumentOfACommandOnItsWayGoesOut) {
+    ASSERT_TRUE(goOnline());
+    ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", "add_friend"}}));
+    for (const char* friendId : {"501", "502", "501"})
+        manager().addFirend(friendId);
+    ASSERT_TRUE(peer().waitForReceived("add_friend", 2));
+    ASSERT_TRUE(peer().sync());
+    std::vector<std::string> asked;
+    for (const auto& request : peer().received("add_friend"))
+        asked.push_back(request["args"][0].value("to_user_id", ""));
+    EXPECT_EQ(asked, (std::vector<std::string>{"501", "502"}));
+    ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", "add_friend"}}));
+    EXPECT_TRUE(platform::RunLoop::runUntil(
+        [] { return !manager().isCommandPending("add_friend"); }, test::ChatPeer::kWaitSeconds));
 }
 
 TEST_F(SendingTest, SendsPersonAndGroupMessagesWithTheirExactPayloadsAndStoresThem) {

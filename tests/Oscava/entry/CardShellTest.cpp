@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/entry/ViewController.h"
 #include "Oscava/entry/schoolcardViewController.h"
+#include "Oscava/net/HttpDownLoadData.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ToastOverlay.h"
 #include "tests/support/ScreenTest.h"
@@ -20,9 +20,9 @@ protected:
         stack->pushViewController(std::move(screen), false);
         platform::UIDriver::settle();
     }
-    void fail(oscava::HttpDownLoadDelegate& delegate) {
-        client.setMDownLoadDelegate(&delegate);
-        client.downLoadWithUrl("http://127.0.0.1:1/Api/Card/GetCardInfo", {}, 3);
+    void fail(oscava::HttpDownLoadDataDelegate& delegate) {
+        client.setDelegate(&delegate);
+        client.downLoadDataWithUrl("http://127.0.0.1:1/Api/Card/GetCardInfo", {}, 3);
     }
     void drive(const std::string& script) {
         const auto result = run(script);
@@ -35,7 +35,7 @@ protected:
 
     std::shared_ptr<platform::ViewController> root;
     std::shared_ptr<platform::NavigationController> stack;
-    oscava::HttpDownLoad client;
+    oscava::HttpDownLoadData client;
 };
 
 TEST_F(CardShellTest, BaseScreenToastsAFailedRequestAndGoesBack) {

@@ -8,7 +8,6 @@
 
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
-#include "Oscava/net/HttpDownLoad.h"
 #include "Oscava/net/HttpDownLoadData.h"
 #include "Oscava/records/GetsDate.h"
 #include "platform/Preferences.h"
@@ -31,19 +30,13 @@ struct Outcome {
     std::string data;
 };
 
-class RecordingDelegate final : public HttpDownLoadDataDelegate, public HttpDownLoadDelegate {
+class RecordingDelegate final : public HttpDownLoadDataDelegate {
 public:
     void downLoadComplete(HttpDownLoadData& c) override {
         outcomes.push_back({true, c.mNumber(), c.mData()});
     }
     void downLoadFaild(HttpDownLoadData& c) override {
         outcomes.push_back({false, c.mNumber(), c.mData()});
-    }
-    void downLoadComplete(HttpDownLoad& c) override {
-        outcomes.push_back({true, c.mNumber(), c.mDownLoadData()});
-    }
-    void downLoadFailed(HttpDownLoad& c) override {
-        outcomes.push_back({false, c.mNumber(), c.mDownLoadData()});
     }
     bool waitFor(std::size_t count) {
         return platform::RunLoop::runUntil([&] { return outcomes.size() >= count; }, 10);
@@ -201,7 +194,7 @@ TEST_F(CardClientTest, EmptyFormsStillPostAndAnEmptyFieldGoesOut) {
 }
 
 // A form naming the card owner without a number (no look-up has stored it) never reaches the
-// card service: both clients report a failure, later, as for a service that is down.
+// card service: each client reports a failure, later, as for a service that is down.
 TEST_F(CardClientTest, AFormNamingTheOwnerWithoutANumberIsNotSent) {
     auto& preferences = platform::Preferences::standard();
     preferences.removeObjectForKey("account");
@@ -211,10 +204,10 @@ TEST_F(CardClientTest, AFormNamingTheOwnerWithoutANumberIsNotSent) {
     client.downLoadDataWithUrl(
         m_standin.url("/Api/Card/SetCardLost"),
         {CardServer::storedField("account", "account"), field("password", "803416")}, 1);
-    HttpDownLoad older;
-    older.setMDownLoadDelegate(&m_delegate);
-    older.downLoadWithUrl(m_standin.url("/api/card/getmyphoto"),
-                          {CardServer::storedField("sno", "sno")}, 2);
+    HttpDownLoadData photo;
+    photo.setDelegate(&m_delegate);
+    photo.downLoadDataWithUrl(m_standin.url("/api/card/getmyphoto"),
+                              {CardServer::storedField("sno", "sno")}, 2);
     EXPECT_TRUE(m_delegate.outcomes.empty());
     ASSERT_TRUE(m_delegate.waitFor(2));
     for (const auto& outcome : m_delegate.outcomes) {
@@ -286,11 +279,11 @@ TEST_F(CardClientTest, FailuresArriveLaterNeverInsideTheSendingCall) {
     EXPECT_EQ(m_delegate.outcomes[0].data, "");
 
     // A service that is down.
-    HttpDownLoad older;
-    older.setMDownLoadDelegate(&m_delegate);
+    HttpDownLoadData other;
+    other.setDelegate(&m_delegate);
     const std::string url = m_standin.url("/Api/System/GetTransferInfo");
     m_standin.stop();
-    older.downLoadWithUrl(url, {}, 2);
+    other.downLoadDataWithUrl(url, {}, 2);
     EXPECT_EQ(m_delegate.outcomes.size(), 1u);
     ASSERT_TRUE(m_delegate.waitFor(2));
     EXPECT_FALSE(m_delegate.outcomes[1].complete);
@@ -317,10 +310,10 @@ TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySecondsAndEndByTheDeadlineHowe
         m_delegate.outcomes.clear();
         HttpDownLoadData data;
         data.setDelegate(&m_delegate);
-        HttpDownLoad older;
-        older.setMDownLoadDelegate(&m_delegate);
+        HttpDownLoadData twenty(HttpDownLoadData::kFormTimeoutSeconds);
+        twenty.setDelegate(&m_delegate);
         data.downLoadDataWithUrl(m_standin.url(path), {}, 1);
-        older.downLoadWithUrl(m_standin.url(path), 2);
+        twenty.downLoadDataWithUrl(m_standin.url(path), 2);
         ASSERT_TRUE(test::runTimersDueWithin(10)); // half the time-out
         EXPECT_TRUE(m_delegate.outcomes.empty());
         ASSERT_TRUE(m_delegate.waitFor(2));
@@ -332,8 +325,31 @@ TEST_F(CardClientTest, FormPostsTimeOutAfterTwentySecondsAndEndByTheDeadlineHowe
     m_standin.release();
 }
 
-// Both clients, GET and form POST: a redirect is followed within the card server's origin only;
-// one to another origin fails, and nothing reaches the other host.
+// A GET waits as long as its client was made to: 20 seconds run out before the HTTP client's
+// default of 30, though that request went first. (A tenth of the time scale: 2 s against 3 s.)
+TEST_F(CardClientTest, AGetTimesOutAfterTheTimeOutItsClientWasMadeWith) {
+    m_standin.on("/silent", [this](const test::RecordedRequest&) {
+        m_standin.holdUntilReleased();
+        return Reply::text("");
+    });
+    ASSERT_TRUE(test::runRoundTrip(m_standin)); // the network is loaded: both start alike
+    platform::RunLoop::setTimeScale(0.1);
+    HttpDownLoadData plain;
+    plain.setDelegate(&m_delegate);
+    HttpDownLoadData twenty(HttpDownLoadData::kFormTimeoutSeconds);
+    twenty.setDelegate(&m_delegate);
+    plain.downLoadDataWithUrl(m_standin.url("/silent"), 30);
+    twenty.downLoadDataWithUrl(m_standin.url("/silent"), 20);
+    ASSERT_TRUE(m_delegate.waitFor(2));
+    EXPECT_EQ(m_delegate.outcomes[0].tag, 20);
+    EXPECT_EQ(m_delegate.outcomes[1].tag, 30);
+    for (const auto& outcome : m_delegate.outcomes)
+        EXPECT_FALSE(outcome.complete) << outcome.tag;
+    m_standin.release();
+}
+
+// GET and form POST, with the default GET time-out and another: a redirect is followed within
+// the card server's origin only; one to another origin fails, and nothing reaches the other host.
 TEST_F(CardClientTest, RedirectsAreFollowedWithinTheOriginOnly) {
     HttpStandin elsewhere;
     elsewhere.on("/moved", [](const test::RecordedRequest&) { return Reply::text("away"); });
@@ -346,14 +362,14 @@ TEST_F(CardClientTest, RedirectsAreFollowedWithinTheOriginOnly) {
     });
     HttpDownLoadData data;
     data.setDelegate(&m_delegate);
-    HttpDownLoad older;
-    older.setMDownLoadDelegate(&m_delegate);
+    HttpDownLoadData twenty(HttpDownLoadData::kFormTimeoutSeconds);
+    twenty.setDelegate(&m_delegate);
     const std::string from = m_standin.url("/redirect");
     const std::function<void()> sends[] = {
         [&] { data.downLoadDataWithUrl(from, 1); },
         [&] { data.downLoadDataWithUrl(from, {CardServer::tokenField()}, 1); },
-        [&] { older.downLoadWithUrl(from, 1); },
-        [&] { older.downLoadWithUrl(from, {CardServer::tokenField()}, 1); },
+        [&] { twenty.downLoadDataWithUrl(from, 1); },
+        [&] { twenty.downLoadDataWithUrl(from, {CardServer::tokenField()}, 1); },
     };
     for (const bool away : {true, false}) {
         target = away ? elsewhere.url("/moved") : m_standin.url("/moved");

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The app binary against stand-ins that close the connection of the feedback post after reading
-# it, without a reply: the driver script sees the failure, and the service saw the post once.
+# it, without a reply: the driver script sees that its outcome is unknown, and the service saw the
+# post once.
 # Usage: closed-connection.sh STANDIN APP DRIVE-SCRIPT
 standin=$1 app=$2 drive=$3
 path=/corvane/sys/common/app/suggest

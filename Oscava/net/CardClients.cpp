@@ -1,0 +1,13 @@
+#include "Oscava/net/CardClients.h"
+
+namespace oscava {
+
+HttpDownLoadData& CardClients::forTag(int tag, HttpDownLoadDataDelegate* delegate) {
+    auto& client = m_clients[tag];
+    if (!client)
+        client = std::make_unique<HttpDownLoadData>(m_getTimeoutSeconds);
+    client->setDelegate(delegate);
+    return *client;
+}
+
+} // namespace oscava
