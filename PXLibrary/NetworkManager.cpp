@@ -268,6 +268,8 @@ bool NetworkManager::filter(NetworkHeader&) {
     return false;
 }
 
+void NetworkManager::filterFailure(NetworkHeader&) {}
+
 bool NetworkManager::writes(std::uint32_t) const {
     return false;
 }
@@ -330,6 +332,7 @@ void NetworkManager::requestFailed(std::uint64_t serial, const platform::HttpErr
         header->setData(std::string(unknown ? "" : NetworkHeader::kTransportFailure));
     header->setReplyType(2);
     header->m_outcomeUnknown = unknown;
+    filterFailure(*header);
     const platform::UserAction::Scope acting(busy);
     deliver(header, false);
 }

@@ -65,6 +65,8 @@ public:
 
     // Whether a reply counts as success; the record's data holds the reply text.
     virtual bool filter(NetworkHeader& header);
+    // A request that got no reply, before its delegate hears of it. Nothing here.
+    virtual void filterFailure(NetworkHeader& header);
     // Whether requests of the type change what the service keeps. Such a write starts among the
     // writes on their way (WritesOnTheirWay), keyed by its delegate, address and form: while it
     // is pending the same one is not sent again (the operation returns nothing), and the control

@@ -278,21 +278,34 @@ CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& p
 }
 
 bool CVNetworkManager::filter(NetworkHeader& header) {
-    const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
-    if (sentFor && sentFor->userId != loginUserId()) {
-        if (writes(header.reqType())) {
-            // What became of it is still that user's: read, and told to them, not to a screen
-            platform::Log::debug("reply of " + header.reqName() + " kept for its user");
-            header.setRequestData(SentFor{.userId = sentFor->userId, .left = true});
-            header.setNetDelegate(nullptr);
-            return ReplyParser::filter(header);
-        }
+    if (sentForUserWhoLeft(header) && !keepForItsUser(header)) {
         // Whatever it says belongs to a user who has left: it is not read.
         platform::Log::debug("reply of " + header.reqName() + " dropped: its user signed out");
         header.setData({});
         return false;
     }
     return ReplyParser::filter(header);
+}
+
+void CVNetworkManager::filterFailure(NetworkHeader& header) {
+    if (sentForUserWhoLeft(header))
+        keepForItsUser(header);
+}
+
+bool CVNetworkManager::sentForUserWhoLeft(const NetworkHeader& header) const {
+    const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
+    return sentFor && sentFor->userId != loginUserId();
+}
+
+bool CVNetworkManager::keepForItsUser(NetworkHeader& header) const {
+    if (!writes(header.reqType()))
+        return false;
+    // What became of it is still that user's: told to them, not to a screen
+    platform::Log::debug("outcome of " + header.reqName() + " kept for its user");
+    const auto& sentFor = std::any_cast<const SentFor&>(header.requestData());
+    header.setRequestData(SentFor{.userId = sentFor.userId, .left = true});
+    header.setNetDelegate(nullptr);
+    return true;
 }
 
 bool CVNetworkManager::writes(std::uint32_t reqType) const {

@@ -48,6 +48,7 @@ public:
                             NetworkProtocol* delegate);
 
     bool filter(NetworkHeader& header) override;
+    void filterFailure(NetworkHeader& header) override;
     // The catalogue's word (RequestCatalogue, Endpoint::writes).
     bool writes(std::uint32_t reqType) const override;
 
@@ -208,6 +209,12 @@ public:
 
 protected:
     void tellOutcome(const NetworkHeader& header, bool accepted) override;
+
+private:
+    // A request of the user's own whose user has signed out since it went.
+    bool sentForUserWhoLeft(const NetworkHeader& header) const;
+    // A write's outcome is kept for the user who left: no screen hears it. False for a read.
+    bool keepForItsUser(NetworkHeader& header) const;
 
 private:
     // Sends through send() when the type may go now; else the refusal.

@@ -674,26 +674,51 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueWithoutAReplyIsSentOnceAndItsOu
                           << number(endpoint.type) << ")";
 }
 
-// A write whose user signs out before its reply comes reaches no screen, not even its own: what
-// became of it is told to that user at their next sign-in, not to another who signs in meanwhile.
-TEST_F(WriteButtonsTest, AWriteAnsweredAfterItsUserLeftIsToldAtTheirNextSignIn) {
+// A write whose user signs out before its outcome comes reaches no screen, not even its own:
+// what became of it, answered or unknown, is told to that user at their next sign-in, not to
+// another who signs in meanwhile.
+TEST_F(WriteButtonsTest, AWriteWhoseUserLeftIsToldAtTheirNextSignIn) {
+    struct Case {
+        const char* name;
+        Reply answer;
+        const char* told;
+    };
+    const Case cases[] = {
+        {.name = "answered",
+         .answer = Reply::json(R"({"success":1,"msg":"成功","items":[]})"),
+         .told = WritesOnTheirWay::kDone},
+        {.name = "closed unanswered",
+         .answer = Reply::closeConnection(),
+         .told = WritesOnTheirWay::kOutcomeUnknown},
+    };
     const std::string path = "/corvane/user/update/userinfo";
-    holdAnswers(path);
-    auto screen = editor("签名");
-    show(screen);
-    ASSERT_TRUE(drive("type @textFiled \"天天向上\"\ntap \"保存\""));
-    ASSERT_TRUE(standin().waitForHeld(1));
-    LoginSession::shared().signOut();
-    standin().release();
-    ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
-    platform::UIDriver::settle();
-    EXPECT_EQ(top(), screen.get()) << "the editor heard nothing";
-    EXPECT_TRUE(alertsTitled("修改个人资料").empty());
-    signInAs("T0328");
-    EXPECT_TRUE(alertsTitled("修改个人资料").empty()) << "another user";
-    signInAs("2010110101");
-    EXPECT_EQ(alertsTitled("修改个人资料"), std::vector<std::string>{WritesOnTheirWay::kDone});
-    EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin().clearRequests();
+        platform::ToastOverlay::clearShownStatuses();
+        signInAs("2010110101");
+        standin().on(path, [this, answer = c.answer](const RecordedRequest&) {
+            standin().holdUntilReleased();
+            return answer;
+        });
+        auto screen = editor("签名");
+        show(screen);
+        ASSERT_TRUE(drive("type @textFiled \"天天向上\"\ntap \"保存\""));
+        ASSERT_TRUE(standin().waitForHeld(1));
+        LoginSession::shared().signOut();
+        standin().release();
+        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+        platform::UIDriver::settle();
+        EXPECT_EQ(top(), screen.get()) << "the editor heard nothing";
+        EXPECT_TRUE(alertsTitled("修改个人资料").empty());
+        EXPECT_TRUE(platform::ToastOverlay::shownStatuses().empty()) << "nothing told to nobody";
+        signInAs("T0328");
+        EXPECT_TRUE(alertsTitled("修改个人资料").empty()) << "another user";
+        signInAs("2010110101");
+        EXPECT_EQ(alertsTitled("修改个人资料"), std::vector<std::string>{c.told});
+        EXPECT_EQ(requestsTo(standin(), path).size(), 1u);
+        dismissAlerts();
+    }
 }
 
 // A write's screen that leaves on its reply takes only itself off the stack: a screen the user
