@@ -144,6 +144,26 @@ protected:
         };
     }
 
+    // Runs step on every write of CardWrites with its case, the card server's requests
+    // forgotten. A write without a case fails the walk.
+    void walkEveryCardWrite(
+        const std::function<void(const oscava::CardWrite& write, const Case& c)>& step) {
+        const auto all = cases();
+        for (const auto& write : oscava::CardWrites::rows()) {
+            const std::string path(write.path);
+            SCOPED_TRACE(path);
+            const auto found = all.find(path);
+            if (found == all.end()) {
+                ADD_FAILURE() << "no case for the card write " << path;
+                continue;
+            }
+            card.clearRequests();
+            step(write, found->second);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
     void leave() {
         opener->dismissViewController(false);
         platform::UIDriver::settle();

@@ -3,31 +3,19 @@
 #include "app/alumni/AlumniScreens.h"
 #include "app/alumni/DonateViewController.h"
 #include "app/alumni/MyDonateViewController.h"
-#include "app/api/CVNetworkManager.h"
-#include "app/home/HomeScreens.h"
-#include "app/state/GlobalSetting.h"
-#include "app/state/User.h"
 #include "app/ui/ViewAnimation.h"
 #include "platform/Application.h"
 #include "platform/Configuration.h"
 #include "platform/Paths.h"
 #include "platform/PaymentService.h"
-#include "platform/Preferences.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenFactory.h"
 #include "platform/ui/ToastOverlay.h"
-#include "tests/support/SampleUsers.h"
-#include "tests/support/StandinNetwork.h"
-#include "tools/standin/AccountService.h"
 #include "tools/standin/DonationService.h"
-#include "tools/standin/HomeService.h"
 #include "tools/standin/PaymentKeys.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace test {
 namespace {
@@ -49,19 +37,12 @@ template <class Screen> Screen& pushed(AppDelegate& shell, const char* className
 } // namespace
 
 void DonationFixture::SetUp() {
-    ScreenTest::SetUp();
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
-    standin::AccountService::install(m_main);
-    standin::HomeService::install(m_main);
+    ShellFixture::SetUp();
     standin::DonationService::install(m_main);
-    useService(m_main, "/corvane");
-    useStandinNetwork(m_main);
     const auto home = platform::Paths::home();
     ASSERT_TRUE(platform::writeFileAtomically(home / "signing.key", keys().privateKeyBase64));
     ASSERT_TRUE(platform::writeFileAtomically(home / "verify.pem", keys().publicKeyPem));
-    platform::Configuration settings;
+    auto settings = platform::Configuration::shared();
     settings.paymentPartner = "2088101122136241";
     settings.paymentSeller = "jjh@lcmu.edu.cn";
     settings.paymentShowUrl = "m.pay.example";
@@ -70,11 +51,8 @@ void DonationFixture::SetUp() {
     settings.paymentResultStatus = "9000";
     platform::Configuration::setShared(settings);
     platform::PaymentService::defaultService().reset();
-    HomeScreens::registerAll();
     AlumniScreens::registerAll();
-    m_shell = std::make_unique<AppDelegate>();
-    m_shell->setWindow(window.get());
-    m_shell->showMainView();
+    showHome();
     platform::Application::shared().setDelegate(m_shell.get());
     platform::UIDriver::settle();
 }
@@ -83,16 +61,8 @@ void DonationFixture::TearDown() {
     while (!ViewAnimation::stack().empty())
         ViewAnimation::hideView();
     platform::Application::shared().setDelegate(nullptr);
-    m_shell.reset();
-    gSetting().setLoginUser(nullptr);
-    ScreenTest::TearDown();
-    setGNetworkManager(nullptr);
+    ShellFixture::TearDown();
     platform::PaymentService::defaultService().reset();
-    platform::Configuration::setShared({});
-}
-
-void DonationFixture::signInAs(const std::string& account) {
-    ASSERT_TRUE(SampleUsers::signIn(account)) << "no sample user " << account;
 }
 
 void DonationFixture::answerPayments(const std::string& status) {
@@ -111,18 +81,6 @@ MyDonateViewController& DonationFixture::openRecords() {
 
 platform::ViewController* DonationFixture::top() const {
     return m_shell->mainCtrl()->topViewController();
-}
-
-std::vector<standin::RecordedRequest> DonationFixture::requestsTo(const std::string& path) const {
-    std::vector<standin::RecordedRequest> found;
-    for (auto& request : m_main.requests())
-        if (request.path == "/corvane" + path)
-            found.push_back(request);
-    return found;
-}
-
-nlohmann::json DonationFixture::body(const standin::RecordedRequest& request) {
-    return nlohmann::json::parse(request.field("requestBody").value_or(""), nullptr, false);
 }
 
 std::string DonationFixture::toast() {
@@ -153,17 +111,6 @@ bool DonationFixture::touchOutsidePopup() {
         return false;
     mask->sendActions(platform::ControlEvent::TouchUpInside);
     return waitFor([] { return thankYou().empty(); });
-}
-
-bool DonationFixture::waitFor(const std::function<bool()>& cond) {
-    return platform::RunLoop::runUntil(cond, 30);
-}
-
-void DonationFixture::drive(const std::string& script) {
-    const auto result = run(script);
-    ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.lineText << ": "
-                           << result.message << "\n"
-                           << driver->dump();
 }
 
 } // namespace test

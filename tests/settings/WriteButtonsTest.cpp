@@ -108,15 +108,6 @@ protected:
     static std::string pathOf(const Endpoint& row) {
         return std::string(row.service == Service::Forum ? "/forum" : "/corvane") + row.path;
     }
-    // The messages of the alerts on screen titled title.
-    static std::vector<std::string> alertsTitled(const std::string& title) {
-        std::vector<std::string> messages;
-        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
-            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
-                alert && alert->title() == title)
-                messages.push_back(alert->message());
-        return messages;
-    }
     static std::shared_ptr<EditInfoViewController> editor(const std::string& typeTag) {
         auto screen = std::make_shared<EditInfoViewController>();
         screen->setTypeTag(typeTag);
@@ -161,11 +152,6 @@ protected:
     bool isBusy(const std::string& target) const {
         const auto control = std::dynamic_pointer_cast<platform::Control>(driver->find(target));
         return control && control->isBusy();
-    }
-    static void dismissAlerts() {
-        for (const auto& alert : platform::AlertOverlay::visibleOverlays())
-            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-        platform::UIDriver::settle();
     }
     static std::shared_ptr<platform::ViewController> classCreator() {
         auto screen = std::make_shared<CreatClassViewController>();
@@ -453,6 +439,52 @@ protected:
              .again = false},
         };
     }
+
+    // A walk's step on one case: its row and the path its write goes to at the stand-in.
+    using WriteStep =
+        std::function<void(const Case&, const Endpoint& row, const std::string& path)>;
+    // Runs step on every case of writeCases, each from the same start: the stand-in's requests
+    // forgotten, its services as they start (what an earlier write changed, such as a joined club
+    // or a changed password, undone), the user signed in (a password change or a registration
+    // signs them out on its reply) and what the case prepares; after it, the picker's answers and
+    // the alerts go. A write of the catalogue without a case fails the walk.
+    void walkEveryWrite(const WriteStep& step) {
+        std::set<ReqType> covered;
+        for (const auto& c : writeCases()) {
+            SCOPED_TRACE(c.name);
+            covered.insert(c.type);
+            const auto& row = RequestCatalogue::row(c.type);
+            ASSERT_TRUE(row.writes) << "not a write of the catalogue";
+            standin().clearRequests();
+            freshServices();
+            signInAs("2010110101");
+            if (c.prepare)
+                c.prepare();
+            step(c, row, pathOf(row));
+            if (HasFatalFailure())
+                return;
+            platform::ImagePickerController::clearAnswers();
+            dismissAlerts();
+        }
+        for (const auto& endpoint : RequestCatalogue::endpoints())
+            if (endpoint.writes && !covered.contains(endpoint.type))
+                ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
+                              << number(endpoint.type) << ")";
+    }
+    // Sends the case's write from its screen, which shows: fills the form, waits until what the
+    // screen loads has come, runs whenLoaded, then taps the button and answers what it asks.
+    void sendFromItsScreen(const Case& c, const std::function<void()>& whenLoaded = {}) {
+        ASSERT_TRUE(drive(c.fill));
+        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+        if (whenLoaded)
+            whenLoaded();
+        if (c.beforeTap)
+            c.beforeTap();
+        ASSERT_TRUE(drive("tap " + c.button));
+        if (!c.confirm.empty()) {
+            ASSERT_TRUE(drive(c.confirm));
+        }
+    }
 };
 
 // A delegate that takes every outcome and does nothing with it.
@@ -479,35 +511,14 @@ bool progressShown(const platform::View& view) {
 // A write added to the catalogue without a case here fails the test.
 TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueIsSentOnceWhileOnItsWay) {
     Quiet quiet;
-    const auto cases = writeCases();
-
-    std::set<ReqType> covered;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        covered.insert(c.type);
-        const auto& row = RequestCatalogue::row(c.type);
-        ASSERT_TRUE(row.writes) << "not a write of the catalogue";
-        const std::string path =
-            std::string(row.service == Service::Forum ? "/forum" : "/corvane") + row.path;
-        standin().clearRequests();
-        // A password change or a registration signs the user out on its reply
-        signInAs("2010110101");
-        if (c.prepare)
-            c.prepare();
+    walkEveryWrite([&](const Case& c, const Endpoint&, const std::string& path) {
         holdAnswers(path);
         if (c.send) {
             EXPECT_TRUE(c.send(&quiet));
             EXPECT_FALSE(c.send(&quiet)) << "the same write again";
         } else {
             show(c.make());
-            ASSERT_TRUE(drive(c.fill));
-            ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
-            if (c.beforeTap)
-                c.beforeTap();
-            ASSERT_TRUE(drive("tap " + c.button));
-            if (!c.confirm.empty()) {
-                ASSERT_TRUE(drive(c.confirm));
-            }
+            ASSERT_NO_FATAL_FAILURE(sendFromItsScreen(c));
             ASSERT_TRUE(standin().waitForHeld(1));
             if (c.control) {
                 EXPECT_TRUE(isBusy(c.button)) << "the button shows that it is busy";
@@ -528,13 +539,7 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueIsSentOnceWhileOnItsWay) {
         if (c.control && !c.send) {
             EXPECT_FALSE(isBusy(c.button));
         }
-        platform::ImagePickerController::clearAnswers();
-        dismissAlerts();
-    }
-    for (const auto& endpoint : RequestCatalogue::endpoints())
-        if (endpoint.writes && !covered.contains(endpoint.type))
-            ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
-                          << number(endpoint.type) << ")";
+    });
 }
 
 // Every write of the catalogue, sent from its screen, which the user leaves (back) while the
@@ -543,19 +548,7 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueIsSentOnceWhileOnItsWay) {
 // (a remembered password replaced, a sign-out) follows. A write added to the catalogue without a
 // case here fails the test.
 TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
-    std::set<ReqType> covered;
-    for (const auto& c : writeCases()) {
-        SCOPED_TRACE(c.name);
-        covered.insert(c.type);
-        const auto& row = RequestCatalogue::row(c.type);
-        ASSERT_TRUE(row.writes) << "not a write of the catalogue";
-        const std::string path = pathOf(row);
-        standin().clearRequests();
-        // What an earlier write changed is undone: a joined club, a changed password
-        freshServices();
-        signInAs("2010110101");
-        if (c.prepare)
-            c.prepare();
+    walkEveryWrite([&](const Case& c, const Endpoint& row, const std::string& path) {
         const auto service = holdServiceAnswers(path);
         if (c.send) {
             // Its delegate goes while it is on its way
@@ -575,14 +568,7 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
                 navigation->pushViewController(made, false);
             }
             platform::UIDriver::settle();
-            ASSERT_TRUE(drive(c.fill));
-            ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
-            if (c.beforeTap)
-                c.beforeTap();
-            ASSERT_TRUE(drive("tap " + c.button));
-            if (!c.confirm.empty()) {
-                ASSERT_TRUE(drive(c.confirm));
-            }
+            ASSERT_NO_FATAL_FAILURE(sendFromItsScreen(c));
             ASSERT_TRUE(standin().waitForHeld(1));
             navigation->popToViewController(root.get(), false);
             ASSERT_TRUE(waitFor([&] { return screen.expired(); })) << "the screen has gone";
@@ -598,13 +584,7 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
         if (c.followed)
             c.followed();
         standin().on(path, service);
-        platform::ImagePickerController::clearAnswers();
-        dismissAlerts();
-    }
-    for (const auto& endpoint : RequestCatalogue::endpoints())
-        if (endpoint.writes && !covered.contains(endpoint.type))
-            ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
-                          << number(endpoint.type) << ")";
+    });
 }
 
 // Every write of the catalogue, sent from its screen, whose connection the service closes once it
@@ -614,18 +594,7 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueOutlivesItsScreen) {
 // to the catalogue without a case here fails the test.
 TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
     Quiet quiet;
-    std::set<ReqType> covered;
-    for (const auto& c : writeCases()) {
-        SCOPED_TRACE(c.name);
-        covered.insert(c.type);
-        const auto& row = RequestCatalogue::row(c.type);
-        ASSERT_TRUE(row.writes) << "not a write of the catalogue";
-        const std::string path = pathOf(row);
-        standin().clearRequests();
-        freshServices();
-        signInAs("2010110101");
-        if (c.prepare)
-            c.prepare();
+    walkEveryWrite([&](const Case& c, const Endpoint& row, const std::string& path) {
         const auto service = standin().handlerFor(path);
         standin().on(path, [](const RecordedRequest&) { return Reply::closeConnection(); });
         platform::ToastOverlay::clearShownStatuses();
@@ -633,15 +602,9 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueWithoutAReplyIsSentOnceAndItsOu
             ASSERT_TRUE(c.send(&quiet));
         } else {
             show(c.make());
-            ASSERT_TRUE(drive(c.fill));
-            ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
-            platform::ToastOverlay::clearShownStatuses();
-            if (c.beforeTap)
-                c.beforeTap();
-            ASSERT_TRUE(drive("tap " + c.button));
-            if (!c.confirm.empty()) {
-                ASSERT_TRUE(drive(c.confirm));
-            }
+            // Only what the write itself shows counts, not what the screen showed as it loaded
+            ASSERT_NO_FATAL_FAILURE(
+                sendFromItsScreen(c, platform::ToastOverlay::clearShownStatuses));
         }
         ASSERT_TRUE(waitFor([&] { return !alertsTitled(row.writes).empty(); }));
         ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
@@ -652,9 +615,10 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueWithoutAReplyIsSentOnceAndItsOu
         for (const auto& toast : platform::ToastOverlay::shownStatuses())
             EXPECT_EQ(toast.find("失败"), std::string::npos) << toast;
         for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
-            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get()))
+            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get())) {
                 EXPECT_EQ((alert->title() + alert->message()).find("失败"), std::string::npos)
                     << alert->message();
+            }
         const auto sent = requestsTo(standin(), path);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_TRUE(!sent[0].form.empty() || !sent[0].parts.empty()) << "sent whole";
@@ -665,13 +629,7 @@ TEST_F(WriteButtonsTest, EveryWriteOfTheCatalogueWithoutAReplyIsSentOnceAndItsOu
             c.notFollowed();
         if (service)
             standin().on(path, service);
-        platform::ImagePickerController::clearAnswers();
-        dismissAlerts();
-    }
-    for (const auto& endpoint : RequestCatalogue::endpoints())
-        if (endpoint.writes && !covered.contains(endpoint.type))
-            ADD_FAILURE() << "no case for the write " << endpoint.tag << " ("
-                          << number(endpoint.type) << ")";
+    });
 }
 
 // A write whose user signs out before its outcome comes reaches no screen, not even its own:

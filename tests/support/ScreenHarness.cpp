@@ -143,6 +143,21 @@ std::string ScreenHarness::shownAlert() {
     return alert ? alert->message() : std::string();
 }
 
+std::vector<std::string> ScreenHarness::alertsTitled(const std::string& title) {
+    std::vector<std::string> messages;
+    for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
+        if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
+            alert && alert->title() == title)
+            messages.push_back(alert->message());
+    return messages;
+}
+
+void ScreenHarness::dismissAlerts() {
+    for (const auto& alert : platform::AlertOverlay::visibleOverlays())
+        alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+    platform::UIDriver::settle();
+}
+
 bool ScreenHarness::waitFor(const std::function<bool()>& cond, double timeoutSeconds) {
     return platform::RunLoop::runUntil(cond, timeoutSeconds);
 }

@@ -60,6 +60,10 @@ public:
     static bool waitForToast(const std::string& text);
     // The message of the alert on top, or "".
     static std::string shownAlert();
+    // The messages of the alerts on screen titled title.
+    static std::vector<std::string> alertsTitled(const std::string& title);
+    // Dismisses every alert on screen through its cancel button.
+    static void dismissAlerts();
     // Turns the run loop until cond holds; generous, the machine may be busy.
     static bool waitFor(const std::function<bool()>& cond, double timeoutSeconds = 30);
     // The requests the stand-in received at path, in order.

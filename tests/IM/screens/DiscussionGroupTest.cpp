@@ -169,6 +169,53 @@ protected:
                   }}},
         };
     }
+    // A walk's step on a chat command that writes: its case, and how many of it the service had
+    // received before.
+    using ChatWriteStep = std::function<void(const IMMessageManager::Command& command,
+                                             const ChatWrite& c, std::size_t before)>;
+    // Runs step on every chat command that writes, with its case, each with the chat connected
+    // and the service holding the command's acknowledgement; after it, the groups stored go. A
+    // command that writes without a case fails the walk.
+    void walkEveryChatWrite(const ChatWriteStep& step) {
+        // Acknowledgements are held for as long as the test takes, not for a shortened time-out
+        platform::RunLoop::setTimeScale(1);
+        const auto cases = chatWriteCases();
+        for (const auto& command : IMMessageManager::commands()) {
+            if (!command.writes)
+                continue;
+            const std::string event = command.event;
+            SCOPED_TRACE(event);
+            const auto found = cases.find(event);
+            if (found == cases.end()) {
+                ADD_FAILURE() << "no case for the chat command " << event;
+                continue;
+            }
+            ASSERT_TRUE(waitForStatus("1"));
+            ASSERT_TRUE(peer().sync());
+            const std::size_t before = peer().received(event).size();
+            ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
+            step(command, found->second, before);
+            if (HasFatalFailure())
+                return;
+            gSetting().imGroupInfo().clear();
+        }
+    }
+    // Opens the case's screen and sends the command, from the screen or, asks times in a row,
+    // through the API, with nothing told or shown before it remembered; returns once the
+    // service has received it.
+    void sendChatWrite(const std::string& event, const ChatWrite& c, std::size_t before,
+                       int asks = 1) {
+        c.open();
+        m_told.clear();
+        platform::ToastOverlay::clearShownStatuses();
+        if (c.api) {
+            for (int ask = 0; ask < asks; ++ask)
+                c.api();
+        } else {
+            ASSERT_TRUE(drive(c.send));
+        }
+        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
+    }
     // No command waits for its answer.
     static bool noCommandPending() {
         const auto all = IMMessageManager::commands();
@@ -344,48 +391,26 @@ bool isBusy(const std::shared_ptr<platform::View>& view) {
 // service hears it once, and the button that asked shows busy until the answer. A new command
 // that writes needs a case here.
 TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
-    // Acknowledgements are held for as long as the test takes, not for a shortened time-out
-    platform::RunLoop::setTimeScale(1);
-    const auto cases = chatWriteCases();
-    for (const auto& command : IMMessageManager::commands()) {
-        if (!command.writes)
-            continue;
-        const std::string event = command.event;
-        SCOPED_TRACE(event);
-        const auto found = cases.find(event);
-        if (found == cases.end()) {
-            ADD_FAILURE() << "no case for the chat command " << event;
-            continue;
-        }
-        const auto& c = found->second;
-        ASSERT_TRUE(peer().sync());
-        const std::size_t before = peer().received(event).size();
-        ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
-        c.open();
-        if (c.api) {
-            c.api();
-            c.api();
-        } else {
-            ASSERT_TRUE(drive(c.send));
-        }
-        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
-        if (!c.api) {
-            EXPECT_TRUE(isBusy(driver->find(c.button)));
-            // The button takes no tap: no question, nothing sent
-            run(c.send);
-        }
-        ASSERT_TRUE(peer().sync());
-        EXPECT_EQ(peer().received(event).size(), before + 1);
-        EXPECT_TRUE(manager().isCommandPending(event));
-        ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
-        // Done, with what its answer sent in turn
-        ASSERT_TRUE(waitFor(noCommandPending));
-        platform::UIDriver::settle();
-        if (!c.api) {
-            EXPECT_FALSE(isBusy(driver->find(c.button)));
-        }
-        gSetting().imGroupInfo().clear();
-    }
+    walkEveryChatWrite(
+        [&](const IMMessageManager::Command& command, const ChatWrite& c, std::size_t before) {
+            const std::string event = command.event;
+            ASSERT_NO_FATAL_FAILURE(sendChatWrite(event, c, before, 2));
+            if (!c.api) {
+                EXPECT_TRUE(isBusy(driver->find(c.button)));
+                // The button takes no tap: no question, nothing sent
+                run(c.send);
+            }
+            ASSERT_TRUE(peer().sync());
+            EXPECT_EQ(peer().received(event).size(), before + 1);
+            EXPECT_TRUE(manager().isCommandPending(event));
+            ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
+            // Done, with what its answer sent in turn
+            ASSERT_TRUE(waitFor(noCommandPending));
+            platform::UIDriver::settle();
+            if (!c.api) {
+                EXPECT_FALSE(isBusy(driver->find(c.button)));
+            }
+        });
 }
 
 // Every chat command that writes, its requester gone (the screen left) while the service holds
@@ -393,30 +418,10 @@ TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
 // must follow it is done: the group made gets its people and is kept, a group left or dissolved
 // is forgotten. A new command that writes needs a case here.
 TEST_F(DiscussionGroupTest, EveryChatWriteOutlivesItsScreen) {
-    platform::RunLoop::setTimeScale(1);
-    const auto cases = chatWriteCases();
-    for (const auto& command : IMMessageManager::commands()) {
-        if (!command.writes)
-            continue;
+    walkEveryChatWrite([&](const IMMessageManager::Command& command, const ChatWrite& c,
+                           std::size_t before) {
         const std::string event = command.event;
-        SCOPED_TRACE(event);
-        const auto found = cases.find(event);
-        if (found == cases.end()) {
-            ADD_FAILURE() << "no case for the chat command " << event;
-            continue;
-        }
-        const auto& c = found->second;
-        ASSERT_TRUE(peer().sync());
-        const std::size_t before = peer().received(event).size();
-        ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
-        m_told.clear();
-        c.open();
-        if (c.api) {
-            c.api();
-        } else {
-            ASSERT_TRUE(drive(c.send));
-        }
-        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
+        ASSERT_NO_FATAL_FAILURE(sendChatWrite(event, c, before));
         if (c.api) {
             m_requester.reset();
         } else {
@@ -446,8 +451,7 @@ TEST_F(DiscussionGroupTest, EveryChatWriteOutlivesItsScreen) {
             EXPECT_FALSE(groupOf("301")) << "the group left is forgotten";
         }
         m_requester = std::make_shared<int>(0);
-        gSetting().imGroupInfo().clear();
-    }
+    });
 }
 
 // Every chat command that writes, its acknowledgement held until the connection drops: it went
@@ -455,50 +459,27 @@ TEST_F(DiscussionGroupTest, EveryChatWriteOutlivesItsScreen) {
 // screen or, where no screen asks, under its name, and never that it failed. A new command that
 // writes needs a case here.
 TEST_F(DiscussionGroupTest, EveryChatWriteWithoutAnAnswerHasAnUnknownOutcome) {
-    platform::RunLoop::setTimeScale(1);
-    const auto cases = chatWriteCases();
-    for (const auto& command : IMMessageManager::commands()) {
-        if (!command.writes)
-            continue;
-        const std::string event = command.event;
-        SCOPED_TRACE(event);
-        const auto found = cases.find(event);
-        if (found == cases.end()) {
-            ADD_FAILURE() << "no case for the chat command " << event;
-            continue;
-        }
-        const auto& c = found->second;
-        ASSERT_TRUE(waitForStatus("1"));
-        ASSERT_TRUE(peer().sync());
-        const std::size_t before = peer().received(event).size();
-        ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", event}}));
-        c.open();
-        m_told.clear();
-        platform::ToastOverlay::clearShownStatuses();
-        if (c.api) {
-            c.api();
-        } else {
-            ASSERT_TRUE(drive(c.send));
-        }
-        ASSERT_TRUE(peer().waitForReceived(event, before + 1));
-        ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
-        ASSERT_TRUE(waitFor(noCommandPending));
-        platform::UIDriver::settle();
-        const auto& toasts = platform::ToastOverlay::shownStatuses();
-        if (c.api) {
-            EXPECT_TRUE(std::any_of(m_told.begin(), m_told.end(), [&](const auto& outcome) {
-                return outcome.title == command.writes &&
-                       outcome.message == GroupCommandAnswer::kNoAnswer;
-            }));
-        } else {
-            EXPECT_NE(std::find(toasts.begin(), toasts.end(), GroupCommandAnswer::kNoAnswer),
-                      toasts.end());
-        }
-        for (const auto& toast : toasts)
-            EXPECT_EQ(toast.find("失败"), std::string::npos) << toast;
-        ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
-        gSetting().imGroupInfo().clear();
-    }
+    walkEveryChatWrite(
+        [&](const IMMessageManager::Command& command, const ChatWrite& c, std::size_t before) {
+            const std::string event = command.event;
+            ASSERT_NO_FATAL_FAILURE(sendChatWrite(event, c, before));
+            ASSERT_TRUE(peer().command({{"cmd", "drop"}}));
+            ASSERT_TRUE(waitFor(noCommandPending));
+            platform::UIDriver::settle();
+            const auto& toasts = platform::ToastOverlay::shownStatuses();
+            if (c.api) {
+                EXPECT_TRUE(std::any_of(m_told.begin(), m_told.end(), [&](const auto& outcome) {
+                    return outcome.title == command.writes &&
+                           outcome.message == GroupCommandAnswer::kNoAnswer;
+                }));
+            } else {
+                EXPECT_NE(std::find(toasts.begin(), toasts.end(), GroupCommandAnswer::kNoAnswer),
+                          toasts.end());
+            }
+            for (const auto& toast : toasts)
+                EXPECT_EQ(toast.find("失败"), std::string::npos) << toast;
+            ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", event}}));
+        });
 }
 
 // With the chat service gone, 保存 says that the group was not made, and the screen stays.

@@ -28,17 +28,8 @@ protected:
 // server once, and the user sees, once, the alert that its outcome is unknown, in the words that
 // say where to look first, with no failure text.
 TEST_F(CardWritesTest, AWriteWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
-    auto all = cases();
-    for (const auto& write : oscava::CardWrites::rows()) {
+    walkEveryCardWrite([&](const oscava::CardWrite& write, const Case& c) {
         const std::string path(write.path);
-        SCOPED_TRACE(path);
-        const auto found = all.find(path);
-        if (found == all.end()) {
-            ADD_FAILURE() << "no case for the card write " << path;
-            continue;
-        }
-        const Case& c = found->second;
-        card.clearRequests();
         card.on(path, held([] { return Reply::closeConnection(); }));
         ASSERT_TRUE(c.open(*this));
         platform::ToastOverlay::clearShownStatuses();
@@ -54,20 +45,15 @@ TEST_F(CardWritesTest, AWriteWithoutAReplyIsSentOnceAndItsOutcomeIsUnknown) {
         EXPECT_FALSE(hasBanner(*window, c.failure));
         drive("alert \"确定\"");
         leave();
-    }
+    });
 }
 
 // A refusal keeps the screen's own failure: a write that could not be sent at all.
 TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
-    auto all = cases();
-    for (const auto& write : oscava::CardWrites::rows()) {
+    walkEveryCardWrite([&](const oscava::CardWrite& write, const Case& c) {
         const std::string path(write.path);
-        SCOPED_TRACE(path);
-        const auto found = all.find(path);
-        ASSERT_NE(found, all.end());
-        card.clearRequests();
         const std::string server = card.url();
-        ASSERT_TRUE(found->second.open(*this));
+        ASSERT_TRUE(c.open(*this));
         platform::ToastOverlay::clearShownStatuses();
         // The net fee checks the account first; the payment itself is refused
         if (path == "/Api/OscNetFee/DoPay")
@@ -75,16 +61,16 @@ TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
                     held([] { return Reply::json(R"({"success":"1"})"); }));
         else
             serverDown();
-        found->second.send(*this);
+        c.send(*this);
         if (path == "/Api/OscNetFee/DoPay") {
             serverDown();
             releaseHeld();
         }
-        ASSERT_TRUE(waitFor([&] { return showsFailure(found->second.failure); }));
+        ASSERT_TRUE(waitFor([&] { return showsFailure(c.failure); }));
         EXPECT_FALSE(tellsOutcomeUnknown());
         platform::Preferences::standard().setString("Server", server);
         leave();
-    }
+    });
 }
 
 // Each write answered with a redirect to another host: the client does not follow it, nothing
@@ -93,28 +79,23 @@ TEST_F(CardWritesTest, AWriteThatCouldNotBeSentKeepsItsFailureText) {
 TEST_F(CardWritesTest, AWriteRedirectedToAnotherHostFailsWithItsScreensText) {
     test::HttpStandin elsewhere;
     elsewhere.setFallback([](const test::RecordedRequest&) { return Reply::json("{}"); });
-    auto all = cases();
-    for (const auto& write : oscava::CardWrites::rows()) {
+    walkEveryCardWrite([&](const oscava::CardWrite& write, const Case& c) {
         const std::string path(write.path);
-        SCOPED_TRACE(path);
-        const auto found = all.find(path);
-        ASSERT_NE(found, all.end());
-        card.clearRequests();
-        card.on(path, [&](const test::RecordedRequest&) {
+        card.on(path, [&elsewhere, path](const test::RecordedRequest&) {
             Reply reply = Reply::text("moved", 307);
             reply.headers.emplace("Location", elsewhere.url(path));
             return reply;
         });
-        ASSERT_TRUE(found->second.open(*this));
+        ASSERT_TRUE(c.open(*this));
         platform::ToastOverlay::clearShownStatuses();
-        found->second.send(*this);
-        ASSERT_TRUE(waitFor([&] { return showsFailure(found->second.failure); }));
+        c.send(*this);
+        ASSERT_TRUE(waitFor([&] { return showsFailure(c.failure); }));
         platform::UIDriver::settle();
         EXPECT_FALSE(tellsOutcomeUnknown());
         EXPECT_EQ(requestsTo(path).size(), 1u);
         EXPECT_EQ(elsewhere.requestCount(), 0u);
         leave();
-    }
+    });
 }
 
 } // namespace

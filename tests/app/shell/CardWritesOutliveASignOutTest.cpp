@@ -68,20 +68,6 @@ protected:
         const auto reply = nlohmann::json::parse(m_answer, nullptr, false);
         return reply.is_object() ? reply.value("msg", std::string()) : std::string();
     }
-    // The messages of the alerts on screen titled title.
-    static std::vector<std::string> alertsTitled(const std::string& title) {
-        std::vector<std::string> messages;
-        for (const auto& overlay : platform::AlertOverlay::visibleOverlays())
-            if (const auto* alert = dynamic_cast<const platform::AlertView*>(overlay.get());
-                alert && alert->title() == title)
-                messages.push_back(alert->message());
-        return messages;
-    }
-    static void dismissAlerts() {
-        for (const auto& alert : platform::AlertOverlay::visibleOverlays())
-            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
-        platform::UIDriver::settle();
-    }
 
     std::unique_ptr<AppDelegate> m_shell;
     std::unique_ptr<SignedInScreenSweep> m_sweep;
@@ -90,25 +76,19 @@ protected:
 };
 
 TEST_F(CardWritesOutliveASignOutTest, EveryCardWriteIsToldAtTheNextSignIn) {
-    auto all = cases();
     auto& writes = WritesOnTheirWay::shared();
-    for (const auto& write : oscava::CardWrites::rows()) {
+    walkEveryCardWrite([&](const oscava::CardWrite& write, const Case& c) {
         const std::string path(write.path);
-        const auto found = all.find(path);
-        if (found == all.end()) {
-            ADD_FAILURE() << "no case for the card write " << path;
-            continue;
-        }
         for (const bool answered : {true, false}) {
-            SCOPED_TRACE(path + (answered ? ", answered" : ", no reply"));
+            SCOPED_TRACE(answered ? "answered" : "no reply");
             // The card as it starts: what an earlier write changed is undone
             standin::CardService::install(card);
             card.clearRequests();
             ASSERT_TRUE(test::SampleUsers::signIn(kStudent));
             holdAnswers(path, answered);
-            ASSERT_TRUE(found->second.open(*this));
+            ASSERT_TRUE(c.open(*this));
             const std::weak_ptr<platform::ViewController> form = stack()->viewControllers().back();
-            found->second.send(*this);
+            c.send(*this);
             ASSERT_TRUE(card.waitForHeld(1));
 
             signOffElsewhere();
@@ -127,13 +107,12 @@ TEST_F(CardWritesOutliveASignOutTest, EveryCardWriteIsToldAtTheNextSignIn) {
             EXPECT_TRUE(alertsTitled(write.name).empty()) << "its user has left";
 
             ASSERT_TRUE(test::SampleUsers::signIn(kStudent));
-            EXPECT_EQ(
-                alertsTitled(write.name),
-                std::vector<std::string>{answered ? answeredMessage() : found->second.unknown});
+            EXPECT_EQ(alertsTitled(write.name),
+                      std::vector<std::string>{answered ? answeredMessage() : c.unknown});
             EXPECT_EQ(writes.waitingCount(), 0u);
             dismissAlerts();
         }
-    }
+    });
 }
 
 } // namespace
