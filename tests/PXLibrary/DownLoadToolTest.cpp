@@ -289,8 +289,9 @@ TEST_F(DownLoadToolTest, AnAddressIsDownloadedOnceHoweverManyAskWhileItRuns) {
         for (int i = 0; i < 3; ++i) {
             views.push_back(std::make_shared<ImageView>());
             ImageViewHttpFetch::fetchImageFromURL(views.back(), url, true, placeholder);
-            if (i == 0)
+            if (i == 0) {
                 ASSERT_TRUE(standin.waitForHeld(1));
+            }
         }
         ButtonHttpFetch::fetchImageFromURL(button, url, StateNormal, true);
         ASSERT_TRUE(test::runPosted());

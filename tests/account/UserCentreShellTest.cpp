@@ -148,8 +148,9 @@ TEST_F(UserCentreShellTest, SignedOffElsewhereLeavesWhatTheUsersOwnSignOutLeaves
         const auto remember =
             std::dynamic_pointer_cast<platform::Button>(driver->find("@rememberPWDBtn"));
         ASSERT_TRUE(remember);
-        if (remember->isSelected() != c.remember)
+        if (remember->isSelected() != c.remember) {
             ASSERT_TRUE(drive("tap @rememberPWDBtn"));
+        }
         ASSERT_TRUE(typeSignIn("2010110101", "lanyi123"));
         ASSERT_TRUE(drive("wait \"未绑定\""));
         ASSERT_TRUE(waitForChatStatus("1"));

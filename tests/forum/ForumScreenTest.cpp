@@ -1,6 +1,7 @@
 #include "tests/forum/ForumFixture.h"
 
 #include "PXLibrary/UIPlaceHolderTextView.h"
+#include "app/api/CVNetworkManager.h"
 #include "app/forum/ClubDetialViewController.h"
 #include "app/forum/ClubListViewController.h"
 #include "app/forum/ClubViewController.h"
@@ -332,6 +333,9 @@ TEST_F(ForumScreenTest, ANewTopicAlwaysSendsTheFilePart) {
         EXPECT_EQ(sent.value("authorid", ""), kUserId);
         EXPECT_EQ(sent.value("subject", ""), "期末摄影展");
         EXPECT_EQ(sent.value("content", ""), "欢迎大家投稿");
+        // Its reply reaches this screen, not the next case's
+        ASSERT_TRUE(waitFor([] { return gNetworkManager().pendingCount() == 0; }));
+        platform::UIDriver::settle();
     }
 }
 

@@ -304,8 +304,12 @@ TEST_F(HttpClientTest, AConnectionClosedBeforeTheReplyFailsWithoutSendingTwice) 
 // connection of its own, a redirect's next hop too.
 TEST_F(HttpClientTest, NoRequestGoesOnAConnectionAskedToClose) {
     standin.setFallback([](const RecordedRequest& r) {
-        if (r.path == "/moved")
-            return Reply{.status = 302, .headers = {{"Location", "/get"}}};
+        if (r.path == "/moved") {
+            Reply moved;
+            moved.status = 302;
+            moved.headers = {{"Location", "/get"}};
+            return moved;
+        }
         return Reply::text("answer of " + r.path);
     });
     test::QuietCloseRelay relay(standin.port());

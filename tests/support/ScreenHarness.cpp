@@ -1,5 +1,7 @@
 #include "tests/support/ScreenHarness.h"
 
+#include "PXLibrary/WritesOnTheirWay.h"
+
 #include "platform/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
@@ -28,6 +30,10 @@ void ScreenHarness::openWindow(double timeScale) {
 }
 
 void ScreenHarness::closeWindow() {
+    // A write still on its way would tell its outcome over the screens of the next test
+    if (!waitFor([] { return WritesOnTheirWay::shared().onTheirWay() == 0; }))
+        ADD_FAILURE() << "the test ends with " << WritesOnTheirWay::shared().onTheirWay()
+                      << " write(s) on their way";
     for (const auto& alert : platform::AlertOverlay::visibleOverlays())
         alert->dismissWithClickedButtonIndex(0, false);
     driver.reset();
