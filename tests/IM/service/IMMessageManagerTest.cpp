@@ -656,6 +656,7 @@ TEST_F(IMMessageManagerTest, AcknowledgesAPushedListOnlyOnceItsMessagesAreStored
 
 TEST_F(IMMessageManagerTest,
        AnErrorPacketGoesOfflineAndKeepsTheSessionUnlessItAdvisesReconnecting) {
+    holdRetries(); // what it reads is the state between the error and the reconnect
     ASSERT_TRUE(goOnline());
     ASSERT_TRUE(peer().command({{"cmd", "error"}, {"reason", "unauthorized"}}));
     ASSERT_TRUE(waitForStatus("0"));
@@ -666,6 +667,7 @@ TEST_F(IMMessageManagerTest,
         peer().command({{"cmd", "error"}, {"reason", "unauthorized"}, {"advice", "reconnect"}}));
     EXPECT_TRUE(peer().waitFor([](const Json& r) { return r.value("event", "") == "disconnect"; }));
     EXPECT_EQ(manager().onlineStatus(), "0");
+    EXPECT_EQ(retries.size(), 1u) << "it reconnects";
 }
 
 TEST_F(IMMessageManagerTest, SurvivesADeeplyNestedFrameAndReceivesTheNextMessage) {
