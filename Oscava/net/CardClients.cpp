@@ -5,7 +5,7 @@ namespace oscava {
 HttpDownLoadData& CardClients::forTag(int tag, HttpDownLoadDataDelegate* delegate) {
     auto& client = m_clients[tag];
     if (!client)
-        client = std::make_unique<HttpDownLoadData>(m_getTimeoutSeconds);
+        client = std::make_unique<HttpDownLoadData>();
     client->setDelegate(delegate);
     return *client;
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "Oscava/net/HttpDownLoadData.h"
 
@@ -13,15 +12,10 @@ namespace oscava {
 // side and report independently.
 class CardClients final {
 public:
-    // getTimeoutSeconds: the time-out of each client's plain GET (HttpDownLoadData).
-    explicit CardClients(std::optional<double> getTimeoutSeconds = std::nullopt)
-        : m_getTimeoutSeconds(getTimeoutSeconds) {}
-
     HttpDownLoadData& forTag(int tag, HttpDownLoadDataDelegate* delegate);
     void clear() { m_clients.clear(); }
 
 private:
-    std::optional<double> m_getTimeoutSeconds;
     std::map<int, std::unique_ptr<HttpDownLoadData>> m_clients;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
+#include "Oscava/net/CardWrites.h"
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/entry/Nav.h"
 #include "platform/WhileAlive.h"
@@ -73,7 +74,7 @@ std::vector<platform::TextField*> CardLossViewController::passwordFields() const
 }
 
 std::string CardLossViewController::failureText() const {
-    return m_style.failureText;
+    return CardWrites::find(m_style.path)->failure;
 }
 
 } // namespace oscava

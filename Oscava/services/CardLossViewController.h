@@ -16,8 +16,7 @@ struct CardLossStyle {
     std::string caption{};
     std::string buttonTitle{};
     std::string path{};
-    int tag = 0;
-    std::string failureText{};
+    int tag = 0; // its path is a row of CardWrites, which holds its failure text
 };
 
 // A form of the card number, the card's query password and one button that sends them.

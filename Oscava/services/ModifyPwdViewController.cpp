@@ -5,6 +5,7 @@
 #include "Oscava/entry/CellParts.h"
 #include "Oscava/net/CardJson.h"
 #include "Oscava/net/CardServer.h"
+#include "Oscava/net/CardWrites.h"
 #include "platform/WhileAlive.h"
 
 namespace oscava {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::size_t kPasswordLength = 6;
 constexpr const char* kButton = "确 定";
+constexpr const char* kPath = "/Api/Card/ChangeQueryPwd";
 
 } // namespace
 
@@ -80,7 +82,7 @@ void ModifyPwdViewController::bnClicked() {
 }
 
 void ModifyPwdViewController::startDownLoad() {
-    send("/Api/Card/ChangeQueryPwd",
+    send(kPath,
          {CardServer::storedField("account", CardServer::kAccountKey),
           platform::FormField::text("newPwd", m_sureNewPassTextfield->text()),
           platform::FormField::text("oldPwd", m_passTextfield->text()), CardServer::tokenField()},
@@ -105,7 +107,7 @@ std::vector<platform::TextField*> ModifyPwdViewController::passwordFields() cons
 }
 
 std::string ModifyPwdViewController::failureText() const {
-    return "修改失败";
+    return CardWrites::find(kPath)->failure;
 }
 
 } // namespace oscava

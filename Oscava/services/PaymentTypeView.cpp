@@ -46,8 +46,7 @@ void PaymentTypeView::viewDidLoad() {
 
 void PaymentTypeView::startDownLoad(int tag) {
     if (!m_hd) {
-        // A GET waits as long as a form
-        m_hd = std::make_unique<HttpDownLoadData>(HttpDownLoadData::kFormTimeoutSeconds);
+        m_hd = std::make_unique<HttpDownLoadData>();
         m_hd->setDelegate(this);
     }
     m_hd->downLoadDataWithUrl(

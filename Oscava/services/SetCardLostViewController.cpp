@@ -7,7 +7,6 @@ SetCardLostViewController::SetCardLostViewController()
                               .caption = "校园卡查询密码:",
                               .buttonTitle = "挂 失",
                               .path = "/Api/Card/SetCardLost",
-                              .tag = 8,
-                              .failureText = "挂失失败"}) {}
+                              .tag = 8}) {}
 
 } // namespace oscava

@@ -7,7 +7,6 @@ SetCardUnLostViewController::SetCardUnLostViewController()
                               .caption = "查询密码:",
                               .buttonTitle = "解 挂",
                               .path = "/Api/Card/SetCardUnLost",
-                              .tag = 2,
-                              .failureText = "解挂失败"}) {}
+                              .tag = 2}) {}
 
 } // namespace oscava

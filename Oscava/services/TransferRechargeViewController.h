@@ -82,7 +82,7 @@ private:
     std::vector<Input> m_inputs;
     std::map<Input, std::string> m_texts;
     std::vector<std::weak_ptr<platform::TextField>> m_textFieldArray;
-    CardClients m_clients{HttpDownLoadData::kFormTimeoutSeconds}; // a GET as long as a form
+    CardClients m_clients;
     WaitIndicator m_wait;
     double m_dragOffset = 0;
 };
