@@ -81,9 +81,6 @@ public:
     std::size_t pendingCount() const;
 
 protected:
-    // Runs the record's sequel, then hands the outcome to its delegate while it is registered; a
-    // write's outcome that no delegate hears, or that is unknown, goes to tellOutcome.
-    void deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted);
     // The outcome of a write that its screen does not tell: no delegate heard it (it went, or
     // its reply must not reach it), or it is unknown (it went out whole and no reply came; its
     // delegate has been told the failure without words). The subclass tells the user. Nothing
@@ -92,6 +89,10 @@ protected:
 
 private:
     struct Core;
+
+    // Runs the record's sequel, then hands the outcome to its delegate while it is registered; a
+    // write's outcome that no delegate hears, or that is unknown, goes to tellOutcome.
+    void deliver(const std::shared_ptr<NetworkHeader>& header, bool accepted);
 
     std::shared_ptr<NetworkHeader> enqueue(platform::HttpRequest request, std::uint32_t reqType,
                                            std::any data, NetworkProtocol* delegate);

@@ -63,7 +63,6 @@ public:
     // is shown. Without them every outcome is told at once, and only to the log.
     void setSignedInUser(std::function<std::string()> who);
     void setTeller(std::function<void(const Outcome&)> teller);
-    std::string signedInUser() const;
 
     // The user an outcome that comes now waits for: the one who sent the write (an id, or empty
     // for a write of nobody's) when a sign-out came between, else nobody. Asked as the outcome
@@ -83,6 +82,7 @@ private:
     };
 
     WritesOnTheirWay() = default;
+    std::string signedInUser() const;
     void end(std::uint64_t id);
     void keep(std::uint64_t id, std::shared_ptr<const void> work);
     void show(const Outcome& outcome) const;

@@ -449,8 +449,11 @@ TEST_F(NetworkManagerTest, TheSameWriteIsNotSentAgainWhileItIsOnItsWay) {
     ASSERT_TRUE(standin.waitForHeld(1));
     standin.release();
     ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+    EXPECT_EQ(standin.requestCount(), 6u);
+    // The same write to another address is another write
     EXPECT_TRUE(writing.addPostOperation(standin.url("/reply"), 114, form, &delegate));
     ASSERT_TRUE(settle([&] { return writing.pendingCount() == 0; }));
+    EXPECT_EQ(standin.requestCount(), 7u);
 }
 
 // A write goes on when its delegate unregisters or is cancelled: the service gets it whole, the
