@@ -355,10 +355,8 @@ bool parseField(Parser& in, const Token& t, bool fixedWidth, Fields& f) {
     }
 }
 
-QTimeZone zoneFor(const std::optional<std::string>& name) {
-    if (!name)
-        return QTimeZone::systemTimeZone();
-    return QTimeZone(QByteArray::fromStdString(*name));
+QTimeZone zoneFor(const std::string& name) {
+    return QTimeZone(QByteArray::fromStdString(name));
 }
 
 // The seconds since 1970 of a time on the device's clock, through the C library as
@@ -414,7 +412,7 @@ std::string DateFormatter::stringFromDate(double secondsSince1970) const {
     if (!std::isfinite(secondsSince1970) || std::abs(secondsSince1970) > 1e14)
         return {};
     const auto msecs = static_cast<qint64>(std::floor(secondsSince1970 * 1000));
-    const QDateTime moment = m_timeZone ? QDateTime::fromMSecsSinceEpoch(msecs, zoneFor(m_timeZone))
+    const QDateTime moment = m_timeZone ? QDateTime::fromMSecsSinceEpoch(msecs, zoneFor(*m_timeZone))
                                         : onDeviceClock(msecs);
     if (!moment.isValid())
         return {};
@@ -458,7 +456,7 @@ std::optional<double> DateFormatter::dateFromString(std::string_view text) const
         return deviceSeconds(date, time);
     const QDateTime moment = fields.offsetSeconds
                                  ? QDateTime(date, time, QTimeZone(*fields.offsetSeconds))
-                                 : QDateTime(date, time, zoneFor(m_timeZone));
+                                 : QDateTime(date, time, zoneFor(*m_timeZone));
     if (!moment.isValid())
         return std::nullopt;
     return static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0;

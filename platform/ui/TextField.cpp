@@ -40,6 +40,14 @@ const QIcon& clearIcon() {
     return *icon;
 }
 
+// The white field and its grey rounded border, at this size in points.
+void drawRoundedField(QPainter& p, const QSizeF& size) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(191, 191, 191), 0.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, 5);
+}
+
 // The rounded border of a field of this size in points, drawn at this device scale: stroking
 // it costs more than the rest of the field, so each size is drawn once and copied after.
 QImage roundedField(const QSizeF& size, double scale) {
@@ -53,11 +61,8 @@ QImage roundedField(const QSizeF& size, double scale) {
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    p.setPen(QPen(QColor(191, 191, 191), 0.5));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, 5);
+    drawRoundedField(p, size);
     p.end();
     if (drawn.size() >= 32)
         drawn.clear();
@@ -363,10 +368,7 @@ void TextField::drawRect(GraphicsContext& context, const Rect&) {
             p->drawImage(field, roundedField(field.size(), device.m11()));
             break;
         }
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(QPen(QColor(191, 191, 191), 0.5));
-        p->setBrush(Qt::white);
-        p->drawRoundedRect(QRectF(0.5, 0.5, b.width - 1, b.height - 1), 5, 5);
+        drawRoundedField(*p, field.size());
         break;
     }
     case TextBorderStyle::Line:

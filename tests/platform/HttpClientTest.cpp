@@ -489,6 +489,11 @@ TEST_F(HttpClientTest, BadInputEndsInOneClearFailure) {
     standin.on("/bomb", [](const RecordedRequest&) { // compresses a thousandfold
         return Reply::text(std::string(12 * 1024 * 1024, 'b'));
     });
+    standin.on("/loop", [](const RecordedRequest&) {
+        Reply reply = Reply::text("again", 302);
+        reply.headers.emplace("Location", "/loop");
+        return reply;
+    });
 
     struct Case {
         std::string url;
@@ -505,6 +510,7 @@ TEST_F(HttpClientTest, BadInputEndsInOneClearFailure) {
         {standin.url("/cut"), HttpError::Kind::Transport},
         {standin.url("/huge"), HttpError::Kind::TooLarge},
         {standin.url("/bomb"), HttpError::Kind::Transport},
+        {standin.url("/loop"), HttpError::Kind::Redirect},
     };
     HttpClient client(4);
     std::vector<std::shared_ptr<Outcome>> outcomes;
