@@ -158,7 +158,7 @@ std::shared_ptr<User> LoginSession::didAutoSignIn(const NetworkHeader& header) {
 }
 
 std::shared_ptr<User> LoginSession::didSignIn(const NetworkHeader& header) {
-    const auto sentPassword = isLatest(header) ? m_latest.pwd : std::nullopt;
+    const auto sentPassword = m_latest.pwd; // storeUser() stores only the latest sign-in
     auto user = storeUser(header);
     if (!user)
         return nullptr;

@@ -1,13 +1,12 @@
 #include "app/account/ResetPwdViewController.h"
 
 #include "PXLibrary/NetworkHeader.h"
-#include "PXLibrary/PXRichSegment.h"
 #include "PXLibrary/PXUtil.h"
 #include "app/account/AccountKeys.h"
 #include "app/account/AccountStyle.h"
 #include "app/account/LoginSession.h"
 #include "app/api/CVNetworkManager.h"
-#include "app/shell/AppDelegate.h"
+#include "app/shell/SignInPrompt.h"
 #include "app/state/GlobalSetting.h"
 #include "app/state/User.h"
 #include "app/ui/Dialog.h"
@@ -109,7 +108,7 @@ void ResetPwdViewController::signOutChanged(const std::string& userId,
     LoginSession::shared().signOut();
     auto timer = std::make_shared<std::unique_ptr<platform::Timer>>();
     *timer = platform::Timer::scheduled(kLoginDelaySeconds, false, [timer] {
-        goLogin();
+        SignInPrompt::loginAction();
         platform::RunLoop::post([timer] { timer->reset(); });
     });
 }
@@ -127,11 +126,6 @@ void ResetPwdViewController::networkFinished(const std::shared_ptr<NetworkHeader
     Dialog::simpleToast("修改密码成功，请重新登录！");
     if (auto* nav = navigationController())
         nav->popToRootViewControllerAnimated(true);
-}
-
-void ResetPwdViewController::goLogin() {
-    if (const auto strip = gMainTabSegment())
-        strip->setSelectedIndex(1);
 }
 
 void ResetPwdViewController::networkFailed(const std::shared_ptr<NetworkHeader>& header) {

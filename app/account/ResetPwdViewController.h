@@ -25,8 +25,6 @@ public:
 
     void doReset();
     void hiddenKeybord();
-    // Selects tab 1, the user centre, through the main tab strip.
-    static void goLogin();
     bool textFieldShouldReturn(platform::TextField& textField) override;
 
     void networkFinished(const std::shared_ptr<NetworkHeader>& header) override;

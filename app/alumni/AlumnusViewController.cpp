@@ -29,11 +29,6 @@ namespace {
 
 constexpr double kModeBarHeight = 40;
 
-std::string loginUserId() {
-    auto user = gSetting().loginUser();
-    return user ? user->userId() : "";
-}
-
 std::shared_ptr<platform::Button> modeButton(const Rect& frame, const char* name,
                                              const char* title) {
     auto button = std::make_shared<platform::Button>(frame);
@@ -135,13 +130,13 @@ bool AlumnusViewController::isMessagesMode() const {
 }
 
 void AlumnusViewController::loadRecentChats() {
-    const auto userId = loginUserId();
+    const auto userId = gSetting().loginUserId();
     m_recentChats = userId.empty() ? std::vector<std::shared_ptr<RecentChat>>{}
                                    : IMDBManager::shareDBManager().getRecentChat(userId);
 }
 
 void AlumnusViewController::requestContacts() {
-    gNetworkManager().getAlumnus(loginUserId(), this);
+    gNetworkManager().getAlumnus(gSetting().loginUserId(), this);
 }
 
 void AlumnusViewController::msgAction() {
@@ -274,7 +269,8 @@ void AlumnusViewController::commitEditingStyle(platform::TableView& tableView,
         row >= m_recentChats.size() || !m_recentChats[row])
         return;
     const auto& chat = *m_recentChats[row];
-    IMDBManager::shareDBManager().delRecentChat(loginUserId(), chat.revType(), chat.otherId());
+    IMDBManager::shareDBManager().delRecentChat(gSetting().loginUserId(), chat.revType(),
+                                                chat.otherId());
     m_recentChats.erase(m_recentChats.begin() + indexPath.row);
     tableView.deleteRowsAtIndexPaths({indexPath}, platform::TableViewRowAnimation::Fade);
 }

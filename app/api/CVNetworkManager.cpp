@@ -155,17 +155,12 @@ std::string CVNetworkManager::address(const std::string& base, const std::string
     return platform::escapedUrl(startsWithHttp(path) ? path : base + path);
 }
 
-std::string CVNetworkManager::loginUserId() const {
-    const auto user = gSetting().loginUser();
-    return user ? user->userId() : std::string();
-}
-
 CVNetworkManager::Header CVNetworkManager::guarded(ReqType type, NetworkProtocol* delegate,
                                                    const std::function<Header()>& send) {
     const Endpoint* row = RequestCatalogue::find(number(type));
     if (!row || !row->forSignedInUser)
         return send();
-    const std::string userId = loginUserId();
+    const std::string userId = gSetting().loginUserId();
     if (userId.empty())
         return refuse(*row, delegate);
     auto header = send();
@@ -218,7 +213,7 @@ CVNetworkManager::Header CVNetworkManager::sendPost(const std::string& path, Req
             datas["appVersion"] = m_appVersion;
             // Another user's profile keeps the operation's own userId.
             if (reqType != ReqType::UserInfo) {
-                const std::string userId = loginUserId();
+                const std::string userId = gSetting().loginUserId();
                 datas["userId"] = userId.empty() ? "1" : userId;
             }
             break;
@@ -270,7 +265,7 @@ CVNetworkManager::Header CVNetworkManager::uploadHeaderFile(const std::string& p
     return guarded(reqType, delegate, [&] {
         const std::string url = address(m_bases.main, path);
         PostDatas form = postDatas;
-        if (const std::string userId = loginUserId(); !userId.empty())
+        if (const std::string userId = gSetting().loginUserId(); !userId.empty())
             form["userId"] = userId;
         platform::Log::debug("upload " + url + " " + formText(form));
         return NetworkManager::addPostOperation(url, number(reqType), form, delegate);
@@ -294,7 +289,7 @@ void CVNetworkManager::filterFailure(NetworkHeader& header) {
 
 bool CVNetworkManager::sentForUserWhoLeft(const NetworkHeader& header) const {
     const auto* sentFor = std::any_cast<SentFor>(&header.requestData());
-    return sentFor && sentFor->userId != loginUserId();
+    return sentFor && sentFor->userId != gSetting().loginUserId();
 }
 
 bool CVNetworkManager::keepForItsUser(NetworkHeader& header) const {

@@ -231,7 +231,6 @@ private:
                   NetworkProtocol* delg);
     Header upload(ReqType type, PostDatas params, NetworkProtocol* delg);
     std::string address(const std::string& base, const std::string& path) const;
-    std::string loginUserId() const;
 
     ServiceBases m_bases;
     std::string m_deviceId;

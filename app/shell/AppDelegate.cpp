@@ -88,10 +88,7 @@ void placeMainTabSegment(platform::View& view) {
 AppDelegate::AppDelegate() {
     // A write whose screen has gone is told in an alert over whatever is on top, to its user
     auto& writes = WritesOnTheirWay::shared();
-    writes.setSignedInUser([] {
-        const auto user = gSetting().loginUser();
-        return user ? user->userId() : std::string();
-    });
+    writes.setSignedInUser([] { return gSetting().loginUserId(); });
     writes.setTeller([](const WritesOnTheirWay::Outcome& outcome) {
         Dialog::alertWithTitle(outcome.title, outcome.message);
     });

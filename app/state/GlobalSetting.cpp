@@ -40,6 +40,11 @@ std::shared_ptr<User> GlobalSetting::loginUser() const {
     return storedRecord<User>(kLoginUser);
 }
 
+std::string GlobalSetting::loginUserId() const {
+    const auto user = loginUser();
+    return user ? user->userId() : std::string();
+}
+
 void GlobalSetting::setLoginUser(const std::shared_ptr<User>& user) {
     const auto before = loginUser();
     const std::string leaving = before ? before->userId() : std::string();

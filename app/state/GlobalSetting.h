@@ -17,6 +17,8 @@ class GlobalSetting final {
 public:
     // A new record from the store on every call; nothing when nobody is stored. Any thread.
     std::shared_ptr<User> loginUser() const;
+    // The login user's userId; empty when nobody is stored.
+    std::string loginUserId() const;
     // Stores the user without its passwords; with nothing, removes the stored user. When a
     // signed-in user leaves (nobody, or another userId, is stored now) it posts
     // SignedInScreen::kSignedInUserChanged; when one arrives, the outcomes of their writes that

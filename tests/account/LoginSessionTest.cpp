@@ -14,6 +14,7 @@
 #include "platform/RunLoop.h"
 #include "tests/PXLibrary/RecordingDelegate.h"
 #include "tests/support/Barriers.h"
+#include "tests/support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,7 @@ protected:
     // Holds every sign-in of account at the service until released; the others are answered.
     void holdSignInsOf(const std::string& account) {
         m_main.holdWhen("/corvane/ul/login/new2", [account](const auto& request) {
-            const auto body =
-                json::parse(request.field("requestBody").value_or(""), nullptr, false);
+            const auto body = test::ScreenHarness::ownFields(request);
             return body.is_object() && body.value("account", "") == account;
         });
     }
