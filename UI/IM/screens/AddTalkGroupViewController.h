@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PXLibrary/SignedInScreen.h"
-#include "UI/IM/service/IMMessageManager.h"
 #include "app/base/QZBaseViewController.h"
 #include "app/model/GroupMemberList.h"
 #include "platform/ui/TableView.h"

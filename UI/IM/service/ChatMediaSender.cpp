@@ -14,15 +14,16 @@ void logProgress(std::int64_t done, std::int64_t total) {
                          " bytes");
 }
 
+// Where the pictures of messages on their way are kept.
+std::filesystem::path pickedFolder() {
+    return platform::Paths::documents() / "chat-picked";
+}
+
 } // namespace
 
 ChatMediaSender& ChatMediaSender::shared() {
     static ChatMediaSender sender;
     return sender;
-}
-
-std::filesystem::path ChatMediaSender::pickedFolder() {
-    return platform::Paths::documents() / "chat-picked";
 }
 
 void ChatMediaSender::send(const std::shared_ptr<IMMessageObj>& message,
@@ -65,5 +66,8 @@ void ChatMediaSender::uploaded(const std::shared_ptr<IMMessageObj>& message,
         message->setPickedFile({});
     }
     message->setContent(*fileUrl);
+    // A chat opened meanwhile holds its own copy: it shows the path now, not the removed file
+    platform::NotificationCenter::defaultCenter().post(IMMessageManager::kDeliveryNotification,
+                                                       message);
     IMMessageManager::shareMessageInstance().sendKept(message);
 }

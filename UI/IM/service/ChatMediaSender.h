@@ -4,7 +4,6 @@
 #include "UI/IM/service/IMMessageObj.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -20,8 +19,6 @@ public:
     static constexpr const char* kUploadFailedNotification = "IM_NOTIFICATION_UPLOAD_FAILED";
 
     static ChatMediaSender& shared();
-    // Where the pictures of messages on their way are kept.
-    static std::filesystem::path pickedFolder();
 
     // message: filled as for a text (type "2" or "3", the target, the time), without content.
     void send(const std::shared_ptr<IMMessageObj>& message, ChatMediaUpload::File file);

@@ -76,11 +76,6 @@ IMDBManager& IMDBManager::shareDBManager() {
 
 IMDBManager::IMDBManager(const std::filesystem::path& file) : m_queue(file, kSchema) {}
 
-std::string IMDBManager::loginUserId() {
-    auto user = gSetting().loginUser();
-    return user ? user->userId() : std::string();
-}
-
 void IMDBManager::updateRecentChatWithLoginUserId(
     const std::string& loginUserId, const std::string& otherId, const std::string& otherName,
     const std::string& msgType, const std::string& revType, const std::string& content,
@@ -124,7 +119,7 @@ void IMDBManager::updateRecentChatNameWithOtherId(const std::string& otherId,
                                                   const std::string& otherName,
                                                   const std::string& revType,
                                                   const std::string& otherHeader) {
-    auto owner = loginUserId();
+    auto owner = gSetting().loginUserId();
     m_queue.inTransaction([&](DatabaseQueue::Database& db) {
         db.executeUpdate("UPDATE recent_chat SET other_name = ?, other_header = ? WHERE "
                          "login_user_id = ? AND other_id = ? AND rev_type = ?",
@@ -176,7 +171,7 @@ void IMDBManager::delRecentChat(const std::string& loginUserId, const std::strin
 
 void IMDBManager::updateRecentReadWithotherId(const std::string& otherId,
                                               const std::string& revType, int readNum) {
-    auto owner = loginUserId();
+    auto owner = gSetting().loginUserId();
     m_queue.inTransaction([&](DatabaseQueue::Database& db) {
         db.executeUpdate("UPDATE recent_chat SET neverReadNum = ? WHERE login_user_id = ? AND "
                          "other_id = ? AND rev_type = ?",
@@ -185,7 +180,7 @@ void IMDBManager::updateRecentReadWithotherId(const std::string& otherId,
 }
 
 long long IMDBManager::countUnReadMsg() {
-    auto owner = loginUserId();
+    auto owner = gSetting().loginUserId();
     long long count = 0;
     m_queue.inDatabase([&](DatabaseQueue::Database& db) {
         auto rows = db.executeQuery("SELECT SUM(neverReadNum) FROM recent_chat WHERE "
@@ -309,7 +304,7 @@ void IMDBManager::updateMessageContent(std::int64_t messageId, const std::string
 void IMDBManager::insertFriends(const std::vector<std::shared_ptr<AlumniFriend>>& friends) {
     if (friends.empty())
         return;
-    auto owner = loginUserId();
+    auto owner = gSetting().loginUserId();
     m_queue.inTransaction([&](DatabaseQueue::Database& db) {
         db.executeUpdate("DELETE FROM link_user_info");
         for (const auto& contact : friends)
@@ -327,7 +322,7 @@ void IMDBManager::insertLinkUserInfo(const LinkUserInfo& info) {
 void IMDBManager::insertLinkUserInfo(const std::vector<std::shared_ptr<LinkUserInfo>>& infos) {
     if (infos.empty())
         return;
-    auto owner = loginUserId();
+    auto owner = gSetting().loginUserId();
     m_queue.inTransaction([&](DatabaseQueue::Database& db) {
         for (const auto& info : infos)
             if (info)
@@ -338,7 +333,7 @@ void IMDBManager::insertLinkUserInfo(const std::vector<std::shared_ptr<LinkUserI
 }
 
 std::vector<std::shared_ptr<LinkUserInfo>> IMDBManager::getLinkUserInfo() {
-    auto owner = loginUserId();
+    auto owner = gSetting().loginUserId();
     std::vector<DatabaseQueue::Row> rows;
     m_queue.inDatabase([&](DatabaseQueue::Database& db) {
         rows = db.executeQuery(

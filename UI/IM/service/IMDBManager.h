@@ -79,7 +79,6 @@ public:
     void getLinkUserInfoToMem();
 
 private:
-    static std::string loginUserId();
     Messages readHistory(const std::string& sql, const std::vector<DatabaseQueue::Value>& values,
                          const std::string& loginUserId);
     std::vector<std::shared_ptr<RecentChat>>

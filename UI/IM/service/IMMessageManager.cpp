@@ -441,7 +441,7 @@ std::span<const IMMessageManager::Command> IMMessageManager::commands() {
 
 bool IMMessageManager::isCommandPending(const std::string& event) const {
     return std::any_of(m_commands.begin(), m_commands.end(),
-                       [&](const auto& entry) { return entry.second.event == event; });
+                       [&](const auto& entry) { return entry.second.command->event == event; });
 }
 
 void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json& argument,
@@ -449,9 +449,13 @@ void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json
     const auto known = commands();
     const auto found =
         std::find_if(known.begin(), known.end(), [&](const Command& c) { return name == c.event; });
-    const Command* command = found != known.end() ? &*found : nullptr;
+    if (found == known.end()) {
+        platform::Log::debug("chat: " + name + " is no command of the chat");
+        return;
+    }
+    const Command* command = &*found;
     std::optional<WritesOnTheirWay::Write> onItsWay;
-    if (command && command->writes) {
+    if (command->writes) {
         onItsWay = WritesOnTheirWay::shared().start(
             {.requester = requester,
              .write = name,
@@ -461,7 +465,6 @@ void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json
     }
     const std::uint64_t id = m_nextCommand++;
     auto& pending = m_commands[id];
-    pending.event = name;
     pending.requester = std::move(requester);
     pending.command = command;
     pending.onItsWay = std::move(onItsWay);
@@ -472,7 +475,8 @@ void IMMessageManager::emitCommand(const std::string& name, const nlohmann::json
         const auto it = m_commands.find(id);
         if (it == m_commands.end())
             return;
-        platform::Log::debug("chat: " + it->second.event + " not acknowledged in time");
+        platform::Log::debug("chat: " + std::string(it->second.command->event) +
+                             " not acknowledged in time");
         answer(id,
                {.outcome = it->second.sent ? Answer::Outcome::NoAnswer : Answer::Outcome::NotSent});
     });
@@ -515,7 +519,7 @@ void IMMessageManager::answer(std::uint64_t id, Answer reply) {
         !command.requester.owner_before(nobody) && !nobody.owner_before(command.requester);
     if (command.answered && (fromClient || !command.requester.expired()))
         command.answered(reply);
-    else if (command.command && command.command->writes)
+    else if (command.command->writes)
         writes.tell({.title = command.command->writes,
                      .message = GroupCommandAnswer::failure(reply, WritesOnTheirWay::kFailed,
                                                             WritesOnTheirWay::kFailed)

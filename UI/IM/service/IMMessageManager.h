@@ -164,7 +164,6 @@ private:
         std::unique_ptr<platform::Timer> deadline;
     };
     struct PendingCommand {
-        std::string event;
         Requester requester;
         const Command* command = nullptr;                // its row
         std::optional<WritesOnTheirWay::Write> onItsWay; // a write's, until its answer

@@ -538,6 +538,28 @@ TEST_F(ChatScreenTest, APictureOnItsWayOrNotSentShowsThePicturePicked) {
     EXPECT_EQ(messagesOf(*chat).back()->content(), fileUrl);
     EXPECT_EQ(store().getMsgHistory(userId(), kFriendId, "1").front()->content(), fileUrl);
     EXPECT_TRUE(store().getMsgHistory(userId(), kFriendId, "1").front()->pickedFile().empty());
+
+    // The chat opened again while a picture uploads: the upload done, its row shows the media
+    // server's picture at once, not the default, while the service's acknowledgement is awaited
+    platform::ImagePickerController::queueAnswer(pictureFile());
+    ASSERT_TRUE(drive("tap @photoAlbumButton")); // the panel is still open
+    ASSERT_TRUE(media.waitForHeld(1));
+    ASSERT_TRUE(drive("back"));
+    chat = openChat(kFriendId, "1", kFriendName);
+    ASSERT_TRUE(peer().command({{"cmd", "hold"}, {"name", "say"}}));
+    const std::size_t saidBefore = peer().received("say").size();
+    media.release();
+    ASSERT_TRUE(peer().waitForReceived("say", saidBefore + 1));
+    platform::UIDriver::settle();
+    EXPECT_TRUE(messagesOf(*chat).back()->awaitingAck());
+    EXPECT_FALSE(messagesOf(*chat).back()->content().empty());
+    EXPECT_TRUE(messagesOf(*chat).back()->pickedFile().empty());
+    EXPECT_TRUE(waitFor([&] {
+        return lastPicture() != platform::Image::named("defaultHeader").pngData();
+    }));
+    EXPECT_TRUE(messagesOf(*chat).back()->awaitingAck());
+    ASSERT_TRUE(peer().command({{"cmd", "release"}, {"name", "say"}}));
+    ASSERT_TRUE(waitFor([&] { return !messagesOf(*chat).back()->awaitingAck(); }));
 }
 
 // A picture whose upload ends after its writer signed out is not said in anybody's name: it stays

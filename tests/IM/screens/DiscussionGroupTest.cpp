@@ -158,14 +158,14 @@ protected:
              {.open = [] {},
               .api =
                   [this, &chat] {
-                      chat.createDepGroups(Json::array({11, 12}), "1", m_requester, nullptr);
+                      chat.createDepGroups(Json::array({11, 12}), "1", m_requester, m_answered);
                   }}},
             {"add_user_to_groups",
              {.open = [] {},
               .api =
                   [this, &chat] {
                       chat.addUserToGroupsWithUserId(userId(), Json::array({"301"}), m_requester,
-                                                     nullptr);
+                                                     m_answered);
                   }}},
         };
     }
@@ -226,6 +226,7 @@ protected:
 
     test::HttpStandin main;
     std::shared_ptr<int> m_requester = std::make_shared<int>(0); // who asks through the API
+    IMMessageManager::Answered m_answered; // what it hears, if anything
     std::vector<WritesOnTheirWay::Outcome> m_told;
 };
 
@@ -418,6 +419,7 @@ TEST_F(DiscussionGroupTest, EveryChatWriteIsSentOnceWhileOnItsWay) {
 // must follow it is done: the group made gets its people and is kept, a group left or dissolved
 // is forgotten. A new command that writes needs a case here.
 TEST_F(DiscussionGroupTest, EveryChatWriteOutlivesItsScreen) {
+    m_answered = [](const IMMessageManager::Answer&) { ADD_FAILURE() << "heard after it went"; };
     walkEveryChatWrite([&](const IMMessageManager::Command& command, const ChatWrite& c,
                            std::size_t before) {
         const std::string event = command.event;
