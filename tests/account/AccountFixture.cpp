@@ -1,20 +1,16 @@
 #include "tests/account/AccountFixture.h"
 
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/StandinNetwork.h"
 
 #include "platform/Keychain.h"
-#include "platform/Preferences.h"
 #include "platform/RunLoop.h"
-
-#include <filesystem>
 
 namespace test {
 
 void AccountFixture::SetUp() {
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+    test::freshPreferences();
     for (const char* item : {"userPwd", "PassWord"})
         platform::Keychain::shared().remove(item);
     standin::AccountService::install(m_main);

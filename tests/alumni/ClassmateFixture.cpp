@@ -4,24 +4,20 @@
 #include "app/alumni/NamedScreen.h"
 #include "app/api/CVNetworkManager.h"
 #include "app/state/GlobalSetting.h"
-#include "platform/Preferences.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/StringPickerSheet.h"
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/ClassmateService.h"
 #include "tools/standin/SettingsService.h"
 
-#include <filesystem>
-
 namespace test {
 
 void ClassmateFixture::SetUp() {
     ScreenTest::SetUp();
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+    test::freshPreferences();
     standin::AccountService::install(standin());
     standin::SettingsService::install(standin());
     standin::ClassmateService::install(standin());

@@ -3,22 +3,18 @@
 #include "app/api/CVNetworkManager.h"
 #include "app/forum/ForumScreens.h"
 #include "app/state/GlobalSetting.h"
-#include "platform/Preferences.h"
 #include "platform/RunLoop.h"
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/ForumService.h"
 
-#include <filesystem>
-
 namespace test {
 
 void ForumFixture::SetUp() {
     ScreenTest::SetUp();
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+    test::freshPreferences();
     restoreForum();
     useService(standin(), "/forum");
     standin::ForumService::installDirectory(standin(),

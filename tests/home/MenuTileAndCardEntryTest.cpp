@@ -3,15 +3,13 @@
 #include "app/model/Menu.h"
 
 #include "Oscava/entry/OscavaViewController.h"
-#include "platform/Preferences.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/ScreenTest.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -20,9 +18,7 @@ class MenuTileAndCardEntryTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        auto& store = platform::Preferences::standard();
-        std::filesystem::remove(store.file());
-        store.reload();
+        test::freshPreferences();
     }
 };
 

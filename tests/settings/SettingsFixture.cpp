@@ -9,24 +9,20 @@
 #include "app/settings/SettingsScreens.h"
 #include "platform/Application.h"
 #include "platform/Configuration.h"
-#include "platform/Preferences.h"
 #include "platform/ui/ComposeViewController.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/MessageComposeViewController.h"
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/SampleUsers.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/SettingsService.h"
-
-#include <filesystem>
 
 namespace test {
 
 void SettingsFixture::SetUp() {
     ScreenTest::SetUp();
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+    test::freshPreferences();
     standin::SettingsService::install(standin());
     useService(standin(), "/corvane", {"deviceId", "appVersion"});
     useStandinNetwork(standin());

@@ -190,7 +190,6 @@ protected:
 
     // One case for every way the app sends a write of the catalogue.
     std::vector<Case> writeCases() {
-        freshServices();
         AlumniScreens::registerAll();
         const std::string eid = "E440101199203150021";
         return {

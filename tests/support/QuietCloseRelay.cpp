@@ -129,7 +129,6 @@ void QuietCloseRelay::acceptLoop() {
         const int client = ::accept(m_listener, nullptr, nullptr);
         if (client < 0)
             continue;
-        ++m_connections;
         std::lock_guard lock(m_threadsLock);
         m_threads.emplace_back([this, client] {
             serve(client);

@@ -13,7 +13,7 @@ namespace test {
 // as many servers do: it reads one request from each connection, passes it to the stand-in,
 // answers without a Connection header, then keeps the socket for holdSeconds reading nothing
 // more and closes it. A client that sends a second request on such a connection loses it; the
-// relay counts those connections. 127.0.0.1, an ephemeral port, a thread per connection.
+// relay counts them. 127.0.0.1, an ephemeral port, a thread per connection.
 class QuietCloseRelay final {
 public:
     explicit QuietCloseRelay(int upstreamPort, double holdSeconds = 0.4);
@@ -29,7 +29,6 @@ public:
     std::size_t answered() const { return m_answered; }
     // Connections on which the client sent more after the answer.
     std::size_t reused() const { return m_reused; }
-    std::size_t connections() const { return m_connections; }
 
 private:
     void acceptLoop();
@@ -45,7 +44,6 @@ private:
     std::atomic<bool> m_stopping = false;
     std::atomic<std::size_t> m_answered = 0;
     std::atomic<std::size_t> m_reused = 0;
-    std::atomic<std::size_t> m_connections = 0;
     std::mutex m_threadsLock;
     std::vector<std::thread> m_threads;
     std::thread m_acceptor;

@@ -7,6 +7,10 @@ class User;
 
 namespace test {
 
+// Two of them: a student and a teacher.
+constexpr const char* kStudent = "2010110101";
+constexpr const char* kTeacher = "T0328";
+
 // The stand-in main service's sample users (tools/standin/data/main/users.json).
 class SampleUsers final {
 public:

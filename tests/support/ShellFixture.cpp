@@ -5,17 +5,16 @@
 
 #include "platform/Configuration.h"
 #include "platform/DateFormatter.h"
-#include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/StandinNetwork.h"
 #include "tools/standin/AccountService.h"
 #include "tools/standin/CardService.h"
 #include "tools/standin/CardSignInService.h"
 #include "tools/standin/HomeService.h"
 
-#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -24,9 +23,7 @@ namespace test {
 
 void ShellFixture::SetUp() {
     ScreenTest::SetUp();
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+    test::freshPreferences();
     standin::AccountService::install(m_main);
     standin::HomeService::install(m_main);
     useService(m_main, "/corvane", {"deviceId", "appVersion", "userId"});

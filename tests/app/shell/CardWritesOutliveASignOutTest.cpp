@@ -24,7 +24,7 @@ using test::Reply;
 
 namespace {
 
-constexpr const char* kStudent = "2010110101";
+using test::kStudent;
 
 class CardWritesOutliveASignOutTest : public CardWriteCases {
 protected:

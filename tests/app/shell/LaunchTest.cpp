@@ -12,11 +12,11 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
+#include "tests/support/FreshPreferences.h"
 #include "tests/support/doubles/FixedClock.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +34,7 @@ double daysAgo(double days) {
 
 TEST(Launch, EveryStepLeavesItsMarkAndTheVersionCheckRunsOncePerVersion) {
     // The first launch of this version: no mark of an earlier one in the store.
-    auto& store = platform::Preferences::standard();
-    std::filesystem::remove(store.file());
-    store.reload();
+    auto& store = test::freshPreferences();
     auto settings = platform::Configuration::shared();
     settings.storeIdentifier = "store-4711";
     platform::Configuration::setShared(settings);

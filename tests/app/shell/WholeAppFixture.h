@@ -12,10 +12,6 @@ class NavigationController;
 
 namespace test {
 
-// The sample users: a student and a teacher.
-constexpr const char* kStudent = "2010110101";
-constexpr const char* kTeacher = "T0328";
-
 // The shell's tabs.
 constexpr std::size_t kHomeTab = 0;
 constexpr std::size_t kUserCentreTab = 1;
