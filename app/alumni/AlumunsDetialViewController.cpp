@@ -9,11 +9,10 @@
 #include "app/model/Alumnus.h"
 #include "app/model/AlumnusDetial.h"
 #include "app/ui/Dialog.h"
+#include "app/ui/ValueRowHeight.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-
-#include <algorithm>
 
 using platform::IndexPath;
 
@@ -72,10 +71,7 @@ std::string AlumunsDetialViewController::detailOf(const AlumnusDetial& info, Ind
 }
 
 double AlumunsDetialViewController::introductionHeight(const std::string& introduction) {
-    return std::max(platform::Label::heightOfText(introduction, platform::Font::systemFont(15),
-                                                  kIntroductionWidth),
-                    36.0) +
-           10;
+    return ValueRowHeight::of(introduction, 15, 36, kIntroductionWidth);
 }
 
 int AlumunsDetialViewController::numberOfSectionsInTableView(platform::TableView&) {

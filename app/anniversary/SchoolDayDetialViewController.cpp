@@ -6,14 +6,12 @@
 #include "app/api/CVNetworkManager.h"
 #include "app/home/PictureViewer.h"
 #include "app/model/SchoolDay.h"
+#include "app/ui/ValueRowHeight.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include <algorithm>
-
 namespace {
 constexpr const char* kCellIdentifier = "schoolDayDetialCell";
-constexpr double kValueWidth = 200;
 } // namespace
 
 SchoolDayDetialViewController::SchoolDayDetialViewController() {
@@ -110,9 +108,7 @@ double SchoolDayDetialViewController::heightForRowAtIndexPath(platform::TableVie
                                                               platform::IndexPath indexPath) {
     if (indexPath.row == kMapRow)
         return 80;
-    const double height = platform::Label::heightOfText(
-        valueOfRow(indexPath.row), platform::Font::systemFont(14), kValueWidth);
-    return std::max(height, 35.0) + 10;
+    return ValueRowHeight::of(valueOfRow(indexPath.row), 14, 35);
 }
 
 void SchoolDayDetialViewController::didSelectRowAtIndexPath(platform::TableView& tableView,

@@ -3,7 +3,7 @@
 #include "PXLibrary/TableFactory.h"
 #include "PXLibrary/TableRows.h"
 #include "app/model/ClassTable.h"
-#include "app/teaching/ValueRowHeight.h"
+#include "app/ui/ValueRowHeight.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "PXLibrary/TableRows.h"
 #include "app/model/Meeting.h"
 #include "app/teaching/CampusTime.h"
-#include "app/teaching/ValueRowHeight.h"
+#include "app/ui/ValueRowHeight.h"
 #include "platform/LocalNotification.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePickerSheet.h"
