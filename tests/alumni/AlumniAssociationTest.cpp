@@ -174,10 +174,7 @@ TEST_F(AlumniAssociationTest, DetailRowsAndHeights) {
 }
 
 TEST_F(AlumniAssociationTest, AnIntroductionOfFiveThousandCharactersIsDrawnToItsLastWords) {
-    std::string introduction;
-    for (int i = 0; i < 998; ++i)
-        introduction += "校友之家。";
-    introduction += "这是全文最后十个字。";
+    const std::string introduction = fiveThousandCharacters("校友之家。");
     reply("/alumni/info", {{"success", 1},
                            {"items",
                             {{{"alumniId", "22"},

@@ -216,10 +216,7 @@ TEST_F(SchoolDayScreenTest, WithoutEventsTheNoteShowsAndWithoutTypesAPullAsksFor
 }
 
 TEST_F(SchoolDayScreenTest, ADetailOfFiveThousandCharactersIsDrawnToItsLastWords) {
-    std::string content;
-    for (int i = 0; i < 998; ++i)
-        content += "校庆安排。";
-    content += "这是全文最后十个字。";
+    const std::string content = fiveThousandCharacters("校庆安排。");
     reply("/xqSchedule/loadScheduleByType",
           {{"success", 1},
            {"items", {{{"scheduleTitle", "校史长卷展"}, {"scheduleContent", content}}}}});

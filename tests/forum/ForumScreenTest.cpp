@@ -719,10 +719,7 @@ TEST_F(ForumScreenTest, AnUnusablePictureIsRefusedWithAMessageAndNothingGoesForI
 // A text of 5,000 characters is measured whole: scrolled to its end, the screen draws its last
 // line.
 TEST_F(ForumScreenTest, LongTextsAreDrawnToTheirLastWords) {
-    std::string text;
-    for (int i = 0; i < 998; ++i)
-        text += "银杏叶落。";
-    text += "这是全文最后十个字。";
+    const std::string text = fiveThousandCharacters("银杏叶落。");
     const json topic = {{"tid", "102"},      {"fid", "1"},           {"subject", "银杏大道的秋天"},
                         {"content", "秋色"}, {"nickName", "周明远"}, {"replies", "3"}};
     struct Case {

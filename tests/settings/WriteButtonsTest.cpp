@@ -46,7 +46,6 @@
 #include "tools/standin/ForumService.h"
 
 #include <functional>
-#include <mutex>
 #include <set>
 #include <vector>
 
@@ -81,24 +80,19 @@ protected:
     // when the test releases it. Returns that answer, not held, to put back afterwards.
     standin::StandinServer::Handler holdServiceAnswers(const std::string& path) {
         standin::StandinServer::Handler service = standin().handlerFor(path);
-        if (!service)
+        if (!service) {
             service = [](const RecordedRequest&) {
                 return Reply::json(R"({"success":1,"msg":"成功","items":[]})");
             };
-        standin().on(path, [this, service](const RecordedRequest& request) {
-            standin().holdUntilReleased();
-            Reply reply = service(request);
-            const std::lock_guard lock(m_answerLock);
-            m_answer = reply.body;
-            return reply;
-        });
+            standin().on(path, service);
+        }
+        standin().holdWhen(path, [](const RecordedRequest&) { return true; });
         return service;
     }
     // What the user is told of the last answer of holdServiceAnswers: done, or the service's
     // message.
     std::string toldOfAnswer() {
-        const std::lock_guard lock(m_answerLock);
-        const auto reply = json::parse(m_answer, nullptr, false);
+        const auto reply = json::parse(standin().lastHeldAnswer(), nullptr, false);
         const auto success = reply.is_object() ? reply.value("success", json()) : json();
         if (success == 1 || success == "1")
             return WritesOnTheirWay::kDone;
@@ -166,8 +160,6 @@ protected:
         AssociationService::install(standin());
         standin::ForumService::install(standin());
     }
-    std::mutex m_answerLock;
-    std::string m_answer; // the last answer of holdServiceAnswers
     // A write of the catalogue as its screen sends it.
     struct Case {
         const char* name;

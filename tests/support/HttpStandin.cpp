@@ -17,10 +17,19 @@ bool HttpStandin::waitForHeld(std::size_t count, double timeoutSeconds) {
 void HttpStandin::holdWhen(const std::string& path,
                            std::function<bool(const RecordedRequest&)> held) {
     on(path, [this, held = std::move(held), answer = handlerFor(path)](const auto& request) {
-        if (held(request))
-            holdUntilReleased();
-        return answer ? answer(request) : Reply::notFound();
+        if (!held(request))
+            return answer ? answer(request) : Reply::notFound();
+        holdUntilReleased();
+        Reply reply = answer ? answer(request) : Reply::notFound();
+        const std::lock_guard lock(m_heldAnswerLock);
+        m_heldAnswer = reply.body;
+        return reply;
     });
+}
+
+std::string HttpStandin::lastHeldAnswer() const {
+    const std::lock_guard lock(m_heldAnswerLock);
+    return m_heldAnswer;
 }
 
 } // namespace test

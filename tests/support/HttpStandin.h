@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace test {
@@ -24,6 +25,12 @@ public:
     // From now on the requests to path that held() picks wait for release(), then get the answer
     // of the handler path has now; the others get it at once.
     void holdWhen(const std::string& path, std::function<bool(const RecordedRequest&)> held);
+    // The body of the last answer a held request got.
+    std::string lastHeldAnswer() const;
+
+private:
+    mutable std::mutex m_heldAnswerLock;
+    std::string m_heldAnswer;
 };
 
 } // namespace test

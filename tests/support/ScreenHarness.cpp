@@ -59,6 +59,13 @@ platform::UIDriver::Result ScreenHarness::run(const std::string& script) {
     return driver->runScript(script);
 }
 
+std::string ScreenHarness::fiveThousandCharacters(const std::string& sentence) {
+    std::string text;
+    for (int i = 0; i < 998; ++i)
+        text += sentence;
+    return text + kLastWords;
+}
+
 ::testing::AssertionResult
 ScreenHarness::drawsLastLine(platform::TableView& table,
                              const std::function<std::shared_ptr<platform::Label>()>& label) const {

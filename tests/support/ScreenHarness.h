@@ -52,6 +52,9 @@ public:
     ::testing::AssertionResult
     drawsLastLine(platform::TableView& table,
                   const std::function<std::shared_ptr<platform::Label>()>& label) const;
+    // A text of 5,000 characters: the five-character sentence 998 times, then kLastWords.
+    static std::string fiveThousandCharacters(const std::string& sentence);
+    static constexpr const char* kLastWords = "这是全文最后十个字。";
 
     // The text of the toast on screen; nothing without one.
     static std::optional<std::string> toast();

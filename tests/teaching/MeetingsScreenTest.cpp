@@ -185,10 +185,7 @@ TEST_F(MeetingsScreenTest, AReminderIsALocalNotificationAtTheChosenMinute) {
 }
 
 TEST_F(MeetingsScreenTest, AMeetingOfFiveThousandCharactersIsDrawnToItsLastWords) {
-    std::string content;
-    for (int i = 0; i < 998; ++i)
-        content += "会议议程。";
-    content += "这是全文最后十个字。";
+    const std::string content = fiveThousandCharacters("会议议程。");
     reply(
         "/meetingschedule/newList2",
         items({{{"meetingId", "41"}, {"holdDate", "1415116800000"}, {"meetingContent", content}}}));

@@ -16,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -51,28 +50,18 @@ protected:
     // The card server answers path as it does, or closes the connection without a reply, when
     // the test releases it.
     void holdAnswers(const std::string& path, bool answered) {
-        card.on(path, [this, answered,
-                       service = card.handlerFor(path)](const test::RecordedRequest& request) {
-            card.holdUntilReleased();
-            if (!answered)
-                return Reply::closeConnection();
-            Reply reply = service(request);
-            const std::lock_guard lock(m_answerLock);
-            m_answer = reply.body;
-            return reply;
-        });
+        if (!answered)
+            card.on(path, [](const test::RecordedRequest&) { return Reply::closeConnection(); });
+        card.holdWhen(path, [](const test::RecordedRequest&) { return true; });
     }
     // The "msg" of the last answer of holdAnswers.
     std::string answeredMessage() {
-        const std::lock_guard lock(m_answerLock);
-        const auto reply = nlohmann::json::parse(m_answer, nullptr, false);
+        const auto reply = nlohmann::json::parse(card.lastHeldAnswer(), nullptr, false);
         return reply.is_object() ? reply.value("msg", std::string()) : std::string();
     }
 
     std::unique_ptr<AppDelegate> m_shell;
     std::unique_ptr<SignedInScreenSweep> m_sweep;
-    std::mutex m_answerLock;
-    std::string m_answer;
 };
 
 TEST_F(CardWritesOutliveASignOutTest, EveryCardWriteIsToldAtTheNextSignIn) {
