@@ -1,8 +1,9 @@
 // Opening a conversation: the chat screen reads the newest messages from the chat store and
 // draws its last page of bubbles with faces, against reading the same rows with bare SQLite and
 // drawing the same bubbles with bare Qt, in one run; and how opening grows with the stored
-// history (100,000 against 1,000 messages). Each figure is the median ratio of interleaved pairs,
-// printed last.
+// history (100,000 against 1,000 messages). Every measured opening is a first one: before each,
+// the page's messages get texts not seen before in the run (same lengths and faces), so both
+// sides lay them out afresh. Each figure is the median ratio of interleaved pairs, printed last.
 #include "UI/IM/faces/CreateChatMsgView.h"
 #include "UI/IM/screens/WCSendMessageController.h"
 #include "UI/IM/service/ChatTime.h"
@@ -26,6 +27,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +41,15 @@ const std::string kFriend = "9";
 
 std::string owner(int messages) {
     return "bench" + std::to_string(messages);
+}
+
+// The text of the i-th message of a conversation, numbered serial: every number has six digits,
+// so every text of row i has the same length and faces.
+std::string text(int i, int serial) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%06d", serial);
+    return std::string("第") + number + "条：明天的病例讨论<img src='023'>记得带听诊器" +
+           (i % 3 == 0 ? "<img src='070'>" : "");
 }
 
 // The owner's conversation with the friend: every other message received, faces in the text.
@@ -57,15 +69,48 @@ void fill(int messages) {
             m->setToId(own ? kFriend : owner(messages));
             m->setMsgType("1");
             m->setRevType("1");
-            m->setContent("第" + std::to_string(i) +
-                          "条：明天的病例讨论<img src='023'>记得带听诊器" +
-                          (i % 3 == 0 ? "<img src='070'>" : ""));
+            m->setContent(text(i, i));
             m->setContentTime(1796000000.0 + i * 30);
             m->setIsRead("1");
             batch.push_back(std::move(m));
         }
         store.insertMsgHistoryBatch(batch);
     }
+}
+
+// New texts for the conversation's last page, written by a connection of its own; each side's
+// connection then reads them once, as the app's has the messages it stored, so that only the
+// texts are new to the measured opening.
+void freshPage(int messages) {
+    static int serial = 200000; // above every number the history holds
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((platform::Paths::documents() / "briskLink.db").string().c_str(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "UPDATE msg_history SET content = ? WHERE messageId = (SELECT messageId "
+                       "FROM msg_history WHERE login_user_id = ? AND other_id = ? AND rev_type = "
+                       "'1' ORDER BY messageId DESC LIMIT 1 OFFSET ?)",
+                       -1, &s, nullptr);
+    const std::string ownerId = owner(messages);
+    for (int k = 0; k < kPage; ++k) {
+        const int i = messages - 1 - k;
+        sqlite3_bind_text(s, 1, text(i, serial++).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, ownerId.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, kFriend.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 4, k);
+        if (sqlite3_step(s) != SQLITE_DONE || sqlite3_changes(db) != 1)
+            std::abort();
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(
+        IMDBManager::shareDBManager().getMsgHistory(owner(messages), kFriend, "1"));
 }
 
 void signIn(int messages) {
@@ -246,6 +291,8 @@ void BM_OpenConversation(benchmark::State& state) {
     double oursTime = 0;
     double bareTime = 0;
     for (auto _ : state) {
+        freshPage(messages);
+        benchmark::DoNotOptimize(bare.read(owner(messages)));
         const auto ours = screen.open(messages);
         const auto other = bench::timed([&] { bare.draw(bare.read(owner(messages))); });
         ratio.add(ours, other);
@@ -274,8 +321,11 @@ void BM_OpenConversationGrowth(benchmark::State& state) {
     screen.open(kSmall);
     screen.open(kLarge);
     bench::PairedRatio ratio("chat screen, open with 100000 / 1000 stored", 1.2);
-    for (auto _ : state)
+    for (auto _ : state) {
+        freshPage(kLarge);
+        freshPage(kSmall);
         ratio.add(screen.open(kLarge), screen.open(kSmall));
+    }
     state.counters["ratio"] = ratio.median();
     ratio.report();
 }
