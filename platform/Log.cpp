@@ -83,7 +83,8 @@ public:
     }
 
     void write(const std::string& line) {
-        if (!m_file || m_path != Log::file() || m_bytes > g_maxFileBytes)
+        // The file follows from the data root alone
+        if (!m_file || m_home.native() != Paths::home().native() || m_bytes > g_maxFileBytes)
             open();
         if (!m_file)
             return;
@@ -97,8 +98,8 @@ private:
     void open() {
         if (m_file)
             std::fclose(m_file);
+        m_home = Paths::home();
         const auto file = Log::file();
-        m_path = file;
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         m_bytes = std::filesystem::file_size(file, ec);
@@ -112,7 +113,7 @@ private:
     }
 
     std::FILE* m_file = nullptr;
-    std::filesystem::path m_path;
+    std::filesystem::path m_home;
     std::uintmax_t m_bytes = 0;
 };
 
