@@ -78,13 +78,13 @@ std::string faceGifOf(const std::string& text, CreateChatMsgView::Codes codes) {
 
 // The size of one character in the font, measured once per font size and character.
 platform::Size characterSize(const platform::Font& font, const std::string& character) {
-    static std::map<std::pair<double, std::string>, platform::Size> sizes;
-    const auto key = std::make_pair(font.pointSize(), character);
-    if (auto it = sizes.find(key); it != sizes.end())
+    static std::map<double, std::map<std::string, platform::Size>> sizes;
+    auto& ofFont = sizes[font.pointSize()];
+    if (auto it = ofFont.find(character); it != ofFont.end())
         return it->second;
     auto size = font.sizeOfText(character, kLineEnd);
     size.height = std::min(size.height, 40.0);
-    return sizes.emplace(key, size).first->second;
+    return ofFont.emplace(character, size).first->second;
 }
 
 // The pen of a text being laid out.
